@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test suite.
+# VORN_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/setup.sh
+
+build=${VORN_BUILD_DIR:-build}
+sanitize=OFF
+if [ "${VORN_SANITIZE:-0}" = 1 ]; then
+  sanitize=ON
+  build=${VORN_BUILD_DIR:-build-sanitize}
+fi
+
+cmake -S . -B "$build" -DVORN_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$build" -j"$(nproc)" --output-on-failure

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/declarations.h"
+
+namespace platform {
+
+class ListenerTable;
+
+// Listeners by event type, run by priority (higher first), ties in registration order.
+//
+// Changes during a dispatch: a listener added while an event is being dispatched does
+// not run for that event; a listener removed during a dispatch (by itself or by another
+// listener) does not run afterwards, even for the event in flight. A listener that removes
+// itself keeps running to its end.
+class EventDispatcher {
+ public:
+  using Listener = std::function<void(Event&)>;
+
+  EventDispatcher();
+  virtual ~EventDispatcher();
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  ListenerId addEventListener(const std::string& type, Listener listener, bool useCapture = false,
+                              int priority = 0);
+  // Returns false when the id is not (or no longer) registered here.
+  bool removeEventListener(ListenerId id);
+  bool hasEventListener(const std::string& type) const;
+  std::size_t listenerCount() const;
+
+  // Runs the listeners of this object with it as target. Returns false when a listener
+  // called preventDefault on a cancelable event.
+  virtual bool dispatchEvent(Event& event);
+  bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
+
+  // The table outlives this object for holders that remove listeners later (ListenerScope).
+  std::weak_ptr<ListenerTable> listenerTable() const { return m_table; }
+
+  // Wraps a member-style listener so that it runs only while its owner is alive.
+  template <class T>
+  static Listener weakly(const std::shared_ptr<T>& owner, std::function<void(T&, Event&)> fn) {
+    return [weak = std::weak_ptr<T>(owner), fn = std::move(fn)](Event& e) {
+      if (auto strong = weak.lock()) fn(*strong, e);
+    };
+  }
+
+ protected:
+  // For dispatchers that walk a propagation path (the display list).
+  static void beginDispatch(Event& event, EventDispatcher* target);
+  void notifyListeners(Event& event, EventPhase phase);
+
+ private:
+  std::shared_ptr<ListenerTable> m_table;
+};
+
+// The registrations of one dispatcher.
+class ListenerTable {
+ public:
+  ListenerId add(const std::string& type, EventDispatcher::Listener listener, bool useCapture,
+                 int priority);
+  bool remove(ListenerId id);
+  bool has(const std::string& type) const;
+  std::size_t size() const { return m_typeOf.size(); }
+  void notify(Event& event, bool capturePhase);
+
+ private:
+  struct Entry {
+    ListenerId id;
+    bool capture;
+    int priority;
+    bool removed;
+    EventDispatcher::Listener fn;
+  };
+  std::unordered_map<std::string, std::vector<std::shared_ptr<Entry>>> m_byType;
+  std::unordered_map<ListenerId, std::string> m_typeOf;
+};
+
+}  // namespace platform
