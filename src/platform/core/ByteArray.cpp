@@ -85,6 +85,7 @@ std::string ByteArray::readUTF() {
 void ByteArray::readBytes(ByteArray& dst, std::size_t dstOffset, std::size_t length) {
   if (length == 0) length = bytesAvailable();
   require(length);
+  if (length == 0) return;
   if (dst.m_bytes.size() < dstOffset + length) dst.m_bytes.resize(dstOffset + length);
   std::memcpy(dst.m_bytes.data() + dstOffset, m_bytes.data() + m_position, length);
   m_position += length;

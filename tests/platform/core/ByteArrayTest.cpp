@@ -102,4 +102,8 @@ TEST(ByteArrayTest, BytesCopiesOffsetsAndClear) {
   out.clear();
   EXPECT_EQ(out.length(), 0u);
   EXPECT_EQ(out.position(), 0u);
+
+  ByteArray empty, sink;
+  empty.readBytes(sink);  // nothing available: nothing copied
+  EXPECT_EQ(sink.length(), 0u);
 }
