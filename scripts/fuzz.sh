@@ -14,6 +14,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
   -DCMAKE_C_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 for target in "$build"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
