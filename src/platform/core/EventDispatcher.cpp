@@ -71,8 +71,7 @@ std::size_t EventDispatcher::listenerCount() const { return m_table->size(); }
 bool EventDispatcher::dispatchEvent(Event& event) {
   beginDispatch(event, this);
   notifyListeners(event, EventPhase::AtTarget);
-  event.m_currentTarget = nullptr;
-  event.m_phase = EventPhase::None;
+  endDispatch(event);
   return !event.isDefaultPrevented();
 }
 
@@ -80,6 +79,11 @@ void EventDispatcher::beginDispatch(Event& event, EventDispatcher* target) {
   event.m_target = target;
   event.m_stopped = false;
   event.m_stoppedImmediately = false;
+}
+
+void EventDispatcher::endDispatch(Event& event) {
+  event.m_currentTarget = nullptr;
+  event.m_phase = EventPhase::None;
 }
 
 void EventDispatcher::notifyListeners(Event& event, EventPhase phase) {

@@ -54,6 +54,8 @@ class EventDispatcher {
  protected:
   // For dispatchers that walk a propagation path (the display list).
   static void beginDispatch(Event& event, EventDispatcher* target);
+  // Clears the current target and phase once a walk is over.
+  static void endDispatch(Event& event);
   void notifyListeners(Event& event, EventPhase phase);
 
  private:

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/declarations.h"
+
+namespace platform {
+
+enum class FilterKind { Glow, DropShadow, Blur, ColorMatrix };
+
+// A filter's settings; the renderer applies them. Display objects hold copies.
+class BitmapFilter {
+ public:
+  virtual ~BitmapFilter() = default;
+  virtual FilterKind kind() const = 0;
+  virtual BitmapFilterPtr clone() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/declarations.h"
+
+namespace platform {
+
+// A node of the display list. Held by std::shared_ptr; the parent is known weakly.
+//
+// dispatchEvent walks the ancestor chain as it stands when dispatch starts (capture from the
+// top down to the parent, the target, then bubbling back up when the event bubbles);
+// listeners that move objects around do not change who hears the event in flight.
+//
+// Every change that can alter what is drawn calls invalidate(), which bumps the stage's
+// revision while the object is on a stage.
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+ public:
+  DisplayObject();
+  ~DisplayObject() override;
+
+  // --- Tree
+  const std::string& name() const { return m_name; }
+  void setName(std::string name) { m_name = std::move(name); }
+  DisplayObjectContainerPtr parent() const { return m_parent.lock(); }
+  // Set while the object is on a stage.
+  Stage* stage() const { return m_stage; }
+  // On a stage: the ancestor that is the stage's child (the stage for the stage itself);
+  // off it: the topmost ancestor.
+  DisplayObjectPtr root();
+
+  // --- Transform
+  double x() const { return m_x; }
+  void setX(double x);
+  double y() const { return m_y; }
+  void setY(double y);
+  double scaleX() const { return m_scaleX; }
+  void setScaleX(double s);
+  double scaleY() const { return m_scaleY; }
+  void setScaleY(double s);
+  double rotation() const { return m_rotation; }  // degrees, -180..180
+  void setRotation(double degrees);
+  // The transform to the parent's space, built from x, y, scale and rotation.
+  Matrix matrix() const;
+  // Takes translation, scale and rotation from m (skew is not kept).
+  void setMatrix(const Matrix& m);
+  // This object's space to the top of its chain (the stage when on one).
+  Matrix concatenatedMatrix() const;
+
+  // --- Appearance
+  double alpha() const { return m_alpha; }
+  void setAlpha(double alpha);
+  bool visible() const { return m_visible; }
+  void setVisible(bool visible);
+  BlendMode blendMode() const { return m_blendMode; }
+  void setBlendMode(BlendMode mode);
+  const ColorTransform& colorTransform() const { return m_colorTransform; }
+  void setColorTransform(const ColorTransform& ct);
+  bool cacheAsBitmap() const { return m_cacheAsBitmap; }
+  void setCacheAsBitmap(bool on);
+  // The list holds copies: setFilters clones each filter, so changing one afterwards needs
+  // another setFilters, as in the runtime.
+  const std::vector<BitmapFilterPtr>& filters() const { return m_filters; }
+  void setFilters(const std::vector<BitmapFilterPtr>& filters);
+  // A mask is drawn only as the mask and takes no pointer input.
+  DisplayObjectPtr mask() const { return m_mask; }
+  void setMask(DisplayObjectPtr mask);
+  // The object this one masks, if any.
+  DisplayObject* maskOwner() const { return m_maskOwner; }
+
+  // --- Coordinates (global = the top of the chain, the stage when on one)
+  Point localToGlobal(const Point& p) const;
+  Point globalToLocal(const Point& p) const;
+  // The stage's pointer position in this object's space (0 when off stage).
+  double mouseX() const;
+  double mouseY() const;
+
+  // --- Bounds: everything drawn, hidden children included, empty bitmaps excluded, filters
+  // ignored. targetSpace nullptr means global space. Nothing drawn gives (0, 0, 0, 0) at the
+  // object's registration point in target space.
+  Rectangle getBounds(const DisplayObject* targetSpace) const;
+  // As getBounds without line strokes.
+  Rectangle getRect(const DisplayObject* targetSpace) const;
+  virtual double width() const;
+  virtual double height() const;
+  // Scales the object so its bounds in the parent's space take this size.
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
+  // A global point against the bounds, or against what is drawn when shapeFlag.
+  bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
+  bool hitTestObject(const DisplayObject& other) const;
+
+  // --- Hooks for subclasses: own content in local coordinates (children excluded).
+  // nullopt when the object draws nothing of its own.
+  virtual std::optional<Rectangle> contentBounds(bool withStrokes) const;
+  virtual bool hitTestContent(double localX, double localY, bool shapeFlag) const;
+  // The bounds of this object and its subtree mapped through `toSpace` (local → target).
+  virtual std::optional<Rectangle> boundsThrough(const Matrix& toSpace, bool withStrokes) const;
+  // A point in local coordinates against own drawing and the subtree's (for shapeFlag tests).
+  virtual bool hitTestLocal(double localX, double localY, bool shapeFlag) const;
+
+  // --- Redraw bookkeeping
+  void invalidate() const;
+
+  // --- Events
+  bool dispatchEvent(Event& event) override;
+  using EventDispatcher::dispatchEvent;
+
+  // --- Internal to the display list
+  // A number that grows with creation order; frame events go out in this order.
+  std::uint64_t serial() const { return m_serial; }
+  // Calls fn on every live display object of this thread that is held by a shared_ptr, in
+  // creation order. Objects made during the walk are not visited.
+  static void forEachLive(const std::function<void(const DisplayObjectPtr&)>& fn);
+
+ protected:
+  // Called when the object joins (stage != nullptr) or leaves a stage, for subclasses that
+  // keep per-stage state; containers pass it on to their children.
+  virtual void setStage(Stage* stage);
+
+ private:
+  friend class DisplayObjectContainer;
+
+  void setParentLink(const std::shared_ptr<DisplayObjectContainer>& parent);
+
+  std::string m_name;
+  std::weak_ptr<DisplayObjectContainer> m_parent;  // weak: the parent owns its children
+  Stage* m_stage = nullptr;
+  double m_x = 0;
+  double m_y = 0;
+  double m_scaleX = 1;
+  double m_scaleY = 1;
+  double m_rotation = 0;
+  double m_alpha = 1;
+  bool m_visible = true;
+  bool m_cacheAsBitmap = false;
+  BlendMode m_blendMode = BlendMode::Normal;
+  ColorTransform m_colorTransform;
+  std::vector<BitmapFilterPtr> m_filters;
+  DisplayObjectPtr m_mask;
+  DisplayObject* m_maskOwner = nullptr;  // the object whose mask this is; it holds us
+  std::uint64_t m_serial;
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/display/Stage.h"
+
+#include "platform/core/Loop.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/FocusEvent.h"
+#include "platform/display/MovieClip.h"
+
+namespace platform {
+
+Stage::Stage(Loop& loop, int stageWidth, int stageHeight)
+    : m_loop(loop), m_stageWidth(stageWidth), m_stageHeight(stageHeight), m_input(*this) {
+  setName("stage");
+  setStage(this);
+  m_pulseListener =
+      m_loop.frameEvents().addEventListener(Event::ENTER_FRAME, [this](Event&) { pulse(); });
+}
+
+Stage::~Stage() {
+  m_loop.frameEvents().removeEventListener(m_pulseListener);
+  // Children that outlive the stage must not point at it.
+  setStage(nullptr);
+}
+
+std::uint64_t Stage::revision() const { return m_revision + BitmapData::globalVersion(); }
+
+void Stage::setStageSize(int width, int height) {
+  if (width == m_stageWidth && height == m_stageHeight) return;
+  m_stageWidth = width;
+  m_stageHeight = height;
+  bumpRevision();
+  Event resize(Event::RESIZE);
+  dispatchEvent(resize);
+}
+
+double Stage::frameRate() const { return m_loop.frameRate(); }
+
+void Stage::setFrameRate(double fps) { m_loop.setFrameRate(fps); }
+
+InteractiveObjectPtr Stage::focus() const {
+  InteractiveObjectPtr object = m_focus.lock();
+  return object && object->stage() == this ? object : nullptr;
+}
+
+void Stage::setFocus(const InteractiveObjectPtr& object) {
+  const InteractiveObjectPtr old = focus();
+  if (old == object) return;
+  m_focus = object;
+  if (old) {
+    FocusEvent out(FocusEvent::FOCUS_OUT, object);
+    old->dispatchEvent(out);
+  }
+  if (object && m_focus.lock() == object) {
+    FocusEvent in(FocusEvent::FOCUS_IN, old);
+    object->dispatchEvent(in);
+  }
+}
+
+void Stage::pulse() {
+  std::vector<MovieClipPtr> clips;
+  DisplayObject::forEachLive([&clips](const DisplayObjectPtr& object) {
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(object)) clips.push_back(clip);
+  });
+  for (const auto& clip : clips) clip->advanceFrame();
+
+  std::vector<DisplayObjectPtr> listeners;
+  DisplayObject::forEachLive([&listeners](const DisplayObjectPtr& object) {
+    if (object->hasEventListener(Event::ENTER_FRAME)) listeners.push_back(object);
+  });
+  for (const auto& object : listeners) {
+    // A broadcast: the object alone hears it, with no capture or bubbling.
+    Event enterFrame(Event::ENTER_FRAME);
+    object->EventDispatcher::dispatchEvent(enterFrame);
+  }
+}
+
+}  // namespace platform
