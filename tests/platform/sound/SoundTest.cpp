@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ByteArray.h"
 #include "platform/core/Event.h"
 #include "platform/core/Loop.h"
 #include "platform/sound/AudioDevice.h"
@@ -17,30 +18,22 @@ namespace {
 std::vector<std::uint8_t> makeWav(int ms, int rate = 44100, int channels = 2) {
   const std::uint32_t frames = static_cast<std::uint32_t>(rate) * ms / 1000;
   const std::uint32_t dataBytes = frames * channels * 2;
-  std::vector<std::uint8_t> out;
-  auto put32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  auto put16 = [&](std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-  tag("RIFF");
-  put32(36 + dataBytes);
-  tag("WAVE");
-  tag("fmt ");
-  put32(16);
-  put16(1);
-  put16(static_cast<std::uint16_t>(channels));
-  put32(static_cast<std::uint32_t>(rate));
-  put32(static_cast<std::uint32_t>(rate * channels * 2));
-  put16(static_cast<std::uint16_t>(channels * 2));
-  put16(16);
-  tag("data");
-  put32(dataBytes);
-  for (std::uint32_t i = 0; i < frames * channels; ++i) put16((i / 50) % 2 ? 8000 : 0xE0C0);
-  return out;
+  ByteArray out;
+  out.setEndian(Endian::Little);
+  out.writeUTFBytes("RIFF");
+  out.writeUnsignedInt(36 + dataBytes);
+  out.writeUTFBytes("WAVEfmt ");
+  out.writeUnsignedInt(16);
+  out.writeShort(1);
+  out.writeShort(channels);
+  out.writeUnsignedInt(static_cast<std::uint32_t>(rate));
+  out.writeUnsignedInt(static_cast<std::uint32_t>(rate * channels * 2));
+  out.writeShort(channels * 2);
+  out.writeShort(16);
+  out.writeUTFBytes("data");
+  out.writeUnsignedInt(dataBytes);
+  for (std::uint32_t i = 0; i < frames * channels; ++i) out.writeShort((i / 50) % 2 ? 8000 : 0xE0C0);
+  return out.bytes();
 }
 
 class SoundTest : public ::testing::Test {
