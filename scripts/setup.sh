@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libpugixml-dev nlohmann-json3-dev liblzma-dev libzip-dev libstb-dev
-  libcairo2-dev libpango1.0-dev fonts-wqy-microhei
+  libcairo2-dev libpango1.0-dev fonts-wqy-microhei fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev
   python3 xdg-utils zip
 )

@@ -1,0 +1,77 @@
+// A frame of 500 moving sprites, half bitmaps and half text fields, at 800×480 headless.
+// The second run gives every text field the game's black outline glow.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
+
+namespace {
+
+using namespace platform;
+
+BitmapDataPtr makeIcon(std::uint32_t color) {
+  auto data = std::make_shared<BitmapData>(32, 32, true, 0);
+  data->fillRect({2, 2, 28, 28}, 0xFF000000 | color);
+  data->fillRect({8, 8, 16, 16}, 0x80FFFFFF);
+  return data;
+}
+
+void BM_RenderMovingSprites(benchmark::State& state) {
+  Loop loop(Loop::Clock::Manual);
+  auto stage = std::make_shared<Stage>(loop, 800, 480);
+  Renderer renderer;
+  const std::vector<BitmapDataPtr> icons = {makeIcon(0xCC3333), makeIcon(0x33CC33),
+                                            makeIcon(0x3333CC)};
+  std::vector<SpritePtr> sprites;
+  for (int i = 0; i < 500; ++i) {
+    auto sprite = std::make_shared<Sprite>();
+    if (i % 2 == 0) {
+      sprite->addChild(std::make_shared<Bitmap>(icons[i % icons.size()]));
+    } else {
+      auto field = std::make_shared<TextField>();
+      TextFormat format;
+      format.size = 12;
+      format.color = 0xF4DFA6;
+      field->setDefaultTextFormat(format);
+      field->setText("物品 " + std::to_string(i));
+      field->setWidth(80);
+      field->setHeight(20);
+      if (state.range(0))
+        field->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 5, 1)});
+      sprite->addChild(field);
+    }
+    sprite->setX((i * 37) % 760);
+    sprite->setY((i * 23) % 450);
+    stage->addChild(sprite);
+    sprites.push_back(sprite);
+  }
+  renderer.render(*stage);
+
+  int frame = 0;
+  std::chrono::nanoseconds spent{0};
+  for (auto _ : state) {
+    ++frame;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+      sprites[i]->setX(static_cast<double>((i * 37 + frame) % 760));
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(renderer.render(*stage));
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(spent).count() /
+                                   static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RenderMovingSprites)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

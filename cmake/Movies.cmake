@@ -1,0 +1,36 @@
+# Asset movies are packed from readable source folders by tools/movie-pack.
+#
+# A folder assets/dev/<stem>.movie/ (manifest.xml plus the files it names) becomes
+# ${VORN_ASSET_DIR}/<stem>${VORN_MOVIE_SUFFIX}, built as part of `all` (target `movies`).
+
+set(VORN_MOVIE_SUFFIX ".vmv" CACHE INTERNAL "File suffix of packed asset movies")
+
+# vorn_pack_movie(SOURCE_DIR OUTPUT_FILE): a rule that packs one folder, rerun when the folder's
+# files change. Use the output in a target of the same directory.
+function(vorn_pack_movie source output)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${source}/*")
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND movie-pack ${source} ${output}
+    DEPENDS movie-pack ${inputs}
+    COMMENT "Packing movie ${output}"
+    VERBATIM)
+endfunction()
+
+# vorn_pack_movies(): packs every assets/dev/*.movie folder into the asset folder.
+function(vorn_pack_movies)
+  file(GLOB candidates LIST_DIRECTORIES true CONFIGURE_DEPENDS
+       "${PROJECT_SOURCE_DIR}/assets/dev/*.movie")
+  set(outputs)
+  foreach(dir IN LISTS candidates)
+    if(IS_DIRECTORY "${dir}")
+      get_filename_component(stem "${dir}" NAME_WLE)
+      set(output "${VORN_ASSET_DIR}/${stem}${VORN_MOVIE_SUFFIX}")
+      vorn_pack_movie("${dir}" "${output}")
+      list(APPEND outputs "${output}")
+    endif()
+  endforeach()
+  add_custom_target(movies ALL DEPENDS ${outputs})
+endfunction()
+
+vorn_pack_movies()

@@ -1,0 +1,310 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <cairo.h>
+
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Stage.h"
+#include "platform/render/PixelFilters.h"
+#include "platform/render/RenderTarget.h"
+
+namespace platform {
+
+namespace {
+
+cairo_operator_t operatorFor(BlendMode mode) {
+  struct Entry {
+    BlendMode mode;
+    cairo_operator_t op;
+  };
+  // cairo has no subtracting operator; the difference is the nearest (equal where the
+  // object is darker than what lies beneath).
+  static constexpr Entry table[] = {
+      {BlendMode::Normal, CAIRO_OPERATOR_OVER},
+      {BlendMode::Layer, CAIRO_OPERATOR_OVER},
+      {BlendMode::Multiply, CAIRO_OPERATOR_MULTIPLY},
+      {BlendMode::Screen, CAIRO_OPERATOR_SCREEN},
+      {BlendMode::Lighten, CAIRO_OPERATOR_LIGHTEN},
+      {BlendMode::Darken, CAIRO_OPERATOR_DARKEN},
+      {BlendMode::Difference, CAIRO_OPERATOR_DIFFERENCE},
+      {BlendMode::Add, CAIRO_OPERATOR_ADD},
+      {BlendMode::Subtract, CAIRO_OPERATOR_DIFFERENCE},
+      {BlendMode::Invert, CAIRO_OPERATOR_DIFFERENCE},
+      {BlendMode::Alpha, CAIRO_OPERATOR_DEST_IN},
+      {BlendMode::Erase, CAIRO_OPERATOR_DEST_OUT},
+      {BlendMode::Overlay, CAIRO_OPERATOR_OVERLAY},
+      {BlendMode::HardLight, CAIRO_OPERATOR_HARD_LIGHT},
+  };
+  for (const auto& e : table)
+    if (e.mode == mode) return e.op;
+  return CAIRO_OPERATOR_OVER;
+}
+
+ShadowParams shadowOf(const GlowFilter& f) {
+  ShadowParams p;
+  p.color = f.color;
+  p.alpha = f.alpha;
+  p.blurX = f.blurX;
+  p.blurY = f.blurY;
+  p.strength = f.strength;
+  p.quality = f.quality;
+  p.inner = f.inner;
+  p.knockout = f.knockout;
+  p.distance = 0;
+  return p;
+}
+
+ShadowParams shadowOf(const DropShadowFilter& f) {
+  ShadowParams p;
+  p.color = f.color;
+  p.alpha = f.alpha;
+  p.blurX = f.blurX;
+  p.blurY = f.blurY;
+  p.strength = f.strength;
+  p.quality = f.quality;
+  p.inner = f.inner;
+  p.knockout = f.knockout;
+  p.hideObject = f.hideObject;
+  p.distance = f.distance;
+  p.angle = f.angle;
+  return p;
+}
+
+FilterExtent extentOf(const BitmapFilter& f) {
+  switch (f.kind()) {
+    case FilterKind::Glow:
+      return shadowExtent(shadowOf(static_cast<const GlowFilter&>(f)));
+    case FilterKind::DropShadow:
+      return shadowExtent(shadowOf(static_cast<const DropShadowFilter&>(f)));
+    case FilterKind::Blur: {
+      const auto& b = static_cast<const BlurFilter&>(f);
+      return blurExtent(b.blurX, b.blurY, b.quality);
+    }
+    case FilterKind::ColorMatrix:
+      break;
+  }
+  return {};
+}
+
+PixelView viewOf(cairo_surface_t* s) {
+  return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
+          cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+          cairo_image_surface_get_stride(s) / 4};
+}
+
+bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+  for (auto& [key, entry] : m_tinted) cairo_surface_destroy(entry.surface);
+  if (m_surface) cairo_surface_destroy(m_surface);
+}
+
+void Renderer::setBackground(std::uint32_t argb) {
+  if (argb == m_background) return;
+  m_background = argb;
+  m_forceRedraw = true;
+}
+
+bool Renderer::render(const Stage& stage) {
+  const int w = std::max(1, stage.stageWidth());
+  const int h = std::max(1, stage.stageHeight());
+  if (!m_surface || cairo_image_surface_get_width(m_surface) != w ||
+      cairo_image_surface_get_height(m_surface) != h) {
+    if (m_surface) cairo_surface_destroy(m_surface);
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    m_forceRedraw = true;
+  }
+  const std::uint64_t revision = stage.revision();
+  if (!m_forceRedraw && revision == m_lastRevision) return false;
+  m_forceRedraw = false;
+  m_lastRevision = revision;
+  ++m_redrawCount;
+
+  cairo_t* cr = cairo_create(m_surface);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, ((m_background >> 16) & 0xFF) / 255.0,
+                        ((m_background >> 8) & 0xFF) / 255.0, (m_background & 0xFF) / 255.0,
+                        (m_background >> 24) / 255.0);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  RenderTarget t{cr, false, false};
+  drawChildren(t, stage, Matrix{}, ColorTransform{});
+  cairo_destroy(cr);
+  cairo_surface_flush(m_surface);
+  endFrame();
+  return true;
+}
+
+void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
+                    const ColorTransform& ct, bool smoothAll) {
+  RenderTarget t{cr, false, smoothAll};
+  cairo_save(cr);
+  drawContent(t, object, toDevice, ct);
+  drawChildren(t, object, toDevice, ct);
+  cairo_restore(cr);
+  // A renderer that draws frames lets go of unused surfaces once per frame instead.
+  if (!m_surface) endFrame();
+}
+
+void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                        const ColorTransform& inherited) {
+  if (!object.visible()) return;
+  if (t.maskMode) {
+    drawContent(t, object, toDevice, inherited);
+    drawChildren(t, object, toDevice, inherited);
+    return;
+  }
+  ColorTransform ct = object.colorTransform();
+  ct.alphaMultiplier *= object.alpha();
+  ct.concat(inherited);
+  if (invisible(ct)) return;
+  if (!object.filters().empty() || object.mask() || object.blendMode() != BlendMode::Normal) {
+    drawGroup(t, object, toDevice, ct);
+    return;
+  }
+  drawContent(t, object, toDevice, ct);
+  drawChildren(t, object, toDevice, ct);
+}
+
+void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                            const ColorTransform& ct) {
+  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    for (const auto& child : container->children()) {
+      if (child->maskOwner()) continue;
+      drawNode(t, *child, child->matrix() * toDevice, ct);
+    }
+  } else if (const auto* button = dynamic_cast<const SimpleButton*>(&object)) {
+    if (auto state = button->currentState()) drawNode(t, *state, state->matrix() * toDevice, ct);
+  }
+}
+
+void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                         const ColorTransform& ct) {
+  const auto bounds = object.boundsThrough(toDevice, true);
+  if (!bounds || bounds->isEmpty()) return;
+  FilterExtent reach;
+  for (const auto& f : object.filters()) {
+    const FilterExtent e = extentOf(*f);
+    reach.left += e.left;
+    reach.top += e.top;
+    reach.right += e.right;
+    reach.bottom += e.bottom;
+  }
+  double cx0, cy0, cx1, cy1;
+  cairo_save(t.cr);
+  cairo_identity_matrix(t.cr);
+  cairo_clip_extents(t.cr, &cx0, &cy0, &cx1, &cy1);
+  cairo_restore(t.cr);
+  // Pixels outside the clip may still glow or blur into it.
+  const int x0 =
+      static_cast<int>(std::floor(std::max(bounds->left() - reach.left, cx0 - reach.right)));
+  const int y0 =
+      static_cast<int>(std::floor(std::max(bounds->top() - reach.top, cy0 - reach.bottom)));
+  const int x1 =
+      static_cast<int>(std::ceil(std::min(bounds->right() + reach.right, cx1 + reach.left)));
+  const int y1 =
+      static_cast<int>(std::ceil(std::min(bounds->bottom() + reach.bottom, cy1 + reach.top)));
+  if (x1 <= x0 || y1 <= y0) return;
+  const int w = x1 - x0;
+  const int h = y1 - y0;
+
+  Matrix shifted = toDevice;
+  shifted.tx -= x0;
+  shifted.ty -= y0;
+  cairo_surface_t* group = m_pool.acquire(w, h);
+  {
+    cairo_t* gcr = cairo_create(group);
+    RenderTarget g{gcr, false, t.smoothAll};
+    drawContent(g, object, shifted, ColorTransform{});
+    drawChildren(g, object, shifted, ColorTransform{});
+    cairo_destroy(gcr);
+  }
+  cairo_surface_flush(group);
+  applyFilters(group, object);
+
+  cairo_surface_t* maskSurface = nullptr;
+  if (auto mask = object.mask()) {
+    Matrix maskToDevice =
+        mask->concatenatedMatrix() * object.concatenatedMatrix().inverted() * shifted;
+    maskSurface = m_pool.acquire(w, h);
+    cairo_t* mcr = cairo_create(maskSurface);
+    RenderTarget m{mcr, true, t.smoothAll};
+    drawContent(m, *mask, maskToDevice, ColorTransform{});
+    drawChildren(m, *mask, maskToDevice, ColorTransform{});
+    cairo_destroy(mcr);
+    cairo_surface_flush(maskSurface);
+  }
+
+  double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+  if (!isAlphaOnly(ct) || (maskSurface && alpha < 1)) {
+    transformPixels(viewOf(group), ct);
+    alpha = 1;
+  }
+  cairo_surface_mark_dirty(group);
+
+  cairo_t* cr = t.cr;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, operatorFor(object.blendMode()));
+  if (object.blendMode() == BlendMode::Invert) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_mask_surface(cr, group, x0, y0);
+  } else {
+    cairo_set_source_surface(cr, group, x0, y0);
+    if (maskSurface)
+      cairo_mask_surface(cr, maskSurface, x0, y0);
+    else
+      cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+  m_pool.release(group);
+  m_pool.release(maskSurface);
+}
+
+void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& object) {
+  const PixelView px = viewOf(surface);
+  for (const auto& f : object.filters()) {
+    switch (f->kind()) {
+      case FilterKind::Glow:
+        applyShadow(px, shadowOf(static_cast<const GlowFilter&>(*f)));
+        break;
+      case FilterKind::DropShadow:
+        applyShadow(px, shadowOf(static_cast<const DropShadowFilter&>(*f)));
+        break;
+      case FilterKind::Blur: {
+        const auto& b = static_cast<const BlurFilter&>(*f);
+        blurPixels(px, b.blurX, b.blurY, std::max(1, b.quality));
+        break;
+      }
+      case FilterKind::ColorMatrix:
+        applyColorMatrix(px, static_cast<const ColorMatrixFilter&>(*f).matrix);
+        break;
+    }
+  }
+}
+
+void Renderer::endFrame() {
+  m_pool.trim();
+  for (auto it = m_tinted.begin(); it != m_tinted.end();) {
+    if (it->second.usedThisFrame) {
+      it->second.usedThisFrame = false;
+      ++it;
+    } else {
+      cairo_surface_destroy(it->second.surface);
+      it = m_tinted.erase(it);
+    }
+  }
+}
+
+}  // namespace platform

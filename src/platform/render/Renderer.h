@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/declarations.h"
+#include "platform/render/SurfacePool.h"
+#include "platform/render/declarations.h"
+#include "platform/text/declarations.h"
+
+using cairo_t = struct _cairo;
+using cairo_pattern_t = struct _cairo_pattern;
+
+namespace platform {
+
+// Draws a display list with cairo into an ARGB32 image surface.
+//
+// Children inherit the concatenated transform and colour transform (alphas multiply); an
+// object with filters, a mask or a blend mode other than normal is drawn into an offscreen
+// group in device pixels first, then filtered, masked and composited with its alpha and
+// colour transform. Mask objects are drawn only as masks (by shape: their fills count as
+// opaque). Filters work in device pixels and are not scaled by the transform.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Redraws the stage into surface() when its revision or size changed since the last
+  // redraw, or after invalidate(). Returns whether it drew.
+  bool render(const Stage& stage);
+  void invalidate() { m_forceRedraw = true; }
+  // The stage's frame, stage-sized; nullptr before the first render.
+  cairo_surface_t* surface() const { return m_surface; }
+  std::uint64_t redrawCount() const { return m_redrawCount; }
+  // The colour under the display list (0xAARRGGBB, opaque white unless set).
+  void setBackground(std::uint32_t argb);
+  std::uint32_t background() const { return m_background; }
+
+  // Draws `object` with its subtree into cr's target (an ARGB32 image) through `toDevice`
+  // (object space to cr's device space) in place of the object's own transform, alpha,
+  // filters, mask and blend mode; cr's clip holds. smoothAll smooths every bitmap.
+  void draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
+            const ColorTransform& ct = {}, bool smoothAll = false);
+
+ private:
+  struct FillState;
+
+  void drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                const ColorTransform& ct);
+  void drawGroup(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                 const ColorTransform& ct);
+  void drawContent(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                   const ColorTransform& ct);
+  void drawChildren(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                    const ColorTransform& ct);
+
+  // --- Content of each kind
+  void drawGraphics(RenderTarget& t, const Graphics& g, const Matrix& toDevice,
+                    const ColorTransform& ct);
+  void flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct);
+  void drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& toDevice,
+                  const ColorTransform& ct);
+  void drawText(RenderTarget& t, const TextField& field, const Matrix& toDevice,
+                const ColorTransform& ct);
+
+  // --- Helpers
+  // A surface wrapping the bitmap's pixels, or a colour-transformed copy of them.
+  cairo_surface_t* bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct);
+  cairo_pattern_t* bitmapPattern(const Graphics::BeginBitmapFill& fill, const ColorTransform& ct,
+                                 bool smoothAll);
+  void applyFilters(cairo_surface_t* surface, const DisplayObject& object);
+  void endFrame();
+
+  struct TintedBitmap {
+    std::weak_ptr<const BitmapData> source;  // weak: tells a reused address from the bitmap
+    std::uint64_t version = 0;
+    ColorTransform ct;
+    cairo_surface_t* surface = nullptr;
+    bool usedThisFrame = false;
+  };
+
+  cairo_surface_t* m_surface = nullptr;
+  std::uint64_t m_lastRevision = 0;
+  bool m_forceRedraw = true;
+  std::uint64_t m_redrawCount = 0;
+  std::uint32_t m_background = 0xFFFFFFFF;
+  SurfacePool m_pool;
+  std::unordered_map<const BitmapData*, TintedBitmap> m_tinted;
+};
+
+}  // namespace platform

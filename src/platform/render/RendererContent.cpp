@@ -1,0 +1,414 @@
+#include <algorithm>
+#include <cmath>
+
+#include <cairo.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
+
+namespace platform {
+
+namespace {
+
+struct Rgba {
+  double r, g, b, a;
+};
+
+// An unpremultiplied colour through a colour transform, channels 0..1.
+Rgba colorThrough(const ColorTransform& ct, std::uint32_t rgb, double alpha) {
+  auto ch = [](double v, double mul, double off) {
+    return std::clamp((v * mul + off) / 255.0, 0.0, 1.0);
+  };
+  return {ch((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset),
+          ch((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset),
+          ch(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset),
+          ch(std::clamp(alpha, 0.0, 1.0) * 255.0, ct.alphaMultiplier, ct.alphaOffset)};
+}
+
+struct PathOp {
+  enum Kind { Move, Line, Curve } kind;
+  double x1, y1, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+using Path = std::vector<PathOp>;
+
+// Quarter-ellipse control distance for cubic arcs.
+constexpr double kKappa = 0.5522847498307936;
+
+void addEllipse(Path& p, double cx, double cy, double rx, double ry) {
+  const double kx = rx * kKappa;
+  const double ky = ry * kKappa;
+  p.push_back({PathOp::Move, cx + rx, cy});
+  p.push_back({PathOp::Curve, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry});
+  p.push_back({PathOp::Curve, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy});
+  p.push_back({PathOp::Curve, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry});
+  p.push_back({PathOp::Curve, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy});
+}
+
+// A rectangle with corners of radii rx, ry (0 for square corners), normalised so that
+// negative sizes draw the mirrored rectangle.
+void addRoundRect(Path& p, double x, double y, double w, double h, double rx, double ry) {
+  const double x0 = std::min(x, x + w);
+  const double y0 = std::min(y, y + h);
+  const double x1 = std::max(x, x + w);
+  const double y1 = std::max(y, y + h);
+  rx = std::clamp(rx, 0.0, (x1 - x0) / 2);
+  ry = std::clamp(ry, 0.0, (y1 - y0) / 2);
+  if (rx <= 0 || ry <= 0) {
+    p.push_back({PathOp::Move, x0, y0});
+    p.push_back({PathOp::Line, x1, y0});
+    p.push_back({PathOp::Line, x1, y1});
+    p.push_back({PathOp::Line, x0, y1});
+    p.push_back({PathOp::Line, x0, y0});
+    return;
+  }
+  const double kx = rx * (1 - kKappa);
+  const double ky = ry * (1 - kKappa);
+  p.push_back({PathOp::Move, x0 + rx, y0});
+  p.push_back({PathOp::Line, x1 - rx, y0});
+  p.push_back({PathOp::Curve, x1 - kx, y0, x1, y0 + ky, x1, y0 + ry});
+  p.push_back({PathOp::Line, x1, y1 - ry});
+  p.push_back({PathOp::Curve, x1, y1 - ky, x1 - kx, y1, x1 - rx, y1});
+  p.push_back({PathOp::Line, x0 + rx, y1});
+  p.push_back({PathOp::Curve, x0 + kx, y1, x0, y1 - ky, x0, y1 - ry});
+  p.push_back({PathOp::Line, x0, y0 + ry});
+  p.push_back({PathOp::Curve, x0, y0 + ky, x0 + kx, y0, x0 + rx, y0});
+}
+
+void emit(cairo_t* cr, const Path& path) {
+  cairo_new_path(cr);
+  for (const auto& op : path) {
+    switch (op.kind) {
+      case PathOp::Move:
+        cairo_move_to(cr, op.x1, op.y1);
+        break;
+      case PathOp::Line:
+        cairo_line_to(cr, op.x1, op.y1);
+        break;
+      case PathOp::Curve:
+        cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x3, op.y3);
+        break;
+    }
+  }
+}
+
+bool drawsSomething(const Path& path) {
+  return std::any_of(path.begin(), path.end(),
+                     [](const PathOp& op) { return op.kind != PathOp::Move; });
+}
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return cm;
+}
+
+bool isWhole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+}  // namespace
+
+struct Renderer::FillState {
+  const Graphics::Command* fill = nullptr;  // the begin...Fill in force, if any
+  Path fillPath;
+  struct Run {
+    Graphics::LineStyle style;
+    Path path;
+  };
+  std::vector<Run> strokes;
+  std::optional<Graphics::LineStyle> line;
+  double penX = 0;
+  double penY = 0;
+
+  void startRun() {
+    if (line) strokes.push_back({*line, {{PathOp::Move, penX, penY}}});
+  }
+  void add(const Path& shape) {
+    if (fill) fillPath.insert(fillPath.end(), shape.begin(), shape.end());
+    if (line) strokes.back().path.insert(strokes.back().path.end(), shape.begin(), shape.end());
+  }
+  // A segment from the pen; fills start their sub-path at the pen when none is open.
+  void segment(const PathOp& op, double endX, double endY) {
+    if (fill) {
+      if (fillPath.empty()) fillPath.push_back({PathOp::Move, penX, penY});
+      fillPath.push_back(op);
+    }
+    if (line) strokes.back().path.push_back(op);
+    penX = endX;
+    penY = endY;
+  }
+};
+
+void Renderer::drawContent(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                           const ColorTransform& ct) {
+  if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+    drawGraphics(t, shape->graphics(), toDevice, ct);
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    drawGraphics(t, sprite->graphics(), toDevice, ct);
+  } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    drawBitmap(t, *bitmap, toDevice, ct);
+  } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+    drawText(t, *field, toDevice, ct);
+  }
+}
+
+void Renderer::drawGraphics(RenderTarget& t, const Graphics& g, const Matrix& toDevice,
+                            const ColorTransform& ct) {
+  if (g.empty()) return;
+  cairo_save(t.cr);
+  setCairoMatrix(t.cr, toDevice);
+  FillState s;
+  for (const auto& command : g.commands()) {
+    std::visit(
+        [&](const auto& c) {
+          using C = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<C, Graphics::BeginFill> ||
+                        std::is_same_v<C, Graphics::BeginBitmapFill> ||
+                        std::is_same_v<C, Graphics::BeginGradientFill>) {
+            flushFill(t, s, ct);
+            s.fill = &command;
+          } else if constexpr (std::is_same_v<C, Graphics::EndFill>) {
+            flushFill(t, s, ct);
+            s.fill = nullptr;
+          } else if constexpr (std::is_same_v<C, Graphics::LineStyle>) {
+            s.line = c;
+            s.startRun();
+          } else if constexpr (std::is_same_v<C, Graphics::NoLine>) {
+            s.line.reset();
+          } else if constexpr (std::is_same_v<C, Graphics::MoveTo>) {
+            s.penX = c.x;
+            s.penY = c.y;
+            s.add({{PathOp::Move, c.x, c.y}});
+          } else if constexpr (std::is_same_v<C, Graphics::LineTo>) {
+            s.segment({PathOp::Line, c.x, c.y}, c.x, c.y);
+          } else if constexpr (std::is_same_v<C, Graphics::CurveTo>) {
+            // The quadratic as a cubic: controls two thirds of the way to the quadratic's.
+            const double x1 = s.penX + 2.0 / 3.0 * (c.controlX - s.penX);
+            const double y1 = s.penY + 2.0 / 3.0 * (c.controlY - s.penY);
+            const double x2 = c.anchorX + 2.0 / 3.0 * (c.controlX - c.anchorX);
+            const double y2 = c.anchorY + 2.0 / 3.0 * (c.controlY - c.anchorY);
+            s.segment({PathOp::Curve, x1, y1, x2, y2, c.anchorX, c.anchorY}, c.anchorX, c.anchorY);
+          } else {
+            Path shape;
+            if constexpr (std::is_same_v<C, Graphics::DrawRect>) {
+              addRoundRect(shape, c.x, c.y, c.width, c.height, 0, 0);
+            } else if constexpr (std::is_same_v<C, Graphics::DrawRoundRect>) {
+              const double eh = std::isnan(c.ellipseHeight) ? c.ellipseWidth : c.ellipseHeight;
+              addRoundRect(shape, c.x, c.y, c.width, c.height, c.ellipseWidth / 2, eh / 2);
+            } else if constexpr (std::is_same_v<C, Graphics::DrawCircle>) {
+              addEllipse(shape, c.x, c.y, c.radius, c.radius);
+            } else if constexpr (std::is_same_v<C, Graphics::DrawEllipse>) {
+              addEllipse(shape, c.x + c.width / 2, c.y + c.height / 2, std::abs(c.width / 2),
+                         std::abs(c.height / 2));
+            }
+            s.add(shape);
+          }
+        },
+        command);
+  }
+  flushFill(t, s, ct);
+  cairo_restore(t.cr);
+}
+
+void Renderer::flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct) {
+  cairo_t* cr = t.cr;
+  if (s.fill && drawsSomething(s.fillPath)) {
+    emit(cr, s.fillPath);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (t.maskMode) {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_fill(cr);
+    } else if (const auto* solid = std::get_if<Graphics::BeginFill>(s.fill)) {
+      const Rgba c = colorThrough(ct, solid->color, solid->alpha);
+      cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+      cairo_fill(cr);
+    } else if (const auto* bitmap = std::get_if<Graphics::BeginBitmapFill>(s.fill)) {
+      if (cairo_pattern_t* pattern = bitmapPattern(*bitmap, ct, t.smoothAll)) {
+        cairo_set_source(cr, pattern);
+        cairo_pattern_destroy(pattern);
+        if (isAlphaOnly(ct) && ct.alphaMultiplier < 1) {
+          cairo_save(cr);
+          cairo_clip(cr);
+          cairo_paint_with_alpha(cr, std::max(0.0, ct.alphaMultiplier));
+          cairo_restore(cr);
+        } else {
+          cairo_fill(cr);
+        }
+      }
+    } else if (const auto* gradient = std::get_if<Graphics::BeginGradientFill>(s.fill)) {
+      cairo_pattern_t* pattern = gradient->type == GradientType::Linear
+                                     ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
+                                     : cairo_pattern_create_radial(0, 0, 0, 0, 0, 819.2);
+      const std::size_t n =
+          std::min({gradient->colors.size(), gradient->alphas.size(), gradient->ratios.size()});
+      for (std::size_t i = 0; i < n; ++i) {
+        const Rgba c = colorThrough(ct, gradient->colors[i], gradient->alphas[i]);
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(gradient->ratios[i], 0, 255) / 255.0,
+                                          c.r, c.g, c.b, c.a);
+      }
+      cairo_matrix_t pm = toCairo(gradient->matrix);
+      if (cairo_matrix_invert(&pm) == CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_set_matrix(pattern, &pm);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_set_source(cr, pattern);
+        cairo_fill(cr);
+      }
+      cairo_pattern_destroy(pattern);
+    }
+  }
+  s.fillPath.clear();
+
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const auto& run : s.strokes) {
+    if (!drawsSomething(run.path) || std::isnan(run.style.thickness)) continue;
+    emit(cr, run.path);
+    const Rgba c =
+        t.maskMode ? Rgba{0, 0, 0, 1} : colorThrough(ct, run.style.color, run.style.alpha);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    if (run.style.thickness <= 0) {
+      // A hairline: one device pixel whatever the scale.
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    } else {
+      cairo_set_line_width(cr, run.style.thickness);
+      cairo_stroke(cr);
+    }
+  }
+  s.strokes.clear();
+  s.startRun();
+}
+
+cairo_surface_t* Renderer::bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct) {
+  const bool plain = ct == ColorTransform{} || (isAlphaOnly(ct) && ct.alphaMultiplier >= 1);
+  if (plain) {
+    // Opaque bitmaps as RGB24, so that cairo copies them instead of blending.
+    return cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->data())),
+        data->transparent() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, data->width(),
+        data->height(), data->stride());
+  }
+  auto& entry = m_tinted[data.get()];
+  const bool fresh = entry.surface && entry.source.lock() == data &&
+                     entry.version == data->version() && entry.ct == ct &&
+                     cairo_image_surface_get_width(entry.surface) == data->width() &&
+                     cairo_image_surface_get_height(entry.surface) == data->height();
+  if (!fresh) {
+    if (entry.surface) cairo_surface_destroy(entry.surface);
+    entry.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, data->width(), data->height());
+    cairo_surface_flush(entry.surface);
+    const int stride = cairo_image_surface_get_stride(entry.surface) / 4;
+    auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(entry.surface));
+    for (int y = 0; y < data->height(); ++y)
+      std::copy_n(data->data() + static_cast<std::ptrdiff_t>(y) * data->width(), data->width(),
+                  dst + static_cast<std::ptrdiff_t>(y) * stride);
+    transformPixels({dst, data->width(), data->height(), stride}, ct);
+    cairo_surface_mark_dirty(entry.surface);
+    entry.source = data;
+    entry.version = data->version();
+    entry.ct = ct;
+  }
+  entry.usedThisFrame = true;
+  return cairo_surface_reference(entry.surface);
+}
+
+cairo_pattern_t* Renderer::bitmapPattern(const Graphics::BeginBitmapFill& fill,
+                                         const ColorTransform& ct, bool smoothAll) {
+  if (!fill.bitmap || !fill.bitmap->data()) return nullptr;
+  cairo_matrix_t pm = toCairo(fill.matrix);
+  if (cairo_matrix_invert(&pm) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_surface_t* surface = bitmapSurface(fill.bitmap, isAlphaOnly(ct) ? ColorTransform{} : ct);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+  cairo_surface_destroy(surface);
+  cairo_pattern_set_matrix(pattern, &pm);
+  cairo_pattern_set_extend(pattern, fill.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern,
+                           fill.smooth || smoothAll ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  return pattern;
+}
+
+void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& toDevice,
+                          const ColorTransform& ct) {
+  const BitmapDataPtr& data = bitmap.bitmapData();
+  if (!data || data->disposed() || !data->data()) return;
+  const bool alphaOnly = isAlphaOnly(ct);
+  const double alpha = alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0;
+  cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct);
+  cairo_t* cr = t.cr;
+  cairo_save(cr);
+  Matrix m = toDevice;
+  const bool unscaled = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+  const bool snap = bitmap.pixelSnapping() == PixelSnapping::Always ||
+                    (bitmap.pixelSnapping() == PixelSnapping::Auto && unscaled);
+  if (snap) {
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+  }
+  if (unscaled && isWhole(m.tx) && isWhole(m.ty)) {
+    // Whole-pixel placement: a plain blit.
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, std::round(m.tx), std::round(m.ty));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  } else {
+    setCairoMatrix(cr, m);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    const bool smooth = bitmap.smoothing() || t.smoothAll;
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    if (smooth) {
+      // Padding keeps the edges crisp; the clip keeps the padding out.
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_rectangle(cr, 0, 0, data->width(), data->height());
+      cairo_clip(cr);
+    }
+  }
+  if (alpha >= 1)
+    cairo_paint(cr);
+  else
+    cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  cairo_surface_destroy(surface);
+}
+
+void Renderer::drawText(RenderTarget& t, const TextField& field, const Matrix& toDevice,
+                        const ColorTransform& ct) {
+  cairo_t* cr = t.cr;
+  cairo_save(cr);
+  setCairoMatrix(cr, toDevice);
+  if (ct == ColorTransform{} || t.maskMode) {
+    field.paint(cr);
+  } else if (isAlphaOnly(ct)) {
+    cairo_push_group(cr);
+    field.paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
+  } else {
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+    field.paint(cr);
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+      cairo_surface_flush(surface);
+      transformPixels(
+          {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+           cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+           cairo_image_surface_get_stride(surface) / 4},
+          ct);
+      cairo_surface_mark_dirty(surface);
+    }
+    cairo_set_source(cr, group);
+    cairo_paint(cr);
+    cairo_pattern_destroy(group);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace platform

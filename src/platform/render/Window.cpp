@@ -1,0 +1,151 @@
+#include "platform/render/Window.h"
+
+#include <SDL2/SDL.h>
+#include <cairo.h>
+
+#include "platform/core/ErrorEvent.h"
+#include "platform/core/Loop.h"
+#include "platform/display/InputRouter.h"
+#include "platform/display/Stage.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/SdlClipboard.h"
+
+namespace platform {
+
+namespace {
+
+// Below every ordinary listener, so the frame is drawn after the stage's pulse changed it.
+constexpr int kFramePriority = -1000000;
+
+}  // namespace
+
+Window::Window(Loop& loop, Stage& stage, Options options)
+    : m_loop(loop),
+      m_stage(stage),
+      m_options(std::move(options)),
+      m_input(stage),
+      m_memoryClipboard(std::make_unique<Clipboard>()) {
+  m_input.setWindowSize(stage.stageWidth(), stage.stageHeight());
+  m_frameListener = loop.frameEvents().addEventListener(
+      Event::ENTER_FRAME, [this](Event&) { frame(); }, false, kFramePriority);
+}
+
+Window::~Window() {
+  m_loop.frameEvents().removeEventListener(m_frameListener);
+  close();
+}
+
+bool Window::open() {
+  if (m_options.mode != Mode::Desktop) return false;
+  if (m_window) return true;
+  auto fail = [this] {
+    const std::string reason = SDL_GetError();
+    close();
+    dispatchEvent(ErrorEvent(ErrorEvent::ERROR, "cannot open the window: " + reason));
+    return false;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ErrorEvent error(ErrorEvent::ERROR, std::string("cannot open the window: ") + SDL_GetError());
+    dispatchEvent(error);
+    return false;
+  }
+  m_window =
+      SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       m_stage.stageWidth(), m_stage.stageHeight(), SDL_WINDOW_RESIZABLE);
+  if (!m_window) return fail();
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  m_sdlRenderer = SDL_CreateRenderer(m_window, -1, flags);
+  if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m_sdlRenderer) return fail();
+  m_sdlClipboard = std::make_unique<SdlClipboard>();
+  m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(m_window, &w, &h);
+  m_input.setWindowSize(w, h);
+  m_stage.setStageSize(w, h);
+  SDL_StartTextInput();
+  return true;
+}
+
+void Window::close() {
+  if (m_handCursor) SDL_FreeCursor(m_handCursor);
+  if (m_texture) SDL_DestroyTexture(m_texture);
+  if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+  if (m_window) {
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  m_handCursor = nullptr;
+  m_showingHand = false;
+  m_texture = nullptr;
+  m_sdlRenderer = nullptr;
+  m_window = nullptr;
+  m_sdlClipboard.reset();
+}
+
+Clipboard& Window::clipboard() { return m_sdlClipboard ? *m_sdlClipboard : *m_memoryClipboard; }
+
+void Window::setCursorVisible(bool visible) {
+  if (m_window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::frame() {
+  if (m_window) {
+    SDL_Event event;
+    while (m_window && SDL_PollEvent(&event)) handleEvent(event);
+  }
+  const bool drew = m_renderer.render(m_stage);
+  if (!m_window) return;
+  const bool hand = m_stage.input().handCursor();
+  if (hand != m_showingHand && m_handCursor) {
+    m_showingHand = hand;
+    SDL_SetCursor(hand ? m_handCursor : SDL_GetDefaultCursor());
+  }
+  if (drew) present();
+}
+
+void Window::handleEvent(const SDL_Event& event) {
+  if (m_input.handle(event)) return;
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    m_input.setWindowSize(event.window.data1, event.window.data2);
+    m_stage.setStageSize(event.window.data1, event.window.data2);
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+    m_renderer.invalidate();
+  } else if (event.type == SDL_QUIT) {
+    Event closing(Event::CLOSE, false, true);
+    if (dispatchEvent(closing)) m_loop.quit(0);
+  }
+}
+
+void Window::present() {
+  cairo_surface_t* surface = m_renderer.surface();
+  if (!surface || !m_sdlRenderer) return;
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  if (!m_texture || w != m_textureWidth || h != m_textureHeight) {
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    // ARGB8888 is SDL's name for cairo's native-endian 0xAARRGGBB.
+    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, w, h);
+    m_textureWidth = w;
+    m_textureHeight = h;
+  }
+  if (!m_texture) return;
+  SDL_UpdateTexture(m_texture, nullptr, cairo_image_surface_get_data(surface),
+                    cairo_image_surface_get_stride(surface));
+  SDL_RenderClear(m_sdlRenderer);
+  SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
+  SDL_RenderPresent(m_sdlRenderer);
+}
+
+bool Window::saveScreenshot(const std::string& path) {
+  m_renderer.render(m_stage);
+  const std::string error = writePng(m_renderer.surface(), path);
+  if (error.empty()) return true;
+  ErrorEvent event(ErrorEvent::IO_ERROR, "cannot write " + path + ": " + error);
+  dispatchEvent(event);
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,421 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/DrawToBitmap.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace platform;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() : stagePtr(std::make_shared<Stage>(loop, 200, 120)), stage(*stagePtr) {}
+
+  void render() { renderer.render(stage); }
+
+  std::uint32_t pixel(int x, int y) const {
+    cairo_surface_t* s = renderer.surface();
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                             y * cairo_image_surface_get_stride(s));
+    return row[x];
+  }
+  Rgb rgb(int x, int y) const {
+    const std::uint32_t p = pixel(x, y);
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>(p & 0xFF)};
+  }
+  void expectRgb(int x, int y, Rgb want, int tolerance = 2) const {
+    const Rgb got = rgb(x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+  }
+
+  ShapePtr addShape(std::uint32_t color, double alpha, double x, double y, double w, double h) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(color, alpha);
+    shape->graphics().drawRect(x, y, w, h);
+    shape->graphics().endFill();
+    stage.addChild(shape);
+    return shape;
+  }
+
+  Loop loop{Loop::Clock::Manual};
+  StagePtr stagePtr;  // display objects live in shared pointers, the stage too
+  Stage& stage;
+  Renderer renderer;
+};
+
+TEST_F(RendererTest, SceneOfShapesBitmapTextAndGlow) {
+  addShape(0xFF0000, 1, 10, 10, 40, 30);
+  auto circle = std::make_shared<Shape>();
+  circle->graphics().beginFill(0x0000FF, 0.5);
+  circle->graphics().drawCircle(50, 40, 15);
+  stage.addChild(circle);
+  addShape(0x00FF00, 1, 120, 10, -20, 20);  // covers x 100..120
+
+  auto pixels = std::make_shared<BitmapData>(2, 2, false, 0xFF000000);
+  pixels->setPixel(1, 0, 0xFFFF00);
+  pixels->setPixel(0, 1, 0x00FFFF);
+  pixels->setPixel(1, 1, 0xFF00FF);
+  auto bitmap = std::make_shared<Bitmap>(pixels, PixelSnapping::Never, false);
+  bitmap->setX(140);
+  bitmap->setY(60);
+  bitmap->setScaleX(2);
+  bitmap->setScaleY(2);
+  stage.addChild(bitmap);
+
+  auto field = std::make_shared<TextField>();
+  field->setX(10);
+  field->setY(70);
+  field->setWidth(100);
+  field->setHeight(40);
+  field->setHtmlText("<font color='#ff0000' size='24'>中文</font>");
+  stage.addChild(field);
+
+  auto glowing = addShape(0x00FF00, 1, 150, 90, 20, 20);
+  glowing->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 6, 6, 3, 1)});
+
+  render();
+
+  expectRgb(30, 15, {255, 0, 0});
+  expectRgb(50, 50, {127, 127, 255});  // the half-alpha circle over white
+  expectRgb(45, 35, {127, 0, 127});    // over the red rectangle
+  expectRgb(110, 20, {0, 255, 0});
+  expectRgb(122, 20, {255, 255, 255});
+  // Unsmoothed and doubled: each source pixel is a 2×2 block, no blending at the seams.
+  expectRgb(141, 61, {0, 0, 0}, 0);
+  expectRgb(142, 61, {255, 255, 0}, 0);
+  expectRgb(141, 62, {0, 255, 255}, 0);
+  expectRgb(143, 63, {255, 0, 255}, 0);
+  // The glow tints the white just outside the shape's edge, the shape stays green.
+  const Rgb beside = rgb(148, 100);
+  EXPECT_GT(beside.r, 200);
+  EXPECT_LT(beside.g, 200);
+  EXPECT_GT(beside.b, 200);
+  expectRgb(160, 100, {0, 255, 0});
+  expectRgb(140, 100, {255, 255, 255});
+
+  int redInk = 0;
+  for (int y = 70; y < 110; ++y)
+    for (int x = 10; x < 110; ++x) {
+      const Rgb c = rgb(x, y);
+      if (c.r > 180 && c.g < 120 && c.b < 120) ++redInk;
+    }
+  EXPECT_GT(redInk, 40) << "the Chinese glyphs are drawn in red";
+
+  support::TempDir dir;
+  EXPECT_EQ(writePng(renderer.surface(), (dir / "scene.png").string()), "");
+  std::ifstream png(dir / "scene.png", std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  if (const char* out = std::getenv("VORN_RENDER_TEST_PNG")) writePng(renderer.surface(), out);
+}
+
+TEST_F(RendererTest, GlowOnTextOutlinesTheGlyphs) {
+  auto countDark = [&] {
+    int dark = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const Rgb c = rgb(x, y);
+        if (c.r < 90 && c.g < 90 && c.b < 90) ++dark;
+      }
+    return dark;
+  };
+  auto field = std::make_shared<TextField>();
+  field->setWidth(120);
+  field->setHeight(50);
+  field->setHtmlText("<font color='#ff0000' size='24'>中文</font>");
+  stage.addChild(field);
+  render();
+  EXPECT_EQ(countDark(), 0);
+  field->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 5, 1)});
+  render();
+  EXPECT_GT(countDark(), 40);
+}
+
+TEST_F(RendererTest, NestedAlphasMultiplyAndLayerFlattensOverlaps) {
+  for (BlendMode mode : {BlendMode::Normal, BlendMode::Layer}) {
+    stage.removeChildren();
+    auto group = std::make_shared<Sprite>();
+    group->setAlpha(0.5);
+    group->setBlendMode(mode);
+    for (double x : {0.0, 20.0}) {
+      auto square = std::make_shared<Shape>();
+      square->graphics().beginFill(0x000000);
+      square->graphics().drawRect(x, 0, 40, 40);
+      group->addChild(square);
+    }
+    auto faded = std::make_shared<Shape>();
+    faded->graphics().beginFill(0xFF0000);
+    faded->graphics().drawRect(100, 0, 20, 20);
+    faded->setAlpha(0.5);
+    group->addChild(faded);
+    stage.addChild(group);
+    render();
+    SCOPED_TRACE(mode == BlendMode::Layer ? "layer" : "normal");
+    expectRgb(10, 10, {127, 127, 127});
+    const int overlap = mode == BlendMode::Layer ? 127 : 63;
+    expectRgb(30, 10, {overlap, overlap, overlap});
+    expectRgb(110, 10, {255, 191, 191});
+  }
+}
+
+TEST_F(RendererTest, BlendModesAgainstGrey) {
+  struct Case {
+    BlendMode mode;
+    int expected;
+  };
+  const Case cases[] = {
+      {BlendMode::Normal, 0x80}, {BlendMode::Screen, 0xC0}, {BlendMode::Multiply, 0x40},
+      {BlendMode::Add, 0xFF},    {BlendMode::Darken, 0x80},
+  };
+  for (const auto& c : cases) {
+    stage.removeChildren();
+    addShape(0x808080, 1, 0, 0, 50, 50);
+    addShape(0x808080, 1, 10, 10, 20, 20)->setBlendMode(c.mode);
+    render();
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    expectRgb(20, 20, {c.expected, c.expected, c.expected});
+    expectRgb(5, 5, {0x80, 0x80, 0x80});
+  }
+}
+
+TEST_F(RendererTest, FiltersThroughTheRenderer) {
+  const ColorMatrixFilter::Values gray = {0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0,
+                                          0.3, 0.3, 0.3, 0, 0, 0,   0,   0,   1, 1};
+  addShape(0xFF0000, 1, 10, 10, 20, 20)->setFilters({std::make_shared<ColorMatrixFilter>(gray)});
+  addShape(0x000000, 1, 60, 10, 20, 20)->setFilters({std::make_shared<BlurFilter>(8, 8, 2)});
+  render();
+  expectRgb(20, 20, {77, 77, 77});
+  expectRgb(70, 20, {0, 0, 0}, 8);
+  const Rgb spread = rgb(58, 20);
+  EXPECT_LT(spread.r, 230) << "the blur reaches beyond the edge";
+  EXPECT_GT(spread.r, 100);
+}
+
+TEST_F(RendererTest, BitmapSmoothingBlendsOnlyWhenOn) {
+  auto pixels = std::make_shared<BitmapData>(2, 1, false, 0xFF000000);
+  pixels->setPixel(1, 0, 0xFFFFFF);
+  for (bool smooth : {false, true}) {
+    stage.removeChildren();
+    auto bitmap = std::make_shared<Bitmap>(pixels, PixelSnapping::Never, smooth);
+    bitmap->setScaleX(8);
+    bitmap->setScaleY(8);
+    stage.addChild(bitmap);
+    render();
+    const int seam = rgb(7, 4).r;  // the last pixel of the black half
+    EXPECT_EQ(seam > 0, smooth) << "smooth " << smooth;
+  }
+}
+
+TEST_F(RendererTest, ButtonsDrawTheirCurrentState) {
+  auto state = [](std::uint32_t color) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(color);
+    shape->graphics().drawRect(0, 0, 10, 10);
+    return shape;
+  };
+  auto button = std::make_shared<SimpleButton>(state(0xFF0000), state(0x00FF00), state(0x0000FF),
+                                               state(0x000000));
+  button->setX(5);
+  stage.addChild(button);
+  render();
+  expectRgb(8, 5, {255, 0, 0});
+  button->setState(SimpleButton::State::Down);
+  render();
+  expectRgb(8, 5, {0, 0, 255});
+}
+
+TEST_F(RendererTest, MaskClipsAndIsNotDrawn) {
+  auto content = std::make_shared<Sprite>();
+  content->graphics().beginFill(0xFF0000);
+  content->graphics().drawRect(0, 0, 100, 100);
+  auto mask = std::make_shared<Shape>();
+  mask->graphics().beginFill(0x0000FF, 0.2);  // masks clip by shape, whatever their alpha
+  mask->graphics().drawCircle(0, 0, 10);
+  mask->setX(40);
+  mask->setY(40);
+  stage.addChild(content);
+  stage.addChild(mask);
+  content->setMask(mask);
+  render();
+  expectRgb(40, 40, {255, 0, 0});
+  expectRgb(47, 40, {255, 0, 0});
+  expectRgb(20, 20, {255, 255, 255});
+  expectRgb(60, 40, {255, 255, 255});
+
+  mask->setX(80);  // moving the mask moves the hole
+  render();
+  expectRgb(80, 40, {255, 0, 0});
+  expectRgb(40, 40, {255, 255, 255});
+}
+
+TEST_F(RendererTest, GraphicsPaths) {
+  auto shape = std::make_shared<Shape>();
+  Graphics& g = shape->graphics();
+  // Two nested squares in one fill leave a hole (even-odd).
+  g.beginFill(0x000000);
+  g.drawRect(0, 0, 40, 40);
+  g.drawRect(10, 10, 20, 20);
+  // A quadratic arch from (50, 10) to (150, 10) that dips to y = 60 in the middle.
+  g.beginFill(0x0000FF);
+  g.moveTo(50, 10);
+  g.curveTo(100, 110, 150, 10);
+  g.lineTo(50, 10);
+  g.endFill();
+  // Rounded corners leave the corner pixel empty.
+  g.beginFill(0x00FF00);
+  g.drawRoundRect(160, 0, 40, 40, 20, 20);
+  g.endFill();
+  // A 2 px line without a fill.
+  g.lineStyle(2, 0xFF0000);
+  g.moveTo(0, 100);
+  g.lineTo(100, 100);
+  stage.addChild(shape);
+  render();
+
+  expectRgb(5, 5, {0, 0, 0});
+  expectRgb(20, 20, {255, 255, 255});
+  expectRgb(100, 50, {0, 0, 255});
+  expectRgb(100, 70, {255, 255, 255});
+  expectRgb(60, 40, {255, 255, 255});
+  expectRgb(180, 20, {0, 255, 0});
+  expectRgb(160, 0, {255, 255, 255});
+  expectRgb(50, 100, {255, 0, 0});
+  expectRgb(50, 103, {255, 255, 255});
+}
+
+TEST_F(RendererTest, BitmapAndGradientFills) {
+  auto tile = std::make_shared<BitmapData>(2, 1, false, 0xFF0000FF);
+  tile->setPixel(1, 0, 0xFFFF00);
+  auto shape = std::make_shared<Shape>();
+  Graphics& g = shape->graphics();
+  g.beginBitmapFill(tile, Matrix{}, true, false);
+  g.drawRect(0, 0, 10, 10);
+  g.beginBitmapFill(tile, Matrix{}, false, false);
+  g.drawRect(20, 0, 10, 10);
+  Matrix box;
+  box.createGradientBox(100, 10, 0, 0, 50);
+  g.beginGradientFill(GradientType::Linear, {0xFF0000, 0x0000FF}, {1, 1}, {0, 255}, box);
+  g.drawRect(0, 50, 100, 10);
+  g.endFill();
+  stage.addChild(shape);
+  render();
+
+  expectRgb(0, 5, {0, 0, 255}, 0);
+  expectRgb(1, 5, {255, 255, 0}, 0);
+  expectRgb(4, 5, {0, 0, 255}, 0);     // repeated
+  expectRgb(24, 5, {255, 255, 0}, 0);  // unrepeated: the edge pixel stretches
+
+  const Rgb left = rgb(2, 55);
+  const Rgb right = rgb(97, 55);
+  EXPECT_GT(left.r, 230);
+  EXPECT_LT(left.b, 25);
+  EXPECT_GT(right.b, 230);
+  EXPECT_LT(right.r, 25);
+}
+
+TEST_F(RendererTest, ColourTransformsReachShapesBitmapsAndChildren) {
+  auto group = std::make_shared<Sprite>();
+  auto red = std::make_shared<Shape>();
+  red->graphics().beginFill(0xFF0000);
+  red->graphics().drawRect(0, 0, 20, 20);
+  group->addChild(red);
+  auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(10, 10, false, 0xFFFF0000));
+  bitmap->setX(40);
+  group->addChild(bitmap);
+  ColorTransform toBlue;
+  toBlue.redMultiplier = 0;
+  toBlue.blueOffset = 255;
+  group->setColorTransform(toBlue);
+  stage.addChild(group);
+  render();
+  expectRgb(10, 10, {0, 0, 255});
+  expectRgb(45, 5, {0, 0, 255});
+}
+
+TEST_F(RendererTest, RedrawsOnlyWhenSomethingChanged) {
+  auto shape = addShape(0xFF0000, 1, 0, 0, 10, 10);
+  auto data = std::make_shared<BitmapData>(4, 4, false, 0xFF00FF00);
+  auto bitmap = std::make_shared<Bitmap>(data);
+  bitmap->setX(50);
+  stage.addChild(bitmap);
+  EXPECT_TRUE(renderer.render(stage));
+  EXPECT_FALSE(renderer.render(stage));
+  EXPECT_EQ(renderer.redrawCount(), 1u);
+
+  shape->setX(20);
+  EXPECT_TRUE(renderer.render(stage));
+  expectRgb(25, 5, {255, 0, 0});
+  expectRgb(5, 5, {255, 255, 255});
+
+  data->setPixel(0, 0, 0x0000FF);
+  EXPECT_TRUE(renderer.render(stage)) << "a bitmap's pixels count as a change";
+  expectRgb(50, 0, {0, 0, 255});
+
+  stage.setStageSize(100, 60);
+  EXPECT_TRUE(renderer.render(stage));
+  EXPECT_EQ(cairo_image_surface_get_width(renderer.surface()), 100);
+  EXPECT_FALSE(renderer.render(stage));
+  EXPECT_EQ(renderer.redrawCount(), 4u);
+}
+
+TEST(DrawToBitmapTest, DrawsAShapeThroughAMatrixAndClip) {
+  auto shape = std::make_shared<Shape>();
+  shape->graphics().beginFill(0xFF0000);
+  shape->graphics().drawRect(0, 0, 10, 10);
+  shape->setX(100);  // the source's own transform is not used
+  shape->setAlpha(0.2);
+
+  BitmapData target(20, 20, true, 0);
+  Matrix m;
+  m.translate(5, 5);
+  drawToBitmap(target, *shape, m);
+  EXPECT_EQ(target.getPixel32(7, 7), 0xFFFF0000u);
+  EXPECT_EQ(target.getPixel32(14, 14), 0xFFFF0000u);
+  EXPECT_EQ(target.getPixel32(2, 2), 0u);
+  EXPECT_EQ(target.getPixel32(16, 16), 0u);
+
+  BitmapData clipped(20, 20, true, 0);
+  const Rectangle clip{0, 0, 10, 10};
+  ColorTransform half;
+  half.alphaMultiplier = 0.5;
+  drawToBitmap(clipped, *shape, m, &half, &clip);
+  EXPECT_EQ(clipped.getPixel32(12, 12), 0u);
+  EXPECT_NEAR(static_cast<int>(clipped.getPixel32(7, 7) >> 24), 128, 1);
+  EXPECT_EQ(clipped.getPixel32(7, 7) & 0xFFFFFF, 0xFF0000u);
+
+  BitmapData copy(40, 40, true, 0);
+  Matrix twice;
+  twice.scale(2, 2);
+  drawToBitmap(copy, target, twice);  // a bitmap source, doubled
+  EXPECT_EQ(copy.getPixel32(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(copy.getPixel32(29, 29), 0xFFFF0000u);
+  EXPECT_EQ(copy.getPixel32(9, 9), 0u);
+  EXPECT_EQ(copy.getPixel32(30, 30), 0u);
+}
+
+}  // namespace
