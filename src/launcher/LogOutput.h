@@ -1,0 +1,41 @@
+#pragma once
+
+#include <concepts>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace launcher {
+
+// Where the logging facades write when diagnostics are on (the client's --verbose flag):
+// standard error. Off by default, and then nothing is formatted at all.
+class LogOutput {
+ public:
+  static bool enabled() { return s_enabled; }
+  static void setEnabled(bool on) { s_enabled = on; }
+
+  template <class... Values>
+  static void write(std::string_view level, const Values&... values) {
+    if (!s_enabled) return;
+    std::ostringstream line;
+    line << level << ':';
+    (append(line, values), ...);
+    emit(line.str());
+  }
+
+ private:
+  template <class T>
+  static void append(std::ostringstream& line, const T& value) {
+    if constexpr (requires(std::ostream& os, const T& v) { os << v; }) {
+      line << ' ' << value;
+    } else {
+      line << " <value>";
+    }
+  }
+  static void emit(const std::string& line);
+
+  static inline bool s_enabled = false;
+};
+
+}  // namespace launcher
