@@ -47,7 +47,9 @@ cairo_operator_t operatorFor(BlendMode mode) {
   return CAIRO_OPERATOR_OVER;
 }
 
-ShadowParams shadowOf(const GlowFilter& f) {
+// The fields glow and drop shadow share.
+template <class Filter>
+ShadowParams commonShadowOf(const Filter& f) {
   ShadowParams p;
   p.color = f.color;
   p.alpha = f.alpha;
@@ -57,20 +59,17 @@ ShadowParams shadowOf(const GlowFilter& f) {
   p.quality = f.quality;
   p.inner = f.inner;
   p.knockout = f.knockout;
+  return p;
+}
+
+ShadowParams shadowOf(const GlowFilter& f) {
+  ShadowParams p = commonShadowOf(f);
   p.distance = 0;
   return p;
 }
 
 ShadowParams shadowOf(const DropShadowFilter& f) {
-  ShadowParams p;
-  p.color = f.color;
-  p.alpha = f.alpha;
-  p.blurX = f.blurX;
-  p.blurY = f.blurY;
-  p.strength = f.strength;
-  p.quality = f.quality;
-  p.inner = f.inner;
-  p.knockout = f.knockout;
+  ShadowParams p = commonShadowOf(f);
   p.hideObject = f.hideObject;
   p.distance = f.distance;
   p.angle = f.angle;
