@@ -34,16 +34,6 @@ void broadcast(const DisplayObjectPtr& root, const char* type) {
   }
 }
 
-void unite(std::optional<Rectangle>& acc, const Rectangle& r) {
-  if (!acc) {
-    acc = r;
-    return;
-  }
-  acc =
-      Rectangle::fromEdges(std::min(acc->left(), r.left()), std::min(acc->top(), r.top()),
-                           std::max(acc->right(), r.right()), std::max(acc->bottom(), r.bottom()));
-}
-
 }  // namespace
 
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
@@ -160,7 +150,8 @@ std::optional<Rectangle> DisplayObjectContainer::boundsThrough(const Matrix& toS
                                                                bool withStrokes) const {
   std::optional<Rectangle> acc = DisplayObject::boundsThrough(toSpace, withStrokes);
   for (const auto& child : m_children) {
-    if (auto r = child->boundsThrough(child->matrix() * toSpace, withStrokes)) unite(acc, *r);
+    if (auto r = child->boundsThrough(child->matrix() * toSpace, withStrokes))
+      Rectangle::uniteInto(acc, *r);
   }
   return acc;
 }

@@ -21,14 +21,7 @@ struct Stroke {
 };
 
 void extend(std::optional<Rectangle>& acc, const Point& p, double pad) {
-  const Rectangle r{p.x - pad, p.y - pad, 2 * pad, 2 * pad};
-  if (!acc) {
-    acc = r;
-    return;
-  }
-  acc =
-      Rectangle::fromEdges(std::min(acc->left(), r.left()), std::min(acc->top(), r.top()),
-                           std::max(acc->right(), r.right()), std::max(acc->bottom(), r.bottom()));
+  Rectangle::uniteInto(acc, Rectangle{p.x - pad, p.y - pad, 2 * pad, 2 * pad});
 }
 
 bool insidePolygon(const Polyline& poly, double x, double y) {

@@ -27,6 +27,15 @@ Rectangle Rectangle::unionWith(const Rectangle& r) const {
                    std::max(bottom(), r.bottom()));
 }
 
+void Rectangle::uniteInto(std::optional<Rectangle>& acc, const Rectangle& r) {
+  if (!acc) {
+    acc = r;
+    return;
+  }
+  acc = fromEdges(std::min(acc->left(), r.left()), std::min(acc->top(), r.top()),
+                  std::max(acc->right(), r.right()), std::max(acc->bottom(), r.bottom()));
+}
+
 void Rectangle::inflate(double dx, double dy) {
   x -= dx;
   y -= dy;

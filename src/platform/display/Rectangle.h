@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/display/Point.h"
 
 namespace platform {
@@ -30,6 +32,10 @@ struct Rectangle {
   void inflate(double dx, double dy);
   void offset(double dx, double dy);
   bool operator==(const Rectangle&) const = default;
+
+  // Grows acc (nothing yet when empty) to hold r. Unlike unionWith, a rectangle of zero size
+  // still counts: a point or a straight line has bounds.
+  static void uniteInto(std::optional<Rectangle>& acc, const Rectangle& r);
 
   static Rectangle fromEdges(double left, double top, double right, double bottom) {
     return {left, top, right - left, bottom - top};
