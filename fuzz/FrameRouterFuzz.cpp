@@ -1,0 +1,18 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "core/mvc/Data.h"
+#include "platform/core/ByteArray.h"
+#include "platform/core/Loop.h"
+
+// Arbitrary stream bytes through the frame reader and the router, with every table's
+// handlers registered; each input starts from a fresh data root.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static platform::Loop loop(platform::Loop::Clock::Manual);
+  core::Data data(loop);
+  data.registerTables();
+  platform::ByteArray input(bytes, size);
+  input.setEndian(platform::Endian::Little);
+  data.readFrames(input);
+  return 0;
+}

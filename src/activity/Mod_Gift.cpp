@@ -1,0 +1,14 @@
+#include "activity/Mod_Gift.h"
+
+#include "core/mvc/Data.h"
+
+namespace activity {
+
+const core::ActionList& Mod_Gift::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Gift::registerHandlers(core::Data&) {}
+
+}  // namespace activity

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/protocols/ActionRecord.h"
+
+namespace core {
+class Data;
+}  // namespace core
+
+namespace activity {
+
+// The table of module 16; its records come with its features.
+class Mod_Gift {
+ public:
+  static constexpr const char* NAME = "Mod_Gift";
+  static constexpr int MODULE = 16;
+
+  // The records named in lookups and descriptions, in their listed order.
+  static const core::ActionList& Actions();
+  // Binds the replies to the handlers of the data root's models.
+  static void registerHandlers(core::Data& data);
+};
+
+}  // namespace activity

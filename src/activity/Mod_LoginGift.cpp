@@ -1,0 +1,14 @@
+#include "activity/Mod_LoginGift.h"
+
+#include "core/mvc/Data.h"
+
+namespace activity {
+
+const core::ActionList& Mod_LoginGift::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_LoginGift::registerHandlers(core::Data&) {}
+
+}  // namespace activity

@@ -1,0 +1,14 @@
+#include "challenge/Mod_SuperSport.h"
+
+#include "core/mvc/Data.h"
+
+namespace challenge {
+
+const core::ActionList& Mod_SuperSport::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_SuperSport::registerHandlers(core::Data&) {}
+
+}  // namespace challenge

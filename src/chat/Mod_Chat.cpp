@@ -1,0 +1,14 @@
+#include "chat/Mod_Chat.h"
+
+#include "core/mvc/Data.h"
+
+namespace chat {
+
+const core::ActionList& Mod_Chat::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Chat::registerHandlers(core::Data&) {}
+
+}  // namespace chat

@@ -1,0 +1,14 @@
+#include "chat/Mod_Friend.h"
+
+#include "core/mvc/Data.h"
+
+namespace chat {
+
+const core::ActionList& Mod_Friend::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Friend::registerHandlers(core::Data&) {}
+
+}  // namespace chat

@@ -1,0 +1,28 @@
+#include "core/CustomObject.h"
+
+#include "platform/formats/Xml.h"
+
+namespace core {
+
+std::string CustomObject::unquote(std::string value) {
+  std::string halved;
+  halved.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    halved += value[i];
+    if (value[i] == '"' && i + 1 < value.size() && value[i + 1] == '"') ++i;
+  }
+  if (!halved.empty() && halved.front() == '"') {
+    halved = halved.size() >= 2 ? halved.substr(1, halved.size() - 2) : std::string();
+  }
+  return halved;
+}
+
+void CustomObject::listFromXmltoObj(pugi::xml_node xml, Record& data,
+                                    const std::vector<std::string>& dataFormat) {
+  if (!xml) return;
+  for (const std::string& name : dataFormat) {
+    data[name] = unquote(platform::Xml::attribute(xml, name));
+  }
+}
+
+}  // namespace core

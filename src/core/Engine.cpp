@@ -1,0 +1,124 @@
+#include "core/Engine.h"
+
+#include <stdexcept>
+
+#include "character/Mod_Player.h"
+#include "core/mvc/Controller.h"
+#include "core/mvc/Data.h"
+#include "core/mvc/View.h"
+#include "launcher/Config.h"
+#include "launcher/URI.h"
+#include "platform/core/Event.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Timer.h"
+#include "platform/display/DisplayObject.h"
+
+namespace core {
+
+namespace {
+
+struct EngineState {
+  platform::Stage* stage = nullptr;
+  std::string name;
+  Data* data = nullptr;
+  View* view = nullptr;
+  Controller* ctrl = nullptr;
+  std::unique_ptr<platform::Timer> secondClock;
+  std::unique_ptr<platform::Timer> keepAliveClock;
+  platform::ListenerId frameListener = 0;
+};
+
+EngineState& state() {
+  static EngineState s;
+  return s;
+}
+
+void onSecond() {
+  state().ctrl->timerProcess();
+  state().data->timerProcess();
+  state().view->timerProcess();
+}
+
+void onFrame() {
+  state().ctrl->frameProcess();
+  state().data->frameProcess();
+  state().view->frameProcess();
+}
+
+void startClocks(platform::Loop& loop) {
+  EngineState& s = state();
+  s.secondClock = std::make_unique<platform::Timer>(loop, Engine::SECOND_MS);
+  s.secondClock->addEventListener(platform::Timer::TIMER, [](platform::Event&) { onSecond(); });
+  s.secondClock->start();
+  s.frameListener = loop.frameEvents().addEventListener(platform::Event::ENTER_FRAME,
+                                                        [](platform::Event&) { onFrame(); });
+  s.keepAliveClock = std::make_unique<platform::Timer>(loop, Engine::KEEP_ALIVE_MS);
+  s.keepAliveClock->addEventListener(platform::Timer::TIMER, [](platform::Event&) {
+    state().data->call(character::Mod_Player::Server_Tick);
+  });
+  s.keepAliveClock->start();
+}
+
+}  // namespace
+
+Engine::Engine() { throw std::logic_error("静态无法实例化"); }
+
+void Engine::startup(const platform::DisplayObjectPtr& main, const std::string& name, int,
+                     std::optional<platform::StageAlign> align,
+                     std::optional<platform::StageScaleMode> scaleMode) {
+  EngineState& s = state();
+  s.stage = main->stage();
+  if (s.stage == nullptr)
+    throw std::invalid_argument("startup needs a display object on the stage");
+  s.name = name;
+  s.stage->setFrameRate(30);
+  s.stage->setAlign(align.value_or(platform::StageAlign::TopLeft));
+  s.stage->setScaleMode(scaleMode.value_or(platform::StageScaleMode::NoScale));
+
+  launcher::URI::test = false;
+  launcher::URI::analyze(launcher::Config::Parameters);
+  const auto ip = launcher::Config::Parameters.find("ip");
+  if (ip != launcher::Config::Parameters.end()) {
+    const std::string host = hostFromIpParameter(ip->second);
+    if (!host.empty()) launcher::URI::setDomain(host);
+  }
+
+  initializeMVC();
+  startClocks(s.stage->loop());
+}
+
+void Engine::initializeMVC() {
+  EngineState& s = state();
+  s.data = &Data::getInstance(s.stage->loop());
+  s.view = &View::getInstance(s.stage);
+  s.ctrl = &Controller::getInstance();
+  // The hook's presence makes the first connection send the gateway header.
+  s.data->onConnect([] {});
+  s.data->onExit([] { state().stage->loop().quit(0); });
+  s.view->init(s.data, s.ctrl);
+  s.ctrl->init(s.data);
+  s.data->init(s.view, s.ctrl);
+}
+
+void Engine::unsettleAge() {
+  EngineState& s = state();
+  if (s.secondClock) s.secondClock->reset();
+  if (s.frameListener != 0 && s.stage != nullptr) {
+    s.stage->loop().frameEvents().removeEventListener(s.frameListener);
+    s.frameListener = 0;
+  }
+}
+
+platform::Stage* Engine::stage() { return state().stage; }
+Controller* Engine::ctrl() { return state().ctrl; }
+Data* Engine::data() { return state().data; }
+View* Engine::view() { return state().view; }
+const std::string& Engine::applicationName() { return state().name; }
+
+std::string Engine::hostFromIpParameter(const std::string& ip) {
+  if (ip.empty()) return {};
+  if (ip.size() > 3) return ip;
+  return launcher::URI::lanPrefix() + ip;
+}
+
+}  // namespace core

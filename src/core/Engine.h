@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/mvc/declarations.h"
+#include "platform/core/declarations.h"
+#include "platform/display/Stage.h"
+#include "platform/display/declarations.h"
+
+namespace core {
+
+// The static hub: starts the three roots and the three clocks once per run.
+class Engine {
+ public:
+  static constexpr std::int64_t SECOND_MS = 1000;
+  static constexpr std::int64_t KEEP_ALIVE_MS = 30000;
+
+  Engine();
+
+  static void startup(const platform::DisplayObjectPtr& main, const std::string& name = "vorn",
+                      int frameRate = 30, std::optional<platform::StageAlign> align = {},
+                      std::optional<platform::StageScaleMode> scaleMode = {});
+  static void initializeMVC();
+  // Stops and resets the one-second clock and detaches the frame clock.
+  static void unsettleAge();
+
+  static platform::Stage* stage();
+  static Controller* ctrl();
+  static Data* data();
+  static View* view();
+  static const std::string& applicationName();
+
+  // The game server host an "ip" launch parameter asks for (1 to 3 characters complete the
+  // address table's local network prefix); empty: keep the address table's.
+  static std::string hostFromIpParameter(const std::string& ip);
+};
+
+}  // namespace core

@@ -1,0 +1,102 @@
+#include "core/mvc/BaseSpritePane.h"
+
+#include <stdexcept>
+
+#include "core/mvc/View.h"
+
+namespace core {
+
+BaseSpritePane::~BaseSpritePane() {
+  if (_spriteInstance) {
+    for (const auto id : m_listeners) _spriteInstance->removeEventListener(id);
+  }
+  // A pane that goes without baseClear must not stay reachable by its name.
+  auto& pools = SpritePools();
+  if (const auto found = pools.find(_tempName); found != pools.end() && found->second == this) {
+    found->second = nullptr;
+  }
+}
+
+std::map<std::string, BaseSpritePane*>& BaseSpritePane::SpritePools() {
+  static std::map<std::string, BaseSpritePane*> pools;
+  return pools;
+}
+
+int& BaseSpritePane::_intanceIndex() {
+  static int index = 0;
+  return index;
+}
+
+BaseSpritePane* BaseSpritePane::paneOf(const platform::DisplayObject* object) {
+  auto& pools = SpritePools();
+  for (const platform::DisplayObject* at = object; at != nullptr; at = at->parent().get()) {
+    const auto found = pools.find(at->name());
+    if (found != pools.end() && found->second != nullptr) return found->second;
+  }
+  return nullptr;
+}
+
+void BaseSpritePane::setSpriteInstance(const std::string& className, const std::string& assetName) {
+  const std::string asset = assetName.empty() ? className : assetName;
+  auto instance = View::getInstance().getAssetsObject(asset, className);
+  _spriteInstance = std::dynamic_pointer_cast<platform::Sprite>(instance);
+  if (!_spriteInstance) throw std::invalid_argument(className + " is no sprite class");
+  _tempName = className + std::to_string(_intanceIndex()++);
+  _spriteInstance->setName(_tempName);
+  SpritePools()[_tempName] = this;
+  configBaseUI();
+}
+
+platform::DisplayObjectPtr BaseSpritePane::getChild(const std::string& name) const {
+  return _spriteInstance ? _spriteInstance->getChildByName(name) : nullptr;
+}
+
+void BaseSpritePane::baseClear() {
+  if (const auto found = SpritePools().find(_tempName); found != SpritePools().end()) {
+    found->second = nullptr;
+  }
+}
+
+std::string BaseSpritePane::name() const { return _spriteInstance->name(); }
+void BaseSpritePane::setName(const std::string& name) { _spriteInstance->setName(name); }
+double BaseSpritePane::x() const { return _spriteInstance->x(); }
+void BaseSpritePane::setX(double x) { _spriteInstance->setX(x); }
+double BaseSpritePane::y() const { return _spriteInstance->y(); }
+void BaseSpritePane::setY(double y) { _spriteInstance->setY(y); }
+double BaseSpritePane::width() const { return _spriteInstance->width(); }
+double BaseSpritePane::height() const { return _spriteInstance->height(); }
+bool BaseSpritePane::visible() const { return _spriteInstance->visible(); }
+
+void BaseSpritePane::setVisible(bool visible) {
+  if (_spriteInstance->visible() != visible) _spriteInstance->setVisible(visible);
+}
+
+void BaseSpritePane::setAlpha(double alpha) { _spriteInstance->setAlpha(alpha); }
+void BaseSpritePane::setMouseChildren(bool) { _spriteInstance->setMouseChildren(false); }
+void BaseSpritePane::setCacheAsBitmap(bool) { _spriteInstance->setCacheAsBitmap(false); }
+
+platform::DisplayObjectPtr BaseSpritePane::addChild(platform::DisplayObjectPtr child) {
+  return _spriteInstance->addChild(std::move(child));
+}
+
+platform::DisplayObjectPtr BaseSpritePane::removeChild(const platform::DisplayObjectPtr& child) {
+  return _spriteInstance->removeChild(child);
+}
+
+platform::ListenerId BaseSpritePane::addEventListener(const std::string& type,
+                                                      platform::EventDispatcher::Listener listener,
+                                                      bool useCapture, int priority,
+                                                      bool useWeakReference) {
+  // Weak: the listener goes with this pane even when the instance outlives it.
+  const auto id =
+      _spriteInstance->addEventListener(type, std::move(listener), useCapture, priority);
+  if (useWeakReference) m_listeners.push_back(id);
+  return id;
+}
+
+bool BaseSpritePane::removeEventListener(platform::ListenerId id) {
+  std::erase(m_listeners, id);
+  return _spriteInstance->removeEventListener(id);
+}
+
+}  // namespace core

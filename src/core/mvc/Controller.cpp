@@ -1,0 +1,10 @@
+#include "core/mvc/Controller.h"
+
+namespace core {
+
+Controller& Controller::getInstance() {
+  static Controller instance;
+  return instance;
+}
+
+}  // namespace core

@@ -1,0 +1,148 @@
+#include <stdexcept>
+
+#include "core/mvc/DataBase.h"
+#include "core/protocols/Protocol.h"
+#include "launcher/Log.h"
+#include "platform/core/ErrorEvent.h"
+#include "platform/core/Event.h"
+#include "platform/core/ProgressEvent.h"
+
+namespace core {
+
+namespace {
+
+bool safeHostText(const std::string& text) {
+  return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
+platform::ByteArray DataBase::gatewayHeader(const std::string& domainName, int port) {
+  if (!safeHostText(domainName)) {
+    throw std::invalid_argument("gateway host holds CR, LF or NUL");
+  }
+  std::string text =
+      "kvg_l7_forward\r\nHost: " + domainName + ":" + std::to_string(port) + "\r\n\r\n";
+  text.resize(GATEWAY_HEADER_SIZE, '\0');
+  return platform::ByteArray(text.data(), text.size());
+}
+
+void DataBase::connect(const std::string& host, int port) {
+  if (!safeHostText(host)) throw std::invalid_argument("host holds CR, LF or NUL");
+  _host = host;
+  _port = port;
+  attachSocket();
+  if (_sock.connected()) _sock.close();
+  pack_len = -1;
+  _sock.connect(host, port);
+}
+
+void DataBase::close() {
+  if (_sock.connected()) _sock.close();
+  pack_len = -1;
+}
+
+void DataBase::attachSocket() {
+  if (m_attached) return;
+  m_attached = true;
+  m_socketListeners = {
+      _sock.addEventListener(platform::Event::CONNECT,
+                             [this](platform::Event&) { onSocketConnect(); }),
+      _sock.addEventListener(platform::ErrorEvent::IO_ERROR,
+                             [this](platform::Event&) { onSocketIoError(); }),
+      _sock.addEventListener(platform::ErrorEvent::SECURITY_ERROR, [](platform::Event&) {}),
+      _sock.addEventListener(platform::ProgressEvent::SOCKET_DATA,
+                             [this](platform::Event&) { readFrames(); }),
+      _sock.addEventListener(platform::Event::CLOSE, [this](platform::Event&) { onSocketClose(); }),
+  };
+}
+
+void DataBase::onSocketConnect() {
+  if (!_onConnect) return;
+  platform::ByteArray header;
+  try {
+    header = gatewayHeader(m_domainName, _port);
+  } catch (const std::invalid_argument& e) {
+    launcher::Log::error(0, e.what());
+    close();
+    if (m_onShowLogin) m_onShowLogin();
+    return;
+  }
+  _sock.writeBytes(header);
+  _sock.flush();
+  Hook hook = std::move(_onConnect);
+  _onConnect = nullptr;
+  hook();
+}
+
+void DataBase::onSocketClose() {
+  pack_len = -1;
+  if (!showMessageBox("已断开服务器，请重新登录", [this] {
+        if (m_onExit) m_onExit();
+      })) {
+    // Without the message box's movie the player would face a dead screen.
+    if (m_onShowLogin) m_onShowLogin();
+  }
+  if (_onClose) _onClose();
+}
+
+void DataBase::onSocketIoError() {
+  pack_len = -1;
+  if (m_onShowLogin) m_onShowLogin();
+}
+
+void DataBase::protocolFault(std::int32_t length) {
+  launcher::Log::error(0, "reply body length out of range:", length);
+  _sock.close();
+  onSocketClose();
+}
+
+template <class Source>
+bool DataBase::readFrame(Source& source) {
+  if (pack_len == -1) {
+    if (source.bytesAvailable() < FRAME_HEADER_SIZE) return false;
+    protocol = source.readShort();
+    key = source.readByte();
+    const std::int32_t length = source.readInt();
+    if (length < 0 || length > MAX_BODY_LENGTH) {
+      protocolFault(length);
+      return false;
+    }
+    pack_len = length;
+  }
+  if (source.bytesAvailable() < static_cast<std::size_t>(pack_len)) return false;
+  buffer.setLength(0);
+  if (pack_len > 0) source.readBytes(buffer, 0, static_cast<std::size_t>(pack_len));
+  buffer.setPosition(0);
+  pack_len = -1;
+  routeFrame(buffer, protocol);
+  buffer.setLength(0);
+  return true;
+}
+
+void DataBase::readFrames() {
+  while (_sock.connected() && readFrame(_sock)) {
+  }
+}
+
+void DataBase::readFrames(platform::ByteArray& input) {
+  while (readFrame(input)) {
+  }
+}
+
+bool DataBase::showMessageBox(const std::string& text, Hook onOk) {
+  return m_onMessageBox && m_onMessageBox(text, std::move(onOk));
+}
+
+void DataBase::routeFrame(platform::ByteArray& body, int number) {
+  try {
+    parseSocketData(body, number);
+  } catch (const DecodeError& e) {
+    launcher::Log::error(0, "reply", number, "could not be decoded:", e.what());
+    showMessageBox(e.what());
+  } catch (const std::exception& e) {
+    launcher::Log::error(0, "reply", number, "failed:", e.what());
+  }
+}
+
+}  // namespace core

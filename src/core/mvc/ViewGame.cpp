@@ -1,0 +1,160 @@
+#include <memory>
+
+#include "character/Mod_Player.h"
+#include "core/Shortcut.h"
+#include "core/Structure.h"
+#include "core/mvc/Data.h"
+#include "core/mvc/DelayType.h"
+#include "core/mvc/View.h"
+#include "core/structure/PopUp.h"
+#include "launcher/SoundEffect.h"
+#include "launcher/URI.h"
+#include "platform/core/Event.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "shell/Alert.h"
+#include "shell/AlertView.h"
+#include "ui/CustomMouseCursor.h"
+#include "ui/Image.h"
+#include "ui/ImageEvent.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kKeyResetHost = 49;   // Ctrl+1
+constexpr int kKeyClearFocus = 50;  // Ctrl+2
+
+// The delayed actions a town entry releases, in release order.
+const std::vector<std::string>& townReleases() {
+  static const std::vector<std::string> kinds = {
+      DelayType::AutoEnterMission, DelayType::WayFinding, DelayType::MoveToPortal,
+      DelayType::OpenFunction,     DelayType::LevelUp,    DelayType::BuildLevelUp,
+      DelayType::ScienceLevelUp};
+  return kinds;
+}
+
+}  // namespace
+
+void View::enterGame() {
+  _structure->drawMark();
+  if (m_services.createLoadingPanel) m_services.createLoadingPanel();
+  if (m_services.showScreen) m_services.showScreen();
+  ui::CustomMouseCursor::init(_structure->mouse(), _stage);
+  addToFrameProcessList(ui::ImageEvent::IMAGE_ENTER_FRAME, [] { ui::Image::enterFrameImage(); });
+  addKeyEvents();
+  if (m_services.initKey) m_services.initKey();
+  launcher::SoundEffect::url = launcher::URI::soundEffectUrl();
+  launcher::SoundEffect::onVersion = [](const std::string& path) {
+    return launcher::URI::getVersion(path);
+  };
+  launcher::SoundEffect::load();
+  if (_data != nullptr) _data->call(character::Mod_Player::RequestActiveValue);
+}
+
+void View::addKeyEvents() {
+  if (!m_keyListeners.empty()) return;
+  m_keyListeners.push_back(
+      _stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
+        if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event)) onKeyDown(*key);
+      }));
+  m_keyListeners.push_back(
+      _stage->addEventListener(platform::KeyboardEvent::KEY_UP, [this](platform::Event& event) {
+        if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event)) onKeyUp(*key);
+      }));
+  if (m_activateListener == 0) {
+    m_activateListener = _stage->addEventListener(platform::Event::ACTIVATE,
+                                                  [this](platform::Event&) { onActivate(); });
+  }
+}
+
+void View::removeEvent() {
+  for (const auto id : m_keyListeners) _stage->removeEventListener(id);
+  m_keyListeners.clear();
+}
+
+void View::clearFocus() { _stage->setFocus(nullptr); }
+
+void View::onActivate() { clearFocus(); }
+
+bool View::inEditableText(const platform::KeyboardEvent& event) const {
+  const auto* field = dynamic_cast<const platform::TextField*>(event.target());
+  return field != nullptr && field->type() == platform::TextFieldType::Input;
+}
+
+void View::onKeyDown(platform::KeyboardEvent& event) {
+  _hasKeyDown = true;
+  if (event.ctrlKey && event.keyCode == kKeyResetHost) {
+    resetHost();
+    clearFocus();
+    return;
+  }
+  if (event.ctrlKey && event.keyCode == kKeyClearFocus) {
+    clearFocus();
+    return;
+  }
+  if (!_hasEvent) return;
+  const auto alertView = alert();
+  if (alertView->boxVisible()) {
+    if (event.keyCode == platform::Keyboard::ENTER) alertView->alert()->defaultCloseEvent();
+    return;
+  }
+  if (inEditableText(event)) return;
+  if (event.keyCode == platform::Keyboard::ESCAPE) {
+    if (_structure != nullptr) _structure->popupLayer()->closeAll();
+  } else if (event.keyCode == platform::Keyboard::UP || event.keyCode == platform::Keyboard::DOWN ||
+             event.keyCode == platform::Keyboard::SPACE) {
+    const bool taken = event.keyCode == platform::Keyboard::UP     ? Shortcut::moveUp()
+                       : event.keyCode == platform::Keyboard::DOWN ? Shortcut::moveDown()
+                                                                   : Shortcut::execute();
+    if (taken) {
+      _hasKeyDown = false;
+      return;
+    }
+  }
+  if (m_services.keyDownHandler) m_services.keyDownHandler(event);
+}
+
+void View::onKeyUp(platform::KeyboardEvent& event) {
+  if (!_hasKeyDown) return;
+  if (inEditableText(event)) return;
+  if (m_services.keyUpHandler) m_services.keyUpHandler(event);
+}
+
+void View::mapSwitched(int type) {
+  if (m_services.sceneEntering) m_services.sceneEntering(type);
+  if (type == TOWN) triggerDelayed(townReleases());
+  if (m_services.sceneEntered) m_services.sceneEntered(type);
+}
+
+void View::delayExecute(const std::string& type, std::function<void()> callback, int delay) {
+  _delayList[type] = Delayed{std::move(callback), delay};
+}
+
+void View::triggerDelayed(const std::vector<std::string>& types) {
+  for (const auto& type : types) {
+    const auto found = _delayList.find(type);
+    if (found == _delayList.end()) continue;
+    Delayed delayed = std::move(found->second);
+    _delayList.erase(found);
+    runDelayed(type, std::move(delayed));
+  }
+}
+
+void View::runDelayed(const std::string& type, Delayed delayed) {
+  if (!delayed.action) return;
+  if (delayed.frames <= 0) {
+    delayed.action();
+    return;
+  }
+  auto left = std::make_shared<int>(delayed.frames);
+  addToFrameProcessList(type, [this, type, left, action = std::move(delayed.action)] {
+    if (--*left > 0) return;
+    const auto run = action;  // the entry and its capture go with the removal
+    removeFromFrameProcessList(type);
+    run();
+  });
+}
+
+}  // namespace core

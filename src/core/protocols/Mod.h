@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "core/protocols/ActionRecord.h"
+
+namespace core {
+
+class Data;
+
+// One module's table as the codec and the data root reach it.
+struct ModTable {
+  std::string_view name;
+  int module;
+  const ActionList& (*Actions)();
+  void (*registerHandlers)(Data& data);
+};
+
+// Module number → table. Numbers 29 and 31 have none.
+class Mod {
+ public:
+  static const std::map<int, ModTable>& Modules();
+};
+
+// The ModTable of a table class: Mod_X::NAME, Mod_X::MODULE, Mod_X::Actions(),
+// Mod_X::registerHandlers(Data&).
+template <class Table>
+ModTable modTable() {
+  return ModTable{Table::NAME, Table::MODULE, &Table::Actions, &Table::registerHandlers};
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#include "escort/Mod_Take_Bible.h"
+
+#include "core/mvc/Data.h"
+
+namespace escort {
+
+const core::ActionList& Mod_Take_Bible::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Take_Bible::registerHandlers(core::Data&) {}
+
+}  // namespace escort

@@ -1,0 +1,14 @@
+#include "family/Mod_Family.h"
+
+#include "core/mvc/Data.h"
+
+namespace family {
+
+const core::ActionList& Mod_Family::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Family::registerHandlers(core::Data&) {}
+
+}  // namespace family

@@ -1,0 +1,14 @@
+#include "familywar/Mod_FamilyWar.h"
+
+#include "core/mvc/Data.h"
+
+namespace familywar {
+
+const core::ActionList& Mod_FamilyWar::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_FamilyWar::registerHandlers(core::Data&) {}
+
+}  // namespace familywar

@@ -1,0 +1,14 @@
+#include "fatecard/Mod_MingPai.h"
+
+#include "core/mvc/Data.h"
+
+namespace fatecard {
+
+const core::ActionList& Mod_MingPai::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_MingPai::registerHandlers(core::Data&) {}
+
+}  // namespace fatecard

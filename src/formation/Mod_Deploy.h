@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/protocols/ActionRecord.h"
+
+namespace core {
+class Data;
+}  // namespace core
+
+namespace formation {
+
+// The table of module 4; its records come with its features.
+class Mod_Deploy {
+ public:
+  static constexpr const char* NAME = "Mod_Deploy";
+  static constexpr int MODULE = 4;
+
+  static inline const core::ActionRecord Active_Deploy{
+      502,
+      130,
+      1,
+      MODULE,
+      2,
+      {core::DataUtils::IntUtil},
+      {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
+
+  // The records named in lookups and descriptions, in their listed order.
+  static const core::ActionList& Actions();
+  // Binds the replies to the handlers of the data root's models.
+  static void registerHandlers(core::Data& data);
+};
+
+}  // namespace formation

@@ -1,0 +1,14 @@
+#include "hud/Mod_GuideTip.h"
+
+#include "core/mvc/Data.h"
+
+namespace hud {
+
+const core::ActionList& Mod_GuideTip::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_GuideTip::registerHandlers(core::Data&) {}
+
+}  // namespace hud

@@ -1,0 +1,105 @@
+#include "launcher/Config.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "launcher/URI.h"
+#include "platform/formats/Json.h"
+
+namespace launcher {
+
+namespace {
+
+// The text settings, by key. Values are never echoed into error texts: some are secrets.
+struct TextSetting {
+  const char* key;
+  std::string Config::Settings::*field;
+};
+
+const TextSetting kTextSettings[] = {
+    {"login_key", &Config::Settings::loginKey},
+    {"ku_game_id", &Config::Settings::kuGameId},
+    {"ku_app_key", &Config::Settings::kuAppKey},
+    {"po_app_key", &Config::Settings::poAppKey},
+    {"po_app_secret", &Config::Settings::poAppSecret},
+    {"server_host", &Config::Settings::serverHost},
+    {"resource_url", &Config::Settings::resourceUrl},
+    {"lan_prefix", &Config::Settings::lanPrefix},
+    {"private_host", &Config::Settings::privateHost},
+    {"outside_url", &Config::Settings::outsideUrl},
+};
+
+}  // namespace
+
+Config::Settings Config::m_settings = Config::defaultSettings();
+
+Config::Settings Config::defaultSettings() {
+  Settings s;
+  // Development values that the development server knows; real ones come from the settings.
+  s.loginKey = "7d1f0c3a9b2e4f6081a5c7d9e3b2f4a6";
+  s.kuGameId = "1001";
+  s.kuAppKey = "00000000000000000000000000000000";
+  s.poAppKey = "0000000000000000";
+  s.poAppSecret = "00000000000000000000000000000000";
+  s.serverHost = "127.0.0.1";
+  s.serverPort = 8002;
+  s.resourceUrl = "http://127.0.0.1:8080/";
+  s.lanPrefix = "192.168.1.";
+  s.privateHost = "192.168.1.100";
+  s.outsideUrl = "http://127.0.0.1:8080/outside/";
+  return s;
+}
+
+std::string Config::applySettings(const nlohmann::json& values) {
+  if (!values.is_object()) return "settings: not a JSON object";
+  Settings next = m_settings;
+  for (const auto& setting : kTextSettings) {
+    const auto it = values.find(setting.key);
+    if (it == values.end()) continue;
+    if (!it->is_string()) return std::string("settings: \"") + setting.key + "\" must be a text";
+    next.*setting.field = it->get<std::string>();
+  }
+  if (const auto it = values.find("server_port"); it != values.end()) {
+    if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 65535)
+      return "settings: \"server_port\" must be a port number";
+    next.serverPort = it->get<int>();
+  }
+  if (next.resourceUrl.empty() || next.resourceUrl.back() != '/') next.resourceUrl += '/';
+  m_settings = std::move(next);
+  publish();
+  return {};
+}
+
+std::string Config::loadSettingsFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "settings: cannot read " + file.string();
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto parsed = platform::Json::parse(text.str());
+  if (!parsed.ok()) return "settings: " + file.string() + " is not valid JSON";
+  return applySettings(parsed.value);
+}
+
+void Config::reset() {
+  m_settings = defaultSettings();
+  URI::reset();
+  publish();
+  ScreenRX = TargetScreenRX;
+  ScreenRY = TargetScreenRY;
+  Parameters.clear();
+  USER_ID.clear();
+  GAME_CONFIG = platform::Xml();
+}
+
+void Config::publish() {
+  URI::setDefaultDomain(m_settings.serverHost);
+  URI::setServerPort(m_settings.serverPort);
+  URI::setResourceServer(m_settings.resourceUrl);
+  URI::setLanPrefix(m_settings.lanPrefix);
+  URI::setOutsidePlatformUrl(m_settings.outsideUrl);
+}
+
+std::string Config::ResourcesPathPrefix() { return "http://" + m_settings.privateHost + PORT; }
+std::string Config::ResourcesPathPrefix1() { return std::string("http://127.0.0.1") + PORT; }
+
+}  // namespace launcher

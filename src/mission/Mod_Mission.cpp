@@ -1,0 +1,14 @@
+#include "mission/Mod_Mission.h"
+
+#include "core/mvc/Data.h"
+
+namespace mission {
+
+const core::ActionList& Mod_Mission::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Mission::registerHandlers(core::Data&) {}
+
+}  // namespace mission

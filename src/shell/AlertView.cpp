@@ -1,0 +1,45 @@
+#include "shell/AlertView.h"
+
+#include "core/Structure.h"
+#include "core/mvc/Layout.h"
+#include "shell/Alert.h"
+#include "shell/AlertButtonType.h"
+#include "shell/AlertViewLang.h"
+
+namespace shell {
+
+std::shared_ptr<Alert> AlertView::alert() {
+  if (!m_alert) {
+    m_alert = core::Layout::getInstance().createLayoutObject<Alert>();
+    if (_structure != nullptr) m_alert->setOParent(_structure->alertLayer());
+  }
+  return m_alert;
+}
+
+bool AlertView::boxVisible() const { return m_alert && m_alert->visible(); }
+
+void AlertView::confirm(const std::string& info, Callback callback) {
+  const auto box = alert();
+  box->setYesLabel(AlertViewLang::Confirm());
+  box->show(info, AlertButtonType::Yes, std::move(callback));
+}
+
+void AlertView::confirmYesOrNo(const std::string& info, const std::string& yesLabel,
+                               const std::string& noLabel, Callback callback) {
+  const auto box = alert();
+  box->setYesLabel(yesLabel.empty() ? AlertViewLang::Confirm() : yesLabel);
+  box->setNoLabel(noLabel.empty() ? AlertViewLang::Cancel() : noLabel);
+  box->show(info, AlertButtonType::Yes | AlertButtonType::No, std::move(callback));
+}
+
+void AlertView::socketClosed(const std::string& reason, const std::string&) {
+  const auto box = alert();
+  box->setYesLabel(AlertViewLang::Confirm());
+  box->show(reason.empty() ? AlertViewLang::Closed() : reason, AlertButtonType::Yes);
+}
+
+void AlertView::close() {
+  if (m_alert) m_alert->hide();
+}
+
+}  // namespace shell

@@ -1,0 +1,14 @@
+#include "timedevent/Mod_Boss.h"
+
+#include "core/mvc/Data.h"
+
+namespace timedevent {
+
+const core::ActionList& Mod_Boss::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_Boss::registerHandlers(core::Data&) {}
+
+}  // namespace timedevent

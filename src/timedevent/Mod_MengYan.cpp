@@ -1,0 +1,14 @@
+#include "timedevent/Mod_MengYan.h"
+
+#include "core/mvc/Data.h"
+
+namespace timedevent {
+
+const core::ActionList& Mod_MengYan::Actions() {
+  static const core::ActionList list;
+  return list;
+}
+
+void Mod_MengYan::registerHandlers(core::Data&) {}
+
+}  // namespace timedevent

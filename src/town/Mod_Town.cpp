@@ -1,0 +1,19 @@
+#include "town/Mod_Town.h"
+
+#include "core/mvc/Data.h"
+
+namespace town {
+
+const core::ActionList& Mod_Town::Actions() {
+  static const core::ActionList list{
+      {"RequestBaseAttr", &RequestBaseAttr},
+      {"Move_To", &Move_To},
+      {"Leave_Town", &Leave_Town},
+      {"RemovePlayer", &RemovePlayer},
+  };
+  return list;
+}
+
+void Mod_Town::registerHandlers(core::Data&) {}
+
+}  // namespace town

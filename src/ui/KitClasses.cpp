@@ -1,0 +1,17 @@
+#include "ui/KitClasses.h"
+
+#include "ui/Button.h"
+#include "ui/DialogBox.h"
+#include "ui/Label.h"
+#include "ui/Symbol.h"
+
+namespace ui {
+
+void KitClasses::registerAll(platform::ApplicationDomain& domain) {
+  CustomComponent::registerClass<Label>(domain, "Label");
+  CustomComponent::registerClass<Button>(domain, "Button");
+  CustomComponent::registerClass<Symbol>(domain, "Symbol");
+  CustomComponent::registerClass<DialogBox>(domain, "DialogBox");
+}
+
+}  // namespace ui

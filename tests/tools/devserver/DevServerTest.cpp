@@ -1,0 +1,233 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "character/Mod_Player.h"
+#include "core/protocols/DataUtils.h"
+#include "core/protocols/Protocol.h"
+#include "devserver/Accounts.h"
+#include "devserver/GameSession.h"
+#include "tools/devserver/ServerHarness.h"
+
+namespace devserver_test {
+namespace {
+
+using character::Mod_Player;
+using core::DataUtils;
+
+constexpr int kServerId = 4;
+
+// A Connect as the login sends it: user id, server id, no GUID, not a reconnect, time, signature.
+core::ValueList connectValues(const std::string& user) {
+  return {user,
+          kServerId,
+          DataUtils::GUID_INVALID,
+          0,
+          DataUtils::transStrToByteArray("1798000000000000", 16),
+          DataUtils::transStrToByteArray(std::string(32, 'a'), 40)};
+}
+
+core::ValueList registerValues(const std::string& user, int role, const std::string& name) {
+  return {user, role, DataUtils::transStrToByteArray(name, DataUtils::SIZE32)};
+}
+
+struct LoginReply {
+  std::string openId;
+  int serverId = 0;
+  std::vector<std::string> guids;
+};
+
+LoginReply readLogin(GameClient& client) {
+  Reply reply = client.read();
+  EXPECT_EQ(reply.number, Mod_Player::Connect.protocol_res);
+  if (reply.number != Mod_Player::Connect.protocol_res) return {};
+  LoginReply login;
+  login.openId = DataUtils::read(DataUtils::OPENIDUtil, reply.body).asText();
+  login.serverId = reply.body.readInt();
+  const int count = reply.body.readInt();
+  for (int i = 0; i < count; ++i) {
+    login.guids.push_back(DataUtils::read(DataUtils::GuidUtil, reply.body).asText());
+  }
+  EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+  return login;
+}
+
+void expectServerTime(GameClient& client) {
+  Reply reply = client.read();
+  ASSERT_EQ(reply.number, 3);
+  ASSERT_EQ(reply.body.length(), 4u);
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  EXPECT_NEAR(static_cast<double>(reply.body.readUnsignedInt()), static_cast<double>(now), 5.0);
+}
+
+int readRegisterCode(GameClient& client, const std::string& user) {
+  Reply reply = client.read();
+  EXPECT_EQ(reply.number, Mod_Player::Register.protocol_res);
+  if (reply.number != Mod_Player::Register.protocol_res) return -1;
+  EXPECT_EQ(DataUtils::read(DataUtils::OPENIDUtil, reply.body).asText(), user);
+  reply.body.readInt();
+  return reply.body.readInt();
+}
+
+class DevServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { server.start(); }
+  ServerHarness server;
+};
+
+TEST_F(DevServerTest, NewUserRegistersAndLogsInWithItsRoleAfterARestart) {
+  std::string guid;
+  {
+    GameClient alice(server.gamePort());
+    alice.send(Mod_Player::Connect, connectValues("alice"));
+    const LoginReply first = readLogin(alice);
+    EXPECT_EQ(first.openId, "alice");
+    EXPECT_TRUE(first.guids.empty()) << "a new user has no role: FIRST_TIME";
+    expectServerTime(alice);
+
+    alice.send(Mod_Player::Register, registerValues("alice", 3, "小明"));
+    EXPECT_EQ(readRegisterCode(alice, "alice"), Mod_Player::SUCCEED);
+    // The new role arrives in a login reply the client does not ask for.
+    const LoginReply created = readLogin(alice);
+    ASSERT_EQ(created.guids.size(), 1u);
+    guid = created.guids.front();
+    EXPECT_EQ(guid.size(), 16u);
+    EXPECT_NE(guid, DataUtils::GUID_INVALID);
+  }
+  {
+    GameClient bob(server.gamePort());
+    bob.send(Mod_Player::Connect, connectValues("bob"));
+    EXPECT_TRUE(readLogin(bob).guids.empty());
+    expectServerTime(bob);
+    bob.send(Mod_Player::Register, registerValues("bob", 1, "小明"));
+    EXPECT_EQ(readRegisterCode(bob, "bob"), Mod_Player::SAME_NAME);
+    bob.send(Mod_Player::Register, registerValues("bob", 1, "客服小明"));
+    EXPECT_EQ(readRegisterCode(bob, "bob"), Mod_Player::ILLEGAL_NAME);
+  }
+
+  server.stop();
+  server.start();
+  GameClient again(server.gamePort());
+  again.send(Mod_Player::Connect, connectValues("alice"));
+  const LoginReply known = readLogin(again);
+  EXPECT_EQ(known.guids, std::vector<std::string>{guid}) << "SUCCEED with the role's GUID";
+  expectServerTime(again);
+
+  again.send(Mod_Player::GET_SCENE_INFO, {guid});
+  Reply scene = again.read();
+  ASSERT_EQ(scene.number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  EXPECT_EQ(scene.body.readInt(), kServerId);
+  EXPECT_EQ(scene.body.readInt(), devserver::Accounts::START_TOWN);
+  EXPECT_FLOAT_EQ(scene.body.readFloat(), devserver::Accounts::START_X);
+  EXPECT_FLOAT_EQ(scene.body.readFloat(), devserver::Accounts::START_Y);
+
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("answered Mod_Player(module:0), GET_SCENE_INFO(action:51)"), std::string::npos)
+      << log;
+}
+
+TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
+  GameClient client(server.gamePort());
+  // Before any Connect the connection has no user to create a role for.
+  client.send(Mod_Player::Register, registerValues("carol", 0, "阿花"));
+  EXPECT_EQ(readRegisterCode(client, "carol"), Mod_Player::UNKNOWN_ERROR);
+
+  client.send(Mod_Player::Connect, connectValues("carol"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::Register, registerValues("mallory", 0, "阿花"));
+  EXPECT_EQ(readRegisterCode(client, "mallory"), Mod_Player::UNKNOWN_ERROR)
+      << "a role for another user than the one logged in";
+
+  client.send(Mod_Player::Register, registerValues("carol", 0, "阿花"));
+  EXPECT_EQ(readRegisterCode(client, "carol"), Mod_Player::SUCCEED);
+  const std::string guid = readLogin(client).guids.at(0);
+  client.send(Mod_Player::Register, registerValues("carol", 0, "阿草"));
+  EXPECT_EQ(readRegisterCode(client, "carol"), Mod_Player::TOP_LIMIT) << "one role per account";
+
+  // Another user's GUID gets no scene; the next request is still answered.
+  GameClient other(server.gamePort());
+  other.send(Mod_Player::Connect, connectValues("dave"));
+  readLogin(other);
+  expectServerTime(other);
+  other.send(Mod_Player::GET_SCENE_INFO, {guid});
+  other.send(Mod_Player::Connect, connectValues("dave"));
+  EXPECT_TRUE(readLogin(other).guids.empty());
+}
+
+TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Server_Tick, {});
+  client.send(Mod_Player::Get_Player_Detail, {"0123456789abcdef", 1});
+  client.sendRaw(GameClient::frame(9999, {1, 2, 3}));
+  client.send(Mod_Player::Connect, connectValues("erin"));
+  // The tick has no reply: the first reply is the login's.
+  EXPECT_TRUE(readLogin(client).guids.empty());
+
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("unhandled request 107: Mod_Player(module:0), Get_Player_Detail(action:2), "
+                     "24 bytes"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("unhandled request 9999: unknown record, 3 bytes"), std::string::npos) << log;
+  EXPECT_EQ(log.find("request 1:"), std::string::npos) << log;
+}
+
+TEST_F(DevServerTest, FramesMayArriveSplitOrTogether) {
+  GameClient client(server.gamePort(), false);
+  std::string header = "kvg_l7_forward\r\nHost: :8002\r\n\r\n";
+  header.resize(128, '\0');
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  core::Protocol::synthesize(connectValues("frank"), Mod_Player::Connect.request, body);
+  std::vector<std::uint8_t> bytes(header.begin(), header.end());
+  const auto connect = GameClient::frame(Mod_Player::Connect.protocol_req, body.bytes());
+  ASSERT_EQ(connect.size(), 7u + 124u);
+  bytes.insert(bytes.end(), connect.begin(), connect.end());
+  // Gateway header, a split frame header and a split body, then two whole frames at once.
+  const std::vector<std::size_t> cuts{60, 131, 134, 200, bytes.size()};
+  std::size_t from = 0;
+  for (const std::size_t cut : cuts) {
+    client.sendRaw(std::vector<std::uint8_t>(bytes.begin() + from, bytes.begin() + cut));
+    from = cut;
+  }
+  EXPECT_EQ(readLogin(client).openId, "frank");
+  expectServerTime(client);
+  std::vector<std::uint8_t> two = connect;
+  two.insert(two.end(), connect.begin(), connect.end());
+  client.sendRaw(two);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(readLogin(client).openId, "frank");
+    expectServerTime(client);
+  }
+}
+
+TEST_F(DevServerTest, BrokenStreamsAreClosed) {
+  GameClient noGateway(server.gamePort(), false);
+  std::vector<std::uint8_t> junk(128, 'x');
+  noGateway.sendRaw(junk);
+  EXPECT_TRUE(noGateway.closedByServer());
+
+  for (const std::int32_t length : {-1, devserver::GameSession::MAX_BODY + 1}) {
+    GameClient client(server.gamePort());
+    platform::ByteArray head;
+    head.setEndian(platform::Endian::Little);
+    head.writeShort(100);
+    head.writeByte(1);
+    head.writeInt(length);
+    client.sendRaw(head.bytes());
+    EXPECT_TRUE(client.closedByServer()) << length;
+  }
+
+  GameClient shortBody(server.gamePort());
+  shortBody.sendRaw(GameClient::frame(Mod_Player::Connect.protocol_req, {1, 2, 3}));
+  shortBody.send(Mod_Player::Connect, connectValues("gina"));
+  EXPECT_EQ(readLogin(shortBody).openId, "gina") << "a malformed request is skipped";
+  EXPECT_NE(server.logText().find("malformed Mod_Player(module:0), Connect(action:0): 3 bytes"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace devserver_test

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include "core/protocols/ActionRecord.h"
+#include "core/protocols/Value.h"
+#include "devserver/DevServer.h"
+#include "platform/core/ByteArray.h"
+#include "support/TempDir.h"
+
+namespace devserver_test {
+
+// The server in-process on a thread of its own, on free ports, with its resources, accounts
+// and log in a temporary folder.
+class ServerHarness {
+ public:
+  ServerHarness();
+  ~ServerHarness();
+
+  void start(const std::string& resourceVersion = "1.0.0");
+  void stop();
+  std::uint16_t httpPort() const { return m_server->httpPort(); }
+  std::uint16_t gamePort() const { return m_server->gamePort(); }
+  std::filesystem::path resources() const { return m_dir / "resources"; }
+  std::filesystem::path outside() const { return m_dir / "outside.txt"; }
+  std::string logText() const;
+
+ private:
+  support::TempDir m_dir;
+  std::unique_ptr<devserver::DevServer> m_server;
+  std::thread m_thread;
+};
+
+// Waits on real I/O for at most this long, never sleeping.
+inline constexpr std::chrono::seconds kIoWait{5};
+
+struct Reply {
+  int number = 0;
+  platform::ByteArray body;
+};
+
+// A game client on a plain socket: the gateway header at connect, then request frames.
+class GameClient {
+ public:
+  explicit GameClient(std::uint16_t port, bool sendGatewayHeader = true);
+
+  void send(const core::ActionRecord& record, const core::ValueList& values);
+  void sendRaw(const std::vector<std::uint8_t>& bytes);
+  static std::vector<std::uint8_t> frame(int request, const std::vector<std::uint8_t>& body);
+  // The next reply; fails the test and gives number -1 when none arrives in time.
+  Reply read();
+  // True when the server closed the connection.
+  bool closedByServer();
+
+ private:
+  // Fills `out`; false on a close or a timeout.
+  bool readExactly(std::vector<std::uint8_t>& out);
+
+  asio::io_context m_io;
+  asio::ip::tcp::socket m_socket;
+};
+
+// The whole response ("HTTP/1.1 200 OK\r\n...") to a raw request head.
+std::string httpExchange(std::uint16_t port, const std::string& head);
+int httpStatus(const std::string& response);
+std::string httpBody(const std::string& response);
+
+}  // namespace devserver_test

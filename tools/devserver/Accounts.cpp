@@ -1,0 +1,144 @@
+#include "devserver/Accounts.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS roles ("
+    " open_id TEXT PRIMARY KEY NOT NULL,"
+    " guid TEXT UNIQUE NOT NULL,"
+    " name TEXT UNIQUE NOT NULL,"
+    " role INTEGER NOT NULL,"
+    " town_id INTEGER NOT NULL,"
+    " x REAL NOT NULL,"
+    " y REAL NOT NULL)";
+constexpr const char* kColumns = "SELECT open_id, guid, name, role, town_id, x, y FROM roles ";
+
+// Resets a statement and its bindings when the scope ends, whatever happened.
+struct ResetOnExit {
+  sqlite3_stmt* statement;
+  ~ResetOnExit() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+};
+
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string columnText(sqlite3_stmt* statement, int index) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  return text == nullptr ? std::string()
+                         : std::string(text, sqlite3_column_bytes(statement, index));
+}
+
+}  // namespace
+
+Accounts::Accounts(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    throw std::runtime_error("cannot open the accounts file " + file.string() + ": " + message);
+  }
+  try {
+    sqlite3_stmt* schema = nullptr;
+    check(sqlite3_prepare_v2(m_db, kSchema, -1, &schema, nullptr), SQLITE_OK, "prepare the table");
+    const int created = sqlite3_step(schema);
+    sqlite3_finalize(schema);
+    check(created, SQLITE_DONE, "create the table");
+    const std::array<std::pair<sqlite3_stmt**, std::string>, 4> statements{{
+        {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
+        {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
+        {&m_byName, std::string(kColumns) + "WHERE name = ?1"},
+        {&m_insert,
+         "INSERT INTO roles (open_id, guid, name, role, town_id, x, y)"
+         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"},
+    }};
+    for (const auto& [target, sql] : statements) {
+      check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
+    }
+  } catch (...) {
+    release();
+    throw;
+  }
+}
+
+Accounts::~Accounts() { release(); }
+
+void Accounts::release() {
+  for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert}) {
+    sqlite3_finalize(statement);
+  }
+  m_byOpenId = m_byGuid = m_byName = m_insert = nullptr;
+  sqlite3_close(m_db);
+  m_db = nullptr;
+}
+
+std::optional<Role> Accounts::findByOpenId(std::string_view openId) {
+  return findOne(m_byOpenId, openId);
+}
+
+std::optional<Role> Accounts::findByGuid(std::string_view guid) { return findOne(m_byGuid, guid); }
+
+Accounts::Creation Accounts::create(std::string_view openId, std::string_view name, int role) {
+  if (findOne(m_byName, name)) return {Outcome::SameName, std::nullopt};
+  if (findOne(m_byOpenId, openId)) return {Outcome::HasRole, std::nullopt};
+  Role created{std::string(openId), {}, std::string(name), role, START_TOWN, START_X, START_Y};
+  // A drawn GUID that is taken already fails the unique constraint; draw again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    created.guid = newGuid();
+    if (findOne(m_byGuid, created.guid)) continue;
+    ResetOnExit reset{m_insert};
+    bindText(m_insert, 1, created.openId);
+    bindText(m_insert, 2, created.guid);
+    bindText(m_insert, 3, created.name);
+    sqlite3_bind_int(m_insert, 4, created.role);
+    sqlite3_bind_int(m_insert, 5, created.townId);
+    sqlite3_bind_double(m_insert, 6, created.x);
+    sqlite3_bind_double(m_insert, 7, created.y);
+    check(sqlite3_step(m_insert), SQLITE_DONE, "insert a role");
+    return {Outcome::Created, created};
+  }
+  throw std::runtime_error("cannot draw a free role GUID");
+}
+
+std::optional<Role> Accounts::findOne(sqlite3_stmt* statement, std::string_view key) {
+  ResetOnExit reset{statement};
+  bindText(statement, 1, key);
+  const int code = sqlite3_step(statement);
+  if (code == SQLITE_DONE) return std::nullopt;
+  check(code, SQLITE_ROW, "read a role");
+  return Role{columnText(statement, 0),           columnText(statement, 1),
+              columnText(statement, 2),           sqlite3_column_int(statement, 3),
+              sqlite3_column_int(statement, 4),   sqlite3_column_double(statement, 5),
+              sqlite3_column_double(statement, 6)};
+}
+
+std::string Accounts::newGuid() {
+  static std::mt19937_64 engine{std::random_device{}()};
+  std::uniform_int_distribution<unsigned long long> draw(1, 0xfffffffffffffffeULL);
+  std::array<char, 17> text{};
+  std::snprintf(text.data(), text.size(), "%016llx", draw(engine));
+  return text.data();
+}
+
+void Accounts::check(int code, int expected, const char* what) {
+  if (code != expected) {
+    throw std::runtime_error(std::string("accounts: cannot ") + what + ": " + sqlite3_errmsg(m_db));
+  }
+}
+
+}  // namespace devserver

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace devserver {
+
+// The role of an account, with where it stands in the world.
+struct Role {
+  std::string openId;
+  std::string guid;  // 16 hexadecimal digits
+  std::string name;
+  int role = 0;  // the chosen role byte
+  int townId = 0;
+  double x = 0;
+  double y = 0;
+};
+
+// The accounts in an SQLite file, one role per account, every access a prepared statement.
+class Accounts {
+ public:
+  // Where a new role starts.
+  static constexpr int START_TOWN = 1;
+  static constexpr double START_X = 400;
+  static constexpr double START_Y = 300;
+
+  enum class Outcome { Created, SameName, HasRole };
+  struct Creation {
+    Outcome outcome;
+    std::optional<Role> role;  // the new role when created
+  };
+
+  // Creates the file and its folder when missing; throws std::runtime_error when it cannot.
+  explicit Accounts(const std::filesystem::path& file);
+  ~Accounts();
+  Accounts(const Accounts&) = delete;
+  Accounts& operator=(const Accounts&) = delete;
+
+  std::optional<Role> findByOpenId(std::string_view openId);
+  std::optional<Role> findByGuid(std::string_view guid);
+  Creation create(std::string_view openId, std::string_view name, int role);
+
+ private:
+  void release();
+  std::optional<Role> findOne(sqlite3_stmt* statement, std::string_view key);
+  std::string newGuid();
+  // Throws with SQLite's message when code is not the expected one.
+  void check(int code, int expected, const char* what);
+
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_byOpenId = nullptr;
+  sqlite3_stmt* m_byGuid = nullptr;
+  sqlite3_stmt* m_byName = nullptr;
+  sqlite3_stmt* m_insert = nullptr;
+};
+
+}  // namespace devserver

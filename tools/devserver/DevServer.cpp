@@ -1,0 +1,31 @@
+#include "devserver/DevServer.h"
+
+#include <asio/post.hpp>
+
+namespace devserver {
+
+DevServer::DevServer(const Options& options)
+    : m_log(options.log),
+      m_accounts(options.db),
+      m_resources(options.resources),
+      m_versions(m_resources, options.resourceVersion),
+      m_http(m_io, static_cast<std::uint16_t>(options.httpPort), m_log),
+      m_game(m_io, static_cast<std::uint16_t>(options.gamePort), m_accounts, m_log) {
+  m_http.route(std::string("/") + VersionLists::FOLDER + "/",
+               [this](std::string_view name) { return m_versions.get(name); });
+  m_http.route(RESOURCE_PREFIX, [this](std::string_view path) { return m_resources.get(path); });
+  m_http.start();
+  m_game.start();
+}
+
+void DevServer::run() { m_io.run(); }
+
+void DevServer::stop() {
+  asio::post(m_io, [this] {
+    m_http.stop();
+    m_game.stop();
+    m_io.stop();
+  });
+}
+
+}  // namespace devserver

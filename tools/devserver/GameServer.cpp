@@ -1,0 +1,38 @@
+#include "devserver/GameServer.h"
+
+#include <algorithm>
+
+#include "devserver/GameSession.h"
+
+namespace devserver {
+
+GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts,
+                       RequestLog& log)
+    : m_acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), port)),
+      m_port(m_acceptor.local_endpoint().port()),
+      m_accounts(accounts),
+      m_log(log) {}
+
+void GameServer::start() { acceptNext(); }
+
+void GameServer::stop() {
+  std::error_code ignored;
+  m_acceptor.close(ignored);
+  for (const auto& weak : m_sessions) {
+    if (const auto session = weak.lock()) session->close();
+  }
+  m_sessions.clear();
+}
+
+void GameServer::acceptNext() {
+  m_acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
+    if (error) return;
+    std::erase_if(m_sessions, [](const auto& weak) { return weak.expired(); });
+    const auto session = std::make_shared<GameSession>(std::move(socket), m_accounts, m_log);
+    m_sessions.push_back(session);
+    session->start();
+    acceptNext();
+  });
+}
+
+}  // namespace devserver

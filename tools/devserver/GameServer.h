@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+namespace devserver {
+
+class Accounts;
+class GameSession;
+class RequestLog;
+
+// Accepts game connections on 127.0.0.1; each runs as a GameSession.
+class GameServer {
+ public:
+  // Binds at once; throws asio::system_error when the port is taken.
+  GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts, RequestLog& log);
+
+  std::uint16_t port() const { return m_port; }
+  void start();
+  // Stops accepting and closes every open session.
+  void stop();
+
+ private:
+  void acceptNext();
+
+  asio::ip::tcp::acceptor m_acceptor;
+  std::uint16_t m_port = 0;
+  Accounts& m_accounts;
+  RequestLog& m_log;
+  // Sessions keep themselves alive through their pending operations.
+  std::vector<std::weak_ptr<GameSession>> m_sessions;
+};
+
+}  // namespace devserver

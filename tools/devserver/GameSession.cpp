@@ -1,0 +1,279 @@
+#include "devserver/GameSession.h"
+
+#include <chrono>
+#include <exception>
+
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include "character/Mod_Player.h"
+#include "core/protocols/DataUtils.h"
+#include "core/protocols/Mod.h"
+#include "core/protocols/Mod_Time.h"
+#include "core/protocols/Protocol.h"
+#include "devserver/Accounts.h"
+#include "devserver/NameCheck.h"
+#include "devserver/RequestLog.h"
+
+namespace devserver {
+
+namespace {
+
+using character::Mod_Player;
+using core::DataUtils;
+
+// Width of the login time text and of the login signature in Connect.
+constexpr std::size_t kTimeTextWidth = 16;
+constexpr std::size_t kSignatureWidth = 40;
+
+std::string describe(const core::ActionRecord& record) {
+  return core::Protocol::getProtocolDescription(record.request);
+}
+
+const char* outcomeName(int code) {
+  switch (code) {
+    case Mod_Player::SUCCEED:
+      return "SUCCEED";
+    case Mod_Player::SAME_NAME:
+      return "SAME_NAME";
+    case Mod_Player::ILLEGAL_NAME:
+      return "ILLEGAL_NAME";
+    case Mod_Player::TOP_LIMIT:
+      return "TOP_LIMIT";
+    default:
+      return "UNKNOWN_ERROR";
+  }
+}
+
+}  // namespace
+
+const std::map<int, GameSession::Handler>& GameSession::handlers() {
+  static const std::map<int, Handler> table{
+      {Mod_Player::Connect.protocol_req,
+       {&Mod_Player::Connect, {kTimeTextWidth, kSignatureWidth}, &GameSession::onConnect}},
+      {Mod_Player::Register.protocol_req,
+       {&Mod_Player::Register, {DataUtils::SIZE32}, &GameSession::onRegister}},
+      {Mod_Player::GET_SCENE_INFO.protocol_req,
+       {&Mod_Player::GET_SCENE_INFO, {}, &GameSession::onSceneInfo}},
+      {Mod_Player::Server_Tick.protocol_req,
+       {&Mod_Player::Server_Tick, {}, &GameSession::onServerTick}},
+  };
+  return table;
+}
+
+const std::map<int, std::string>& GameSession::requestNames() {
+  static const std::map<int, std::string> names = [] {
+    std::map<int, std::string> m;
+    for (const auto& [module, table] : core::Mod::Modules()) {
+      for (const core::NamedRecord& named : table.Actions()) {
+        const core::ActionRecord& record = *named.record;
+        if (record.protocol_req < 0) continue;
+        m.emplace(record.protocol_req,
+                  std::string(table.name) + "(module:" + std::to_string(record.module) + "), " +
+                      std::string(named.name) + "(action:" + std::to_string(record.action) + ")");
+      }
+    }
+    return m;
+  }();
+  return names;
+}
+
+GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log)
+    : m_socket(std::move(socket)), m_accounts(accounts), m_log(log) {
+  std::error_code error;
+  const auto remote = m_socket.remote_endpoint(error);
+  m_peer = error ? "?" : remote.address().to_string() + ":" + std::to_string(remote.port());
+}
+
+void GameSession::start() {
+  log("connected");
+  readGatewayHeader();
+}
+
+void GameSession::close() {
+  std::error_code ignored;
+  m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  m_socket.close(ignored);
+}
+
+void GameSession::readGatewayHeader() {
+  asio::async_read(m_socket, asio::buffer(m_gateway),
+                   [self = shared_from_this()](std::error_code error, std::size_t) {
+                     if (error) return self->log("closed before the gateway header");
+                     const std::string_view text(
+                         reinterpret_cast<const char*>(self->m_gateway.data()),
+                         self->m_gateway.size());
+                     if (!text.starts_with(GATEWAY_PREFIX)) {
+                       self->log("refused: not a gateway header");
+                       return self->close();
+                     }
+                     self->readFrameHeader();
+                   });
+}
+
+void GameSession::readFrameHeader() {
+  asio::async_read(m_socket, asio::buffer(m_header),
+                   [self = shared_from_this()](std::error_code error, std::size_t) {
+                     if (error) return self->log("disconnected");
+                     platform::ByteArray header(self->m_header.data(), self->m_header.size());
+                     header.setEndian(platform::Endian::Little);
+                     const int request = header.readUnsignedShort();
+                     header.readByte();
+                     const std::int32_t length = header.readInt();
+                     if (length < 0 || length > MAX_BODY) {
+                       self->log("refused request " + std::to_string(request) + ": body length " +
+                                 std::to_string(length));
+                       return self->close();
+                     }
+                     self->readBody(request, static_cast<std::size_t>(length));
+                   });
+}
+
+void GameSession::readBody(int request, std::size_t length) {
+  m_body.resize(length);
+  asio::async_read(m_socket, asio::buffer(m_body),
+                   [self = shared_from_this(), request](std::error_code error, std::size_t) {
+                     if (error) return self->log("disconnected inside a request");
+                     platform::ByteArray body(self->m_body.data(), self->m_body.size());
+                     body.setEndian(platform::Endian::Little);
+                     self->route(request, body);
+                     self->readFrameHeader();
+                   });
+}
+
+void GameSession::route(int request, platform::ByteArray& body) {
+  const auto& table = handlers();
+  const auto handler = table.find(request);
+  if (handler == table.end()) {
+    const auto& names = requestNames();
+    const auto name = names.find(request);
+    log("unhandled request " + std::to_string(request) + ": " +
+        (name == names.end() ? std::string("unknown record") : name->second) + ", " +
+        std::to_string(body.length()) + " bytes");
+    return;
+  }
+  try {
+    const core::ValueList values = decode(handler->second, body);
+    (this->*handler->second.answer)(values);
+  } catch (const platform::EndOfDataError&) {
+    log("malformed " + describe(*handler->second.record) + ": " + std::to_string(body.length()) +
+        " bytes");
+  } catch (const std::exception& error) {
+    log("failed " + describe(*handler->second.record) + ": " + error.what());
+  }
+}
+
+core::ValueList GameSession::decode(const Handler& handler, platform::ByteArray& body) {
+  core::ValueList values;
+  auto width = handler.blockWidths.begin();
+  for (const core::Field& field : handler.record->request) {
+    if (field.type == core::FieldType::MultiByteUtil && width != handler.blockWidths.end()) {
+      values.emplace_back(body.readUTFBytes(*width++));
+    } else {
+      values.push_back(DataUtils::read(field.type, body));
+    }
+  }
+  return values;
+}
+
+void GameSession::onConnect(const core::ValueList& values) {
+  m_openId = values.at(0).asText();
+  m_serverId = static_cast<int>(values.at(1).asInt());
+  const auto role = m_accounts.findByOpenId(m_openId);
+  log("answered " + describe(Mod_Player::Connect) + " for \"" + m_openId +
+      "\": " + (role ? "SUCCEED " + role->guid : std::string("FIRST_TIME")));
+  sendConnectReply(m_openId, role);
+  sendServerTime();
+}
+
+void GameSession::onRegister(const core::ValueList& values) {
+  const std::string openId = values.at(0).asText();
+  const int chosen = static_cast<int>(values.at(1).asInt());
+  const std::string name = values.at(2).asText();
+  int code = Mod_Player::SUCCEED;
+  std::optional<Role> created;
+  if (openId.empty() || openId != m_openId) {
+    code = Mod_Player::UNKNOWN_ERROR;  // not the user that logged in on this connection
+  } else if (!NameCheck::acceptable(name)) {
+    code = Mod_Player::ILLEGAL_NAME;
+  } else {
+    const Accounts::Creation creation = m_accounts.create(openId, name, chosen);
+    static const std::map<Accounts::Outcome, int> codes{
+        {Accounts::Outcome::Created, Mod_Player::SUCCEED},
+        {Accounts::Outcome::SameName, Mod_Player::SAME_NAME},
+        {Accounts::Outcome::HasRole, Mod_Player::TOP_LIMIT},
+    };
+    code = codes.at(creation.outcome);
+    created = creation.role;
+  }
+  log("answered " + describe(Mod_Player::Register) + " for \"" + openId + "\" name \"" + name +
+      "\": " + outcomeName(code) + (created ? " " + created->guid : std::string()));
+  sendReply(Mod_Player::Register.protocol_res, Mod_Player::Register.response,
+            {openId, chosen, code});
+  // The client learns its new role from a login reply that it does not ask for again.
+  if (created) sendConnectReply(openId, created);
+}
+
+void GameSession::onSceneInfo(const core::ValueList& values) {
+  const std::string guid = values.at(0).asText();
+  const auto role = m_accounts.findByGuid(guid);
+  if (!role || role->openId != m_openId) {
+    log("refused " + describe(Mod_Player::GET_SCENE_INFO) + ": no role " + guid + " for \"" +
+        m_openId + "\"");
+    return;
+  }
+  log("answered " + describe(Mod_Player::GET_SCENE_INFO) + " for " + guid + ": town " +
+      std::to_string(role->townId));
+  sendReply(Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::GET_SCENE_INFO.response,
+            {m_serverId, role->townId, role->x, role->y});
+}
+
+void GameSession::onServerTick(const core::ValueList&) {}
+
+void GameSession::sendConnectReply(const std::string& openId, const std::optional<Role>& role) {
+  core::TypeList types{DataUtils::OPENIDUtil, DataUtils::IntUtil, DataUtils::IntUtil};
+  core::ValueList values{openId, m_serverId, role ? 1 : 0};
+  if (role) {
+    types.emplace_back(DataUtils::GuidUtil);
+    values.emplace_back(role->guid);
+  }
+  sendReply(Mod_Player::Connect.protocol_res, types, values);
+}
+
+void GameSession::sendServerTime() {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  sendReply(core::Mod_Time::UpdateTime.protocol_res, {DataUtils::UintUtil},
+            {static_cast<std::int64_t>(now.count())});
+}
+
+void GameSession::sendReply(int number, const core::TypeList& types,
+                            const core::ValueList& values) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  core::Protocol::synthesize(values, types, body);
+  platform::ByteArray frame;
+  frame.setEndian(platform::Endian::Little);
+  frame.writeShort(number);
+  frame.writeByte(0);
+  frame.writeInt(static_cast<std::int32_t>(body.length()));
+  frame.writeBytes(body);
+  m_outbox.push_back(frame.bytes());
+  if (m_outbox.size() == 1) writeNext();
+}
+
+void GameSession::writeNext() {
+  asio::async_write(m_socket, asio::buffer(m_outbox.front()),
+                    [self = shared_from_this()](std::error_code error, std::size_t) {
+                      if (error) {
+                        self->m_outbox.clear();
+                        return;
+                      }
+                      self->m_outbox.pop_front();
+                      if (!self->m_outbox.empty()) self->writeNext();
+                    });
+}
+
+void GameSession::log(const std::string& line) { m_log.write("game " + m_peer + " " + line); }
+
+}  // namespace devserver

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <asio/ip/tcp.hpp>
+
+#include "core/protocols/ActionRecord.h"
+#include "core/protocols/Value.h"
+#include "platform/core/ByteArray.h"
+
+namespace devserver {
+
+class Accounts;
+class RequestLog;
+struct Role;
+
+// One game connection: the gateway header, then request frames, each answered from the
+// accounts or logged as not answered yet.
+class GameSession : public std::enable_shared_from_this<GameSession> {
+ public:
+  static constexpr std::size_t GATEWAY_HEADER_SIZE = 128;
+  static constexpr std::size_t FRAME_HEADER_SIZE = 7;
+  // Larger request bodies end the connection; no request of the game comes near it.
+  static constexpr std::int32_t MAX_BODY = 64 * 1024;
+  static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
+
+  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log);
+
+  void start();
+  void close();
+
+ private:
+  using Answer = void (GameSession::*)(const core::ValueList&);
+  struct Handler {
+    const core::ActionRecord* record;
+    // Widths of the record's fixed-width text blocks, in field order.
+    std::vector<std::size_t> blockWidths;
+    Answer answer;
+  };
+  // Request number → how it is read and answered.
+  static const std::map<int, Handler>& handlers();
+  // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
+  static const std::map<int, std::string>& requestNames();
+
+  // --- Reading
+  void readGatewayHeader();
+  void readFrameHeader();
+  void readBody(int request, std::size_t length);
+  void route(int request, platform::ByteArray& body);
+  static core::ValueList decode(const Handler& handler, platform::ByteArray& body);
+
+  // --- Answers
+  void onConnect(const core::ValueList& values);
+  void onRegister(const core::ValueList& values);
+  void onSceneInfo(const core::ValueList& values);
+  void onServerTick(const core::ValueList& values);
+
+  // --- Writing
+  void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
+  void sendServerTime();
+  void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
+  void writeNext();
+
+  void log(const std::string& line);
+
+  asio::ip::tcp::socket m_socket;
+  Accounts& m_accounts;
+  RequestLog& m_log;
+  std::string m_peer;
+  std::array<std::uint8_t, GATEWAY_HEADER_SIZE> m_gateway{};
+  std::array<std::uint8_t, FRAME_HEADER_SIZE> m_header{};
+  std::vector<std::uint8_t> m_body;
+  std::deque<std::vector<std::uint8_t>> m_outbox;
+  // The user of this connection once it sent Connect.
+  std::string m_openId;
+  int m_serverId = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,107 @@
+#include "devserver/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace {
+
+int portValue(const std::string& name, const std::string& text) {
+  int port = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) {
+    throw std::invalid_argument(name + " needs a port number from 0 to 65535, not \"" + text +
+                                "\"");
+  }
+  return port;
+}
+
+bool isVersion(const std::string& text) {
+  int parts = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = text.find('.', start);
+    const std::string part = text.substr(start, dot == std::string::npos ? dot : dot - start);
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return false;
+    ++parts;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return parts == 3;
+}
+
+}  // namespace
+
+Options Options::parse(const std::vector<std::string>& args) {
+  Options options;
+  options.resources = VORN_ASSET_DIR;
+  options.db = defaultDatabase();
+  using Setter = std::function<void(Options&, const std::string&)>;
+  static const std::map<std::string, Setter> valued{
+      {"--http-port",
+       [](Options& o, const std::string& v) { o.httpPort = portValue("--http-port", v); }},
+      {"--game-port",
+       [](Options& o, const std::string& v) { o.gamePort = portValue("--game-port", v); }},
+      {"--resources", [](Options& o, const std::string& v) { o.resources = v; }},
+      {"--db", [](Options& o, const std::string& v) { o.db = v; }},
+      {"--log", [](Options& o, const std::string& v) { o.log = v; }},
+      {"--resource-version",
+       [](Options& o, const std::string& v) {
+         if (!isVersion(v)) {
+           throw std::invalid_argument("--resource-version needs three numbers like 1.0.3, not \"" +
+                                       v + "\"");
+         }
+         o.resourceVersion = v;
+       }},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    const auto setter = valued.find(arg);
+    if (setter == valued.end()) throw std::invalid_argument("unknown argument \"" + arg + "\"");
+    if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+    const std::string& value = args[++i];
+    if (value.empty()) throw std::invalid_argument(arg + " needs a value");
+    setter->second(options, value);
+  }
+  return options;
+}
+
+std::string Options::usage() {
+  return "Usage: vorn-devserver [options]\n"
+         "The development game server on 127.0.0.1: resource files over HTTP and the game\n"
+         "protocol on a TCP port. Prints \"http=<port> game=<port>\" on its first line.\n"
+         "\n"
+         "  --http-port N            HTTP port (default 8080; 0 picks a free one)\n"
+         "  --game-port N            game protocol port (default 8002; 0 picks a free one)\n"
+         "  --resources DIR          folder served read-only under /mclient/\n"
+         "                           (default: the build's asset folder)\n"
+         "  --resource-version X.Y.Z version announced by /version_1/version.xml (default 1.0.0)\n"
+         "  --db FILE                SQLite file of the accounts\n"
+         "                           (default: " +
+         defaultDatabase().string() +
+         ")\n"
+         "  --log FILE               also append the request log to FILE\n"
+         "  --help                   show this text\n";
+}
+
+std::filesystem::path Options::defaultDatabase() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = std::filesystem::temp_directory_path();
+  }
+  return base / "vorn-devserver" / "accounts.sqlite";
+}
+
+}  // namespace devserver

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// The command line of the development server.
+struct Options {
+  // 0 picks a free port.
+  int httpPort = 8080;
+  int gamePort = 8002;
+  std::filesystem::path resources;
+  std::filesystem::path db;
+  std::optional<std::filesystem::path> log;
+  // The version that the generated version list announces.
+  std::string resourceVersion = "1.0.0";
+  bool help = false;
+
+  // Throws std::invalid_argument naming the faulty argument.
+  static Options parse(const std::vector<std::string>& args);
+  static std::string usage();
+  // $XDG_DATA_HOME/vorn-devserver/accounts.sqlite, or under ~/.local/share.
+  static std::filesystem::path defaultDatabase();
+};
+
+}  // namespace devserver

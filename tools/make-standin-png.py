@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the stand-in start-up movies under assets/dev/.
+
+Run it from anywhere: python3 tools/make-standin-png.py. Each picture is drawn from a few
+plain shapes (gradients, discs, bars and strokes), four-by-four supersampled for smooth
+edges, and written as an 8-bit RGBA PNG with zlib only. The output is deterministic, so
+running it again leaves the committed files unchanged.
+"""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "dev")
+SAMPLES = 4
+
+
+def png(width, height, pixels):
+    """pixels: rows of (r, g, b, a) tuples."""
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def mix(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def gradient(width, height, top, bottom):
+    rows = []
+    for y in range(height):
+        t = y / max(1, height - 1)
+        rows.append([mix(top, bottom, t) + (255,)] * width)
+    return rows
+
+
+# Shapes for draw(): each is a coverage test of a point (x, y) in picture units.
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def box(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def stroke(points, half_width):
+    segments = list(zip(points, points[1:]))
+
+    def near(x, y):
+        for (ax, ay), (bx, by) in segments:
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x - ax - t * dx, y - ay - t * dy) <= half_width:
+                return True
+        return False
+
+    return near
+
+
+def draw(width, height, layers):
+    """layers: (shape, (r, g, b)) painted bottom to top over transparency."""
+    rows = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]  # premultiplied
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = px + (sx + 0.5) / SAMPLES
+                    y = py + (sy + 0.5) / SAMPLES
+                    colour = None
+                    for shape, rgb in layers:
+                        if shape(x, y):
+                            colour = rgb
+                    if colour is not None:
+                        acc[0] += colour[0]
+                        acc[1] += colour[1]
+                        acc[2] += colour[2]
+                        acc[3] += 1
+            n = SAMPLES * SAMPLES
+            if acc[3] == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(round(c / acc[3]) for c in acc[:3]) + (round(255 * acc[3] / n),))
+        rows.append(row)
+    return rows
+
+
+def ball():
+    return draw(16, 16, [(disc(8, 8, 7.5), (150, 110, 20)), (disc(8, 8, 6), (255, 210, 60)),
+                         (disc(6, 6, 2.2), (255, 245, 200))])
+
+
+def bar():
+    return gradient(1, 14, (150, 240, 120), (30, 140, 40))
+
+
+def tip_icon(kind):
+    ring = disc(20, 20, 19.5)
+    fills = {
+        "alert": (240, 140, 30),
+        "success": (40, 170, 70),
+        "failure": (210, 50, 50),
+        "process": (40, 120, 220),
+        "tip": (230, 200, 40),
+    }
+    marks = {
+        "alert": [box(17.5, 8, 22.5, 24), disc(20, 30, 3)],
+        "success": [stroke([(10, 20), (17, 28), (30, 12)], 3)],
+        "failure": [stroke([(12, 12), (28, 28)], 3), stroke([(28, 12), (12, 28)], 3)],
+        "process": [disc(11, 20, 3), disc(20, 20, 3), disc(29, 20, 3)],
+        "tip": [disc(20, 10, 3), box(17.5, 16, 22.5, 31)],
+    }
+    ink = (60, 50, 10) if kind == "tip" else (255, 255, 255)
+    layers = [(ring, (40, 40, 40)), (disc(20, 20, 17.5), fills[kind])]
+    layers += [(mark, ink) for mark in marks[kind]]
+    return draw(40, 40, layers)
+
+
+def error_image():
+    return draw(48, 48, [(box(0, 0, 48, 48), (90, 90, 90)), (box(3, 3, 45, 45), (190, 190, 190)),
+                         (stroke([(12, 12), (36, 36)], 3.5), (200, 40, 40)),
+                         (stroke([(36, 12), (12, 36)], 3.5), (200, 40, 40))])
+
+
+PICTURES = [
+    ("launcher.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (20, 40, 80), (5, 10, 20))),
+    ("launcher.movie/img/ball.png", 16, 16, ball),
+    ("launcher.movie/img/bar.png", 1, 14, bar),
+    ("init_loading.movie/img/background.png", 1, 120,
+     lambda: gradient(1, 120, (50, 30, 20), (10, 5, 5))),
+    ("init_loading.movie/img/ball.png", 16, 16, ball),
+    ("init_loading.movie/img/bar.png", 1, 14, bar),
+    ("panel_loading.movie/img/ball.png", 16, 16, ball),
+    ("panel_loading.movie/img/bar.png", 1, 14, bar),
+    ("login.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (30, 60, 50), (5, 15, 10))),
+    ("tip2.movie/img/alert.png", 40, 40, lambda: tip_icon("alert")),
+    ("tip2.movie/img/success.png", 40, 40, lambda: tip_icon("success")),
+    ("tip2.movie/img/failure.png", 40, 40, lambda: tip_icon("failure")),
+    ("tip2.movie/img/process.png", 40, 40, lambda: tip_icon("process")),
+    ("tip2.movie/img/tip.png", 40, 40, lambda: tip_icon("tip")),
+    ("map.movie/img/error.png", 48, 48, error_image),
+]
+
+
+def main():
+    for path, width, height, make in PICTURES:
+        target = os.path.normpath(os.path.join(ROOT, path))
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "wb") as out:
+            out.write(png(width, height, make()))
+
+
+if __name__ == "__main__":
+    main()
