@@ -4,9 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "launcher/FileProgress.h"
+#include "launcher/ListProgress.h"
 #include "launcher/declarations.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/declarations.h"
@@ -14,62 +15,6 @@
 #include "platform/movie/declarations.h"
 
 namespace launcher {
-
-// Progress of one File: (total, loaded) or (total, loaded, speed text such as "25kb/s").
-class FileProgress {
- public:
-  using Plain = std::function<void(std::uint64_t total, std::uint64_t loaded)>;
-  using WithSpeed =
-      std::function<void(std::uint64_t total, std::uint64_t loaded, const std::string& speed)>;
-
-  FileProgress() = default;
-  FileProgress(std::nullptr_t) {}
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, FileProgress>>>
-  FileProgress(F fn) {
-    if constexpr (std::is_invocable_v<F, std::uint64_t, std::uint64_t, const std::string&>)
-      m_withSpeed = std::move(fn);
-    else
-      m_plain = std::move(fn);
-  }
-
-  explicit operator bool() const { return m_plain || m_withSpeed; }
-  bool takesSpeed() const { return static_cast<bool>(m_withSpeed); }
-  const Plain& plain() const { return m_plain; }
-  const WithSpeed& withSpeed() const { return m_withSpeed; }
-
- private:
-  Plain m_plain;
-  WithSpeed m_withSpeed;
-};
-
-// Progress of a list: (index, percent), (index, percent, speed) or
-// (count of paths, index, percent, speed).
-class ListProgress {
- public:
-  using Two = std::function<void(int index, int percent)>;
-  using Three = std::function<void(int index, int percent, const std::string& speed)>;
-  using Four = std::function<void(int count, int index, int percent, const std::string& speed)>;
-
-  ListProgress() = default;
-  ListProgress(std::nullptr_t) {}
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, ListProgress>>>
-  ListProgress(F fn) {
-    if constexpr (std::is_invocable_v<F, int, int, int, const std::string&>)
-      m_four = std::move(fn);
-    else if constexpr (std::is_invocable_v<F, int, int, const std::string&>)
-      m_three = std::move(fn);
-    else
-      m_two = std::move(fn);
-  }
-
-  explicit operator bool() const { return m_two || m_three || m_four; }
-  void operator()(int count, int index, int percent, const std::string& speed) const;
-
- private:
-  Two m_two;
-  Three m_three;
-  Four m_four;
-};
 
 // One load of one asset movie or picture by resource path, through the resource cache, into
 // a class domain of its own whose parent is globalApplicationDomain(). A failed load is tried

@@ -72,15 +72,6 @@ void startIndex(const std::shared_ptr<ListRun>& run, int index) {
 
 }  // namespace
 
-void ListProgress::operator()(int count, int index, int percent, const std::string& speed) const {
-  if (m_four)
-    m_four(count, index, percent, speed);
-  else if (m_three)
-    m_three(index, percent, speed);
-  else if (m_two)
-    m_two(index, percent);
-}
-
 int File::loadList(const std::vector<std::string>& paths, ListCallback callback,
                    ListProgress progress, IndexCallback oneCompleted, IndexCallback error) {
   auto run = std::make_shared<ListRun>();

@@ -9,6 +9,7 @@
 #include "ui/DialogBox.h"
 #include "ui/Slice9Img.h"
 #include "ui/Symbol.h"
+#include "ui/WindowSkin.h"
 
 namespace {
 
@@ -137,6 +138,21 @@ TEST_F(DialogBoxTest, CloseTapBubblesToTheWindowAndShowCloseFollowsTheSymbol) {
   EXPECT_FALSE(close->visible());
   dialog->setSize(300, 200);
   EXPECT_EQ(close->x(), 300 - 45.5);
+}
+
+TEST_F(DialogBoxTest, SkinChangeRebuildsTheBodiesAtTheSameSize) {
+  // The window's buttons would ask the window skin for pictures it does not hold.
+  window->removeChild(window->getChildByName("_ok"));
+  window->removeChild(window->getChildByName("_cancel"));
+  auto oldBody = dialog->bodyLeft();
+  const double stripTx = stripOffset();
+  ui::SkinManager::setSkin(ui::WindowSkin::skinClass());
+  EXPECT_NE(dialog->bodyLeft(), oldBody);
+  EXPECT_FALSE(oldBody->parent());
+  EXPECT_EQ(dialog->getChildAt(0), dialog->bodyLeft());
+  EXPECT_EQ(dialog->bodyLeft()->width(), 400);
+  EXPECT_EQ(dialog->bodyCenter()->height(), 300);
+  EXPECT_EQ(stripOffset(), stripTx);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ class View : public ViewBase {
   void closeEvent() { _hasEvent = false; }
   // Builds the game screen once the configuration is read.
   void enterGame();
-  // The scene switch, run when a scene has finished entering (kinds of SceneType).
+  // The scene switch, run when a scene has finished entering (TOWN ... FACTION_WAR).
   void mapSwitched(int type);
   // Turns on keyboard routing: key presses and releases and activation on the stage.
   void addKeyEvents();

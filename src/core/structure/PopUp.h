@@ -41,7 +41,6 @@ class PopUp : public platform::Sprite {
   IView* focusView() const { return m_focusView; }
   // The open normal windows in the order they were opened.
   const std::vector<IView*>& viewsList() const { return _viewsList; }
-  platform::SpritePtr maskSprite() const { return m_mask; }
 
   bool isFree(const IView& view) const;
   bool isSuper(const IView& view) const;

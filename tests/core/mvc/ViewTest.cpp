@@ -287,10 +287,17 @@ class KeyRoutingTest : public ViewTest {
   platform::TextFieldPtr field;
 };
 
+struct ChatView : TestWindow {
+  ChatView() : TestWindow(100, 100) {}
+};
+
 TEST_F(KeyRoutingTest, EscapeClosesNormalWindowsThenReachesTheMovementKeys) {
+  const auto chat = view->getView<ChatView>();
+  chat->show();
   press(27);
   release(27);
   EXPECT_FALSE(window->inStage());
+  EXPECT_TRUE(chat->inStage());
   EXPECT_EQ(log, (std::vector<std::string>{"down27", "up27"}));
 }
 
