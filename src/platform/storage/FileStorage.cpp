@@ -49,7 +49,8 @@ std::pair<FileOperationPtr, std::optional<fs::path>> FileStorage::start(Root roo
 }
 
 FileOperationPtr FileStorage::read(Root root, std::string_view path) {
-  auto [op, file] = start(root, path);
+  auto [started, file] = start(root, path);
+  FileOperationPtr op = std::move(started);
   if (!file) return op;
   m_worker->submit([&loop = m_loop, op, file = *file] {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
@@ -66,7 +67,8 @@ FileOperationPtr FileStorage::read(Root root, std::string_view path) {
 }
 
 FileOperationPtr FileStorage::write(std::string_view path, const ByteArray& bytes) {
-  auto [op, file] = start(Root::Storage, path);
+  auto [started, file] = start(Root::Storage, path);
+  FileOperationPtr op = std::move(started);
   if (!file) return op;
   m_worker->submit([&loop = m_loop, op, file = *file, bytes = bytes.bytes()] {
     const int error = DiskFile::write(file, bytes.data(), bytes.size());
@@ -82,7 +84,9 @@ FileOperationPtr FileStorage::write(std::string_view path, const ByteArray& byte
 }
 
 FileOperationPtr FileStorage::copyFromPackage(std::string_view path) {
-  auto [op, to] = start(Root::Storage, path);
+  auto [started, target] = start(Root::Storage, path);
+  FileOperationPtr op = std::move(started);
+  const std::optional<fs::path> to = std::move(target);
   if (!to) return op;
   auto from = resolve(Root::Package, path);
   if (!from) {
