@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time
+# Builds the libFuzzer targets with clang 16 and runs each for a bounded time
 # (VORN_FUZZ_SECONDS, default 20). Fails on any finding.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +9,7 @@ bash scripts/setup.sh
 seconds=${VORN_FUZZ_SECONDS:-20}
 build=build-fuzz
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
+CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
   -DCMAKE_C_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_all

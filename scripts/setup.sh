@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev clang-format
+  build-essential cmake pkg-config clang-16 libclang-rt-16-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libpugixml-dev nlohmann-json3-dev liblzma-dev libzip-dev libstb-dev
