@@ -34,6 +34,20 @@ void removeFrom(std::vector<std::weak_ptr<T>>& list, const T* item) {
              list.end());
 }
 
+// While the completion pass runs, removed steps are blanked rather than erased, so the pass
+// neither skips the step after a removed one nor loses it.
+bool runningCompletions = false;
+
+void dropQueuedCompletion(const Image* image) {
+  auto& queue = completionQueue();
+  if (!runningCompletions) {
+    removeFrom(queue, image);
+    return;
+  }
+  for (auto& weak : queue)
+    if (weak.lock().get() == image) weak.reset();
+}
+
 platform::BitmapDataPtr transparentPixel() {
   return std::make_shared<platform::BitmapData>(1, 1, true, 0x00000000);
 }
@@ -130,7 +144,7 @@ void Image::loadSucceeded(const launcher::FilePtr& file) {
     auto movie = file->movie();
     platform::DisplayObjectPtr content = file->loader() ? file->loader()->content() : nullptr;
     if (content) addChild(content);
-    if (movie && path.find("icons/farm") != std::string::npos && empty)
+    if (content && movie && path.find("icons/farm") != std::string::npos && empty)
       entry = PictureClass([movie] { return movie->createRoot(); });
   }
   if (std::holds_alternative<std::monostate>(entry)) cache().erase(path);
@@ -149,7 +163,7 @@ void Image::complete() {
 }
 
 void Image::clearThis() {
-  removeFrom(completionQueue(), this);
+  dropQueuedCompletion(this);
   removeFrom(fadeList(), this);
   auto children = this->children();
   removeChildren();
@@ -186,6 +200,7 @@ void Image::abandonLoad() {
 
 void Image::enterFrameImage() {
   auto& queue = completionQueue();
+  runningCompletions = true;
   for (std::size_t i = 0; i < queue.size(); ++i) {
     auto image = queue[i].lock();
     if (!image || !image->onComplete) continue;
@@ -197,6 +212,7 @@ void Image::enterFrameImage() {
     }
   }
   queue.clear();
+  runningCompletions = false;
   auto fades = fadeList();
   for (const auto& weak : fades)
     if (auto image = weak.lock()) image->fadeStep();

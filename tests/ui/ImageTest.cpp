@@ -53,16 +53,16 @@ class ImageTest : public ::testing::Test {
   // Delivers I/O until the image's load has ended, stepping the clock over the loader's
   // retries.
   void loadInto(const std::shared_ptr<Image>& image) {
-    const auto queued = [&] {
+    const auto ended = [&] {
       const auto& file = image->file();
       return file && (file->complete() || !file->errorText().empty());
     };
-    for (int step = 0; step < 5 && !queued(); ++step) {
-      loop.runUntil([&] { return queued() || loop.pendingTimeouts() > 0; },
+    for (int step = 0; step < 5 && !ended(); ++step) {
+      loop.runUntil([&] { return ended() || loop.pendingTimeouts() > 0; },
                     std::chrono::seconds(10));
-      if (!queued() && loop.pendingTimeouts() > 0) loop.advance(launcher::File::RETRY_DELAY_MS);
+      if (!ended() && loop.pendingTimeouts() > 0) loop.advance(launcher::File::RETRY_DELAY_MS);
     }
-    ASSERT_TRUE(queued()) << "the load never ended";
+    ASSERT_TRUE(ended()) << "the load never ended";
   }
 
   static platform::BitmapPtr shown(const Image& image) {
@@ -234,20 +234,35 @@ TEST_F(ImageTest, FailedLoadShowsTheErrorPictureAndStillCompletes) {
 
 TEST_F(ImageTest, CompletionPassSurvivesErrorsAndRunsCompletionsQueuedDuringIt) {
   picture("icons/a.png", 0xFF808080);
-  auto warm = Image::create(std::string("icons/a.png"));
-  loadInto(warm);
+  picture("icons/b.png", 0xFF404040);
+  for (const char* path : {"icons/a.png", "icons/b.png"})
+    loadInto(Image::create(std::string(path)));
   Image::enterFrameImage();
 
   auto throwing = Image::create(std::string("icons/a.png"));
   throwing->onComplete = [] { throw std::runtime_error("callback fault"); };
+  // Switching its own image re-queues it; the step after it must not be skipped.
+  auto switching = Image::create(std::string("icons/a.png"));
+  int switchingCalls = 0;
+  switching->onComplete = [&] {
+    if (++switchingCalls == 1) switching->initUrl("icons/b.png");
+  };
   auto later = Image::create();
-  int laterCompletions = 0;
-  later->onComplete = [&] { ++laterCompletions; };
+  int laterCalls = 0;
+  later->onComplete = [&] { ++laterCalls; };
   auto chaining = Image::create(std::string("icons/a.png"));
-  chaining->onComplete = [&] { later->initUrl("icons/a.png"); };
+  int chainingCalls = 0;
+  chaining->onComplete = [&] {
+    ++chainingCalls;
+    later->initUrl("icons/b.png");
+  };
   EXPECT_NO_THROW(Image::enterFrameImage());
-  EXPECT_EQ(laterCompletions, 1);
+  EXPECT_EQ(switchingCalls, 2);
+  EXPECT_EQ(chainingCalls, 1);
+  EXPECT_EQ(laterCalls, 1);
   EXPECT_EQ(Image::queuedCompletions(), 0u);
+  Image::enterFrameImage();
+  EXPECT_EQ(switchingCalls + chainingCalls + laterCalls, 4);
 }
 
 TEST_F(ImageTest, FarmMoviesAreCachedAsClassesOtherMoviesNot) {
@@ -271,6 +286,15 @@ TEST_F(ImageTest, FarmMoviesAreCachedAsClassesOtherMoviesNot) {
   EXPECT_EQ(again->getChildAt(0)->width(), 30);
   again->destroy();
   EXPECT_EQ(Image::cache().count("icons/farm/crop.vmv"), 1u) << "class entries stay";
+
+  // A movie without a root shows nothing and leaves no class that would make nothing.
+  std::ifstream plain(VORN_UI_TEST_PLAIN_MOVIE, std::ios::binary);
+  packageFile("icons/farm/plain.vmv", {std::istreambuf_iterator<char>(plain), {}});
+  auto rootless = Image::create(std::string("icons/farm/plain.vmv"));
+  loadInto(rootless);
+  EXPECT_TRUE(rootless->file()->complete());
+  EXPECT_EQ(rootless->numChildren(), 0);
+  EXPECT_EQ(Image::cache().count("icons/farm/plain.vmv"), 0u);
 }
 
 }  // namespace
