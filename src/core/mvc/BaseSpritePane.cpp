@@ -72,7 +72,7 @@ void BaseSpritePane::setVisible(bool visible) {
 }
 
 void BaseSpritePane::setAlpha(double alpha) { _spriteInstance->setAlpha(alpha); }
-void BaseSpritePane::setMouseChildren(bool) { _spriteInstance->setMouseChildren(false); }
+void BaseSpritePane::setMouseChildren(bool on) { _spriteInstance->setMouseChildren(on); }
 void BaseSpritePane::setCacheAsBitmap(bool) { _spriteInstance->setCacheAsBitmap(false); }
 
 platform::DisplayObjectPtr BaseSpritePane::addChild(platform::DisplayObjectPtr child) {

@@ -43,8 +43,7 @@ class BaseSpritePane {
   // Written only when it changes.
   void setVisible(bool visible);
   void setAlpha(double alpha);
-  // Always switches the property off, whatever the value.
-  void setMouseChildren(bool);
+  void setMouseChildren(bool on);
   void setCacheAsBitmap(bool);
   platform::DisplayObjectPtr addChild(platform::DisplayObjectPtr child);
   platform::DisplayObjectPtr removeChild(const platform::DisplayObjectPtr& child);

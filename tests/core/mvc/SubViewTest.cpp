@@ -200,10 +200,12 @@ TEST_F(PaneTest, TitleWindowScalesAfterConfigAndStopsCloseEvents) {
   EXPECT_EQ(later, 0);
 }
 
-TEST_F(PaneTest, PaneForwardsAndSwitchesMouseChildrenOff) {
+TEST_F(PaneTest, PaneForwardsItsSettingsToTheInstance) {
   Pane pane;
-  pane.setMouseChildren(true);
+  pane.setMouseChildren(false);
   EXPECT_FALSE(pane.Instance()->mouseChildren());
+  pane.setMouseChildren(true);  // passed through, not inverted
+  EXPECT_TRUE(pane.Instance()->mouseChildren());
   pane.setVisible(false);
   EXPECT_FALSE(pane.visible());
   EXPECT_EQ(pane.getChild("_none"), nullptr);
