@@ -1,83 +1,120 @@
-// The game client: parses the command line, builds the stage and its window, runs the loop,
-// and tears down in reverse.
-#include <cstdio>
+// The game client: parses the command line, sets up the settings, storage and the desktop
+// store-platform bridge, puts the installed launcher on the stage, runs the loop and tears
+// down in reverse.
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "CommandLine.h"
+#include "core/Engine.h"
+#include "launcher/ClientAndroid.h"
+#include "launcher/Config.h"
+#include "launcher/DesktopExtension.h"
+#include "launcher/ExtensionContext.h"
+#include "launcher/LogOutput.h"
+#include "launcher/NativeOperator.h"
+#include "launcher/URI.h"
+#include "platform/core/Event.h"
 #include "platform/core/Loop.h"
+#include "platform/core/Timer.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
+#include "platform/storage/FileStorage.h"
+#include "platform/system/Application.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vorn [options]\n"
-    "  --headless                 run without a window\n"
-    "  --size WxH                 stage size in pixels (default 800x480)\n"
-    "  --quit-after SECONDS       quit after this many seconds\n"
-    "  --screenshot FILE          write the last frame as PNG when quitting\n"
-    "  --help                     show this text\n";
-
-struct Options {
-  bool headless = false;
-  int width = 800;
-  int height = 480;
-  double quitAfter = -1;
-  std::string screenshot;
-};
-
-bool parse(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--help") {
-      std::cout << kUsage;
-      std::exit(0);
-    } else if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--size" && hasValue) {
-      if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 ||
-          options.width <= 0 || options.height <= 0) {
-        std::cerr << "vorn: --size wants WIDTHxHEIGHT\n";
-        return false;
-      }
-    } else if (arg == "--quit-after" && hasValue) {
-      options.quitAfter = std::atof(argv[++i]);
-    } else if (arg == "--screenshot" && hasValue) {
-      options.screenshot = argv[++i];
-    } else {
-      std::cerr << "vorn: unknown option " << arg << "\n" << kUsage;
-      return false;
-    }
+// The launch parameters and addresses the command line asks for, over the settings.
+std::string applyCommandLine(const CommandLine& line) {
+  if (!line.settings.empty()) {
+    const std::string error = launcher::Config::loadSettingsFile(line.settings);
+    if (!error.empty()) throw std::invalid_argument(error);
   }
-  return true;
+  if (line.serverHost) {
+    launcher::Config::Parameters["ip"] = *line.serverHost;
+    launcher::Config::Parameters["port"] = std::to_string(*line.serverPort);
+    launcher::URI::setDefaultDomain(*line.serverHost);
+    launcher::URI::setServerPort(*line.serverPort);
+  }
+  for (const auto& [name, value] : line.params) launcher::Config::Parameters[name] = value;
+  std::string resources =
+      line.resources.empty() ? launcher::Config::settings().resourceUrl : line.resources;
+  if (resources.empty() || resources.back() != '/') resources += '/';
+  return resources;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!parse(argc, argv, options)) return 2;
+  CommandLine line;
+  std::string webServerUri;
+  try {
+    line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.help) {
+      std::cout << CommandLine::usage();
+      return 0;
+    }
+    launcher::LogOutput::setEnabled(line.verbose);
+    webServerUri = applyCommandLine(line);
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "vorn: " << error.what() << "\n" << CommandLine::usage();
+    return 2;
+  }
 
   platform::Loop loop;
-  auto stage = std::make_shared<platform::Stage>(loop, options.width, options.height);
+  platform::Application app(loop);
+  app.setScreenResolution(line.width, line.height);
+  platform::StorageRoots roots = platform::StorageRoots::fromEnvironment();
+  if (!line.package.empty()) roots.package = line.package;
+  if (!line.storage.empty()) roots.storage = line.storage;
+  platform::FileStorage storage(loop, roots);
+  launcher::NativeOperator::setup(loop, storage);
+  launcher::DesktopExtension::install(loop, {line.uid});
+
+  auto stage = std::make_shared<platform::Stage>(loop, line.width, line.height);
   platform::Window::Options windowOptions;
   windowOptions.mode =
-      options.headless ? platform::Window::Mode::Headless : platform::Window::Mode::Desktop;
+      line.headless ? platform::Window::Mode::Headless : platform::Window::Mode::Desktop;
   platform::Window window(loop, *stage, windowOptions);
   window.open();
+  auto root = launcher::ClientAndroid::create(app, webServerUri);
+  stage->addChild(root);
 
-  if (options.quitAfter >= 0) {
-    loop.setTimeout([&loop] { loop.quit(0); },
-                    static_cast<std::int64_t>(options.quitAfter * 1000));
+  if (line.quitAfter >= 0) {
+    loop.setTimeout([&loop] { loop.quit(0); }, static_cast<std::int64_t>(line.quitAfter * 1000));
   }
-  const int code = loop.run();
-  if (!options.screenshot.empty() && !window.saveScreenshot(options.screenshot)) {
-    std::cerr << "vorn: could not write " << options.screenshot << "\n";
-    return code == 0 ? 1 : code;
+  std::unique_ptr<platform::Timer> shots;
+  int shot = 0;
+  if (line.screenshotEvery > 0) {
+    shots = std::make_unique<platform::Timer>(
+        loop, static_cast<std::int64_t>(line.screenshotEvery * 1000));
+    shots->addEventListener(platform::Timer::TIMER, [&](platform::Event&) {
+      const std::string file = CommandLine::numbered(line.screenshot, ++shot);
+      if (!window.saveScreenshot(file)) std::cerr << "vorn: could not write " << file << "\n";
+    });
+    shots->start();
+  }
+  int code = loop.run();
+  if (!line.screenshot.empty() && !window.saveScreenshot(line.screenshot)) {
+    std::cerr << "vorn: could not write " << line.screenshot << "\n";
+    if (code == 0) code = 1;
+  }
+
+  shots.reset();
+  stage->removeChild(root);
+  root.reset();
+  launcher::NativeOperator::shutdown();
+  launcher::ExtensionContext::uninstallAll();
+  if (core::Engine::stage() != nullptr) {
+    // The engine's roots are static and keep the stage and the loop for the whole run; the
+    // process ends here rather than run their destructors after those are gone.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(code);
   }
   return code;
 }

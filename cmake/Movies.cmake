@@ -1,7 +1,9 @@
 # Asset movies are packed from readable source folders by tools/movie-pack.
 #
 # A folder assets/dev/<stem>.movie/ (manifest.xml plus the files it names) becomes
-# ${VORN_ASSET_DIR}/<stem>${VORN_MOVIE_SUFFIX}, built as part of `all` (target `movies`).
+# ${VORN_ASSET_DIR}/assets/<stem>${VORN_MOVIE_SUFFIX}, built as part of `all` (target `movies`).
+# VORN_ASSET_DIR is the package root, and a movie's resource path is "assets/<stem>.vmv", so
+# the package, the resource server (which serves the same folder) and the client agree.
 
 set(VORN_MOVIE_SUFFIX ".vmv" CACHE INTERNAL "File suffix of packed asset movies")
 
@@ -25,7 +27,7 @@ function(vorn_pack_movies)
   foreach(dir IN LISTS candidates)
     if(IS_DIRECTORY "${dir}")
       get_filename_component(stem "${dir}" NAME_WLE)
-      set(output "${VORN_ASSET_DIR}/${stem}${VORN_MOVIE_SUFFIX}")
+      set(output "${VORN_ASSET_DIR}/assets/${stem}${VORN_MOVIE_SUFFIX}")
       vorn_pack_movie("${dir}" "${output}")
       list(APPEND outputs "${output}")
     endif()

@@ -7,11 +7,14 @@
 #include "core/mvc/Data.h"
 #include "core/mvc/View.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Timer.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/movie/ApplicationDomain.h"
+#include "shell/AlertView.h"
 
 namespace core {
 
@@ -70,13 +73,20 @@ void Engine::startup(const platform::DisplayObjectPtr& main, const std::string& 
   s.stage = main->stage();
   if (s.stage == nullptr)
     throw std::invalid_argument("startup needs a display object on the stage");
+  // Asset classes are looked up in the game document's domain; a document that set none
+  // gets one of its own.
+  if (!launcher::File::globalApplicationDomain()) {
+    launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("main"));
+  }
   s.name = name;
   s.stage->setFrameRate(30);
   s.stage->setAlign(align.value_or(platform::StageAlign::TopLeft));
   s.stage->setScaleMode(scaleMode.value_or(platform::StageScaleMode::NoScale));
 
   launcher::URI::test = false;
-  launcher::URI::analyze(launcher::Config::Parameters);
+  // URI re-reads the launch parameters the launcher gave it; the login's values, "ip" among
+  // them, are Config's.
+  launcher::URI::analyze(launcher::URI::parameters());
   const auto ip = launcher::Config::Parameters.find("ip");
   if (ip != launcher::Config::Parameters.end()) {
     const std::string host = hostFromIpParameter(ip->second);
@@ -92,8 +102,15 @@ void Engine::initializeMVC() {
   s.data = &Data::getInstance(s.stage->loop());
   s.view = &View::getInstance(s.stage);
   s.ctrl = &Controller::getInstance();
-  // The hook's presence makes the first connection send the gateway header.
-  s.data->onConnect([] {});
+  s.data->onConnect([] { state().view->show(); });
+  s.data->onMessageBox([](const std::string& text, const DataBase::Hook& onOk) {
+    View& view = *state().view;
+    if (!view.hasResource("Alert")) return false;
+    view.alert()->confirm(text, [onOk](unsigned) {
+      if (onOk) onOk();
+    });
+    return true;
+  });
   s.data->onExit([] { state().stage->loop().quit(0); });
   s.view->init(s.data, s.ctrl);
   s.ctrl->init(s.data);

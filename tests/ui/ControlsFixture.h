@@ -47,9 +47,12 @@ class ControlsFixture : public ::testing::Test {
     ui::KitClasses::registerAll(domain);
   }
 
+  // The packed kit movie in the build's package folder.
+  static std::string kitPath() { return std::string(VORN_ASSET_DIR) + "/assets/kit.vmv"; }
+
   static platform::MoviePtr loadKit(platform::Loop& loop,
                                     const platform::ApplicationDomainPtr& parent) {
-    std::ifstream in(std::string(VORN_ASSET_DIR) + "/kit.vmv", std::ios::binary);
+    std::ifstream in(kitPath(), std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     auto loader = platform::MovieLoader::create(loop);

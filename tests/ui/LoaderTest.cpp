@@ -168,7 +168,7 @@ TEST_F(LoaderTest, UndecodablePictureOrMovieReportsAnError) {
 }
 
 TEST_F(LoaderTest, MovieLoadStartedFromTheLastCompletionSucceeds) {
-  std::ifstream in(std::string(VORN_ASSET_DIR) + "/kit.vmv", std::ios::binary);
+  std::ifstream in(kitPath(), std::ios::binary);
   const std::string movie(std::istreambuf_iterator<char>(in), {});
   server.route("/one.vmv", {.body = movie});
   server.route("/two.vmv", {.body = movie});

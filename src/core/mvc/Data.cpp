@@ -41,8 +41,10 @@ namespace core {
 
 namespace {
 
-std::unique_ptr<Data>& instanceSlot() {
-  static std::unique_ptr<Data> instance;
+// The root lasts until the process ends and is never destroyed: at exit no order among the
+// static objects it uses can matter.
+Data*& instanceSlot() {
+  static Data* instance = nullptr;
   return instance;
 }
 
@@ -92,7 +94,7 @@ Data::~Data() = default;
 
 Data& Data::getInstance(platform::Loop& loop) {
   auto& slot = instanceSlot();
-  if (!slot) slot = std::make_unique<Data>(loop);
+  if (!slot) slot = new Data(loop);
   return *slot;
 }
 

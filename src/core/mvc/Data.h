@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,7 +48,25 @@ class Data : public DataBase {
   std::shared_ptr<TimeData> time();
 
  private:
-  std::unordered_map<int, std::vector<const ActionRecord*>> _module_actions_for_each_protocol;
+  // A registered record with its handler slot and listener list looked up once, at
+  // registration, so routing a reply costs one map look-up.
+  struct Route {
+    const ActionRecord* record;
+    const DataCallback* handler;
+    ListenerList* listeners;
+  };
+  // The single record of a reply number with decoded values: its fields, then its handler.
+  void routeDecoded(const Route& route, platform::ByteArray& body);
+
+  using Routes = std::vector<Route>;
+  // The routes of a reply number; null when nothing registered it.
+  const Routes* routesOf(int number) const;
+
+  std::unordered_map<int, Routes> _module_actions_for_each_protocol;
+  // The same lists by the number's 16 wire bits, in pages of 256 made as numbers register.
+  using RoutePage = std::array<const Routes*, 256>;
+  std::array<std::unique_ptr<RoutePage>, 256> m_routePages;
+  // Entries are never erased, so the routes' pointers last.
   std::unordered_map<Key, DataCallback> _callbackList;
 };
 

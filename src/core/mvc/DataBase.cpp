@@ -41,12 +41,7 @@ void DataBase::call(const ActionRecord& dataFormat, const DataListener& callback
     return;
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
-  if (callback) {
-    auto& listeners = _eventList[keyOf(dataFormat.module, dataFormat.action)];
-    if (std::find(listeners.begin(), listeners.end(), callback) == listeners.end()) {
-      listeners.push_back(callback);
-    }
-  }
+  if (callback) addListener(dataFormat, callback);
   m_frame.setLength(0);
   m_frame.writeShort(dataFormat.protocol_req & 0xFFFF);
   m_frame.writeByte(1);
@@ -60,39 +55,68 @@ void DataBase::call(const ActionRecord& dataFormat, const DataListener& callback
 }
 
 void DataBase::patch(const ActionRecord& dataFormat, const DataListener& callback) {
-  if (!callback) return;
-  auto& listeners = _eventList[keyOf(dataFormat.module, dataFormat.action)];
-  if (std::find(listeners.begin(), listeners.end(), callback) == listeners.end()) {
-    listeners.push_back(callback);
+  if (callback) addListener(dataFormat, callback);
+}
+
+std::vector<DataListener>& DataBase::ListenerList::edit() {
+  if (walks == 0) return items;
+  if (!hasChanges) {
+    changed = items;
+    hasChanges = true;
   }
+  return changed;
+}
+
+void DataBase::ListenerList::commit() {
+  items.swap(changed);
+  changed.clear();
+  hasChanges = false;
+}
+
+void DataBase::addListener(const ActionRecord& dataFormat, const DataListener& callback) {
+  ListenerList& list = listenersOf(keyOf(dataFormat.module, dataFormat.action));
+  const auto& current = list.current();
+  if (std::find(current.begin(), current.end(), callback) != current.end()) return;
+  list.edit().push_back(callback);
 }
 
 void DataBase::cancelPatch(const ActionRecord& dataFormat, const DataListener& callback) {
   const auto it = _eventList.find(keyOf(dataFormat.module, dataFormat.action));
-  if (it == _eventList.end()) return;
+  if (it == _eventList.end() || it->second.current().empty()) return;
+  ListenerList& list = it->second;
   if (!callback) {
-    it->second.clear();
+    list.edit().clear();
     return;
   }
-  auto& listeners = it->second;
+  const auto& current = list.current();
+  if (std::find(current.begin(), current.end(), callback) == current.end()) return;
+  auto& listeners = list.edit();
   listeners.erase(std::remove(listeners.begin(), listeners.end(), callback), listeners.end());
 }
 
 void DataBase::dispatch(int module, int action) {
   const auto it = _eventList.find(keyOf(module, action));
-  if (it == _eventList.end() || it->second.empty()) {
-    launcher::Helper::alert("[response]接口没有注册UI回调方法：", Protocol::concat(module, action));
+  dispatchList(it == _eventList.end() ? nullptr : &it->second, module, action);
+}
+
+void DataBase::dispatchList(ListenerList* list, int module, int action) {
+  if (list == nullptr || list->current().empty()) {
+    launcher::Helper::alert("[response]接口没有注册UI回调方法：", module, "-", action);
     return;
   }
-  // The walk runs over the list as it was: removals and additions made by the listeners
-  // take effect from the next reply on.
-  const std::vector<DataListener> walk = it->second;
-  for (auto listener = walk.rbegin(); listener != walk.rend(); ++listener) (*listener)();
+  // Changes the listeners make wait in the copy: they take effect from the next reply on.
+  struct Walk {
+    ListenerList& list;
+    ~Walk() { list.endWalk(); }
+  } walk{*list};
+  ++list->walks;
+  const std::vector<DataListener>& items = list->items;
+  for (auto listener = items.rbegin(); listener != items.rend(); ++listener) (*listener)();
 }
 
 std::size_t DataBase::listenerCount(int module, int action) const {
   const auto it = _eventList.find(keyOf(module, action));
-  return it == _eventList.end() ? 0 : it->second.size();
+  return it == _eventList.end() ? 0 : it->second.current().size();
 }
 
 void DataBase::parseSocketData(platform::ByteArray&, int) {}

@@ -27,6 +27,8 @@ class DataBase : public SuperBase {
   using MessageBoxHook = std::function<bool(const std::string& text, Hook onOk)>;
   // Body lengths above this close the connection as a protocol error.
   static constexpr std::int32_t MAX_BODY_LENGTH = 4 * 1024 * 1024;
+  // Bodies up to this size leave their storage to the next frame.
+  static constexpr std::size_t KEPT_BODY_SIZE = 64 * 1024;
   static constexpr std::int64_t REPEAT_GUARD_MS = 200;
   static constexpr std::size_t GATEWAY_HEADER_SIZE = 128;
   static constexpr std::size_t FRAME_HEADER_SIZE = 7;
@@ -77,7 +79,8 @@ class DataBase : public SuperBase {
   virtual void parseSocketData(platform::ByteArray& buffer, int protocol);
   // Cuts the socket's pending bytes into frames and routes every complete one.
   void readFrames();
-  // The same for stream bytes that come from elsewhere; what is left unread stays in `input`.
+  // The same for stream bytes that come from elsewhere, read little-endian as the socket's;
+  // what is left unread stays in `input`.
   void readFrames(platform::ByteArray& input);
 
   // The 128-byte header sent once on the first connection.
@@ -88,6 +91,25 @@ class DataBase : public SuperBase {
   static Key keyOf(int module, int action) {
     return (static_cast<Key>(module) << 32) | static_cast<std::uint32_t>(action);
   }
+  // A record's listeners. While walks run over `items`, changes go to a copy that takes
+  // its place when the last walk ends, so a walk goes on over the list as it was.
+  struct ListenerList {
+    std::vector<DataListener> items;
+    std::vector<DataListener> changed;
+    bool hasChanges = false;
+    int walks = 0;
+
+    const std::vector<DataListener>& current() const { return hasChanges ? changed : items; }
+    std::vector<DataListener>& edit();
+    void endWalk() {
+      if (--walks == 0 && hasChanges) commit();
+    }
+    void commit();
+  };
+  // The key's list, made on first use; entries are never erased, so the address lasts.
+  ListenerList& listenersOf(Key key) { return _eventList[key]; }
+  // Runs the listeners of the list (null: none), last added first.
+  void dispatchList(ListenerList* list, int module, int action);
   bool showMessageBox(const std::string& text, Hook onOk = {});
   // Routes one frame; any error ends that frame only and is logged here.
   void routeFrame(platform::ByteArray& body, int protocol);
@@ -104,7 +126,7 @@ class DataBase : public SuperBase {
   std::int16_t protocol = 0;
   std::int8_t key = 0;
   platform::ByteArray buffer;
-  std::unordered_map<Key, std::vector<DataListener>> _eventList;
+  std::unordered_map<Key, ListenerList> _eventList;
   std::unordered_map<Key, std::int64_t> _notAllowList;
 
  private:
@@ -114,6 +136,7 @@ class DataBase : public SuperBase {
   void onSocketIoError();
   // A frame header the stream cannot carry: closed as if by the server.
   void protocolFault(std::int32_t length);
+  void addListener(const ActionRecord& dataFormat, const DataListener& callback);
   // Reads one complete frame from the source and routes it; false when none is complete.
   template <class Source>
   bool readFrame(Source& source);

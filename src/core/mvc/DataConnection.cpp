@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/mvc/DataBase.h"
 #include "core/protocols/Protocol.h"
@@ -101,9 +102,20 @@ template <class Source>
 bool DataBase::readFrame(Source& source) {
   if (pack_len == -1) {
     if (source.bytesAvailable() < FRAME_HEADER_SIZE) return false;
-    protocol = source.readShort();
-    key = source.readByte();
-    const std::int32_t length = source.readInt();
+    std::int32_t length = 0;
+    if constexpr (std::is_same_v<Source, platform::ByteArray>) {
+      // In-memory input: the header straight from the bytes, little-endian.
+      const std::uint8_t* h = source.data() + source.position();
+      protocol = static_cast<std::int16_t>(h[0] | h[1] << 8);
+      key = static_cast<std::int8_t>(h[2]);
+      length = static_cast<std::int32_t>(static_cast<std::uint32_t>(h[3]) | h[4] << 8 | h[5] << 16 |
+                                         static_cast<std::uint32_t>(h[6]) << 24);
+      source.setPosition(source.position() + FRAME_HEADER_SIZE);
+    } else {
+      protocol = source.readShort();
+      key = source.readByte();
+      length = source.readInt();
+    }
     if (length < 0 || length > MAX_BODY_LENGTH) {
       protocolFault(length);
       return false;
@@ -111,12 +123,14 @@ bool DataBase::readFrame(Source& source) {
     pack_len = length;
   }
   if (source.bytesAvailable() < static_cast<std::size_t>(pack_len)) return false;
-  buffer.setLength(0);
-  if (pack_len > 0) source.readBytes(buffer, 0, static_cast<std::size_t>(pack_len));
+  // The body buffer keeps its storage from frame to frame; a large body gives it back.
+  const auto length = static_cast<std::size_t>(pack_len);
+  if (buffer.length() != length) buffer.setLength(length);
+  if (length > 0) source.readBytes(buffer, 0, length);
   buffer.setPosition(0);
   pack_len = -1;
   routeFrame(buffer, protocol);
-  buffer.setLength(0);
+  if (buffer.length() > KEPT_BODY_SIZE) buffer.clear();
   return true;
 }
 

@@ -1,10 +1,17 @@
 #include "core/protocols/Protocol.h"
 
+#include <set>
+
 #include "core/protocols/Mod.h"
 
 namespace core {
 
 namespace {
+
+std::set<std::string>& wired() {
+  static std::set<std::string> keys;
+  return keys;
+}
 
 void decode(platform::ByteArray& buffer, const TypeList& types, ValueList& out) {
   for (const Field& field : types) {
@@ -93,5 +100,15 @@ std::string Protocol::getProtocolDescription(const TypeList& data) {
   }
   return {};
 }
+
+void Protocol::addWired(int module, int action) { wired().insert(concat(module, action)); }
+
+void Protocol::removeWired(int module, int action) { wired().erase(concat(module, action)); }
+
+bool Protocol::keepAlive(int module, int action) {
+  return wired().count(concat(module, action)) != 0;
+}
+
+ActionList Protocol::find(int, int) { return {}; }
 
 }  // namespace core

@@ -112,6 +112,14 @@ class Protocol {
   // "Mod_Player(module:0), Server_Tick(action:3)" for the listed record owning this very
   // request list; empty when none does.
   static std::string getProtocolDescription(const TypeList& data);
+
+  // --- A set of module-action keys kept for the tables; sending and routing don't read it.
+  static void addWired(int module, int action);
+  static void removeWired(int module, int action);
+  // Whether the key is in the set.
+  static bool keepAlive(int module, int action);
+  // Always the empty list.
+  static ActionList find(int module, int action);
 };
 
 }  // namespace core

@@ -252,6 +252,22 @@ TEST_F(DataTest, ListenersCanCancelDuringTheWalk) {
   log.clear();
   serve(frame(625, {}));
   EXPECT_EQ(log, (std::vector<std::string>{"pool:0"}));
+  log.clear();
+
+  // A listener added during a walk first runs on the next reply; one added twice runs once.
+  DataListener late([&] { log.push_back("late"); });
+  DataListener adder([&] {
+    log.push_back("adder");
+    data.patch(Mod_Home::POOL_UPDATE, late);
+    data.patch(Mod_Home::POOL_UPDATE, late);
+  });
+  data.patch(Mod_Home::POOL_UPDATE, adder);
+  serve(frame(625, {}));
+  EXPECT_EQ(log, (std::vector<std::string>{"pool:0", "adder"}));
+  EXPECT_EQ(data.listenerCount(Mod_Home::POOL_UPDATE.module, Mod_Home::POOL_UPDATE.action), 2u);
+  log.clear();
+  serve(frame(625, {}));
+  EXPECT_EQ(log, (std::vector<std::string>{"pool:0", "late", "adder"}));
 }
 
 TEST_F(DataTest, DecodedRepliesAndTheirErrors) {

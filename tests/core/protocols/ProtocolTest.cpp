@@ -138,5 +138,17 @@ TEST(ProtocolLookup, CountErrorNamesTheRecord) {
   EXPECT_EQ(out.length(), 0u);
 }
 
+TEST(ProtocolWired, KeysComeAndGoAndFindFindsNothing) {
+  EXPECT_FALSE(Protocol::keepAlive(0, 3));
+  Protocol::addWired(0, 3);
+  Protocol::addWired(0, 3);
+  EXPECT_TRUE(Protocol::keepAlive(0, 3));
+  EXPECT_FALSE(Protocol::keepAlive(3, 0));  // "0-3" and "3-0" are different keys
+  Protocol::removeWired(0, 3);
+  EXPECT_FALSE(Protocol::keepAlive(0, 3));
+  Protocol::removeWired(0, 3);
+  EXPECT_TRUE(Protocol::find(0, 3).empty());
+}
+
 }  // namespace
 }  // namespace core

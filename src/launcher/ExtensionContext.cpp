@@ -1,0 +1,39 @@
+#include "launcher/ExtensionContext.h"
+
+#include "launcher/StatusEvent.h"
+
+namespace launcher {
+
+std::map<std::string, ExtensionContextPtr>& ExtensionContext::installed() {
+  static std::map<std::string, ExtensionContextPtr> contexts;
+  return contexts;
+}
+
+ExtensionContextPtr ExtensionContext::createExtensionContext(const std::string& extensionId,
+                                                             const std::string&) {
+  const auto found = installed().find(extensionId);
+  return found == installed().end() ? nullptr : found->second;
+}
+
+void ExtensionContext::install(const std::string& extensionId, ExtensionContextPtr context) {
+  installed()[extensionId] = std::move(context);
+}
+
+void ExtensionContext::uninstallAll() { installed().clear(); }
+
+void ExtensionContext::setFunction(const std::string& name, Function function) {
+  m_functions[name] = std::move(function);
+}
+
+std::string ExtensionContext::call(const std::string& name,
+                                   const std::vector<ExtensionValue>& args) {
+  const auto found = m_functions.find(name);
+  return found == m_functions.end() ? std::string() : found->second(args);
+}
+
+void ExtensionContext::dispatchStatus(const std::string& code, const std::string& level) {
+  StatusEvent event(code, level);
+  dispatchEvent(event);
+}
+
+}  // namespace launcher
