@@ -1,7 +1,8 @@
 # Asset movies are packed from readable source folders by tools/movie-pack.
 #
 # A folder assets/dev/<stem>.movie/ (manifest.xml plus the files it names) becomes
-# ${VORN_ASSET_DIR}/assets/<stem>${VORN_MOVIE_SUFFIX}, built as part of `all` (target `movies`).
+# ${VORN_ASSET_DIR}/assets/<stem>${VORN_MOVIE_SUFFIX}, and assets/dev/package/<stem>.movie/
+# becomes ${VORN_ASSET_DIR}/<stem>${VORN_MOVIE_SUFFIX}; built as part of `all` (target `movies`).
 # VORN_ASSET_DIR is the package root, and a movie's resource path is "assets/<stem>.vmv", so
 # the package, the resource server (which serves the same folder) and the client agree.
 
@@ -19,18 +20,28 @@ function(vorn_pack_movie source output)
     VERBATIM)
 endfunction()
 
-# vorn_pack_movies(): packs every assets/dev/*.movie folder into the asset folder.
+# vorn_pack_movies(): packs every assets/dev/*.movie folder into the package's assets/
+# folder, and every assets/dev/package/*.movie folder (the game movie) into the package root.
 function(vorn_pack_movies)
-  file(GLOB candidates LIST_DIRECTORIES true CONFIGURE_DEPENDS
-       "${PROJECT_SOURCE_DIR}/assets/dev/*.movie")
   set(outputs)
-  foreach(dir IN LISTS candidates)
-    if(IS_DIRECTORY "${dir}")
-      get_filename_component(stem "${dir}" NAME_WLE)
-      set(output "${VORN_ASSET_DIR}/assets/${stem}${VORN_MOVIE_SUFFIX}")
-      vorn_pack_movie("${dir}" "${output}")
-      list(APPEND outputs "${output}")
+  foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|")
+    string(REPLACE "|" ";" parts "${place}")
+    list(GET parts 0 from)
+    list(LENGTH parts count)
+    set(to "")
+    if(count GREATER 1)
+      list(GET parts 1 to)
     endif()
+    file(GLOB candidates LIST_DIRECTORIES true CONFIGURE_DEPENDS
+         "${PROJECT_SOURCE_DIR}/${from}/*.movie")
+    foreach(dir IN LISTS candidates)
+      if(IS_DIRECTORY "${dir}")
+        get_filename_component(stem "${dir}" NAME_WLE)
+        set(output "${VORN_ASSET_DIR}/${to}${stem}${VORN_MOVIE_SUFFIX}")
+        vorn_pack_movie("${dir}" "${output}")
+        list(APPEND outputs "${output}")
+      endif()
+    endforeach()
   endforeach()
   add_custom_target(movies ALL DEPENDS ${outputs})
 endfunction()

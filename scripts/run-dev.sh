@@ -1,14 +1,44 @@
 #!/usr/bin/env bash
-# Builds the client and runs it. Without a display it runs headless.
-# Extra arguments go to the client (see `vorn --help`).
+# Builds the client and the development server, starts the server on free loopback ports
+# and runs the client against it; stops both when the client ends. Without a display the
+# client runs headless and writes screenshots to build/run/ (screen.png and a numbered series).
+# VORN_UID picks the user (default 1001), VORN_QUIT_AFTER the seconds to run headless (12).
+# Extra arguments go to the client (see `build/app/vorn --help`).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)" --target vorn
+cmake --build build -j"$(nproc)" --target vorn vorn-devserver movies
 
-args=()
-if [ -z "${DISPLAY:-}" ]; then args+=(--headless); fi
-exec build/app/vorn "${args[@]}" --quit-after "${VORN_QUIT_AFTER:-5}" "$@"
+run=build/run
+mkdir -p "$run"
+server_out="$run/devserver.out"
+build/tools/devserver/vorn-devserver --http-port 0 --game-port 0 --resources build/assets \
+  --db "$run/accounts.sqlite" --log "$run/devserver.log" >"$server_out" 2>"$run/devserver.err" &
+server=$!
+trap 'kill -TERM "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+ports=""
+for _ in $(seq 100); do
+  ports=$(head -n 1 "$server_out" 2>/dev/null || true)
+  [ -n "$ports" ] && break
+  kill -0 "$server" 2>/dev/null || { cat "$run/devserver.err"; exit 1; }
+  sleep 0.1
+done
+http=$(sed -n 's/.*http=\([0-9]*\).*/\1/p' <<<"$ports")
+game=$(sed -n 's/.*game=\([0-9]*\).*/\1/p' <<<"$ports")
+[ -n "$http" ] && [ -n "$game" ] || { echo "the development server did not start"; exit 1; }
+echo "development server: http=$http game=$game (log: $run/devserver.log)"
+
+args=(--server "127.0.0.1:$game" --resources "http://127.0.0.1:$http/" --storage "$run/storage"
+      --uid "${VORN_UID:-1001}")
+if [ -z "${DISPLAY:-}" ]; then
+  args+=(--headless --quit-after "${VORN_QUIT_AFTER:-12}" --screenshot "$run/screen.png"
+         --screenshot-every 2)
+fi
+build/app/vorn "${args[@]}" "$@"
+status=$?
+[ -z "${DISPLAY:-}" ] && echo "screenshots: $run/screen.png and $run/screen-*.png"
+exit $status
