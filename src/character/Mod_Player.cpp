@@ -1,5 +1,6 @@
 #include "character/Mod_Player.h"
 
+#include "character/PlayerData.h"
 #include "core/mvc/Data.h"
 
 namespace character {
@@ -51,6 +52,14 @@ const core::ActionList& Mod_Player::Actions() {
   return list;
 }
 
-void Mod_Player::registerHandlers(core::Data&) {}
+// Binds the replies whose models exist, in the table's binding order.
+void Mod_Player::registerHandlers(core::Data& data) {
+  const auto player = data.player();
+  data.registerDataCallback(Connect,
+                            [player](const core::Reply& reply) { player->connect(reply.body); });
+  data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
+    if (reply.values) player->getSceneInfo(*reply.values);
+  });
+}
 
 }  // namespace character

@@ -71,13 +71,7 @@ class LoginSequenceTest : public StartupFixture {
     Config::Parameters = {{"serverid", "4"}, {"uid", "Player-1"}};
     view->init(&data, &ctrl);
     data.DataBase::init(view.get(), &ctrl);
-    // The player table's bindings of the two login replies.
-    data.registerDataCallback(Mod_Player::Connect, [this](const core::Reply& reply) {
-      data.createObject<character::PlayerData>()->connect(reply.body);
-    });
-    data.registerDataCallback(Mod_Player::GET_SCENE_INFO, [this](const core::Reply& reply) {
-      data.createObject<character::PlayerData>()->getSceneInfo(*reply.values);
-    });
+    Mod_Player::registerHandlers(data);
     data.onConnect([this] { view->getView<LoadView>()->show(); });
   }
   ~LoginSequenceTest() override { shell::ShieldStr::getInstance().clear(); }

@@ -11,6 +11,7 @@
 #include "challenge/Mod_Tower.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerData.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
 #include "chat/Mod_Mail.h"
@@ -123,9 +124,14 @@ SuperSubBasePtr Data::createObject(const ClassDef& classDef) {
 
 SuperSubBasePtr Data::callGetter(const std::string& getterName) {
   if (getterName == "time") return time();
+  if (getterName == "player") return player();
   return nullptr;
 }
 
 std::shared_ptr<TimeData> Data::time() { return createObject<TimeData>(); }
+
+std::shared_ptr<character::PlayerData> Data::player() {
+  return createObject<character::PlayerData>();
+}
 
 }  // namespace core

@@ -10,6 +10,10 @@
 #include "core/mvc/DataCallback.h"
 #include "core/mvc/declarations.h"
 
+namespace character {
+class PlayerData;
+}
+
 namespace core {
 
 class TimeData;
@@ -46,6 +50,7 @@ class Data : public DataBase {
 
   // --- Getters of the models built so far
   std::shared_ptr<TimeData> time();
+  std::shared_ptr<character::PlayerData> player();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
