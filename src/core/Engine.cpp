@@ -6,8 +6,11 @@
 #include "core/mvc/Controller.h"
 #include "core/mvc/Data.h"
 #include "core/mvc/View.h"
+#include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
+#include "launcher/LoadView.h"
+#include "launcher/PanelLoadingView.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
 #include "platform/core/Loop.h"
@@ -62,6 +65,19 @@ void startClocks(platform::Loop& loop) {
   s.keepAliveClock->start();
 }
 
+// The start-up chain's screens behind the view root's loading services.
+View::Services startupServices() {
+  View::Services services;
+  services.showLoad = [] { state().view->getView<launcher::LoadView>()->show(); };
+  services.showLoading = [](const std::string& text, int percent, int current, int total) {
+    state().view->getView<launcher::PanelLoadingView>()->updatePanelLoading(text, percent, current,
+                                                                            total);
+  };
+  services.hideLoading = [] { state().view->getView<launcher::PanelLoadingView>()->close(); };
+  services.createLoadingPanel = [] { state().view->getView<launcher::PanelLoadingView>()->show(); };
+  return services;
+}
+
 }  // namespace
 
 Engine::Engine() { throw std::logic_error("静态无法实例化"); }
@@ -112,6 +128,12 @@ void Engine::initializeMVC() {
     return true;
   });
   s.data->onExit([] { state().stage->loop().quit(0); });
+  // A failed or lost connection before the message box can show goes back to the game
+  // document's login screen in its error state.
+  s.data->onShowLogin([] {
+    if (auto* document = launcher::CliendAnd::instance()) document->showLogin(true);
+  });
+  s.view->setServices(startupServices());
   s.view->init(s.data, s.ctrl);
   s.ctrl->init(s.data);
   s.data->init(s.view, s.ctrl);
