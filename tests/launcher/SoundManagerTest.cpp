@@ -5,32 +5,16 @@
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
+#include "support/Wav.h"
 
 namespace launcher {
 namespace {
 
 using testing::ResourceFixture;
 
-// A 16-bit PCM WAV of silence-free noise at the device rate, so its length stays exact.
-std::string makeWav(int ms, int rate = 44100, int channels = 2) {
-  const std::uint32_t frames = static_cast<std::uint32_t>(rate) * ms / 1000;
-  const std::uint32_t dataBytes = frames * channels * 2;
-  platform::ByteArray out;
-  out.setEndian(platform::Endian::Little);
-  out.writeUTFBytes("RIFF");
-  out.writeUnsignedInt(36 + dataBytes);
-  out.writeUTFBytes("WAVEfmt ");
-  out.writeUnsignedInt(16);
-  out.writeShort(1);
-  out.writeShort(channels);
-  out.writeUnsignedInt(static_cast<std::uint32_t>(rate));
-  out.writeUnsignedInt(static_cast<std::uint32_t>(rate * channels * 2));
-  out.writeShort(channels * 2);
-  out.writeShort(16);
-  out.writeUTFBytes("data");
-  out.writeUnsignedInt(dataBytes);
-  for (std::uint32_t i = 0; i < frames * channels; ++i) out.writeShort((i / 50) % 2 ? 8000 : -8000);
-  return std::string(reinterpret_cast<const char*>(out.data()), out.length());
+std::string makeWav(int ms) {
+  const auto bytes = support::makeWav(ms);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 class SoundManagerTest : public ResourceFixture {

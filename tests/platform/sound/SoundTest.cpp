@@ -4,37 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/ByteArray.h"
 #include "platform/core/Event.h"
 #include "platform/core/Loop.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
+#include "support/Wav.h"
 
 namespace platform {
 namespace {
 
-// A 16-bit PCM WAV of a square wave in the device's own rate, so no resampling blurs its length.
-std::vector<std::uint8_t> makeWav(int ms, int rate = 44100, int channels = 2) {
-  const std::uint32_t frames = static_cast<std::uint32_t>(rate) * ms / 1000;
-  const std::uint32_t dataBytes = frames * channels * 2;
-  ByteArray out;
-  out.setEndian(Endian::Little);
-  out.writeUTFBytes("RIFF");
-  out.writeUnsignedInt(36 + dataBytes);
-  out.writeUTFBytes("WAVEfmt ");
-  out.writeUnsignedInt(16);
-  out.writeShort(1);
-  out.writeShort(channels);
-  out.writeUnsignedInt(static_cast<std::uint32_t>(rate));
-  out.writeUnsignedInt(static_cast<std::uint32_t>(rate * channels * 2));
-  out.writeShort(channels * 2);
-  out.writeShort(16);
-  out.writeUTFBytes("data");
-  out.writeUnsignedInt(dataBytes);
-  for (std::uint32_t i = 0; i < frames * channels; ++i) out.writeShort((i / 50) % 2 ? 8000 : 0xE0C0);
-  return out.bytes();
-}
+using support::makeWav;
 
 class SoundTest : public ::testing::Test {
  protected:
