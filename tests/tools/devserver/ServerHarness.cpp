@@ -118,22 +118,16 @@ Reply GameClient::read() {
 
 bool GameClient::closedByServer() {
   std::vector<std::uint8_t> one(1);
-  bool done = false;
-  std::error_code result;
-  asio::async_read(m_socket, asio::buffer(one), [&](std::error_code error, std::size_t) {
-    result = error;
-    done = true;
-  });
-  if (!runUntil(m_io, done)) {
-    m_socket.cancel();
-    m_io.restart();
-    m_io.run();
-    return false;
-  }
-  return result == asio::error::eof || result == asio::error::connection_reset;
+  const auto result = readFull(one);
+  return result && (*result == asio::error::eof || *result == asio::error::connection_reset);
 }
 
 bool GameClient::readExactly(std::vector<std::uint8_t>& out) {
+  const auto result = readFull(out);
+  return result && !*result;
+}
+
+std::optional<std::error_code> GameClient::readFull(std::vector<std::uint8_t>& out) {
   bool done = false;
   std::error_code result;
   asio::async_read(m_socket, asio::buffer(out), [&](std::error_code error, std::size_t) {
@@ -144,9 +138,9 @@ bool GameClient::readExactly(std::vector<std::uint8_t>& out) {
     m_socket.cancel();
     m_io.restart();
     m_io.run();
-    return false;
+    return std::nullopt;
   }
-  return !result;
+  return result;
 }
 
 std::string httpExchange(std::uint16_t port, const std::string& head) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +64,8 @@ class GameClient {
  private:
   // Fills `out`; false on a close or a timeout.
   bool readExactly(std::vector<std::uint8_t>& out);
+  // Reads out.size() bytes; the read's result, or nothing when it timed out.
+  std::optional<std::error_code> readFull(std::vector<std::uint8_t>& out);
 
   asio::io_context m_io;
   asio::ip::tcp::socket m_socket;
