@@ -137,6 +137,7 @@ void Engine::initializeMVC() {
   s.view->init(s.data, s.ctrl);
   s.ctrl->init(s.data);
   s.data->init(s.view, s.ctrl);
+  s.view->initCookie();
 }
 
 void Engine::unsettleAge() {

@@ -10,6 +10,7 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "launcher/Config.h"
+#include "launcher/Cookie.h"
 #include "launcher/File.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
@@ -17,10 +18,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "platform/storage/LocalDatabase.h"
 #include "platform/text/TextField.h"
 #include "shell/Alert.h"
 #include "shell/AlertView.h"
 #include "support/FakeGameServer.h"
+#include "support/TempDir.h"
 
 namespace core {
 namespace {
@@ -34,6 +37,8 @@ struct EngineRun {
   support::FakeGameServer server;
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
   platform::SpritePtr main = std::make_shared<platform::Sprite>();
+  // The settings store that startup opens.
+  support::TempDir storage;
   std::int64_t startedAt = 0;
   int loadViews = 0;
   std::size_t timersAtLoadView = 0;
@@ -54,6 +59,7 @@ EngineRun& startedRun() {
   EngineRun& r = run();
   if (started()) return r;
   r.stage->addChild(r.main);
+  launcher::Cookie::setDatabase(platform::LocalDatabase::open(r.storage / "local.db"));
   launcher::URI::setDomain("unreachable.invalid");
   launcher::URI::setServerPort(r.server.port());
   launcher::Config::Parameters["ip"] = "127.0.0.1";

@@ -9,6 +9,7 @@
 #include "core/mvc/SubView.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
+#include "launcher/Cookie.h"
 #include "launcher/File.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
@@ -17,8 +18,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "platform/storage/LocalDatabase.h"
 #include "platform/text/TextField.h"
 #include "shell/Alert.h"
+#include "support/TempDir.h"
 
 namespace core::testing {
 
@@ -62,13 +65,18 @@ class ViewFixture : public ::testing::Test {
   explicit ViewFixture(int width = 800, int height = 480)
       : stage(std::make_shared<platform::Stage>(loop, width, height)) {
     launcher::URI::analyze();
+    launcher::Cookie::setDatabase(platform::LocalDatabase::open(storage / "local.db"));
   }
   ~ViewFixture() override {
+    launcher::Cookie::setDatabase(nullptr);
     Layout::getInstance().delLayoutObject<shell::Alert>();
     view.reset();
     launcher::File::setGlobalApplicationDomain(nullptr);
     launcher::URI::reset();
   }
+
+  // The settings store the view opens.
+  support::TempDir storage;
 
   void makeView() {
     view = std::make_unique<View>(stage.get());

@@ -4,6 +4,7 @@
 
 #include "core/mvc/SubView.h"
 #include "launcher/AssetsConfig.h"
+#include "launcher/Cookie.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
 #include "shell/AlertView.h"

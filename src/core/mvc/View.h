@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/mvc/ViewBase.h"
 #include "core/structure/ViewClass.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
+
+namespace launcher {
+class Cookie;
+}
 
 namespace shell {
 class AlertView;
@@ -95,6 +101,11 @@ class View : public ViewBase {
   bool checkCostEnough(std::int64_t cost, int kind);
   bool vipEnabled();
   void reposition();
+  // --- Local settings: the store "age_", opened again by each call of initCookie.
+  void initCookie();
+  void setCookie(const std::string& label, const nlohmann::json& data);
+  // Null for a label never set.
+  nlohmann::json getCookie(const std::string& label) const;
   void firstLogin(bool) {}
   void addToFavorite() {}
   void showViewProcess(const std::string&, int = 0) {}
@@ -135,6 +146,7 @@ class View : public ViewBase {
   int fcount = 0;
 
  private:
+  std::unique_ptr<launcher::Cookie> m_cookie;
   struct Delayed {
     std::function<void()> action;
     int frames = 0;

@@ -7,6 +7,7 @@
 #include "core/mvc/DelayType.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
+#include "launcher/Cookie.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
@@ -39,6 +40,7 @@ const std::vector<std::string>& townReleases() {
 
 void View::enterGame() {
   _structure->drawMark();
+  initCookie();
   if (m_services.createLoadingPanel) m_services.createLoadingPanel();
   if (m_services.showScreen) m_services.showScreen();
   ui::CustomMouseCursor::init(_structure->mouse(), _stage);
@@ -155,6 +157,17 @@ void View::runDelayed(const std::string& type, Delayed delayed) {
     removeFromFrameProcessList(type);
     run();
   });
+}
+
+void View::initCookie() { m_cookie = std::make_unique<launcher::Cookie>("age_"); }
+
+void View::setCookie(const std::string& label, const nlohmann::json& data) {
+  if (!m_cookie) initCookie();
+  m_cookie->setCookie(label, data);
+}
+
+nlohmann::json View::getCookie(const std::string& label) const {
+  return m_cookie ? m_cookie->getCookie(label) : nlohmann::json();
 }
 
 }  // namespace core

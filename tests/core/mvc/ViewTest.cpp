@@ -6,6 +6,7 @@
 #include "core/mvc/DelayType.h"
 #include "core/mvc/View.h"
 #include "core/utils/HtmlFormat.h"
+#include "launcher/Cookie.h"
 #include "launcher/LoadResponder.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
@@ -20,6 +21,15 @@ class ViewTest : public ViewFixture {
  protected:
   ViewTest() { makeView(); }
 };
+
+TEST_F(ViewTest, SettingsStoreIsOpenedAgainWithTheSameValues) {
+  EXPECT_TRUE(view->getCookie("tip").is_null());
+  view->initCookie();
+  view->setCookie("tip", 1);
+  view->initCookie();
+  EXPECT_EQ(view->getCookie("tip"), 1);
+  EXPECT_EQ(launcher::Cookie("age_").getCookie("tip"), 1);
+}
 
 TEST_F(ViewTest, CenterPlacesInTheUsableAreaWithTallDisplaysAtSixty) {
   auto tall = filledSprite(300, 500);
