@@ -1,0 +1,24 @@
+// Merges two arbitrary resource lists (the input split at its first NUL) and checks the
+// merge's promises: no empty entry, no entry twice, and no refused path kept.
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "launcher/ClientAndroid.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t cut = input.find('\0');
+  const std::string stored = input.substr(0, cut);
+  const std::string collected = cut == std::string::npos ? "" : input.substr(cut + 1);
+  std::vector<std::string> refused;
+  const auto merged = launcher::ClientAndroid::mergeResources(stored, collected, &refused);
+  std::set<std::string> seen;
+  const std::set<std::string> refusedSet(refused.begin(), refused.end());
+  for (const auto& entry : merged) {
+    if (entry.empty() || !seen.insert(entry).second || refusedSet.count(entry)) std::abort();
+  }
+  return 0;
+}
