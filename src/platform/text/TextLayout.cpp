@@ -232,28 +232,26 @@ std::optional<std::size_t> TextLayout::charIndexAtPoint(double x, double y) cons
   const std::size_t li = lineAtY(y);
   const TextLine& l = m_lines[li];
   if (y >= l.y + l.height() || x < l.x || x >= l.x + l.width) return std::nullopt;
+  const std::size_t i = charOnLine(li, x).first;
+  if (i >= l.end) return std::nullopt;
+  return i;
+}
+
+std::pair<std::size_t, bool> TextLayout::charOnLine(std::size_t li, double x) const {
   const LineRef& ref = m_refs[li];
   const Paragraph& p = *m_paragraphs[ref.paragraph];
   PangoLayoutLine* line = pango_layout_get_line_readonly(p.layout, ref.lineInParagraph);
   int byte = 0;
   int trailing = 0;
-  pango_layout_line_x_to_index(line, units(x - l.x), &byte, &trailing);
-  const std::size_t i = p.charAt(byte);
-  if (i >= l.end) return std::nullopt;
-  return i;
+  pango_layout_line_x_to_index(line, units(x - m_lines[li].x), &byte, &trailing);
+  return {p.charAt(byte), trailing > 0};
 }
 
 std::size_t TextLayout::caretIndexAtPoint(double x, double y) const {
   const std::size_t li = lineAtY(y);
   const TextLine& l = m_lines[li];
-  const LineRef& ref = m_refs[li];
-  const Paragraph& p = *m_paragraphs[ref.paragraph];
-  PangoLayoutLine* line = pango_layout_get_line_readonly(p.layout, ref.lineInParagraph);
-  int byte = 0;
-  int trailing = 0;
-  pango_layout_line_x_to_index(line, units(x - l.x), &byte, &trailing);
-  const std::size_t i = p.charAt(byte) + (trailing > 0 ? 1 : 0);
-  return std::clamp(i, l.begin, l.end);
+  const auto [at, trailing] = charOnLine(li, x);
+  return std::clamp(at + (trailing ? 1 : 0), l.begin, l.end);
 }
 
 Rectangle TextLayout::caretRect(std::size_t index) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Rectangle.h"
@@ -51,6 +52,8 @@ class TextLayout {
   std::size_t lineIndexOf(std::size_t charIndex) const;
   // The line whose box holds y (the first or last line beyond the ends).
   std::size_t lineAtY(double y) const;
+  // The character under x on line li, and whether x lies in its trailing half.
+  std::pair<std::size_t, bool> charOnLine(std::size_t li, double x) const;
 
   // Box of a character in text coordinates; none for a line break or an index off the text.
   std::optional<Rectangle> charBoundaries(std::size_t index) const;
