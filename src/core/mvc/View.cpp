@@ -2,12 +2,31 @@
 
 #include <stdexcept>
 
+#include "chat/FriendListView.h"
+#include "chat/MailView.h"
+#include "commerce/RankView.h"
+#include "commerce/VipView.h"
 #include "core/mvc/SubView.h"
+#include "formation/DeployView.h"
+#include "hud/ToolbarView.h"
+#include "items/PackageView.h"
 #include "launcher/AssetsConfig.h"
 #include "launcher/Cookie.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
+#include "progress/QiShuView.h"
 #include "shell/AlertView.h"
+#include "shell/DelayMessageView.h"
+#include "shell/DramaRegisterView.h"
+#include "shell/NoticeView.h"
+#include "shell/ProcessTipsView.h"
+#include "shell/RegisterView.h"
+#include "shell/SendBugView.h"
+#include "shell/SettingView.h"
+#include "shell/SystemView.h"
+#include "shell/Tip2View.h"
+#include "shell/TipView.h"
+#include "town/TownMapView.h"
 
 namespace core {
 
@@ -63,6 +82,37 @@ void View::initAddAssets() {
 }
 
 std::shared_ptr<shell::AlertView> View::alert() { return createObject<shell::AlertView>(); }
+std::shared_ptr<shell::TipView> View::tipV() { return createObject<shell::TipView>(); }
+std::shared_ptr<shell::Tip2View> View::tip2V() { return createObject<shell::Tip2View>(); }
+std::shared_ptr<shell::NoticeView> View::notice() { return createObject<shell::NoticeView>(); }
+std::shared_ptr<shell::DelayMessageView> View::delayMessage() {
+  return createObject<shell::DelayMessageView>();
+}
+std::shared_ptr<shell::ProcessTipsView> View::processTips() {
+  return createObject<shell::ProcessTipsView>();
+}
+std::shared_ptr<shell::RegisterView> View::registerView() {
+  return createObject<shell::RegisterView>();
+}
+std::shared_ptr<shell::DramaRegisterView> View::dramaRegister() {
+  return createObject<shell::DramaRegisterView>();
+}
+std::shared_ptr<shell::SettingView> View::setting() { return createObject<shell::SettingView>(); }
+std::shared_ptr<shell::SystemView> View::system() { return createObject<shell::SystemView>(); }
+std::shared_ptr<shell::SendBugView> View::sendBug() { return createObject<shell::SendBugView>(); }
+std::shared_ptr<hud::ToolbarView> View::toolbar() { return createObject<hud::ToolbarView>(); }
+std::shared_ptr<town::TownMapView> View::townMap() { return createObject<town::TownMapView>(); }
+std::shared_ptr<chat::MailView> View::mail() { return createObject<chat::MailView>(); }
+std::shared_ptr<chat::FriendListView> View::friendList() {
+  return createObject<chat::FriendListView>();
+}
+std::shared_ptr<items::PackageView> View::pack() { return createObject<items::PackageView>(); }
+std::shared_ptr<formation::DeployView> View::deploy() {
+  return createObject<formation::DeployView>();
+}
+std::shared_ptr<progress::QiShuView> View::qishu() { return createObject<progress::QiShuView>(); }
+std::shared_ptr<commerce::RankView> View::rank() { return createObject<commerce::RankView>(); }
+std::shared_ptr<commerce::VipView> View::vip() { return createObject<commerce::VipView>(); }
 
 // Classes not built yet are named; a class takes its type test (ViewClass::of) when it exists.
 std::vector<ViewClass> View::superViews() const {

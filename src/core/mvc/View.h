@@ -20,7 +20,40 @@ class Cookie;
 
 namespace shell {
 class AlertView;
+class TipView;
+class Tip2View;
+class NoticeView;
+class DelayMessageView;
+class ProcessTipsView;
+class RegisterView;
+class DramaRegisterView;
+class SettingView;
+class SystemView;
+class SendBugView;
 }  // namespace shell
+namespace hud {
+class ToolbarView;
+}
+namespace town {
+class TownMapView;
+}
+namespace chat {
+class MailView;
+class FriendListView;
+}  // namespace chat
+namespace items {
+class PackageView;
+}
+namespace formation {
+class DeployView;
+}
+namespace progress {
+class QiShuView;
+}
+namespace commerce {
+class RankView;
+class VipView;
+}  // namespace commerce
 
 namespace core {
 
@@ -41,6 +74,25 @@ class View : public ViewBase {
 
   // --- Window getters of the windows built so far
   std::shared_ptr<shell::AlertView> alert();
+  std::shared_ptr<shell::TipView> tipV();
+  std::shared_ptr<shell::Tip2View> tip2V();
+  std::shared_ptr<shell::NoticeView> notice();
+  std::shared_ptr<shell::DelayMessageView> delayMessage();
+  std::shared_ptr<shell::ProcessTipsView> processTips();
+  std::shared_ptr<shell::RegisterView> registerView();
+  std::shared_ptr<shell::DramaRegisterView> dramaRegister();
+  std::shared_ptr<shell::SettingView> setting();
+  std::shared_ptr<shell::SystemView> system();
+  std::shared_ptr<shell::SendBugView> sendBug();
+  std::shared_ptr<hud::ToolbarView> toolbar();
+  std::shared_ptr<town::TownMapView> townMap();
+  std::shared_ptr<chat::MailView> mail();
+  std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<items::PackageView> pack();
+  std::shared_ptr<formation::DeployView> deploy();
+  std::shared_ptr<progress::QiShuView> qishu();
+  std::shared_ptr<commerce::RankView> rank();
+  std::shared_ptr<commerce::VipView> vip();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {

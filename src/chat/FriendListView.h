@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/mvc/SubView.h"
+
+namespace chat {
+
+// The friend list window.
+class FriendListView : public core::SubView {
+ public:
+  void show() override {}
+  void close() override {}
+  void clear() override {}
+};
+
+}  // namespace chat

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/mvc/SubView.h"
+
+namespace commerce {
+
+// The rankings window.
+class RankView : public core::SubView {
+ public:
+  void show() override {}
+  void close() override {}
+  void clear() override {}
+};
+
+}  // namespace commerce
