@@ -21,10 +21,14 @@ function(vorn_pack_movie source output)
 endfunction()
 
 # vorn_pack_movies(): packs every assets/dev/*.movie folder into the package's assets/
-# folder, and every assets/dev/package/*.movie folder (the game movie) into the package root.
+# folder, every assets/dev/package/*.movie folder (the game movie) into the package root, and
+# every assets/dev/mingpai_effect/*.movie folder (the effect movies) into assets/mingpai_effect/;
+# the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/.
 function(vorn_pack_movies)
   set(outputs)
-  foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|")
+  foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|"
+                         "assets/dev/mingpai_effect|assets/mingpai_effect/"
+                         "assets/dev/icons/process_tips|assets/icons/process_tips/")
     string(REPLACE "|" ";" parts "${place}")
     list(GET parts 0 from)
     list(LENGTH parts count)

@@ -57,6 +57,9 @@ void Mod_Player::registerHandlers(core::Data& data) {
   const auto player = data.player();
   data.registerDataCallback(Connect,
                             [player](const core::Reply& reply) { player->connect(reply.body); });
+  data.registerDataCallback(Register, [player](const core::Reply& reply) {
+    if (reply.values) player->registerRole(*reply.values);
+  });
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });

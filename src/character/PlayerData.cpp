@@ -1,6 +1,8 @@
 #include "character/PlayerData.h"
 
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "core/GameEvent.h"
 #include "platform/core/ByteArray.h"
 
 namespace character {
@@ -8,6 +10,21 @@ namespace character {
 namespace {
 
 constexpr std::size_t kOpenIdSize = 40;
+
+struct DetailAttr {
+  int index;
+  std::int64_t PlayerRoleInfo::*field;
+  const char* event;  // null: the attribute sends none
+};
+
+constexpr DetailAttr kDetailAttrs[] = {
+    {PlayerDetailAttrEnum::LEVEL, &PlayerRoleInfo::level, core::GameEvent::Player_Level_Change},
+    {PlayerDetailAttrEnum::ACTION_POINT, &PlayerRoleInfo::actionPoint,
+     core::GameEvent::Player_ActionPoint_Change},
+    {PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_CurrentReputation, &PlayerRoleInfo::currentReputation,
+     core::GameEvent::Player_CurrentReputation_Change},
+    {PlayerDetailAttrEnum::SOUND_MUTE, &PlayerRoleInfo::soundMute, nullptr},
+};
 
 }  // namespace
 
@@ -22,6 +39,24 @@ void PlayerData::connect(platform::ByteArray& body) {
   }
   logined = Mod_Player::SUCCEED;
   for (std::int32_t i = 0; i < roles; ++i) playerId = readGuid(body);
+}
+
+void PlayerData::updateDetailAttr(int attr, std::int64_t value) {
+  for (const DetailAttr& entry : kDetailAttrs) {
+    if (entry.index != attr) continue;
+    const std::int64_t old = roleInfo.*entry.field;
+    oldDatas[attr] = old;
+    roleInfo.*entry.field = value;
+    if (entry.event != nullptr && old != 0) {
+      eventDispatcher.dispatchEvent(core::GameEvent(entry.event));
+    }
+    return;
+  }
+}
+
+void PlayerData::registerRole(const core::ValueList& values) {
+  if (values.size() < 3) return;
+  created = static_cast<int>(values[2].asInt());
 }
 
 void PlayerData::getSceneInfo(const core::ValueList& values) {

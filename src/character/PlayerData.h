@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "character/PlayerInfo.h"
+#include "character/PlayerRoleInfo.h"
 #include "core/mvc/SubData.h"
 #include "core/protocols/Value.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/declarations.h"
 
 namespace character {
@@ -18,8 +23,24 @@ class PlayerData : public core::SubData {
   void connect(platform::ByteArray& body);
   // The reply to GET_SCENE_INFO: server id, town id, x, y.
   void getSceneInfo(const core::ValueList& values);
+  // The reply to Register: open id, the role byte, the result code (kept as created).
+  void registerRole(const core::ValueList& values);
+
+  // Applies one attribute of a player detail update (PlayerDetailAttrEnum): keeps the value
+  // before it in oldDatas, stores the new one, then announces level, action points and
+  // current reputation on eventDispatcher, changed or not, unless the value before was 0.
+  void updateDetailAttr(int attr, std::int64_t value);
+
+  // The own player's change events (GameEvent types), one dispatcher for the run.
+  static inline platform::EventDispatcher eventDispatcher;
+  // Attribute index to its value before its last update.
+  std::map<int, std::int64_t> oldDatas;
+  PlayerRoleInfo roleInfo;
+  std::shared_ptr<PlayerInfo> avatarInfo = std::make_shared<PlayerInfo>();
 
   int logined = 0;
+  // The last character-creation result code; 0 before the first reply.
+  int created = 0;
   std::string playerId;
   int serverId = 0;
   int townId = 0;

@@ -10,6 +10,9 @@ class FriendListView : public core::SubView {
   void show() override {}
   void close() override {}
   void clear() override {}
+
+  // Opens the dialog of the players who added the player as a friend.
+  void confirmWhichAddMe();
 };
 
 }  // namespace chat

@@ -1,15 +1,34 @@
 #pragma once
 
+#include "chat/MailInfo.h"
+#include "core/mvc/DataListener.h"
 #include "core/mvc/SubView.h"
 
 namespace chat {
 
-// The mail window.
+class MailData;
+
+// The mail window, as far as the corner messages need it: the mail list request and the mail
+// to open once the list is there.
 class MailView : public core::SubView {
  public:
-  void show() override {}
+  // Asks for the mail list again.
+  void show() override;
   void close() override {}
   void clear() override {}
+
+  // Sends OPEN_MAIL with the own GUID (repeat guard off); each reply updates the corner
+  // messages. The first call also has every change of a mail's state update them.
+  void request();
+
+  // A mail to open for reading as soon as the window has its list; null for none.
+  MailInfoPtr defaultReadMail;
+
+ private:
+  void onOpenMail();
+
+  core::DataListener m_onOpenMail;
+  bool m_watchingStatus = false;
 };
 
 }  // namespace chat

@@ -1,5 +1,6 @@
 #include "chat/Mod_Mail.h"
 
+#include "chat/MailData.h"
 #include "core/mvc/Data.h"
 
 namespace chat {
@@ -9,6 +10,10 @@ const core::ActionList& Mod_Mail::Actions() {
   return list;
 }
 
-void Mod_Mail::registerHandlers(core::Data&) {}
+void Mod_Mail::registerHandlers(core::Data& data) {
+  const auto mail = data.createObject<MailData>();
+  data.registerDataCallback(OPEN_MAIL,
+                            [mail](const core::Reply& reply) { mail->updateMailList(reply.body); });
+}
 
 }  // namespace chat

@@ -14,6 +14,10 @@ class Mod_Mail {
   static constexpr const char* NAME = "Mod_Mail";
   static constexpr int MODULE = 20;
 
+  // The mail list of the own box (request: own GUID; reply raw, MailData::updateMailList).
+  static inline const core::ActionRecord OPEN_MAIL{
+      980, 981, 1, MODULE, 0, {core::DataUtils::GuidUtil}, {}};
+
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();
   // Binds the replies to the handlers of the data root's models.

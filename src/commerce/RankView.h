@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/mvc/SubView.h"
+#include "commerce/FrameOnlyView.h"
 
 namespace commerce {
 
-// The rankings window.
-class RankView : public core::SubView {
+// The rankings window; so far its frame only: the symbol "win" of the "RankView" movie.
+class RankView : public FrameOnlyView {
  public:
-  void show() override {}
-  void close() override {}
-  void clear() override {}
+  static constexpr const char* ASSET = "RankView";
+
+  RankView() : FrameOnlyView(ASSET, "win") {}
 };
 
 }  // namespace commerce

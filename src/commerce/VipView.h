@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/mvc/SubView.h"
+#include "commerce/FrameOnlyView.h"
 
 namespace commerce {
 
-// The VIP window.
-class VipView : public core::SubView {
+// The VIP window; so far its frame only: the symbol "MC" of the "Vip" movie.
+class VipView : public FrameOnlyView {
  public:
-  void show() override {}
-  void close() override {}
-  void clear() override {}
+  static constexpr const char* ASSET = "Vip";
+
+  VipView() : FrameOnlyView(ASSET, "MC") {}
 };
 
 }  // namespace commerce

@@ -5,6 +5,7 @@
 #include "character/Mod_Player.h"
 #include "core/mvc/Controller.h"
 #include "core/mvc/Data.h"
+#include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
@@ -18,6 +19,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "shell/AlertView.h"
+#include "shell/Tip2View.h"
 
 namespace core {
 
@@ -75,6 +77,11 @@ View::Services startupServices() {
   };
   services.hideLoading = [] { state().view->getView<launcher::PanelLoadingView>()->close(); };
   services.createLoadingPanel = [] { state().view->getView<launcher::PanelLoadingView>()->show(); };
+  services.showTip = [](const std::string& title, const std::string& content, int type) {
+    state().view->tip2V()->showTip(title, content.empty() ? std::nullopt : std::optional(content),
+                                   type);
+  };
+  services.hideTip = [] { state().view->tip2V()->hideTip(); };
   return services;
 }
 
@@ -122,9 +129,12 @@ void Engine::initializeMVC() {
   s.data->onMessageBox([](const std::string& text, const DataBase::Hook& onOk) {
     View& view = *state().view;
     if (!view.hasResource("Alert")) return false;
-    view.alert()->confirm(text, [onOk](unsigned) {
-      if (onOk) onOk();
-    });
+    // The box with an answer to run is the connection notice: final, so its exit still runs.
+    if (onOk) {
+      view.alert()->socketClosed(text, "", [onOk](unsigned) { onOk(); });
+    } else {
+      view.alert()->confirm(text);
+    }
     return true;
   });
   s.data->onExit([] { state().stage->loop().quit(0); });
@@ -147,6 +157,24 @@ void Engine::unsettleAge() {
     s.stage->loop().frameEvents().removeEventListener(s.frameListener);
     s.frameListener = 0;
   }
+}
+
+void Engine::shutdown() {
+  EngineState& s = state();
+  if (s.stage == nullptr) return;
+  unsettleAge();
+  s.secondClock.reset();
+  s.keepAliveClock.reset();
+  s.data->close();
+  // Feature objects may reach any root while they go, so every root stays until all are gone.
+  s.ctrl->destroyAllObject();
+  s.view->destroyAllObject();
+  s.data->destroyAllObject();
+  Controller::destroyInstance();
+  View::destroyInstance();
+  Layout::destroyInstance();
+  Data::destroyInstance();
+  s = EngineState{};
 }
 
 platform::Stage* Engine::stage() { return state().stage; }

@@ -25,6 +25,11 @@ class Engine {
   static void initializeMVC();
   // Stops and resets the one-second clock and detaches the frame clock.
   static void unsettleAge();
+  // Ends the run in reverse order of startup while the stage and the loop still live: the
+  // clocks stop, the connection closes, the feature objects of the three roots go, then the
+  // roots (the view with the stage layers) and the layout factory. Does nothing when the
+  // engine was not started.
+  static void shutdown();
 
   static platform::Stage* stage();
   static Controller* ctrl();

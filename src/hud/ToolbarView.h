@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mvc/SubView.h"
+#include "platform/display/declarations.h"
 
 namespace hud {
 
@@ -10,6 +11,20 @@ class ToolbarView : public core::SubView {
   void show() override {}
   void close() override {}
   void clear() override {}
+
+  // Asks the server to mute (true) or unmute the player's sound; the local sound follows the
+  // server's echo, not this call.
+  void soundMute(bool mute);
+  // The HUD's display container.
+  const platform::SpritePtr& content();
+  // Lays out the screen-wide views again for the current stage size.
+  void reposition();
+  // The practice action: below the practice level a tip; seated, the player stands up;
+  // walking, a tip; otherwise the server is asked to start practising.
+  void onPractice();
+
+ private:
+  platform::SpritePtr m_content;
 };
 
 }  // namespace hud

@@ -1,7 +1,9 @@
 #include "launcher/Config.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "launcher/URI.h"
 #include "platform/formats/Json.h"
@@ -101,5 +103,29 @@ void Config::publish() {
 
 std::string Config::ResourcesPathPrefix() { return "http://" + m_settings.privateHost + PORT; }
 std::string Config::ResourcesPathPrefix1() { return std::string("http://127.0.0.1") + PORT; }
+
+pugi::xml_node Config::section(std::string_view name) {
+  return platform::Xml::child(GAME_CONFIG.root(), name);
+}
+
+pugi::xml_node Config::requiredSection(std::string_view name) {
+  const pugi::xml_node found = section(name);
+  if (!found) {
+    throw std::runtime_error("the game configuration has no section " + std::string(name));
+  }
+  return found;
+}
+
+std::map<int, core::CustomObject::Record> Config::recordsBy(
+    std::string_view sectionName, std::string_view row, const std::string& key,
+    const std::vector<std::string>& format) {
+  std::map<int, core::CustomObject::Record> records;
+  for (const auto& node : platform::Xml::rows(requiredSection(sectionName), row)) {
+    core::CustomObject::Record record;
+    core::CustomObject::listFromXmltoObj(node, record, format);
+    records[std::atoi(platform::Xml::attribute(node, key).c_str())] = std::move(record);
+  }
+  return records;
+}
 
 }  // namespace launcher

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/CustomObject.h"
 #include "platform/formats/Xml.h"
 
 namespace launcher {
@@ -57,6 +60,17 @@ class Config {
   static inline std::map<std::string, std::string> Parameters;
   static inline std::string USER_ID;
   static inline platform::Xml GAME_CONFIG;
+  // The first section of that name in GAME_CONFIG; an empty node when there is none.
+  static pugi::xml_node section(std::string_view name);
+  // A section that a reader walks at start: raises std::runtime_error naming it when the
+  // game configuration lacks it.
+  static pugi::xml_node requiredSection(std::string_view name);
+  // The `row` rows of the section that a reader walks at start (requiredSection), each with
+  // the attributes of `format` copied as texts, by the integer value of the attribute `key`;
+  // a later row of the same key replaces an earlier one.
+  static std::map<int, core::CustomObject::Record> recordsBy(
+      std::string_view sectionName, std::string_view row, const std::string& key,
+      const std::vector<std::string>& format);
   static const std::string& KEY() { return m_settings.loginKey; }
 
   // --- Constants

@@ -13,9 +13,7 @@ constexpr int kCoinNameText = 1;
 
 }  // namespace
 
-void LifePoolType::init() {
-  LifePoolResources_XML = platform::Xml::child(Config::GAME_CONFIG.root(), "LifePools");
-}
+void LifePoolType::init() { LifePoolResources_XML = Config::section("LifePools"); }
 
 std::vector<std::string> LifePoolType::resourceNames() {
   return {core::LangManager::Text(kCoinNameText), "金灵珠", "木灵珠", "水灵珠", "火灵珠", "土灵珠"};

@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/formats/Md5.h"
 #include "shell/AlertView.h"
+#include "shell/RegisterView.h"
 
 namespace launcher {
 
@@ -125,6 +126,10 @@ void LoginView::connectCallback() {
     case character::Mod_Player::FIRST_TIME:
       firstLogin = false;
       _view->firstLogin(true);
+      if (!initLoading->openRegister) {
+        core::View* view = _view;
+        initLoading->openRegister = [view] { view->registerView()->show(); };
+      }
       initLoading->loadRegister();
       _data->cancelPatch(character::Mod_Player::Connect, m_connectListener);
       break;

@@ -6,9 +6,7 @@
 
 namespace launcher {
 
-void SpecialType::init() {
-  SpecialIcons_XML = platform::Xml::child(Config::GAME_CONFIG.root(), "SpecialIcons");
-}
+void SpecialType::init() { SpecialIcons_XML = Config::section("SpecialIcons"); }
 
 const SpecialType::Special& SpecialType::getSpecial(int id) {
   if (const auto found = Specials.find(id); found != Specials.end()) return found->second;

@@ -2,9 +2,11 @@
 
 #include "core/Structure.h"
 #include "core/mvc/Layout.h"
+#include "core/mvc/View.h"
 #include "shell/Alert.h"
 #include "shell/AlertButtonType.h"
 #include "shell/AlertViewLang.h"
+#include "shell/TipView.h"
 
 namespace shell {
 
@@ -12,6 +14,8 @@ std::shared_ptr<Alert> AlertView::alert() {
   if (!m_alert) {
     m_alert = core::Layout::getInstance().createLayoutObject<Alert>();
     if (_structure != nullptr) m_alert->setOParent(_structure->alertLayer());
+    if (_view != nullptr) m_alert->setTip(&_view->tipV()->tip());
+    reposition();
   }
   return m_alert;
 }
@@ -32,10 +36,19 @@ void AlertView::confirmYesOrNo(const std::string& info, const std::string& yesLa
   box->show(info, AlertButtonType::Yes | AlertButtonType::No, std::move(callback));
 }
 
-void AlertView::socketClosed(const std::string& reason, const std::string&) {
+void AlertView::socketClosed(const std::string& reason, const std::string&, Callback callback) {
   const auto box = alert();
   box->setYesLabel(AlertViewLang::Confirm());
-  box->show(reason.empty() ? AlertViewLang::Closed() : reason, AlertButtonType::Yes);
+  box->setYesEnabled(true);
+  box->show(reason.empty() ? AlertViewLang::Closed() : reason, AlertButtonType::Yes,
+            std::move(callback));
+  box->setFinal();
+}
+
+void AlertView::reposition() {
+  if (!m_alert) return;
+  m_alert->reposition(core::Structure::minStageWidth, core::Structure::minStageHeight,
+                      core::Structure::maxStageWidth, core::Structure::maxStageHeight);
 }
 
 void AlertView::close() {

@@ -22,13 +22,19 @@ class AlertView : public core::SubView {
 
   // The text with a single confirm button.
   void confirm(const std::string& info, Callback callback = {});
+  // Empty labels give the confirm and cancel texts.
   void confirmYesOrNo(const std::string& info, const std::string& yesLabel = "",
                       const std::string& noLabel = "", Callback callback = {});
   void showYesNoMsg(const std::string& info, const std::string& yesLabel = "",
                     const std::string& noLabel = "", Callback callback = {}) {
     confirmYesOrNo(info, yesLabel, noLabel, std::move(callback));
   }
-  void socketClosed(const std::string& reason = "", const std::string& reason2 = "");
+  // The connection notice (reason, or the closed text): a final box with one confirm
+  // button that no later question replaces, so that its callback still runs.
+  void socketClosed(const std::string& reason = "", const std::string& reason2 = "",
+                    Callback callback = {});
+  // Centres the box on the stage size clamped to the usable range.
+  void reposition();
 
   void show() override {}
   // Hides the box; no callback runs.

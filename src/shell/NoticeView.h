@@ -1,15 +1,45 @@
 #pragma once
 
+#include <memory>
+#include <set>
+#include <string>
+
 #include "core/mvc/SubView.h"
+#include "platform/core/declarations.h"
 
 namespace shell {
 
-// The notice banner across the top of the screen.
+class INotice;
+
+// The notice banner across the top of the screen, above all six layers: the game server's
+// system notices, played one after another.
 class NoticeView : public core::SubView {
  public:
+  static constexpr int DEFAULT_TIME = 5;
+  // While a battle window is shown a notice waits this long before it tries again.
+  static constexpr std::int64_t WAR_RETRY_MS = 5000;
+  // The banner's width for centring.
+  static constexpr int BANNER_WIDTH = 420;
+  static constexpr int BANNER_TOP = 100;
+
+  ~NoticeView() override;
+
+  // Shows msg (HTML) in the banner, queued behind any notice that plays.
+  void showMessage(const std::string& msg, int time = DEFAULT_TIME);
+  const std::shared_ptr<INotice>& notice() const { return _notice; }
+
   void show() override {}
-  void close() override {}
+  // Takes the banner off the stage.
+  void close() override;
   void clear() override {}
+
+ private:
+  void showNotice(const std::string& msg, int time);
+
+  std::shared_ptr<INotice> _notice;
+  std::string _msg;
+  int _time = DEFAULT_TIME;
+  std::set<platform::TimeoutId> m_retries;
 };
 
 }  // namespace shell

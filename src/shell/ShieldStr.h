@@ -1,37 +1,65 @@
 #pragma once
 
 #include <cstddef>
-#include <set>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace shell {
 
-// The banned-word filter: a prefix index of the banned words, filled once at start-up.
+// The banned-word filter: one multi-pattern automaton over the banned words, filled once at
+// start-up and read on every typed text. Matching counts characters (code points), ignores
+// case and skips spaces (U+0020, U+3000) inside a text; every listed word is found wherever it
+// starts, also inside or across another match.
 class ShieldStr {
  public:
   static ShieldStr& getInstance();
 
-  // Splits text at separator; each word, lower-cased and stripped of leading blanks (space
-  // and U+3000), enters the index character by character.
+  // Splits text at separator; each word, lower-cased and stripped of leading spaces, enters
+  // the index. A word with a space left inside or at its end is kept but never matches, as
+  // texts are matched without their spaces.
   void unCompress1(std::string_view text, std::string_view separator);
+
+  // The text with every character of each banned-word span (the spaces inside it included)
+  // replaced by "*"; unchanged when nothing matches.
+  std::string checkStr1(std::string_view text) const;
+  // Whether checkStr1 would mask anything.
+  bool hasShieldStr1(std::string_view text) const;
 
   // The word, as given, ends a banned word of the index.
   bool isWord(const std::string& word) const;
-  std::size_t headCount() const { return m_heads.size(); }
+  // Distinct first characters of the indexed words.
+  std::size_t headCount() const;
   // Forgets every word.
   void clear();
 
  private:
-  struct Node {
-    std::set<std::string> next;  // the characters that continue this prefix
-    bool end = false;
+  struct SNode {
+    std::uint32_t parent = 0;
+    char32_t character = 0;  // the edge from parent
+    std::uint32_t depth = 0;
+    std::uint32_t fail = 0;  // the node of the longest proper suffix that is in the trie
+    bool canEnd = false;     // a word ends here
+    // Length of the longest word that ends here or at a node of the failure chain.
+    std::uint32_t longest = 0;
   };
-  void addWord(std::string_view word);
 
-  std::set<std::string> m_heads;
-  std::unordered_map<std::string, Node> m_nodes;  // prefix → node
+  static std::uint64_t edgeKey(std::uint32_t node, char32_t c) {
+    return (static_cast<std::uint64_t>(node) << 32) | c;
+  }
+  std::uint32_t child(std::uint32_t node, char32_t c) const;
+  std::uint32_t step(std::uint32_t node, char32_t c) const;
+  void addWord(const std::u32string& word);
+  void link();
+  // Calls found(first, last) with the character indices of the longest word ending at each
+  // matching position of chars, in order of last; stops when found returns false.
+  template <class Found>
+  void scan(const std::u32string& chars, Found found) const;
+
+  std::vector<SNode> m_nodes{SNode{}};                       // the root first
+  std::unordered_map<std::uint64_t, std::uint32_t> m_edges;  // (node, character) → child
 };
 
 }  // namespace shell

@@ -7,7 +7,9 @@ namespace shell {
 
 ITip& TipView::tip() {
   Tip& tip = Tip::getInstance();
-  if (!tip.oParent() && _structure != nullptr) tip.setOParent(_structure->tipLayer());
+  if (_structure != nullptr && tip.oParent() != _structure->tipLayer()) {
+    tip.setOParent(_structure->tipLayer());
+  }
   return tip;
 }
 

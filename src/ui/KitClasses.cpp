@@ -1,8 +1,11 @@
 #include "ui/KitClasses.h"
 
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/DialogBox.h"
+#include "ui/HSlider.h"
 #include "ui/Label.h"
+#include "ui/RadioButton.h"
 #include "ui/Symbol.h"
 
 namespace ui {
@@ -12,6 +15,9 @@ void KitClasses::registerAll(platform::ApplicationDomain& domain) {
   CustomComponent::registerClass<Button>(domain, "Button");
   CustomComponent::registerClass<Symbol>(domain, "Symbol");
   CustomComponent::registerClass<DialogBox>(domain, "DialogBox");
+  CustomComponent::registerClass<CheckBox>(domain, "CheckBox");
+  CustomComponent::registerClass<HSlider>(domain, "HSlider");
+  CustomComponent::registerClass<RadioButton>(domain, "RadioButton");
 }
 
 }  // namespace ui

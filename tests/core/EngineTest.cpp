@@ -7,7 +7,6 @@
 #include "core/Structure.h"
 #include "core/mvc/Controller.h"
 #include "core/mvc/Data.h"
-#include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
@@ -20,7 +19,6 @@
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/storage/LocalDatabase.h"
 #include "platform/text/TextField.h"
-#include "shell/Alert.h"
 #include "shell/AlertView.h"
 #include "support/FakeGameServer.h"
 #include "support/TempDir.h"
@@ -104,16 +102,11 @@ void removeOrderEntries() {
   order.clear();
 }
 
-// The roots live for the whole run; their windows, the message box and the layers go before
-// the process ends, while the display list's registry still stands.
+// The run ends with the engine's shutdown before the process ends, while the display
+// list's registry still stands.
 class EngineRunEnd : public ::testing::Environment {
  public:
-  void TearDown() override {
-    if (!started()) return;
-    Engine::view()->destroyAllObject();
-    Layout::getInstance().delLayoutObject<shell::Alert>();
-    Structure::destroyInstance();
-  }
+  void TearDown() override { Engine::shutdown(); }
 };
 const auto* const g_runEnd = ::testing::AddGlobalTestEnvironment(new EngineRunEnd);
 
@@ -230,6 +223,33 @@ TEST(Engine, UnsettleAgeStopsTheSecondAndFrameClocks) {
   run().loop.advance(3000);
   EXPECT_EQ(order, "");
   removeOrderEntries();
+}
+
+// Kept last: the run ends here.
+TEST(Engine, ShutdownTakesTheRunDownWhileTheStageLives) {
+  EngineRun& r = startedRun();
+  // An earlier test of the same process may have closed the connection already.
+  const bool connected = Engine::data()->connected();
+  ASSERT_TRUE(Structure::hasInstance());
+  ASSERT_GT(r.stage->numChildren(), 1);  // the six layers beside the main sprite
+  Engine::view()->alert();
+
+  Engine::shutdown();
+  EXPECT_EQ(Engine::stage(), nullptr);
+  EXPECT_EQ(Engine::view(), nullptr);
+  EXPECT_FALSE(View::hasInstance());
+  EXPECT_FALSE(Data::hasInstance());
+  EXPECT_FALSE(Structure::hasInstance());
+  EXPECT_EQ(r.stage->numChildren(), 1);
+  if (connected) {
+    EXPECT_TRUE(r.server.waitForPeerClose(r.loop));
+  }
+  // The clocks went with it: no keep-alive and no pass over the destroyed roots.
+  r.server.clearReceived();
+  r.loop.advance(2 * Engine::KEEP_ALIVE_MS);
+  r.loop.poll();
+  EXPECT_EQ(r.server.receivedSize(), 0u);
+  Engine::shutdown();
 }
 
 }  // namespace

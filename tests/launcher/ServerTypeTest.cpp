@@ -1,8 +1,12 @@
 #include "StartupFixture.h"
+#include "character/RoleType.h"
 #include "core/utils/LangManager.h"
+#include "fatecard/SwapcardData.h"
+#include "home/PoolType.h"
 #include "launcher/LifePoolType.h"
 #include "launcher/ServerType.h"
 #include "launcher/SpecialType.h"
+#include "town/TownType.h"
 
 namespace launcher::testing {
 namespace {
@@ -17,6 +21,9 @@ class ServerTypeTest : public StartupFixture {
     core::LangManager::reset();
     LifePoolType::LifePoolResources.clear();
     SpecialType::Specials.clear();
+    town::TownType::towns.clear();
+    home::PoolType::danYaos.clear();
+    home::PoolType::danYaoList.clear();
   }
 };
 
@@ -49,6 +56,46 @@ TEST_F(ServerTypeTest, LifePoolRecordsAreNamedAndCached) {
 
   EXPECT_EQ(SpecialType::getSpecial(7).icon, "gift7");
   EXPECT_EQ(SpecialType::getSpecial(8).name, "");
+}
+
+TEST_F(ServerTypeTest, ReadersReleaseTheirWalkedSectionsAndKeepTheRest) {
+  ServerType::formatLangData(*view);
+  ServerType::formatServerData(*view);
+  const auto rowsOf = [](const char* name) {
+    return platform::Xml::rows(Config::section(name)).size();
+  };
+  // Read into tables, then released; the second town reading left the table as it was.
+  for (const char* released : {"buffs", "towns", "Scores", "Technologys", "PetScores"}) {
+    EXPECT_EQ(rowsOf(released), 0u) << released;
+  }
+  EXPECT_EQ(town::TownType::towns.size(), 2u);
+  EXPECT_EQ(town::TownType::towns.at(2).at("name"), "长安城");
+  for (const char* kept : {"skills", "Roles", "Monsters", "Vips", "ShopTables"}) {
+    EXPECT_GT(rowsOf(kept), 0u) << kept;
+  }
+  EXPECT_EQ(character::RoleType::roles.at(2).sign, "JingLingNv");
+  EXPECT_EQ(fatecard::SwapcardData::_upGradeItemId, 12010001);
+}
+
+TEST_F(ServerTypeTest, ExperiencePoolIsReadHalfASecondLater) {
+  ServerType::formatLangData(*view);
+  ServerType::formatServerData(*view);
+  EXPECT_TRUE(home::PoolType::danYaos.empty());
+  EXPECT_GT(platform::Xml::rows(Config::section("DanYaos")).size(), 0u);
+  loop.advance(499);
+  EXPECT_TRUE(home::PoolType::danYaos.empty());
+  loop.advance(1);
+  EXPECT_EQ(home::PoolType::danYaos.at(2).at("name"), "聚灵丹");
+  EXPECT_EQ(home::PoolType::danYaoList.size(), 2u);
+  EXPECT_EQ(platform::Xml::rows(Config::section("DanYaos")).size(), 0u);
+}
+
+TEST_F(ServerTypeTest, MissingSectionThatAReaderWalksStopsTheBootstrap) {
+  ServerType::formatLangData(*view);
+  Config::GAME_CONFIG = platform::Xml::parse("<Config><Roles/></Config>");
+  EXPECT_THROW(town::TownType::init(), std::runtime_error);
+  // A stored section may be missing until its first lookup.
+  EXPECT_NO_THROW(LifePoolType::init());
 }
 
 TEST_F(ServerTypeTest, MovieWithoutTheClassRaisesTheLookupError) {

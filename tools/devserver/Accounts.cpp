@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "devserver/Sqlite.h"
+
 namespace devserver {
 
 namespace {
@@ -22,43 +24,15 @@ constexpr const char* kSchema =
     " y REAL NOT NULL)";
 constexpr const char* kColumns = "SELECT open_id, guid, name, role, town_id, x, y FROM roles ";
 
-// Resets a statement and its bindings when the scope ends, whatever happened.
-struct ResetOnExit {
-  sqlite3_stmt* statement;
-  ~ResetOnExit() {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-  }
-};
-
-void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string columnText(sqlite3_stmt* statement, int index) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-  return text == nullptr ? std::string()
-                         : std::string(text, sqlite3_column_bytes(statement, index));
-}
+using sqlite::bindText;
+using sqlite::columnText;
+using sqlite::ResetOnExit;
 
 }  // namespace
 
 Accounts::Accounts(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
-    sqlite3_close(m_db);
-    m_db = nullptr;
-    throw std::runtime_error("cannot open the accounts file " + file.string() + ": " + message);
-  }
+  m_db = sqlite::openWithSchema(file, "accounts", kSchema);
   try {
-    sqlite3_stmt* schema = nullptr;
-    check(sqlite3_prepare_v2(m_db, kSchema, -1, &schema, nullptr), SQLITE_OK, "prepare the table");
-    const int created = sqlite3_step(schema);
-    sqlite3_finalize(schema);
-    check(created, SQLITE_DONE, "create the table");
     const std::array<std::pair<sqlite3_stmt**, std::string>, 4> statements{{
         {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
         {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
@@ -136,9 +110,7 @@ std::string Accounts::newGuid() {
 }
 
 void Accounts::check(int code, int expected, const char* what) {
-  if (code != expected) {
-    throw std::runtime_error(std::string("accounts: cannot ") + what + ": " + sqlite3_errmsg(m_db));
-  }
+  sqlite::check(m_db, code, expected, "accounts", what);
 }
 
 }  // namespace devserver

@@ -7,6 +7,7 @@ namespace devserver {
 DevServer::DevServer(const Options& options)
     : m_log(options.log),
       m_accounts(options.db),
+      m_customerService(options.db),
       m_resources(options.resources),
       m_versions(m_resources, options.resourceVersion),
       m_http(m_io, static_cast<std::uint16_t>(options.httpPort), m_log),
@@ -14,6 +15,14 @@ DevServer::DevServer(const Options& options)
   m_http.route(std::string("/") + VersionLists::FOLDER + "/",
                [this](std::string_view name) { return m_versions.get(name); });
   m_http.route(RESOURCE_PREFIX, [this](std::string_view path) { return m_resources.get(path); });
+  m_http.routeWithQuery(
+      CustomerService::VIEW_ANSWER, [this](std::string_view rest, std::string_view query) {
+        return rest.empty() ? m_customerService.viewAnswer(query) : HttpResponse::error(404);
+      });
+  m_http.routeWithQuery(
+      CustomerService::SUBMIT_QUESTION, [this](std::string_view rest, std::string_view query) {
+        return rest.empty() ? m_customerService.submitQuestion(query) : HttpResponse::error(404);
+      });
   m_http.start();
   m_game.start();
 }

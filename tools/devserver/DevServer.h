@@ -6,6 +6,7 @@
 #include <asio/io_context.hpp>
 
 #include "devserver/Accounts.h"
+#include "devserver/CustomerService.h"
 #include "devserver/GameServer.h"
 #include "devserver/HttpServer.h"
 #include "devserver/Options.h"
@@ -37,6 +38,7 @@ class DevServer {
   asio::io_context m_io;
   RequestLog m_log;
   Accounts m_accounts;
+  CustomerService m_customerService;
   ResourceFolder m_resources;
   VersionLists m_versions;
   HttpServer m_http;

@@ -111,6 +111,13 @@ HttpServer::HttpServer(asio::io_context& io, std::uint16_t port, RequestLog& log
       m_log(log) {}
 
 void HttpServer::route(std::string prefix, Handler handler) {
+  routeWithQuery(std::move(prefix),
+                 [handler = std::move(handler)](std::string_view rest, std::string_view) {
+                   return handler(rest);
+                 });
+}
+
+void HttpServer::routeWithQuery(std::string prefix, QueryHandler handler) {
   m_routes.push_back(Route{std::move(prefix), std::move(handler)});
 }
 
@@ -139,10 +146,12 @@ HttpResponse HttpServer::respond(std::string_view head) const {
   }
   const std::string_view method = line.substr(0, firstSpace);
   if (method != "GET" && method != "HEAD") return HttpResponse::error(405);
+  const std::string_view target = line.substr(firstSpace + 1, secondSpace - firstSpace - 1);
   std::string path;
-  if (!decodePath(line.substr(firstSpace + 1, secondSpace - firstSpace - 1), path)) {
-    return HttpResponse::error(400);
-  }
+  if (!decodePath(target, path)) return HttpResponse::error(400);
+  std::string_view query = target.substr(0, target.find('#'));
+  const std::size_t mark = query.find('?');
+  query = mark == std::string_view::npos ? std::string_view() : query.substr(mark + 1);
   const Route* best = nullptr;
   for (const Route& candidate : m_routes) {
     if (path.rfind(candidate.prefix, 0) == 0 &&
@@ -151,7 +160,7 @@ HttpResponse HttpServer::respond(std::string_view head) const {
     }
   }
   if (best == nullptr) return HttpResponse::error(404);
-  return best->handler(std::string_view(path).substr(best->prefix.size()));
+  return best->handler(std::string_view(path).substr(best->prefix.size()), query);
 }
 
 bool HttpServer::decodePath(std::string_view target, std::string& path) {

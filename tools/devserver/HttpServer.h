@@ -22,10 +22,12 @@ struct HttpResponse {
 };
 
 // Serves GET requests on 127.0.0.1, one response per connection. A request goes to the
-// route with the longest prefix of its decoded path; the handler receives the rest of the path.
+// route with the longest prefix of its decoded path; the handler receives the rest of the path
+// (and, when it asks for it, the query as sent, without "?").
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(std::string_view rest)>;
+  using QueryHandler = std::function<HttpResponse(std::string_view rest, std::string_view query)>;
   // Requests with a head larger than this are refused.
   static constexpr std::size_t MAX_HEAD = 8192;
 
@@ -34,6 +36,7 @@ class HttpServer {
 
   std::uint16_t port() const { return m_port; }
   void route(std::string prefix, Handler handler);
+  void routeWithQuery(std::string prefix, QueryHandler handler);
   void start();
   void stop();
 
@@ -46,7 +49,7 @@ class HttpServer {
   class Session;
   struct Route {
     std::string prefix;
-    Handler handler;
+    QueryHandler handler;
   };
 
   void acceptNext();

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "core/mvc/ControllerBase.h"
+
+namespace character {
+class PlayerController;
+}
+namespace crafting {
+class PetRecuitController;
+}
 
 namespace core {
 
@@ -8,6 +17,11 @@ namespace core {
 class Controller : public ControllerBase {
  public:
   static Controller& getInstance();
+  // Destroys the run's controller root; the engine's shutdown.
+  static void destroyInstance();
+
+  std::shared_ptr<character::PlayerController> playerCtrl();
+  std::shared_ptr<crafting::PetRecuitController> petRecruit();
 };
 
 }  // namespace core

@@ -42,8 +42,8 @@ namespace core {
 
 namespace {
 
-// The root lasts until the process ends and is never destroyed: at exit no order among the
-// static objects it uses can matter.
+// Made and destroyed at the engine's word (startup, shutdown), not by the static
+// destructors at exit, whose order among the objects it uses is not known.
 Data*& instanceSlot() {
   static Data* instance = nullptr;
   return instance;
@@ -106,6 +106,11 @@ Data& Data::getInstance() {
 }
 
 bool Data::hasInstance() { return instanceSlot() != nullptr; }
+
+void Data::destroyInstance() {
+  delete instanceSlot();
+  instanceSlot() = nullptr;
+}
 
 void Data::init(View* view, Controller* ctrl) {
   DataBase::init(view, ctrl);

@@ -29,6 +29,8 @@ class Data : public DataBase {
   static Data& getInstance(platform::Loop& loop);
   static Data& getInstance();
   static bool hasInstance();
+  // Destroys the run's data root; the engine's shutdown.
+  static void destroyInstance();
 
   // Keeps the roots, registers the tables' handlers, then connects to the game server.
   void init(View* view, Controller* ctrl) override;

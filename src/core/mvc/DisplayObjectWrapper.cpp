@@ -9,4 +9,12 @@ DisplayObjectWrapper::DisplayObjectWrapper(platform::DisplayObjectPtr display, i
   addChild(std::move(display));
 }
 
+std::shared_ptr<DisplayObjectWrapper> DisplayObjectWrapper::create(
+    platform::DisplayObjectPtr display, int actualWidth, int actualHeight) {
+  auto wrapper = std::make_shared<DisplayObjectWrapper>(display, actualWidth, actualHeight);
+  wrapper->removeChild(display);
+  wrapper->addChild(display);
+  return wrapper;
+}
+
 }  // namespace core

@@ -14,15 +14,19 @@ Layout*& single() {
   return instance;
 }
 
+std::unique_ptr<Layout>& owned() {
+  static std::unique_ptr<Layout> instance;
+  return instance;
+}
+
 }  // namespace
 
 Layout& Layout::getInstance() {
-  if (single() == nullptr) {
-    static std::unique_ptr<Layout> owned;
-    owned = std::make_unique<Layout>();
-  }
+  if (single() == nullptr) owned() = std::make_unique<Layout>();
   return *single();
 }
+
+void Layout::destroyInstance() { owned().reset(); }
 
 Layout::Layout() {
   if (single() != nullptr) throw std::runtime_error("单例模式，无法通过构造函数创建实例！");

@@ -13,6 +13,8 @@ namespace core {
 class Layout {
  public:
   static Layout& getInstance();
+  // Destroys the one made by getInstance, with every kept object; the engine's shutdown.
+  static void destroyInstance();
   // Throws "单例模式，无法通过构造函数创建实例！" when the instance exists.
   Layout();
   ~Layout();

@@ -69,6 +69,8 @@ View& View::getInstance(platform::Stage* stage) {
 
 bool View::hasInstance() { return current() != nullptr; }
 
+void View::destroyInstance() { owned().reset(); }
+
 View& View::getInstance() {
   if (current() == nullptr) throw std::logic_error("View is not created yet");
   return *current();

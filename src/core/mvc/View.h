@@ -69,6 +69,8 @@ class View : public ViewBase {
   static View& getInstance(platform::Stage* stage);
   static bool hasInstance();
   static View& getInstance();
+  // Destroys the run's view (its windows, then the stage layers); the engine's shutdown.
+  static void destroyInstance();
 
   void initAddAssets();
 
@@ -152,6 +154,8 @@ class View : public ViewBase {
   // Kinds 0 coins, 1 ingots, 8 earth beads; any other kind refuses silently.
   bool checkCostEnough(std::int64_t cost, int kind);
   bool vipEnabled();
+  // A battle window is open (the six battle views that exist are asked).
+  bool inWar() const;
   void reposition();
   // --- Local settings: the store "age_", opened again by each call of initCookie.
   void initCookie();

@@ -16,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "shell/Alert.h"
 #include "shell/AlertView.h"
+#include "shell/ProcessTipsView.h"
 #include "ui/CustomMouseCursor.h"
 #include "ui/Image.h"
 #include "ui/ImageEvent.h"
@@ -128,6 +129,7 @@ void View::mapSwitched(int type) {
   if (m_services.sceneEntering) m_services.sceneEntering(type);
   if (type == TOWN) triggerDelayed(townReleases());
   if (m_services.sceneEntered) m_services.sceneEntered(type);
+  processTips()->checkVisible();
 }
 
 void View::delayExecute(const std::string& type, std::function<void()> callback, int delay) {

@@ -2,6 +2,7 @@
 
 #include "core/OperatorTipLang.h"
 #include "core/Structure.h"
+#include "core/mvc/SubView.h"
 #include "core/mvc/View.h"
 #include "core/mvc/ViewLang.h"
 #include "core/utils/FontUtils.h"
@@ -94,6 +95,16 @@ bool View::vipEnabled() {
 
 void View::hideLoadingText() {
   if (_stage->numChildren() > 0) _stage->getChildAt(0)->setVisible(false);
+}
+
+bool View::inWar() const {
+  static const char* const kBattleViews[] = {"superSportWar", "danTiaoWar",   "war",
+                                             "towerWar",      "worldBossWar", "takeBibleWar"};
+  for (const char* key : kBattleViews) {
+    const auto window = std::dynamic_pointer_cast<SubView>(objectAt(key));
+    if (window && window->inStage()) return true;
+  }
+  return false;
 }
 
 void View::reposition() {

@@ -22,6 +22,7 @@ int half(double d) { return static_cast<int>(std::trunc(d)) >> 1; }
 
 PopUp::PopUp(View* view)
     : m_view(view),
+      m_loop(&view->stage()->loop()),
       superViews(view->superViews()),
       freeViews(view->freeViews()),
       coexistViews(view->coexistViews()),
@@ -30,7 +31,7 @@ PopUp::PopUp(View* view)
       InterruptAutoWayViews(view->InterruptAutoWayViews()) {}
 
 PopUp::~PopUp() {
-  for (const auto id : m_timeouts) m_view->stage()->loop().clearTimeout(id);
+  for (const auto id : m_timeouts) m_loop->clearTimeout(id);
   for (const Table* table : {&_views, &_supers, &_frees}) {
     for (const auto& [open, entry] : *table) Shortcut::removeView(open);
   }
@@ -256,7 +257,7 @@ void PopUp::setFocus(IView* view) {
 }
 
 void PopUp::later(std::int64_t ms, std::function<void()> fn) {
-  auto& loop = m_view->stage()->loop();
+  auto& loop = *m_loop;
   auto id = std::make_shared<platform::TimeoutId>(0);
   *id = loop.setTimeout(
       [this, id, fn = std::move(fn)] {

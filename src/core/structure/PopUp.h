@@ -79,7 +79,8 @@ class PopUp : public platform::Sprite {
   double usableWidth() const;
   double usableHeight() const;
 
-  View* m_view;  // the view root, not owned
+  View* m_view;            // the view root, not owned
+  platform::Loop* m_loop;  // the stage's loop, kept so teardown needs no view
   std::vector<ViewClass> superViews;
   std::vector<ViewClass> freeViews;
   std::vector<ViewClassPair> coexistViews;

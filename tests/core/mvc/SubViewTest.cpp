@@ -231,6 +231,18 @@ TEST(DisplayObjectWrapperTest, ReportsItsFixedSize) {
   EXPECT_EQ(measured.numChildren(), 1);
 }
 
+TEST(DisplayObjectWrapperTest, MadeByCreateItIsItsDisplaysParentForBubbling) {
+  auto inner = filledSprite(10, 10);
+  const auto wrapper = DisplayObjectWrapper::create(inner, 730, 472);
+  EXPECT_EQ(inner->parent(), wrapper);
+  EXPECT_EQ(wrapper->numChildren(), 1);
+  EXPECT_EQ(wrapper->width(), 730);
+  int heard = 0;
+  wrapper->addEventListener("ping", [&heard](platform::Event&) { ++heard; });
+  inner->dispatchEvent(platform::Event("ping", true));
+  EXPECT_EQ(heard, 1);
+}
+
 TEST(GlobalFunctionTest, GetUIPrefersTheLastChildAndCenterChildDoesNotRound) {
   auto root = filledSprite(100, 50);
   auto left = filledSprite(1, 1);

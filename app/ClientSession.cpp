@@ -1,0 +1,158 @@
+#include "ClientSession.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <iostream>
+#include <stdexcept>
+
+#include <asio/signal_set.hpp>
+
+#include "core/Engine.h"
+#include "launcher/Config.h"
+#include "launcher/DesktopExtension.h"
+#include "launcher/ExtensionContext.h"
+#include "launcher/File.h"
+#include "launcher/NativeOperator.h"
+#include "launcher/URI.h"
+#include "platform/core/ErrorEvent.h"
+#include "platform/core/Event.h"
+#include "platform/core/Timer.h"
+#include "platform/movie/ApplicationDomain.h"
+#include "platform/movie/MovieLoader.h"
+#include "ui/CustomMouseCursor.h"
+#include "ui/DataBus.h"
+#include "ui/ImageClass.h"
+#include "ui/KitClasses.h"
+#include "ui/SkinManager.h"
+
+namespace {
+
+constexpr auto kKitLoadLimit = std::chrono::seconds(30);
+
+// The launch parameters and addresses the command line asks for, over the settings; returns
+// the resource server's base address.
+std::string applyCommandLine(const CommandLine& line) {
+  if (!line.settings.empty()) {
+    const std::string error = launcher::Config::loadSettingsFile(line.settings);
+    if (!error.empty()) throw std::invalid_argument(error);
+  }
+  if (line.serverHost) {
+    launcher::Config::Parameters["ip"] = *line.serverHost;
+    launcher::Config::Parameters["port"] = std::to_string(*line.serverPort);
+    launcher::URI::setDefaultDomain(*line.serverHost);
+    launcher::URI::setServerPort(*line.serverPort);
+  }
+  for (const auto& [name, value] : line.params) launcher::Config::Parameters[name] = value;
+  std::string resources =
+      line.resources.empty() ? launcher::Config::settings().resourceUrl : line.resources;
+  if (resources.empty() || resources.back() != '/') resources += '/';
+  return resources;
+}
+
+std::int64_t milliseconds(double seconds) { return static_cast<std::int64_t>(seconds * 1000); }
+
+}  // namespace
+
+ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock clock)
+    : m_line(line), m_webServerUri(applyCommandLine(line)) {
+  m_loop = std::make_unique<platform::Loop>(clock);
+  m_app = std::make_unique<platform::Application>(*m_loop);
+  m_app->setScreenResolution(line.width, line.height);
+  platform::StorageRoots roots = platform::StorageRoots::fromEnvironment();
+  if (!line.package.empty()) roots.package = line.package;
+  if (!line.storage.empty()) roots.storage = line.storage;
+  m_storage = std::make_unique<platform::FileStorage>(*m_loop, roots);
+
+  m_stage = std::make_shared<platform::Stage>(*m_loop, line.width, line.height);
+  platform::Window::Options windowOptions;
+  windowOptions.mode =
+      line.headless ? platform::Window::Mode::Headless : platform::Window::Mode::Desktop;
+  m_window = std::make_unique<platform::Window>(*m_loop, *m_stage, windowOptions);
+  m_window->open();
+
+  // The game's domain holds the kit's control classes before any movie loads into a child of
+  // it, so the controls that movies place are built skinned.
+  launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("main"));
+  ui::KitClasses::registerAll(*launcher::File::globalApplicationDomain());
+  loadKit();
+
+  launcher::NativeOperator::setup(*m_loop, *m_storage);
+  launcher::DesktopExtension::install(*m_loop, {line.uid});
+  m_root = launcher::ClientAndroid::create(*m_app, m_webServerUri);
+  m_stage->addChild(m_root);
+}
+
+ClientSession::~ClientSession() { shutdown(); }
+
+void ClientSession::loadKit() {
+  const std::string path = std::string("assets/kit") + launcher::URI::MOVIE_SUFFIX;
+  auto bytes = m_storage->readSync(platform::FileStorage::Root::Package, path);
+  if (!bytes) throw std::runtime_error("the UI kit " + path + " is missing from the package");
+  m_kitLoader = platform::MovieLoader::create(*m_loop);
+  std::string error;
+  bool done = false;
+  const platform::ListenerId completed = m_kitLoader->addEventListener(
+      platform::Event::COMPLETE, [&done](platform::Event&) { done = true; });
+  const platform::ListenerId failed =
+      m_kitLoader->addEventListener(platform::ErrorEvent::IO_ERROR, [&](platform::Event& e) {
+        error = static_cast<platform::ErrorEvent&>(e).text;
+        done = true;
+      });
+  m_kitLoader->loadBytes(bytes->bytes(), "kit", launcher::File::globalApplicationDomain());
+  m_loop->runUntil([&done] { return done; }, kKitLoadLimit);
+  m_kitLoader->removeEventListener(completed);
+  m_kitLoader->removeEventListener(failed);
+  if (!m_kitLoader->movie()) {
+    throw std::runtime_error("the UI kit could not be loaded" +
+                             (error.empty() ? std::string() : ": " + error));
+  }
+  ui::ImageClass::installKit(m_kitLoader->movie());
+}
+
+int ClientSession::run() {
+  if (m_line.quitAfter >= 0) {
+    m_loop->setTimeout([this] { m_loop->quit(0); }, milliseconds(m_line.quitAfter));
+  }
+  std::unique_ptr<platform::Timer> shots;
+  int shot = 0;
+  if (m_line.screenshotEvery > 0) {
+    shots = std::make_unique<platform::Timer>(*m_loop, milliseconds(m_line.screenshotEvery));
+    shots->addEventListener(platform::Timer::TIMER, [&](platform::Event&) {
+      const std::string file = CommandLine::numbered(m_line.screenshot, ++shot);
+      if (!m_window->saveScreenshot(file)) std::cerr << "vorn: could not write " << file << "\n";
+    });
+    shots->start();
+  }
+  // An interrupt or a termination request ends the run as a quit does: the last screenshot
+  // is written and the session is torn down in order.
+  asio::signal_set stops(m_loop->io(), SIGINT, SIGTERM);
+  stops.async_wait([this](const std::error_code& error, int) {
+    if (!error) m_loop->quit(0);
+  });
+  int code = m_loop->run();
+  stops.cancel();
+  if (!m_line.screenshot.empty() && !m_window->saveScreenshot(m_line.screenshot)) {
+    std::cerr << "vorn: could not write " << m_line.screenshot << "\n";
+    if (code == 0) code = 1;
+  }
+  return code;
+}
+
+void ClientSession::shutdown() {
+  if (m_shutDown) return;
+  m_shutDown = true;
+  // The engine started last (from the game document), so it goes first.
+  core::Engine::shutdown();
+  m_stage->removeChild(m_root);
+  m_root.reset();
+  launcher::NativeOperator::shutdown();
+  launcher::ExtensionContext::uninstallAll();
+  ui::CustomMouseCursor::reset();
+  ui::DataBus::reset();
+  ui::SkinManager::reset();
+  ui::ImageClass::installKit(nullptr);
+  m_kitLoader->unload();
+  m_kitLoader.reset();
+  launcher::File::setGlobalApplicationDomain(nullptr);
+}

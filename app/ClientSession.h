@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CommandLine.h"
+#include "launcher/ClientAndroid.h"
+#include "platform/core/Loop.h"
+#include "platform/core/declarations.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/declarations.h"
+#include "platform/render/Window.h"
+#include "platform/storage/FileStorage.h"
+#include "platform/system/Application.h"
+
+// One run of the client: the settings and launch parameters of the command line, the storage
+// roots, the resource cache, the desktop store-platform bridge, the stage with its window,
+// the UI kit, and the installed launcher on the stage. Tests drive it through loop() (a
+// manual clock when asked) and the stage's input router.
+//
+// One session per process: the engine and the launcher keep their state in statics.
+class ClientSession {
+ public:
+  // Raises std::invalid_argument (a message for the user) when the settings file cannot be
+  // used, std::runtime_error when the UI kit cannot be loaded from the package.
+  explicit ClientSession(const CommandLine& line,
+                         platform::Loop::Clock clock = platform::Loop::Clock::Real);
+  ~ClientSession();
+  ClientSession(const ClientSession&) = delete;
+  ClientSession& operator=(const ClientSession&) = delete;
+
+  platform::Loop& loop() { return *m_loop; }
+  platform::Application& application() { return *m_app; }
+  platform::Stage& stage() { return *m_stage; }
+  platform::Window& window() { return *m_window; }
+  const launcher::ClientAndroidPtr& launcher() const { return m_root; }
+  // The resource server's base address, ending in "/".
+  const std::string& webServerUri() const { return m_webServerUri; }
+
+  // Runs the loop until something quits it (the app, the window's close, --quit-after,
+  // SIGINT or SIGTERM) and writes the screenshots the command line asks for; returns the
+  // exit code, 1 when the last screenshot could not be written.
+  int run();
+  // Shuts the engine down, takes the launcher off the stage and releases the resource cache,
+  // the bridge and the kit while the stage and the loop still live; the loop, the stage and
+  // the window stay until the destructor. Runs once; the destructor calls it.
+  void shutdown();
+
+ private:
+  void loadKit();
+
+  CommandLine m_line;
+  std::string m_webServerUri;
+  std::unique_ptr<platform::Loop> m_loop;
+  std::unique_ptr<platform::Application> m_app;
+  std::unique_ptr<platform::FileStorage> m_storage;
+  std::shared_ptr<platform::Stage> m_stage;
+  std::unique_ptr<platform::Window> m_window;
+  platform::MovieLoaderPtr m_kitLoader;
+  launcher::ClientAndroidPtr m_root;
+  bool m_shutDown = false;
+};

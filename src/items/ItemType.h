@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace items {
+
+// Item configuration lookups; so far the item-name suffix that the battle report asks for.
+class ItemType {
+ public:
+  // Always the empty text.
+  static std::string getItemSuffix(int itemId);
+};
+
+}  // namespace items

@@ -1,0 +1,67 @@
+#include "shell/NoticeView.h"
+
+#include "core/Structure.h"
+#include "core/mvc/Layout.h"
+#include "core/mvc/View.h"
+#include "platform/core/Loop.h"
+#include "platform/display/Stage.h"
+#include "shell/Notice.h"
+
+namespace shell {
+
+NoticeView::~NoticeView() {
+  // The layout is kept for the run; it must not call back into a view that has gone.
+  if (_notice) _notice->setOnClose({});
+  if (_view == nullptr) return;
+  for (const auto id : m_retries) _view->stage()->loop().clearTimeout(id);
+}
+
+void NoticeView::showMessage(const std::string& msg, int time) {
+  _msg = msg;
+  _time = time;
+  if (_notice) {
+    showNotice(_msg, _time);
+    return;
+  }
+  loadAssets(
+      "Notice",
+      [this] {
+        if (!_notice) {
+          _notice = core::Layout::getInstance().createLayoutObject<Notice>();
+          _notice->setOnClose([this] { close(); });
+        }
+        showNotice(_msg, _time);
+      },
+      "", true, true);
+}
+
+void NoticeView::showNotice(const std::string& msg, int time) {
+  auto& stage = *_view->stage();
+  if (_view->inWar()) {
+    auto& loop = stage.loop();
+    const auto id = std::make_shared<platform::TimeoutId>(0);
+    *id = loop.setTimeout(
+        [this, id, msg, time] {
+          m_retries.erase(*id);
+          showNotice(msg, time);
+        },
+        WAR_RETRY_MS);
+    m_retries.insert(*id);
+    return;
+  }
+  const auto banner = _notice->content();
+  if (banner->stage() == nullptr) {
+    banner->setX((stage.stageWidth() - BANNER_WIDTH) >> 1);
+    banner->setY(BANNER_TOP + core::Structure::stageOffset().y);
+  }
+  stage.addChild(banner);
+  _notice->show(msg, time);
+}
+
+void NoticeView::close() {
+  if (!_notice) return;
+  const auto banner = _notice->content();
+  if (const auto parent = banner->parent()) parent->removeChild(banner);
+}
+
+}  // namespace shell

@@ -1,0 +1,145 @@
+#include "shell/RegisterView.h"
+
+#include <map>
+
+#include "character/Mod_Player.h"
+#include "character/PlayerData.h"
+#include "core/Structure.h"
+#include "core/mvc/Data.h"
+#include "core/mvc/Layout.h"
+#include "core/mvc/View.h"
+#include "core/protocols/DataUtils.h"
+#include "core/structure/PopUp.h"
+#include "launcher/Config.h"
+#include "launcher/LoadResponder.h"
+#include "platform/core/Loop.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "shell/DramaRegisterView.h"
+#include "shell/Register.h"
+#include "shell/RegisterLang.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kAsset = "Register";
+
+using character::Mod_Player;
+
+// The refusal text of each result code that is no success; codes not listed show the
+// unknown-error text.
+std::string refusalText(int code) {
+  static const std::map<int, std::string (*)()> texts{
+      {Mod_Player::SAME_NAME, &RegisterLang::CREATEROLE_SAME_NAME},
+      {Mod_Player::ILLEGAL_NAME, &RegisterLang::CREATEROLE_ILLEGAL_NAME},
+      {Mod_Player::TOP_LIMIT, &RegisterLang::CREATEROLE_TOPLIMIT},
+  };
+  const auto found = texts.find(code);
+  return found == texts.end() ? RegisterLang::CREATEROLE_UNKNOWN_ERROR() : found->second();
+}
+
+}  // namespace
+
+void RegisterView::show() {
+  if (m_layout || m_loading) return;
+  if (_view->hasResource(kAsset)) {
+    open();
+    return;
+  }
+  m_loading = true;
+  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
+  _view->loadResources({kAsset}, std::make_shared<launcher::LoadResponder>([weak] {
+                         if (auto self = std::dynamic_pointer_cast<RegisterView>(weak.lock())) {
+                           self->m_loading = false;
+                           self->open();
+                         }
+                       }));
+}
+
+void RegisterView::open() {
+  if (m_layout) return;
+  m_layout = core::Layout::getInstance().createLayoutObject<Register>(false);
+  _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
+  _popupLayer->addView(self(), m_layout->content());
+  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
+  m_layout->setOnStart([weak](const std::string& name, int roleId) {
+    if (auto self = std::dynamic_pointer_cast<RegisterView>(weak.lock())) {
+      self->onStart(name, roleId);
+    }
+  });
+  m_layout->init(core::Structure::minStageWidth, core::Structure::minStageHeight,
+                 core::Structure::maxStageWidth, core::Structure::maxStageHeight);
+  _view->stage()->setMouseChildren(true);
+}
+
+void RegisterView::onStart(const std::string& name, int roleId) {
+  // A request the connection would drop gets no answer: give the start control back now.
+  if (!_data->connected() || _data->hasNotAllow(Mod_Player::MODULE, Mod_Player::Register.action)) {
+    m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
+    return;
+  }
+  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
+  const auto self = [weak] { return std::dynamic_pointer_cast<RegisterView>(weak.lock()); };
+  if (!m_replyListener) {
+    m_replyListener = core::DataListener([self] {
+      if (auto view = self()) view->onReply();
+    });
+  }
+  _data->call(
+      Mod_Player::Register, m_replyListener,
+      {launcher::Config::USER_ID, roleId,
+       core::DataUtils::transStrToByteArray(name, core::DataUtils::SIZE32, core::DataUtils::CODE)});
+  stopWaiting();
+  m_timeout = _view->stage()->loop().setTimeout(
+      [self] {
+        auto view = self();
+        if (!view) return;
+        view->m_timeout = 0;
+        if (view->m_layout) view->m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
+      },
+      REPLY_TIMEOUT_MS);
+}
+
+void RegisterView::onReply() {
+  stopWaiting();
+  if (!m_layout) return;
+  const int code = _data->createObject<character::PlayerData>()->created;
+  if (code != Mod_Player::SUCCEED) {
+    m_layout->error(refusalText(code));
+    return;
+  }
+  // The figure leaves this window's clip before its movie is unloaded.
+  platform::DisplayObjectPtr figure;
+  if (const auto list = m_layout->list()) {
+    list->stop();
+    if (list->numChildren() > 0) figure = list->removeChildAt(0);
+  }
+  const auto drama = _view->dramaRegister();
+  drama->setRoleIcon(figure);
+  drama->show();
+  close();
+}
+
+void RegisterView::stopWaiting() {
+  if (m_timeout != 0) _view->stage()->loop().clearTimeout(m_timeout);
+  m_timeout = 0;
+}
+
+void RegisterView::close() {
+  if (_popupLayer != nullptr) _popupLayer->closeView(*this);
+  clear();
+}
+
+void RegisterView::clear() {
+  stopWaiting();
+  if (m_replyListener) _data->cancelPatch(Mod_Player::Register, m_replyListener);
+  if (m_layout) {
+    m_layout->clear();
+    m_layout.reset();
+  }
+  _ui = {};
+  _view->removeResource(kAsset);
+}
+
+}  // namespace shell

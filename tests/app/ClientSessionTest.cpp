@@ -1,0 +1,67 @@
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ClientSession.h"
+#include "CommandLine.h"
+#include "launcher/CliendAnd.h"
+#include "launcher/Login.h"
+#include "launcher/NativeOperator.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+#include "ui/Button.h"
+#include "ui/ImageClass.h"
+
+namespace {
+
+constexpr auto kDeadline = std::chrono::seconds(60);
+
+// Without a user id the launcher's login screen waits for its button, which the kit skins.
+TEST(ClientSessionTest, LoginButtonsAreKitControlsAndShutdownReleasesTheRun) {
+  support::TempDir dir;
+  support::ChildProcess server(
+      VORN_DEVSERVER_EXE, {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR,
+                           "--db", (dir / "accounts.sqlite").string()});
+  const std::string ports = server.firstLine();
+  unsigned http = 0;
+  unsigned game = 0;
+  ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
+
+  ClientSession session(
+      CommandLine::parse({"--headless", "--server", "127.0.0.1:" + std::to_string(game),
+                          "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
+                          "--package", VORN_ASSET_DIR, "--storage", (dir / "storage").string()}));
+  EXPECT_NE(ui::ImageClass::kit(), nullptr);
+  ASSERT_TRUE(session.loop().runUntil(
+      [] {
+        const auto* document = launcher::CliendAnd::instance();
+        return document != nullptr && document->login() && document->login()->symbol();
+      },
+      kDeadline));
+  const auto& screen = launcher::CliendAnd::instance()->login()->symbol();
+  for (const char* name : {"_btn", "_btnExit"}) {
+    EXPECT_NE(std::dynamic_pointer_cast<ui::Button>(screen->getChildByName(name)), nullptr) << name;
+  }
+
+  session.shutdown();
+  EXPECT_EQ(session.stage().numChildren(), 0);
+  EXPECT_EQ(launcher::CliendAnd::instance(), nullptr);
+  EXPECT_EQ(ui::ImageClass::kit(), nullptr);
+  EXPECT_FALSE(launcher::NativeOperator::ready());
+}
+
+TEST(ClientSessionTest, PackageWithoutTheKitIsRefused) {
+  support::TempDir dir;
+  const CommandLine line =
+      CommandLine::parse({"--headless", "--package", (dir / "package").string(), "--storage",
+                          (dir / "storage").string()});
+  EXPECT_THROW(ClientSession session(line), std::runtime_error);
+  EXPECT_FALSE(launcher::NativeOperator::ready());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "character/PlayerController.h"
+#include "core/Structure.h"
+#include "core/mvc/Controller.h"
+#include "core/mvc/Layout.h"
+#include "core/mvc/View.h"
+#include "core/structure/PopUp.h"
+#include "launcher/Config.h"
+#include "launcher/Cookie.h"
+#include "launcher/File.h"
+#include "launcher/LoadResponder.h"
+#include "launcher/ResourceFixture.h"
+#include "launcher/URI.h"
+#include "platform/core/Event.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/ApplicationDomain.h"
+#include "platform/movie/MovieLoader.h"
+#include "platform/storage/LocalDatabase.h"
+#include "platform/text/TextField.h"
+#include "shell/Alert.h"
+#include "shell/AlertView.h"
+#include "ui/DataBus.h"
+#include "ui/ImageClass.h"
+#include "ui/KitClasses.h"
+#include "ui/SkinManager.h"
+
+namespace shell::testing {
+
+// The view root on an 800×480 stage with the UI kit installed and the built stand-in movies in
+// the package folder, so windows open through the real asset-loading chain. The resource
+// server on loopback doubles as the game server's web host.
+class WindowFixture : public launcher::testing::ResourceFixture {
+ protected:
+  WindowFixture() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
+    launcher::URI::analyze();
+    launcher::URI::setClientUrl(server.url("/mclient/"));
+    launcher::URI::setDomain("127.0.0.1:" + std::to_string(server.port()));
+    for (const char* stem : {"alert", "system", "send_bug", "setting", "ranking", "vip"}) {
+      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
+      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    }
+    launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
+    ui::SkinManager::reset();
+    ui::DataBus::reset();
+    auto game = platform::ApplicationDomain::create("game");
+    ui::KitClasses::registerAll(*game);
+    launcher::File::setGlobalApplicationDomain(game);
+    ui::ImageClass::installKit(loadKit(game));
+    view = std::make_unique<core::View>(stage.get());
+    view->init(nullptr, &ctrl);
+    core::View::Services services;
+    services.showTip = [this](const std::string& text, const std::string&, int) {
+      tips.push_back(text);
+    };
+    view->setServices(std::move(services));
+    ctrl.playerCtrl()->ownData = std::make_shared<character::PlayerData>();
+    bool alertLoaded = false;
+    view->loadResources({"Alert"}, std::make_shared<launcher::LoadResponder>(
+                                       [&alertLoaded] { alertLoaded = true; }));
+    EXPECT_TRUE(waitFor([&] { return alertLoaded; }));
+  }
+  ~WindowFixture() override {
+    core::Layout::getInstance().delLayoutObject<Alert>();
+    view.reset();
+    core::Controller::destroyInstance();
+    ui::ImageClass::installKit(nullptr);
+    ui::DataBus::reset();
+    ui::SkinManager::reset();
+    launcher::File::setGlobalApplicationDomain(nullptr);
+    launcher::Cookie::setDatabase(nullptr);
+    launcher::Config::Parameters.clear();
+    launcher::URI::reset();
+  }
+
+  platform::MoviePtr loadKit(const platform::ApplicationDomainPtr& parent) {
+    const std::string bytes = readFile(std::string(VORN_ASSET_DIR) + "/assets/kit.vmv");
+    auto loader = platform::MovieLoader::create(loop);
+    bool done = false;
+    loader->addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { done = true; });
+    loader->addEventListener("ioError", [&](platform::Event&) { done = true; });
+    loader->loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "kit", parent);
+    EXPECT_TRUE(waitFor([&] { return done; }));
+    return loader->movie();
+  }
+
+  core::PopUp& popup() { return *view->structure()->popupLayer(); }
+  static void tap(const platform::DisplayObjectPtr& target) {
+    ASSERT_TRUE(target);
+    target->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  }
+  // The message box is up and shows this text.
+  std::string alertText() {
+    if (!view->alert()->boxVisible()) return "(no box)";
+    const auto text = std::dynamic_pointer_cast<platform::TextField>(
+        view->alert()->alert()->getChild("_content"));
+    return text ? text->text() : "(no text)";
+  }
+  void answerAlert(const char* button) { tap(view->alert()->alert()->getChild(button)); }
+
+  std::shared_ptr<platform::Stage> stage;
+  core::Controller& ctrl = core::Controller::getInstance();
+  std::unique_ptr<core::View> view;
+  std::vector<std::string> tips;
+};
+
+}  // namespace shell::testing

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <sqlite3.h>
+
+namespace devserver::sqlite {
+
+// Resets a statement and its bindings when the scope ends, whatever happened.
+struct ResetOnExit {
+  sqlite3_stmt* statement;
+  ~ResetOnExit() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+};
+
+inline void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+inline std::string columnText(sqlite3_stmt* statement, int index) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+  return text == nullptr ? std::string()
+                         : std::string(text, sqlite3_column_bytes(statement, index));
+}
+
+// Throws "<store>: cannot <what>: <the database's message>" unless code is the expected one.
+inline void check(sqlite3* db, int code, int expected, const char* store, const char* what) {
+  if (code != expected) {
+    throw std::runtime_error(std::string(store) + ": cannot " + what + ": " + sqlite3_errmsg(db));
+  }
+}
+
+// Opens the file (made with its folder when missing) and runs the schema statement.
+inline sqlite3* openWithSchema(const std::filesystem::path& file, const char* store,
+                               const char* schema) {
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw std::runtime_error(std::string(store) + ": cannot open " + file.string() + ": " +
+                             message);
+  }
+  sqlite3_busy_timeout(db, 1000);
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(db, schema, -1, &statement, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(statement) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+  sqlite3_finalize(statement);
+  if (code != SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    throw std::runtime_error(std::string(store) + ": cannot create the table: " + message);
+  }
+  return db;
+}
+
+}  // namespace devserver::sqlite
