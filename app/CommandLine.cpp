@@ -115,7 +115,7 @@ const char* CommandLine::usage() {
          "  --package DIR              the installed files (read-only)\n"
          "  --storage DIR              app storage (writable, kept between runs)\n"
          "  --settings FILE            JSON settings: login_key, the SDK values, server_host,\n"
-         "                             server_port, resource_url, lan_prefix\n"
+         "                             server_port, web_port, resource_url, lan_prefix\n"
          "  --headless                 run without a window\n"
          "  --size WxH                 stage size in pixels (default 800x480)\n"
          "  --quit-after SECONDS       quit after this many seconds\n"

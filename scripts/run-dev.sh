@@ -32,8 +32,10 @@ game=$(sed -n 's/.*game=\([0-9]*\).*/\1/p' <<<"$ports")
 [ -n "$http" ] && [ -n "$game" ] || { echo "the development server did not start"; exit 1; }
 echo "development server: http=$http game=$game (log: $run/devserver.log)"
 
+# The server's HTTP port also answers the customer-service requests of the game host.
+printf '{"web_port": %s}\n' "$http" >"$run/settings.json"
 args=(--server "127.0.0.1:$game" --resources "http://127.0.0.1:$http/" --storage "$run/storage"
-      --uid "${VORN_UID:-1001}")
+      --settings "$run/settings.json" --uid "${VORN_UID:-1001}")
 if [ -z "${DISPLAY:-}" ]; then
   args+=(--headless --quit-after "${VORN_QUIT_AFTER:-12}" --screenshot "$run/screen.png"
          --screenshot-every 2)

@@ -31,6 +31,17 @@ const TextSetting kTextSettings[] = {
     {"outside_url", &Config::Settings::outsideUrl},
 };
 
+// The port settings, by key.
+struct PortSetting {
+  const char* key;
+  int Config::Settings::*field;
+};
+
+const PortSetting kPortSettings[] = {
+    {"server_port", &Config::Settings::serverPort},
+    {"web_port", &Config::Settings::webPort},
+};
+
 }  // namespace
 
 Config::Settings Config::m_settings = Config::defaultSettings();
@@ -61,10 +72,12 @@ std::string Config::applySettings(const nlohmann::json& values) {
     if (!it->is_string()) return std::string("settings: \"") + setting.key + "\" must be a text";
     next.*setting.field = it->get<std::string>();
   }
-  if (const auto it = values.find("server_port"); it != values.end()) {
+  for (const auto& setting : kPortSettings) {
+    const auto it = values.find(setting.key);
+    if (it == values.end()) continue;
     if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 65535)
-      return "settings: \"server_port\" must be a port number";
-    next.serverPort = it->get<int>();
+      return std::string("settings: \"") + setting.key + "\" must be a port number";
+    next.*setting.field = it->get<int>();
   }
   if (next.resourceUrl.empty() || next.resourceUrl.back() != '/') next.resourceUrl += '/';
   m_settings = std::move(next);
@@ -96,6 +109,7 @@ void Config::reset() {
 void Config::publish() {
   URI::setDefaultDomain(m_settings.serverHost);
   URI::setServerPort(m_settings.serverPort);
+  URI::setWebPort(m_settings.webPort);
   URI::setResourceServer(m_settings.resourceUrl);
   URI::setLanPrefix(m_settings.lanPrefix);
   URI::setOutsidePlatformUrl(m_settings.outsideUrl);

@@ -30,6 +30,7 @@ class Config {
     std::string poAppSecret;  // "po_app_secret": 32 letters and digits, a secret
     std::string serverHost;   // "server_host": the game server's host
     int serverPort = 8002;    // "server_port"
+    int webPort = 80;         // "web_port": the game host's web port (customer service)
     std::string resourceUrl;  // "resource_url": the resource server's base, ending in "/"
     std::string lanPrefix;    // "lan_prefix": completed by short "ip" and "client_ip" values
     std::string privateHost;  // "private_host": the private-network host of the web edition

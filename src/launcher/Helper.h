@@ -9,15 +9,25 @@ namespace launcher {
 class Helper {
  public:
   template <class... Values>
-  static void debug(const Values&... values) { LogOutput::write("debug", values...); }
+  static void debug(const Values&... values) {
+    LogOutput::write("debug", values...);
+  }
   template <class... Values>
-  static void alert(const Values&... values) { LogOutput::write("alert", values...); }
+  static void alert(const Values&... values) {
+    LogOutput::write("alert", values...);
+  }
   template <class... Values>
-  static void error(const Values&... values) { LogOutput::write("error", values...); }
+  static void error(const Values&... values) {
+    LogOutput::write("error", values...);
+  }
   template <class... Values>
-  static void output(const Values&... values) { LogOutput::write("output", values...); }
+  static void output(const Values&... values) {
+    LogOutput::write("output", values...);
+  }
   template <class... Values>
-  static void backtrace(const Values&... values) { LogOutput::write("backtrace", values...); }
+  static void backtrace(const Values&... values) {
+    LogOutput::write("backtrace", values...);
+  }
   // Nothing depends on memory being reclaimed at once.
   static void gc() {}
 };

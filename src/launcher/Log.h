@@ -9,15 +9,25 @@ namespace launcher {
 class Log {
  public:
   template <class... Values>
-  static void log(int, const Values&... values) { LogOutput::write("log", values...); }
+  static void log(int, const Values&... values) {
+    LogOutput::write("log", values...);
+  }
   template <class... Values>
-  static void debug(int, const Values&... values) { LogOutput::write("debug", values...); }
+  static void debug(int, const Values&... values) {
+    LogOutput::write("debug", values...);
+  }
   template <class... Values>
-  static void error(int, const Values&... values) { LogOutput::write("error", values...); }
+  static void error(int, const Values&... values) {
+    LogOutput::write("error", values...);
+  }
   template <class... Values>
-  static void warn(int, const Values&... values) { LogOutput::write("warn", values...); }
+  static void warn(int, const Values&... values) {
+    LogOutput::write("warn", values...);
+  }
   template <class... Values>
-  static void fatal(int, const Values&... values) { LogOutput::write("fatal", values...); }
+  static void fatal(int, const Values&... values) {
+    LogOutput::write("fatal", values...);
+  }
 };
 
 }  // namespace launcher

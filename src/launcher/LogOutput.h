@@ -27,7 +27,7 @@ class LogOutput {
  private:
   template <class T>
   static void append(std::ostringstream& line, const T& value) {
-    if constexpr (requires(std::ostream& os, const T& v) { os << v; }) {
+    if constexpr (requires(std::ostream & os, const T& v) { os << v; }) {
       line << ' ' << value;
     } else {
       line << " <value>";

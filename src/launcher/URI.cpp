@@ -10,6 +10,7 @@ struct State {
   std::string defaultDomain = "127.0.0.1";
   std::string domain = "127.0.0.1";
   int serverPort = 8002;
+  int webPort = 80;
   std::string clientUrl = "http://127.0.0.1:8080/mclient/";
   std::string fullClientUrl;
   std::string assetsUrl;
@@ -84,6 +85,13 @@ int URI::port() {
 
 int URI::serverPort() { return state().serverPort; }
 void URI::setServerPort(int port) { state().serverPort = port; }
+
+std::string URI::webUrl() {
+  const State& s = state();
+  return "http://" + s.domain + (s.webPort == 80 ? "" : ":" + std::to_string(s.webPort));
+}
+
+void URI::setWebPort(int port) { state().webPort = port; }
 std::string URI::domainName() { return parameter("domainName"); }
 const std::string& URI::clientUrl() { return state().clientUrl; }
 void URI::setClientUrl(const std::string& url) { state().clientUrl = url; }

@@ -36,6 +36,9 @@ class URI {
   static int port();
   static int serverPort();
   static void setServerPort(int port);
+  // The game host's web address, "http://" + domain, with ":" + the web port unless it is 80.
+  static std::string webUrl();
+  static void setWebPort(int port);
   static std::string domainName();
   static constexpr int policyPort = 843;
   static constexpr int gateWayPort = 10010;

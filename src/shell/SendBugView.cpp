@@ -28,7 +28,7 @@ namespace shell {
 namespace {
 
 platform::URLRequest webRequest(const char* path) {
-  platform::URLRequest request("http://" + launcher::URI::domain() + path);
+  platform::URLRequest request(launcher::URI::webUrl() + path);
   const auto uid = launcher::Config::Parameters.find("pogame_uid");
   request.setVariable("pogame_uid",
                       uid == launcher::Config::Parameters.end() ? std::string() : uid->second);

@@ -103,16 +103,19 @@ TEST(ConfigTest, SettingsReachTheAddressTable) {
   Config::reset();
   EXPECT_EQ(Config::KEY(), Config::defaultSettings().loginKey);
   EXPECT_EQ(Config::KEY().size(), 32u);
+  EXPECT_EQ(URI::webUrl(), "http://127.0.0.1");
   const std::string error =
       Config::applySettings({{"login_key", "ABCDEF0123456789abcdef0123456789"},
                              {"server_host", "10.1.1.1"},
                              {"server_port", 9100},
+                             {"web_port", 8081},
                              {"resource_url", "http://res:81"},
                              {"lan_prefix", "10.0.0."}});
   EXPECT_EQ(error, "");
   EXPECT_EQ(Config::KEY(), "ABCDEF0123456789abcdef0123456789");
   EXPECT_EQ(URI::domain(), "10.1.1.1");
   EXPECT_EQ(URI::port(), 9100);
+  EXPECT_EQ(URI::webUrl(), "http://10.1.1.1:8081");
   EXPECT_EQ(URI::clientUrl(), "http://res:81/mclient/");
   URI::analyze({{"client_ip", "7"}});
   EXPECT_EQ(URI::clientUrl(), "http://10.0.0.7");
@@ -124,6 +127,7 @@ TEST(ConfigTest, BadSettingsChangeNothingAndNeverEchoAValue) {
   const nlohmann::json bad[] = {{{"login_key", 5}},
                                 {{"server_port", 70000}},
                                 {{"server_port", "8002"}},
+                                {{"web_port", 0}},
                                 nlohmann::json::array({"secret-value"})};
   for (const auto& values : bad) {
     const std::string error = Config::applySettings(values);

@@ -47,7 +47,8 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   WindowFixture() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
     launcher::URI::analyze();
     launcher::URI::setClientUrl(server.url("/mclient/"));
-    launcher::URI::setDomain("127.0.0.1:" + std::to_string(server.port()));
+    launcher::URI::setDomain("127.0.0.1");
+    launcher::URI::setWebPort(server.port());
     for (const char* stem : {"alert", "system", "send_bug", "setting", "ranking", "vip"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
