@@ -171,6 +171,10 @@ void Register::init(int, int, int, int) {
       m_stage->addEventListener(platform::Event::RESIZE, [this](platform::Event&) { center(); }));
   if (m_nick) m_stage->setFocus(m_nick);
 
+  // The artwork's role controls rest on their first frame until chosen.
+  for (const Role& role : m_roles) {
+    if (role.control) role.control->gotoAndStop(1);
+  }
   chooseRole(static_cast<int>(draw(m_roles.size())));
   center();
 }
