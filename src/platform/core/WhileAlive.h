@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+namespace platform {
+
+// Wraps fn into a callable that runs fn(*self, args...) only while self is alive, keeping it
+// alive for the call, and does nothing once it is gone. self must be held by a shared_ptr
+// (through a public enable_shared_from_this base).
+template <class T, class Fn>
+auto whileAlive(T* self, Fn fn) {
+  return [owner = self->weak_from_this(), self, fn = std::move(fn)](auto&&... args) {
+    if (const auto alive = owner.lock()) fn(*self, std::forward<decltype(args)>(args)...);
+  };
+}
+
+}  // namespace platform
