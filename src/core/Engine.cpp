@@ -14,6 +14,7 @@
 #include "launcher/PanelLoadingView.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Timer.h"
 #include "platform/display/DisplayObject.h"
@@ -33,7 +34,7 @@ struct EngineState {
   Controller* ctrl = nullptr;
   std::unique_ptr<platform::Timer> secondClock;
   std::unique_ptr<platform::Timer> keepAliveClock;
-  platform::ListenerId frameListener = 0;
+  platform::ListenerScope frameListener;
 };
 
 EngineState& state() {
@@ -58,8 +59,8 @@ void startClocks(platform::Loop& loop) {
   s.secondClock = std::make_unique<platform::Timer>(loop, Engine::SECOND_MS);
   s.secondClock->addEventListener(platform::Timer::TIMER, [](platform::Event&) { onSecond(); });
   s.secondClock->start();
-  s.frameListener = loop.frameEvents().addEventListener(platform::Event::ENTER_FRAME,
-                                                        [](platform::Event&) { onFrame(); });
+  s.frameListener.listen(loop.frameEvents(), platform::Event::ENTER_FRAME,
+                         [](platform::Event&) { onFrame(); });
   s.keepAliveClock = std::make_unique<platform::Timer>(loop, Engine::KEEP_ALIVE_MS);
   s.keepAliveClock->addEventListener(platform::Timer::TIMER, [](platform::Event&) {
     state().data->call(character::Mod_Player::Server_Tick);
@@ -153,10 +154,7 @@ void Engine::initializeMVC() {
 void Engine::unsettleAge() {
   EngineState& s = state();
   if (s.secondClock) s.secondClock->reset();
-  if (s.frameListener != 0 && s.stage != nullptr) {
-    s.stage->loop().frameEvents().removeEventListener(s.frameListener);
-    s.frameListener = 0;
-  }
+  s.frameListener.clear();
 }
 
 void Engine::shutdown() {

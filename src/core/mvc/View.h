@@ -11,6 +11,7 @@
 
 #include "core/mvc/ViewBase.h"
 #include "core/structure/ViewClass.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 
@@ -220,8 +221,8 @@ class View : public ViewBase {
   bool _hasKeyDown = false;
   std::map<std::string, Delayed> _delayList;
   std::shared_ptr<platform::TextField> _info;
-  std::vector<platform::ListenerId> m_keyListeners;
-  platform::ListenerId m_activateListener = 0;
+  platform::ListenerScope m_keyListeners;
+  platform::ListenerScope m_activateListener;
   Services m_services;
 };
 

@@ -53,7 +53,9 @@ TimeoutId ListenerScope::delay(Loop& loop, std::function<void()> fn, std::int64_
       },
       delayMs);
   *cell = id;
-  s.entries.push_back({Kind::Delay, id, [&loop, id] { loop.clearTimeout(id); }});
+  s.entries.push_back({Kind::Delay, id, [&loop, alive = loop.lifetime(), id] {
+                         if (!alive.expired()) loop.clearTimeout(id);
+                       }});
   return id;
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 
 // Holds an owner's listener registrations and delays and undoes them all, newest first,
 // on clear() or destruction, so that a torn-down owner leaves no callback behind. Safe when
-// the dispatcher died first. A delay that fires leaves the scope.
+// the dispatcher or the loop died first. A delay that fires leaves the scope.
 class ListenerScope {
  public:
   ListenerScope() = default;

@@ -122,3 +122,13 @@ TEST(ListenerScopeTest, AMovedScopeKeepsItsEntries) {
   moved.clear();
   EXPECT_EQ(d.listenerCount(), 0u);
 }
+
+TEST(ListenerScopeTest, SafeWhenTheLoopDiedFirst) {
+  ListenerScope scope;
+  {
+    Loop loop(Loop::Clock::Manual);
+    scope.delay(loop, [] {}, 10);
+  }
+  scope.clear();
+  EXPECT_TRUE(scope.empty());
+}
