@@ -94,7 +94,8 @@ void ClientSession::loadKit() {
   std::string error;
   bool done = false;
   platform::ListenerScope waiting;
-  waiting.listen(*m_kitLoader, platform::Event::COMPLETE, [&done](platform::Event&) { done = true; });
+  waiting.listen(*m_kitLoader, platform::Event::COMPLETE,
+                 [&done](platform::Event&) { done = true; });
   waiting.listen<platform::ErrorEvent>(*m_kitLoader, platform::ErrorEvent::IO_ERROR,
                                        [&](platform::ErrorEvent& e) {
                                          error = e.text;

@@ -23,13 +23,13 @@ constexpr std::size_t kSizeOffset = 5;
 void LoadView::show() {
   if (m_shown) return;
   m_shown = true;
-  _view->loadResources({"Lang"},
-                       std::make_shared<LoadResponder>(platform::whileAlive(this, [](LoadView& self) {
-                         ServerType::formatLangData(*self._view);
-                         self._view->getView<LoginView>()->show();
-                         self._view->hideLoadingText();
-                         self.readShield();
-                       })));
+  _view->loadResources(
+      {"Lang"}, std::make_shared<LoadResponder>(platform::whileAlive(this, [](LoadView& self) {
+        ServerType::formatLangData(*self._view);
+        self._view->getView<LoginView>()->show();
+        self._view->hideLoadingText();
+        self.readShield();
+      })));
 }
 
 std::optional<std::string> LoadView::decodeShield(const platform::ByteArray& bytes) {

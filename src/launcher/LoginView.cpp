@@ -101,8 +101,8 @@ void LoginView::sendLogin() {
   Config::USER_ID = uid;
   cookie.setCookie("ip", URI::domain());
 
-  m_connectListener =
-      core::DataListener(platform::whileAlive(this, [](LoginView& self) { self.connectCallback(); }));
+  m_connectListener = core::DataListener(
+      platform::whileAlive(this, [](LoginView& self) { self.connectCallback(); }));
   m_sceneInfoListener = core::DataListener(
       platform::whileAlive(this, [](LoginView& self) { self.getSceneInfoCallback(); }));
   _data->call(character::Mod_Player::Connect, m_connectListener,

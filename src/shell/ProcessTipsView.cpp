@@ -168,8 +168,9 @@ void ProcessTipsView::fetchIcon(const ProcessTipsRecordPtr& record) {
       onAssetLoaded();
     } else if (!m_assetLoading) {
       m_assetLoading = true;
-      _view->loadResources({ASSET}, std::make_shared<launcher::LoadResponder>(platform::whileAlive(
-                                        this, [](ProcessTipsView& self) { self.onAssetLoaded(); })));
+      _view->loadResources({ASSET},
+                           std::make_shared<launcher::LoadResponder>(platform::whileAlive(
+                               this, [](ProcessTipsView& self) { self.onAssetLoaded(); })));
     }
     return;
   }
@@ -273,9 +274,7 @@ void ProcessTipsView::next() {
       NEXT_TIP_DELAY_MS);
 }
 
-void ProcessTipsView::cancelNext() {
-  m_nextTip.clear();
-}
+void ProcessTipsView::cancelNext() { m_nextTip.clear(); }
 
 // --- Taps
 

@@ -113,9 +113,7 @@ void RegisterView::onReply() {
   close();
 }
 
-void RegisterView::stopWaiting() {
-  m_waiting.clear();
-}
+void RegisterView::stopWaiting() { m_waiting.clear(); }
 
 void RegisterView::close() {
   if (_popupLayer != nullptr) _popupLayer->closeView(*this);

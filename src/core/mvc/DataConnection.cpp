@@ -50,7 +50,8 @@ void DataBase::attachSocket() {
   on.listen(_sock, platform::Event::CONNECT, [this](platform::Event&) { onSocketConnect(); });
   on.listen(_sock, platform::ErrorEvent::IO_ERROR, [this](platform::Event&) { onSocketIoError(); });
   on.listen(_sock, platform::ErrorEvent::SECURITY_ERROR, [](platform::Event&) {});
-  on.listen(_sock, platform::ProgressEvent::SOCKET_DATA, [this](platform::Event&) { readFrames(); });
+  on.listen(_sock, platform::ProgressEvent::SOCKET_DATA,
+            [this](platform::Event&) { readFrames(); });
   on.listen(_sock, platform::Event::CLOSE, [this](platform::Event&) { onSocketClose(); });
 }
 

@@ -70,9 +70,7 @@ void View::addKeyEvents() {
   }
 }
 
-void View::removeEvent() {
-  m_keyListeners.clear();
-}
+void View::removeEvent() { m_keyListeners.clear(); }
 
 void View::clearFocus() { _stage->setFocus(nullptr); }
 
