@@ -1,4 +1,5 @@
 #include "chat/FriendListView.h"
+#include "core/mvc/View.h"
 
 namespace chat {
 
@@ -7,3 +8,11 @@ namespace chat {
 void FriendListView::confirmWhichAddMe() {}
 
 }  // namespace chat
+
+namespace core {
+
+std::shared_ptr<chat::FriendListView> View::friendList() {
+  return createObject<chat::FriendListView>();
+}
+
+}  // namespace core

@@ -1,4 +1,5 @@
 #include "formation/DeployView.h"
+#include "core/mvc/View.h"
 
 #include "core/structure/PopUp.h"
 #include "platform/display/Sprite.h"
@@ -16,3 +17,11 @@ void DeployView::show() {
 void DeployView::close() { _popupLayer->closeView(*this); }
 
 }  // namespace formation
+
+namespace core {
+
+std::shared_ptr<formation::DeployView> View::deploy() {
+  return createObject<formation::DeployView>();
+}
+
+}  // namespace core

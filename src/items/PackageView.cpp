@@ -1,4 +1,5 @@
 #include "items/PackageView.h"
+#include "core/mvc/View.h"
 
 #include "core/structure/PopUp.h"
 #include "platform/display/Sprite.h"
@@ -14,3 +15,9 @@ void PackageView::show() {
 void PackageView::close() { _popupLayer->closeView(*this); }
 
 }  // namespace items
+
+namespace core {
+
+std::shared_ptr<items::PackageView> View::pack() { return createObject<items::PackageView>(); }
+
+}  // namespace core

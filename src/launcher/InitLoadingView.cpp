@@ -2,12 +2,12 @@
 
 #include "core/Structure.h"
 #include "core/mvc/Layout.h"
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "launcher/InitLoading.h"
 #include "launcher/InitLoadingViewLang.h"
-#include "launcher/LoadResponder.h"
 #include "launcher/ServerType.h"
 #include "platform/display/Stage.h"
 
@@ -72,7 +72,8 @@ void InitLoadingView::loadToolBarSet(std::function<void()> done) {
       self->loading(name, percent, index, count, speed);
     }
   };
-  _view->loadResources(toolbarSet(), std::make_shared<LoadResponder>(std::move(done), progress));
+  _view->loadResources(toolbarSet(),
+                       std::make_shared<core::LoadResponder>(std::move(done), progress));
 }
 
 void InitLoadingView::loadRegister() {
@@ -96,7 +97,7 @@ void InitLoadingView::loadRegister() {
       }
     });
   };
-  _view->loadResources({"Register"}, std::make_shared<LoadResponder>(loaded, progress));
+  _view->loadResources({"Register"}, std::make_shared<core::LoadResponder>(loaded, progress));
 }
 
 void InitLoadingView::loadToolBar() {

@@ -1,7 +1,7 @@
 #include "launcher/LoadView.h"
 
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
-#include "launcher/LoadResponder.h"
 #include "launcher/Log.h"
 #include "launcher/LoginView.h"
 #include "launcher/NativeOperator.h"
@@ -23,7 +23,7 @@ void LoadView::show() {
   if (m_shown) return;
   m_shown = true;
   std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({"Lang"}, std::make_shared<LoadResponder>([weak] {
+  _view->loadResources({"Lang"}, std::make_shared<core::LoadResponder>([weak] {
                          const auto self = std::dynamic_pointer_cast<LoadView>(weak.lock());
                          if (!self) return;
                          ServerType::formatLangData(*self->_view);

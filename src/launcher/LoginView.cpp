@@ -6,12 +6,12 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/mvc/Data.h"
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
 #include "launcher/InitLoadingView.h"
-#include "launcher/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Stage.h"
@@ -74,7 +74,8 @@ void LoginView::show() {
   if (m_shown) return;
   m_shown = true;
   std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({"Tip2", "InitLoading", "Alert"}, std::make_shared<LoadResponder>([weak] {
+  _view->loadResources({"Tip2", "InitLoading", "Alert"},
+                       std::make_shared<core::LoadResponder>([weak] {
                          if (auto self = std::dynamic_pointer_cast<LoginView>(weak.lock())) {
                            self->sendLogin();
                          }

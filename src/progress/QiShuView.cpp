@@ -1,4 +1,5 @@
 #include "progress/QiShuView.h"
+#include "core/mvc/View.h"
 
 #include "core/structure/PopUp.h"
 #include "platform/display/Sprite.h"
@@ -14,3 +15,9 @@ void QiShuView::show() {
 void QiShuView::close() { _popupLayer->closeView(*this); }
 
 }  // namespace progress
+
+namespace core {
+
+std::shared_ptr<progress::QiShuView> View::qishu() { return createObject<progress::QiShuView>(); }
+
+}  // namespace core

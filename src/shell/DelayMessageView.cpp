@@ -8,7 +8,7 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "hud/ToolbarView.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/HtmlEscape.h"
 #include "shell/Alert.h"
@@ -37,7 +37,7 @@ void DelayMessageView::show() {
   if (m_loading) return;
   m_loading = true;
   std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({ASSET}, std::make_shared<launcher::LoadResponder>([weak] {
+  _view->loadResources({ASSET}, std::make_shared<core::LoadResponder>([weak] {
                          const auto self = std::dynamic_pointer_cast<DelayMessageView>(weak.lock());
                          if (!self) return;
                          self->m_loading = false;
@@ -104,3 +104,11 @@ void DelayMessageView::specialDelayMessage(PlayerMessageBtn& button) {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::DelayMessageView> View::delayMessage() {
+  return createObject<shell::DelayMessageView>();
+}
+
+}  // namespace core

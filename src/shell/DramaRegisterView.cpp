@@ -4,7 +4,7 @@
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
 #include "launcher/InitLoadingView.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/LoginView.h"
 #include "shell/DramaRegister.h"
 
@@ -30,7 +30,7 @@ void DramaRegisterView::show() {
   m_loading = true;
   std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
   _view->loadResources(
-      {kAsset}, std::make_shared<launcher::LoadResponder>([weak] {
+      {kAsset}, std::make_shared<core::LoadResponder>([weak] {
         if (auto self = std::dynamic_pointer_cast<DramaRegisterView>(weak.lock())) {
           self->m_loading = false;
           self->open();
@@ -73,3 +73,11 @@ void DramaRegisterView::clear() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::DramaRegisterView> View::dramaRegister() {
+  return createObject<shell::DramaRegisterView>();
+}
+
+}  // namespace core

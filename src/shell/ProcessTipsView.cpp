@@ -17,7 +17,7 @@
 #include "hud/ToolbarView.h"
 #include "items/PackageView.h"
 #include "launcher/File.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Sprite.h"
@@ -169,7 +169,7 @@ void ProcessTipsView::fetchIcon(const ProcessTipsRecordPtr& record) {
       m_assetLoading = true;
       std::weak_ptr<SuperSubBase> weak = shared_from_this();
       _view->loadResources(
-          {ASSET}, std::make_shared<launcher::LoadResponder>([weak] {
+          {ASSET}, std::make_shared<core::LoadResponder>([weak] {
             if (const auto self = std::dynamic_pointer_cast<ProcessTipsView>(weak.lock())) {
               self->onAssetLoaded();
             }
@@ -348,3 +348,11 @@ void ProcessTipsView::openSkillTab() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::ProcessTipsView> View::processTips() {
+  return createObject<shell::ProcessTipsView>();
+}
+
+}  // namespace core

@@ -11,7 +11,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "platform/core/Loop.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -49,7 +49,7 @@ void RegisterView::show() {
   }
   m_loading = true;
   std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({kAsset}, std::make_shared<launcher::LoadResponder>([weak] {
+  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>([weak] {
                          if (auto self = std::dynamic_pointer_cast<RegisterView>(weak.lock())) {
                            self->m_loading = false;
                            self->open();
@@ -143,3 +143,11 @@ void RegisterView::clear() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::RegisterView> View::registerView() {
+  return createObject<shell::RegisterView>();
+}
+
+}  // namespace core

@@ -7,9 +7,9 @@
 #include "core/Structure.h"
 #include "core/mvc/BaseSpritePane.h"
 #include "core/mvc/GlobalFunction.h"
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
-#include "launcher/LoadResponder.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -82,7 +82,7 @@ void SubView::loadAssets(const std::string& sign, std::function<void()> callback
   if (_assetsLoaded) return;
   _assetsLoaded = true;
   std::weak_ptr<SuperSubBase> weak = shared_from_this();
-  auto responder = std::make_shared<launcher::LoadResponder>(
+  auto responder = std::make_shared<core::LoadResponder>(
       [weak, callback, ignoreCheck] {
         if (const auto strong = std::dynamic_pointer_cast<SubView>(weak.lock())) {
           strong->finishOpening(callback, ignoreCheck);

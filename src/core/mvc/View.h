@@ -202,7 +202,7 @@ class View : public ViewBase {
   int fcount = 0;
 
  private:
-  std::unique_ptr<launcher::Cookie> m_cookie;
+  std::shared_ptr<launcher::Cookie> m_cookie;
   struct Delayed {
     std::function<void()> action;
     int frames = 0;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ViewTestSupport.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/NativeOperator.h"
 #include "platform/storage/FileStorage.h"
 #include "support/TempDir.h"
@@ -66,10 +66,10 @@ TEST_F(ViewLoadingTest, TwoOpeningsBeforeTheMovieArrivesLoadItOnceAndOpenOnce) {
 
 TEST_F(ViewLoadingTest, HideLoadingSuppressesProgressAndReloadingReplacesTheEntry) {
   int done = 0;
-  view->loadResources({"TestPanel"}, std::make_shared<launcher::LoadResponder>([&] { ++done; }));
+  view->loadResources({"TestPanel"}, std::make_shared<core::LoadResponder>([&] { ++done; }));
   ASSERT_TRUE(waitFor([&] { return done == 1; }));
   const auto first = view->getResourceFile("TestPanel");
-  view->loadResources({"TestPanel"}, std::make_shared<launcher::LoadResponder>([&] { ++done; }));
+  view->loadResources({"TestPanel"}, std::make_shared<core::LoadResponder>([&] { ++done; }));
   ASSERT_TRUE(waitFor([&] { return done == 2; }));
   EXPECT_NE(view->getResourceFile("TestPanel"), first);
   EXPECT_TRUE(progress.empty());
@@ -78,7 +78,7 @@ TEST_F(ViewLoadingTest, HideLoadingSuppressesProgressAndReloadingReplacesTheEntr
 TEST_F(ViewLoadingTest, LoadNewResourcesEntersTheAddressAsItsOwnName) {
   const std::string url = "assets/" + kFile;
   int done = 0;
-  view->loadNewResources(url, std::make_shared<launcher::LoadResponder>([&] { ++done; }));
+  view->loadNewResources(url, std::make_shared<core::LoadResponder>([&] { ++done; }));
   ASSERT_TRUE(waitFor([&] { return done == 1; }));
   EXPECT_EQ(view->getAssetsUrl(url), url);
   EXPECT_TRUE(view->hasResource(url));
