@@ -116,7 +116,7 @@ std::shared_ptr<progress::QiShuView> View::qishu() { return createObject<progres
 std::shared_ptr<commerce::RankView> View::rank() { return createObject<commerce::RankView>(); }
 std::shared_ptr<commerce::VipView> View::vip() { return createObject<commerce::VipView>(); }
 
-// Classes not built yet are named; a class takes its type test (ViewClass::of) when it exists.
+// The rule lists match windows by class name (ViewClass::named).
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
                 "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",
