@@ -115,7 +115,7 @@ class View : public ViewBase {
     std::uint32_t gold = 0;       // ingots
     std::int64_t earthBeads = 0;  // the fifth spirit bead count
   };
-  // Services of windows and engines that are not built yet; each runs when set.
+  // Services that other windows and engines provide; each runs when set.
   struct Services {
     std::function<void()> showLoad;
     std::function<void(const std::string& text, int percent, int current, int total)> showLoading;
