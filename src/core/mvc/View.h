@@ -74,7 +74,7 @@ class View : public ViewBase {
 
   void initAddAssets();
 
-  // --- Window getters of the windows built so far
+  // --- Window getters, by subsystem; each is defined with the class it returns
   std::shared_ptr<shell::AlertView> alert();
   std::shared_ptr<shell::TipView> tipV();
   std::shared_ptr<shell::Tip2View> tip2V();
