@@ -9,6 +9,7 @@
 #include <asio/signal_set.hpp>
 
 #include "core/Engine.h"
+#include "game/GameFonts.h"
 #include "launcher/Config.h"
 #include "launcher/DesktopExtension.h"
 #include "launcher/ExtensionContext.h"
@@ -72,6 +73,7 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_window = std::make_unique<platform::Window>(*m_loop, *m_stage, windowOptions);
   m_window->open();
 
+  game::GameFonts::registerAliases();
   // The game's domain holds the kit's control classes before any movie loads into a child of
   // it, so the controls that movies place are built skinned.
   launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("main"));

@@ -7,7 +7,7 @@
 
 #include "ClientSession.h"
 #include "CommandLine.h"
-#include "launcher/LogOutput.h"
+#include "platform/core/LogOutput.h"
 
 int main(int argc, char** argv) {
   CommandLine line;
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     std::cout << CommandLine::usage();
     return 0;
   }
-  launcher::LogOutput::setEnabled(line.verbose);
+  platform::LogOutput::setEnabled(line.verbose);
   try {
     ClientSession session(line);
     return session.run();

@@ -1,4 +1,5 @@
 #include "character/PlayerData.h"
+#include "core/mvc/Data.h"
 
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
@@ -68,3 +69,11 @@ void PlayerData::getSceneInfo(const core::ValueList& values) {
 }
 
 }  // namespace character
+
+namespace core {
+
+std::shared_ptr<character::PlayerData> Data::player() {
+  return createObject<character::PlayerData>();
+}
+
+}  // namespace core

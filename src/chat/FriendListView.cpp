@@ -1,9 +1,17 @@
 #include "chat/FriendListView.h"
+#include "core/mvc/View.h"
 
 namespace chat {
 
-// The dialog is part of the friend window, which this client does not have yet; until then a
-// tap on a friend-request message only takes the message away.
+// A tap on a friend-request message only takes the message away.
 void FriendListView::confirmWhichAddMe() {}
 
 }  // namespace chat
+
+namespace core {
+
+std::shared_ptr<chat::FriendListView> View::friendList() {
+  return createObject<chat::FriendListView>();
+}
+
+}  // namespace core

@@ -29,3 +29,9 @@ void MailView::request() {
 void MailView::onOpenMail() { _view->delayMessage()->onMailUpdate(); }
 
 }  // namespace chat
+
+namespace core {
+
+std::shared_ptr<chat::MailView> View::mail() { return createObject<chat::MailView>(); }
+
+}  // namespace core

@@ -11,6 +11,8 @@
 
 namespace core {
 
+struct ActionRecord;
+
 // The static hub: starts the three roots and the three clocks once per run.
 class Engine {
  public:
@@ -19,6 +21,8 @@ class Engine {
 
   Engine();
 
+  // The game's start-up (defined with the assembly, which knows every subsystem): the stage,
+  // the launch values, the three roots wired together, then the clocks.
   static void startup(const platform::DisplayObjectPtr& main, const std::string& name = "vorn",
                       int frameRate = 30, std::optional<platform::StageAlign> align = {},
                       std::optional<platform::StageScaleMode> scaleMode = {});
@@ -40,6 +44,13 @@ class Engine {
   // The game server host an "ip" launch parameter asks for (1 to 3 characters complete the
   // address table's local network prefix); empty: keep the address table's.
   static std::string hostFromIpParameter(const std::string& ip);
+
+ private:
+  // The hub's own steps of start-up.
+  static void settle(platform::Stage& stage, const std::string& name);
+  static void createRoots();
+  // The one-second and frame clocks, and the keep-alive request every 30 seconds.
+  static void startClocks(const ActionRecord& keepAlive);
 };
 
 }  // namespace core

@@ -1,4 +1,5 @@
 #include "crafting/PetRecuitController.h"
+#include "core/mvc/Controller.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,3 +44,11 @@ int PetRecuitController::getCanRecruitNumByFameAndLevel(std::int64_t reputation,
 }
 
 }  // namespace crafting
+
+namespace core {
+
+std::shared_ptr<crafting::PetRecuitController> Controller::petRecruit() {
+  return createObject<crafting::PetRecuitController>();
+}
+
+}  // namespace core

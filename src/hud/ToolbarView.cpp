@@ -61,3 +61,9 @@ void ToolbarView::onPractice() {
 }
 
 }  // namespace hud
+
+namespace core {
+
+std::shared_ptr<hud::ToolbarView> View::toolbar() { return createObject<hud::ToolbarView>(); }
+
+}  // namespace core

@@ -1,16 +1,9 @@
 #include "items/PackageView.h"
 
-#include "core/structure/PopUp.h"
-#include "platform/display/Sprite.h"
+#include "core/mvc/View.h"
 
-namespace items {
+namespace core {
 
-void PackageView::show() {
-  if (inStage()) return;
-  if (!m_content) m_content = std::make_shared<platform::Sprite>();
-  _popupLayer->addView(self(), m_content);
-}
+std::shared_ptr<items::PackageView> View::pack() { return createObject<items::PackageView>(); }
 
-void PackageView::close() { _popupLayer->closeView(*this); }
-
-}  // namespace items
+}  // namespace core

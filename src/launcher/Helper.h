@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launcher/LogOutput.h"
+#include "platform/core/LogOutput.h"
 
 namespace launcher {
 
@@ -10,23 +10,23 @@ class Helper {
  public:
   template <class... Values>
   static void debug(const Values&... values) {
-    LogOutput::write("debug", values...);
+    platform::LogOutput::write("debug", values...);
   }
   template <class... Values>
   static void alert(const Values&... values) {
-    LogOutput::write("alert", values...);
+    platform::LogOutput::write("alert", values...);
   }
   template <class... Values>
   static void error(const Values&... values) {
-    LogOutput::write("error", values...);
+    platform::LogOutput::write("error", values...);
   }
   template <class... Values>
   static void output(const Values&... values) {
-    LogOutput::write("output", values...);
+    platform::LogOutput::write("output", values...);
   }
   template <class... Values>
   static void backtrace(const Values&... values) {
-    LogOutput::write("backtrace", values...);
+    platform::LogOutput::write("backtrace", values...);
   }
   // Nothing depends on memory being reclaimed at once.
   static void gc() {}

@@ -2,12 +2,12 @@
 
 #include "core/Structure.h"
 #include "core/mvc/Layout.h"
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "launcher/InitLoading.h"
 #include "launcher/InitLoadingViewLang.h"
-#include "launcher/LoadResponder.h"
 #include "launcher/ServerType.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
@@ -17,7 +17,7 @@ namespace launcher {
 namespace {
 
 // The loads' progress on the loading window, while the view lives.
-LoadResponder::Progress progressOn(InitLoadingView* view) {
+core::LoadResponder::Progress progressOn(InitLoadingView* view) {
   return platform::whileAlive(view, [](InitLoadingView& self, const std::string& name, int percent,
                                        int index, int count, const std::string& speed) {
     self.loading(name, percent, index, count, speed);
@@ -79,7 +79,7 @@ void InitLoadingView::showInitLoading() {
 
 void InitLoadingView::loadToolBarSet(std::function<void()> done) {
   _view->loadResources(toolbarSet(),
-                       std::make_shared<LoadResponder>(std::move(done), progressOn(this)));
+                       std::make_shared<core::LoadResponder>(std::move(done), progressOn(this)));
 }
 
 void InitLoadingView::loadRegister() {
@@ -93,7 +93,7 @@ void InitLoadingView::loadRegister() {
       again.startGame();
     }));
   });
-  _view->loadResources({"Register"}, std::make_shared<LoadResponder>(loaded, progressOn(this)));
+  _view->loadResources({"Register"}, std::make_shared<core::LoadResponder>(loaded, progressOn(this)));
 }
 
 void InitLoadingView::loadToolBar() {

@@ -1,7 +1,7 @@
 #include "launcher/LoadView.h"
 
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
-#include "launcher/LoadResponder.h"
 #include "launcher/Log.h"
 #include "launcher/LoginView.h"
 #include "launcher/NativeOperator.h"
@@ -24,7 +24,7 @@ void LoadView::show() {
   if (m_shown) return;
   m_shown = true;
   _view->loadResources(
-      {"Lang"}, std::make_shared<LoadResponder>(platform::whileAlive(this, [](LoadView& self) {
+      {"Lang"}, std::make_shared<core::LoadResponder>(platform::whileAlive(this, [](LoadView& self) {
         ServerType::formatLangData(*self._view);
         self._view->getView<LoginView>()->show();
         self._view->hideLoadingText();

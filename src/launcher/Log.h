@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launcher/LogOutput.h"
+#include "platform/core/LogOutput.h"
 
 namespace launcher {
 
@@ -10,23 +10,23 @@ class Log {
  public:
   template <class... Values>
   static void log(int, const Values&... values) {
-    LogOutput::write("log", values...);
+    platform::LogOutput::write("log", values...);
   }
   template <class... Values>
   static void debug(int, const Values&... values) {
-    LogOutput::write("debug", values...);
+    platform::LogOutput::write("debug", values...);
   }
   template <class... Values>
   static void error(int, const Values&... values) {
-    LogOutput::write("error", values...);
+    platform::LogOutput::write("error", values...);
   }
   template <class... Values>
   static void warn(int, const Values&... values) {
-    LogOutput::write("warn", values...);
+    platform::LogOutput::write("warn", values...);
   }
   template <class... Values>
   static void fatal(int, const Values&... values) {
-    LogOutput::write("fatal", values...);
+    platform::LogOutput::write("fatal", values...);
   }
 };
 

@@ -6,12 +6,12 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/mvc/Data.h"
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
 #include "launcher/InitLoadingView.h"
-#include "launcher/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
@@ -76,7 +76,7 @@ void LoginView::show() {
   m_shown = true;
   _view->loadResources(
       {"Tip2", "InitLoading", "Alert"},
-      std::make_shared<LoadResponder>(
+      std::make_shared<core::LoadResponder>(
           platform::whileAlive(this, [](LoginView& self) { self.sendLogin(); })));
 }
 

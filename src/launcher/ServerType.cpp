@@ -1,75 +1,12 @@
 #include "launcher/ServerType.h"
 
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "activity/ActiveValueType.h"
-#include "activity/ActivitychestType.h"
-#include "activity/AnswerQuestType.h"
-#include "activity/HuoDongType.h"
-#include "activity/LoginChestsType.h"
-#include "activity/ZumochestsType.h"
-#include "battle/MonsterType.h"
-#include "battle/WarData.h"
-#include "challenge/TowerType.h"
-#include "character/ExpType.h"
-#include "character/PetType.h"
-#include "character/ReputationType.h"
-#include "character/RoleStunt.h"
-#include "character/RoleType.h"
-#include "character/VIPType.h"
-#include "commerce/RankType.h"
-#include "commerce/ShopTablesConfig.h"
 #include "core/mvc/View.h"
 #include "core/utils/LangManager.h"
-#include "crafting/LingShiType.h"
-#include "crafting/UpgradeType.h"
-#include "escort/LevelDifferenceType.h"
-#include "escort/TakeBibleType.h"
-#include "family/FamilyConfig.h"
-#include "family/FamilyLevelConfig.h"
-#include "family/FamilyPermissonConfig.h"
-#include "familywar/FamilyGuardType.h"
-#include "familywar/FamilyIncenseType.h"
-#include "fatecard/AttrType.h"
-#include "fatecard/MingPaiCellType.h"
-#include "fatecard/MingPaiGroupType.h"
-#include "fatecard/MingPaiType.h"
-#include "fatecard/MingpaiStarType.h"
-#include "fatecard/PaiRandType.h"
-#include "fatecard/SpecialIconsType.h"
-#include "formation/DantTiaoType.h"
-#include "formation/DeployType.h"
-#include "home/FarmType.h"
-#include "home/MarketType.h"
-#include "home/PoolType.h"
-#include "home/RobotType.h"
-#include "home/WaterCountType.h"
-#include "hud/FcuntionOpenType.h"
-#include "hud/GuidesType.h"
-#include "hud/QueueType.h"
-#include "items/GiftType.h"
-#include "items/ItemType.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
-#include "launcher/LifePoolType.h"
-#include "launcher/NativeOperator.h"
-#include "launcher/SpecialType.h"
-#include "loot/ChessType.h"
-#include "loot/DragonAttackType.h"
-#include "loot/DragonCavesType.h"
-#include "mission/MissionType.h"
-#include "platform/core/Loop.h"
-#include "progress/HeLuoType.h"
-#include "progress/MiJiType.h"
-#include "progress/TechnologyTpye.h"
-#include "role/PetGetLevel.h"
-#include "shell/ShopType.h"
-#include "timedevent/MengYanType.h"
-#include "town/NPCType.h"
-#include "town/QuestType.h"
-#include "town/TownType.h"
 
 namespace launcher {
 
@@ -82,71 +19,6 @@ platform::Xml parsedClass(const FilePtr& file, const std::string& className) {
   return document;
 }
 
-// The configuration readers in their start-up order. The experience pool's reader is not
-// among them: it runs from a timer of its own, kPoolDelayMs later.
-constexpr void (*kReaders[])() = {
-    &character::RoleType::init,
-    &character::RoleStunt::init,
-    &formation::DeployType::init,
-    &town::QuestType::init,
-    &town::NPCType::init,
-    &town::TownType::init,
-    &mission::MissionType::init,
-    &battle::MonsterType::init,
-    &crafting::UpgradeType::init,
-    &character::ReputationType::init,
-    &progress::TechnologyTpye::init,
-    &home::MarketType::init,
-    &home::RobotType::init,
-    &character::PetType::init,
-    &home::FarmType::init,
-    &character::ExpType::init,
-    &items::GiftType::init,
-    &fatecard::MingPaiType::init,
-    &activity::ActiveValueType::init,
-    &hud::QueueType::init,
-    &SpecialType::init,
-    &escort::TakeBibleType::init,
-    &fatecard::PaiRandType::init,
-    &fatecard::MingPaiCellType::init,
-    &fatecard::MingPaiGroupType::init,
-    &fatecard::AttrType::init,
-    &fatecard::MingpaiStarType::init,
-    &formation::DantTiaoType::init,
-    &fatecard::SpecialIconsType::init,
-    &LifePoolType::init,
-    &town::TownType::init,
-    &activity::ActivitychestType::init,
-    &activity::ZumochestsType::init,
-    &hud::GuidesType::init,
-    &challenge::TowerType::init,
-    &hud::FcuntionOpenType::init,
-    &character::VIPType::init,
-    &crafting::LingShiType::init,
-    &family::FamilyPermissonConfig::init,
-    &family::FamilyLevelConfig::init,
-    &family::FamilyConfig::init,
-    &familywar::FamilyGuardType::init,
-    &familywar::FamilyIncenseType::init,
-    &activity::AnswerQuestType::init,
-    &loot::DragonCavesType::init,
-    &loot::DragonAttackType::init,
-    &progress::HeLuoType::init,
-    &escort::LevelDifferenceType::init,
-    &shell::ShopType::init,
-    &home::WaterCountType::init,
-    &activity::HuoDongType::init,
-    &commerce::ShopTablesConfig::init,
-    &progress::MiJiType::init,
-    &timedevent::MengYanType::init,
-    &loot::ChessType::init,
-    &commerce::RankType::init,
-    &role::PetGetLevel::init,
-    &activity::LoginChestsType::init,
-};
-
-constexpr std::int64_t kPoolDelayMs = 500;
-
 }  // namespace
 
 void ServerType::formatLANG(const FilePtr& file) {
@@ -156,9 +28,7 @@ void ServerType::formatLANG(const FilePtr& file) {
 
 void ServerType::format(const FilePtr& file) {
   Config::GAME_CONFIG = parsedClass(file, "Config");
-  battle::WarData::getItemSuffix = &items::ItemType::getItemSuffix;
-  for (const auto reader : kReaders) reader();
-  NativeOperator::loop().setTimeout(&home::PoolType::init, kPoolDelayMs);
+  initReaders();
 }
 
 void ServerType::formatLangData(core::View& view) {

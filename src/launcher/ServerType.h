@@ -23,6 +23,10 @@ class ServerType {
   // unload it and forget it.
   static void formatLangData(core::View& view);
   static void formatServerData(core::View& view);
+
+ private:
+  // Every configuration reader, in start-up order; the game's assembly lists them.
+  static void initReaders();
 };
 
 }  // namespace launcher

@@ -8,7 +8,6 @@ class AssetsConfig;
 class Config;
 class Cookie;
 class File;
-class LoadResponder;
 class NativeOperator;
 class SoundEffect;
 class SoundManager;
@@ -16,6 +15,5 @@ class URI;
 
 using CookiePtr = std::shared_ptr<Cookie>;
 using FilePtr = std::shared_ptr<File>;
-using LoadResponderPtr = std::shared_ptr<LoadResponder>;
 
 }  // namespace launcher

@@ -1,16 +1,9 @@
 #include "progress/QiShuView.h"
 
-#include "core/structure/PopUp.h"
-#include "platform/display/Sprite.h"
+#include "core/mvc/View.h"
 
-namespace progress {
+namespace core {
 
-void QiShuView::show() {
-  if (inStage()) return;
-  if (!m_content) m_content = std::make_shared<platform::Sprite>();
-  _popupLayer->addView(self(), m_content);
-}
+std::shared_ptr<progress::QiShuView> View::qishu() { return createObject<progress::QiShuView>(); }
 
-void QiShuView::close() { _popupLayer->closeView(*this); }
-
-}  // namespace progress
+}  // namespace core

@@ -56,3 +56,9 @@ void AlertView::close() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::AlertView> View::alert() { return createObject<shell::AlertView>(); }
+
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "hud/ToolbarView.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/HtmlEscape.h"
@@ -37,7 +37,7 @@ void DelayMessageView::show() {
   }
   if (m_loading) return;
   m_loading = true;
-  _view->loadResources({ASSET}, std::make_shared<launcher::LoadResponder>(
+  _view->loadResources({ASSET}, std::make_shared<core::LoadResponder>(
                                     platform::whileAlive(this, [](DelayMessageView& self) {
                                       self.m_loading = false;
                                       self.build();
@@ -103,3 +103,11 @@ void DelayMessageView::specialDelayMessage(PlayerMessageBtn& button) {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::DelayMessageView> View::delayMessage() {
+  return createObject<shell::DelayMessageView>();
+}
+
+}  // namespace core

@@ -4,7 +4,7 @@
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
 #include "launcher/InitLoadingView.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/LoginView.h"
 #include "platform/core/WhileAlive.h"
 #include "shell/DramaRegister.h"
@@ -29,7 +29,7 @@ void DramaRegisterView::show() {
   }
   if (m_loading) return;
   m_loading = true;
-  _view->loadResources({kAsset}, std::make_shared<launcher::LoadResponder>(
+  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>(
                                      platform::whileAlive(this, [](DramaRegisterView& self) {
                                        self.m_loading = false;
                                        self.open();
@@ -69,3 +69,11 @@ void DramaRegisterView::clear() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::DramaRegisterView> View::dramaRegister() {
+  return createObject<shell::DramaRegisterView>();
+}
+
+}  // namespace core

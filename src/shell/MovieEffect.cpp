@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/mvc/View.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Timer.h"
 #include "platform/core/WhileAlive.h"
@@ -92,7 +92,7 @@ void MovieEffect::load() {
     return;
   }
   if (!view.hasAssets(asset)) view.addAssets(asset, FOLDER + asset);
-  view.loadResources({asset}, std::make_shared<launcher::LoadResponder>(loaded));
+  view.loadResources({asset}, std::make_shared<core::LoadResponder>(loaded));
 }
 
 void MovieEffect::arrived(platform::MovieClipPtr clip) {

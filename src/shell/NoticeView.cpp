@@ -55,3 +55,9 @@ void NoticeView::close() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::NoticeView> View::notice() { return createObject<shell::NoticeView>(); }
+
+}  // namespace core

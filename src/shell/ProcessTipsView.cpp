@@ -17,7 +17,7 @@
 #include "hud/ToolbarView.h"
 #include "items/PackageView.h"
 #include "launcher/File.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
@@ -169,7 +169,7 @@ void ProcessTipsView::fetchIcon(const ProcessTipsRecordPtr& record) {
     } else if (!m_assetLoading) {
       m_assetLoading = true;
       _view->loadResources({ASSET},
-                           std::make_shared<launcher::LoadResponder>(platform::whileAlive(
+                           std::make_shared<core::LoadResponder>(platform::whileAlive(
                                this, [](ProcessTipsView& self) { self.onAssetLoaded(); })));
     }
     return;
@@ -334,3 +334,11 @@ void ProcessTipsView::openSkillTab() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::ProcessTipsView> View::processTips() {
+  return createObject<shell::ProcessTipsView>();
+}
+
+}  // namespace core

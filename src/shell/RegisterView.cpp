@@ -11,7 +11,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/MovieClip.h"
@@ -49,7 +49,7 @@ void RegisterView::show() {
     return;
   }
   m_loading = true;
-  _view->loadResources({kAsset}, std::make_shared<launcher::LoadResponder>(
+  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>(
                                      platform::whileAlive(this, [](RegisterView& self) {
                                        self.m_loading = false;
                                        self.open();
@@ -132,3 +132,11 @@ void RegisterView::clear() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::RegisterView> View::registerView() {
+  return createObject<shell::RegisterView>();
+}
+
+}  // namespace core

@@ -212,3 +212,9 @@ bool SendBugView::submitSucceeded(const std::string& body) {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::SendBugView> View::sendBug() { return createObject<shell::SendBugView>(); }
+
+}  // namespace core

@@ -70,3 +70,9 @@ void SettingView::soundMute(bool mute) {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::SettingView> View::setting() { return createObject<shell::SettingView>(); }
+
+}  // namespace core

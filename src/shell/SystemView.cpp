@@ -70,3 +70,9 @@ void SystemView::clear() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::SystemView> View::system() { return createObject<shell::SystemView>(); }
+
+}  // namespace core

@@ -1,4 +1,5 @@
 #include "shell/Tip2View.h"
+#include "core/mvc/View.h"
 
 #include "core/Structure.h"
 #include "core/mvc/Layout.h"
@@ -38,3 +39,9 @@ ITip2& Tip2View::tip() {
 }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::Tip2View> View::tip2V() { return createObject<shell::Tip2View>(); }
+
+}  // namespace core

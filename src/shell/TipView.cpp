@@ -1,4 +1,5 @@
 #include "shell/TipView.h"
+#include "core/mvc/View.h"
 
 #include "core/Structure.h"
 #include "shell/Tip.h"
@@ -16,3 +17,9 @@ ITip& TipView::tip() {
 void TipView::hide() { tip().hide(); }
 
 }  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::TipView> View::tipV() { return createObject<shell::TipView>(); }
+
+}  // namespace core

@@ -1,4 +1,5 @@
 #include "town/TownMapView.h"
+#include "core/mvc/View.h"
 
 namespace town {
 
@@ -9,3 +10,9 @@ void TownMapView::moveToNPCAtId(int npcId) {
 }
 
 }  // namespace town
+
+namespace core {
+
+std::shared_ptr<town::TownMapView> View::townMap() { return createObject<town::TownMapView>(); }
+
+}  // namespace core

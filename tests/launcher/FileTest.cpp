@@ -1,6 +1,6 @@
 #include "ResourceFixture.h"
 #include "launcher/File.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/ClassDefinition.h"
@@ -202,9 +202,9 @@ TEST_F(FileListTest, ProgressPercentIsZeroWithoutATotalAndNeverAbove100) {
 
 TEST(LoadResponderTest, ProgressTakesTheFormOfItsParameterCount) {
   std::string got;
-  const auto run = [&](LoadResponder::Progress progress) {
+  const auto run = [&](core::LoadResponder::Progress progress) {
     got.clear();
-    LoadResponder(nullptr, std::move(progress)).lProgress("Pack", 40, 2, 5, "9kb/s");
+    core::LoadResponder(nullptr, std::move(progress)).lProgress("Pack", 40, 2, 5, "9kb/s");
     return got;
   };
   EXPECT_EQ(run([&](const std::string& n, int p) { got = n + std::to_string(p); }), "Pack40");
@@ -220,7 +220,7 @@ TEST(LoadResponderTest, ProgressTakesTheFormOfItsParameterCount) {
             "Pack259kb/s");
   EXPECT_EQ(run(nullptr), "");
   int calls = 0;
-  LoadResponder responder([&] { ++calls; });
+  core::LoadResponder responder([&] { ++calls; });
   responder.lCallback();
   EXPECT_EQ(calls, 1);
 }

@@ -1,10 +1,9 @@
-#include "launcher/Log.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "launcher/Helper.h"
+#include "launcher/Log.h"
 
 namespace {
 struct Opaque {};
@@ -20,9 +19,9 @@ TEST(LogTest, AcceptsAnyValuesAndPrintsNothingByDefault) {
 }
 
 TEST(LogTest, DiagnosticsGoToStandardErrorWhenEnabled) {
-  launcher::LogOutput::setEnabled(true);
+  platform::LogOutput::setEnabled(true);
   testing::internal::CaptureStderr();
   launcher::Log::warn(0, "frame", 130, Opaque{});
-  launcher::LogOutput::setEnabled(false);
+  platform::LogOutput::setEnabled(false);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "warn: frame 130 <value>\n");
 }

@@ -16,7 +16,7 @@
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
 #include "launcher/InitLoading.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/PanelLoading.h"
 #include "launcher/URI.h"
 #include "platform/display/Stage.h"
@@ -53,7 +53,7 @@ class StartupFixture : public ResourceFixture {
   // Loads the named assets into the view root and waits for them.
   void loadAssets(const std::vector<std::string>& names) {
     bool done = false;
-    view->loadResources(names, std::make_shared<LoadResponder>([&done] { done = true; }));
+    view->loadResources(names, std::make_shared<core::LoadResponder>([&done] { done = true; }));
     ASSERT_TRUE(waitFor([&done] { return done; }));
   }
 

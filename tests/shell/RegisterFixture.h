@@ -14,7 +14,7 @@
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/ServerType.h"
 #include "launcher/URI.h"
 #include "platform/display/Stage.h"
@@ -56,7 +56,7 @@ class RegisterFixture : public launcher::testing::ResourceFixture {
 
   void loadAssets(const std::vector<std::string>& names) {
     bool done = false;
-    view->loadResources(names, std::make_shared<launcher::LoadResponder>([&done] { done = true; }));
+    view->loadResources(names, std::make_shared<core::LoadResponder>([&done] { done = true; }));
     ASSERT_TRUE(waitFor([&done] { return done; }));
   }
   void tap(const platform::DisplayObjectPtr& object) {

@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "core/ViewTestSupport.h"
 #include "core/utils/LangManager.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
 #include "shell/Tip2.h"
@@ -46,7 +46,7 @@ class Tip2ViewTest : public testing::WindowFixture {
   void loadMovie() {
     bool loaded = false;
     view->loadResources({"Tip2"},
-                        std::make_shared<launcher::LoadResponder>([&] { loaded = true; }));
+                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
     ASSERT_TRUE(waitFor([&] { return loaded; }));
   }
 

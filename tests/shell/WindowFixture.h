@@ -19,7 +19,7 @@
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/ResourceFixture.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
@@ -69,7 +69,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     view->setServices(std::move(services));
     ctrl.playerCtrl()->ownData = std::make_shared<character::PlayerData>();
     bool alertLoaded = false;
-    view->loadResources({"Alert"}, std::make_shared<launcher::LoadResponder>(
+    view->loadResources({"Alert"}, std::make_shared<core::LoadResponder>(
                                        [&alertLoaded] { alertLoaded = true; }));
     EXPECT_TRUE(waitFor([&] { return alertLoaded; }));
   }

@@ -1,7 +1,6 @@
 #include "core/mvc/Controller.h"
 
-#include "character/PlayerController.h"
-#include "crafting/PetRecuitController.h"
+#include <memory>
 
 namespace core {
 
@@ -20,13 +19,5 @@ Controller& Controller::getInstance() {
 }
 
 void Controller::destroyInstance() { single().reset(); }
-
-std::shared_ptr<character::PlayerController> Controller::playerCtrl() {
-  return createObject<character::PlayerController>();
-}
-
-std::shared_ptr<crafting::PetRecuitController> Controller::petRecruit() {
-  return createObject<crafting::PetRecuitController>();
-}
 
 }  // namespace core

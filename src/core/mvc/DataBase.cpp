@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/protocols/Protocol.h"
-#include "launcher/Helper.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 
 namespace core {
@@ -34,8 +34,8 @@ void DataBase::call(const ActionRecord& dataFormat, const DataListener& callback
                     const ValueList& data, bool checkDataLegal) {
   if (!_sock.connected()) return;
   if (hasNotAllow(dataFormat.module, dataFormat.action)) {
-    launcher::Helper::alert(Protocol::getProtocolDescription(dataFormat.request),
-                            " 请求间隔太短。");
+    platform::LogOutput::write("alert", Protocol::getProtocolDescription(dataFormat.request),
+                               " 请求间隔太短。");
     return;
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
@@ -99,7 +99,7 @@ void DataBase::dispatch(int module, int action) {
 
 void DataBase::dispatchList(ListenerList* list, int module, int action) {
   if (list == nullptr || list->current().empty()) {
-    launcher::Helper::alert("[response]接口没有注册UI回调方法：", module, "-", action);
+    platform::LogOutput::write("alert", "[response]接口没有注册UI回调方法：", module, "-", action);
     return;
   }
   // Changes the listeners make wait in the copy: they take effect from the next reply on.

@@ -3,9 +3,9 @@
 
 #include "core/mvc/DataBase.h"
 #include "core/protocols/Protocol.h"
-#include "launcher/Log.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/ProgressEvent.h"
 
 namespace core {
@@ -61,7 +61,7 @@ void DataBase::onSocketConnect() {
   try {
     header = gatewayHeader(m_domainName, _port);
   } catch (const std::invalid_argument& e) {
-    launcher::Log::error(0, e.what());
+    platform::LogOutput::write("error", e.what());
     close();
     if (m_onShowLogin) m_onShowLogin();
     return;
@@ -90,7 +90,7 @@ void DataBase::onSocketIoError() {
 }
 
 void DataBase::protocolFault(std::int32_t length) {
-  launcher::Log::error(0, "reply body length out of range:", length);
+  platform::LogOutput::write("error", "reply body length out of range:", length);
   _sock.close();
   onSocketClose();
 }
@@ -149,10 +149,10 @@ void DataBase::routeFrame(platform::ByteArray& body, int number) {
   try {
     parseSocketData(body, number);
   } catch (const DecodeError& e) {
-    launcher::Log::error(0, "reply", number, "could not be decoded:", e.what());
+    platform::LogOutput::write("error", "reply", number, "could not be decoded:", e.what());
     showMessageBox(e.what());
   } catch (const std::exception& e) {
-    launcher::Log::error(0, "reply", number, "failed:", e.what());
+    platform::LogOutput::write("error", "reply", number, "failed:", e.what());
   }
 }
 

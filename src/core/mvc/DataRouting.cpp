@@ -4,7 +4,7 @@
 
 #include "core/mvc/Data.h"
 #include "core/protocols/Protocol.h"
-#include "launcher/Helper.h"
+#include "platform/core/LogOutput.h"
 
 namespace core {
 
@@ -39,7 +39,7 @@ const Data::Routes* Data::routesOf(int number) const {
 void Data::parseSocketData(platform::ByteArray& body, int number) {
   const Routes* found = routesOf(number);
   if (found == nullptr) {
-    launcher::Helper::alert("当前协议[", number, "]未注册！");
+    platform::LogOutput::write("alert", "当前协议[", number, "]未注册！");
     return;
   }
   const Routes& routes = *found;

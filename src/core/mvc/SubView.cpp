@@ -7,9 +7,9 @@
 #include "core/Structure.h"
 #include "core/mvc/BaseSpritePane.h"
 #include "core/mvc/GlobalFunction.h"
+#include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
-#include "launcher/LoadResponder.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 
@@ -82,7 +82,7 @@ void SubView::loadAssets(const std::string& sign, std::function<void()> callback
   }
   if (_assetsLoaded) return;
   _assetsLoaded = true;
-  auto responder = std::make_shared<launcher::LoadResponder>(
+  auto responder = std::make_shared<core::LoadResponder>(
       platform::whileAlive(this, [callback, ignoreCheck](SubView& self) {
         self.finishOpening(callback, ignoreCheck);
       }),

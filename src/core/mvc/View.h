@@ -75,7 +75,7 @@ class View : public ViewBase {
 
   void initAddAssets();
 
-  // --- Window getters of the windows built so far
+  // --- Window getters, by subsystem; each is defined with the class it returns
   std::shared_ptr<shell::AlertView> alert();
   std::shared_ptr<shell::TipView> tipV();
   std::shared_ptr<shell::Tip2View> tip2V();
@@ -116,7 +116,7 @@ class View : public ViewBase {
     std::uint32_t gold = 0;       // ingots
     std::int64_t earthBeads = 0;  // the fifth spirit bead count
   };
-  // Services of windows and engines that are not built yet; each runs when set.
+  // Services that other windows and engines provide; each runs when set.
   struct Services {
     std::function<void()> showLoad;
     std::function<void(const std::string& text, int percent, int current, int total)> showLoading;
@@ -203,7 +203,7 @@ class View : public ViewBase {
   int fcount = 0;
 
  private:
-  std::unique_ptr<launcher::Cookie> m_cookie;
+  std::shared_ptr<launcher::Cookie> m_cookie;
   struct Delayed {
     std::function<void()> action;
     int frames = 0;

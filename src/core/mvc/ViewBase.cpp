@@ -1,7 +1,5 @@
 #include "core/mvc/ViewBase.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -9,24 +7,12 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/SuperSubBase.h"
 #include "core/mvc/View.h"
-#include "launcher/File.h"
-#include "launcher/LoadResponder.h"
-#include "launcher/URI.h"
 #include "platform/core/Event.h"
 #include "platform/display/Stage.h"
 
 namespace core {
 
 namespace {
-
-// The asset movie format's short name, as the missing-resource error names it.
-std::string movieFormatName() {
-  std::string name = launcher::URI::MOVIE_SUFFIX;
-  if (!name.empty() && name.front() == '.') name.erase(0, 1);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
-}
 
 int half(double d) { return static_cast<int>(std::trunc(d)) >> 1; }
 
@@ -106,74 +92,8 @@ void ViewBase::addAssets(const std::string& name, const std::string& url) {
   _assets[name] = url;
 }
 
-std::string ViewBase::getAssetsUrl(const std::string& name) const {
-  const auto found = _assets.find(name);
-  if (found == _assets.end()) {
-    throw std::runtime_error("对象 _assets 找不到键名为 " + name + " 的项。");
-  }
-  const std::string& root = launcher::URI::assetsUrl();
-  if (!root.empty() && name.starts_with(root)) return name;
-  return root + found->second;
-}
-
-ViewBase::FilePtr ViewBase::loadedOrThrow(const std::string& name) const {
-  const auto found = _libs.find(name);
-  if (found == _libs.end()) {
-    throw std::runtime_error("找不到名为 " + name + " 的资源。请确认资源 " + name + " 关联的" +
-                             movieFormatName() + "文件已经加载。");
-  }
-  return found->second;
-}
-
-platform::ClassDefinitionPtr ViewBase::getAssetsClass(const std::string& name,
-                                                      const std::string& classPath) const {
-  return loadedOrThrow(name)->getClassByName(classPath);
-}
-
-platform::DisplayObjectPtr ViewBase::getAssetsObject(const std::string& name,
-                                                     const std::string& classPath) const {
-  return loadedOrThrow(name)->getClassObject(classPath);
-}
-
-void ViewBase::loadResources(const std::vector<std::string>& names, ResponderPtr responder,
-                             bool fullUrl) {
-  std::vector<std::string> urls;
-  urls.reserve(names.size());
-  for (const auto& name : names) urls.push_back(fullUrl ? name : getAssetsUrl(name));
-  launcher::File::loadList(
-      urls,
-      [this, alive = m_alive, names, responder](const std::vector<FilePtr>& files) {
-        if (!*alive) return;
-        for (std::size_t i = 0; i < names.size() && i < files.size(); ++i) {
-          _libs[names[i]] = files[i];
-        }
-        if (responder) responder->lCallback();
-      },
-      [names, responder](int count, int index, int percent, const std::string& speed) {
-        if (!responder || index < 0 || index >= static_cast<int>(names.size())) return;
-        responder->lProgress(names[static_cast<std::size_t>(index)], percent, index, count, speed);
-      });
-}
-
-void ViewBase::loadNewResources(const std::string& url, ResponderPtr responder) {
-  if (hasResource(url)) {
-    if (responder) responder->lCallback();
-    return;
-  }
-  _assets[url] = url;
-  loadResources({url}, std::move(responder), true);
-}
-
 void ViewBase::addResource(const std::string& name, FilePtr file) {
   _libs.emplace(name, std::move(file));
-}
-
-void ViewBase::removeResource(const std::string& name) {
-  const auto found = _libs.find(name);
-  if (found == _libs.end()) return;
-  const FilePtr file = found->second;
-  _libs.erase(found);
-  if (file) file->release();
 }
 
 ViewBase::FilePtr ViewBase::getResourceFile(const std::string& name) const {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "core/mvc/SuperBase.h"
-#include "launcher/declarations.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/declarations.h"
 #include "platform/movie/declarations.h"
+
+namespace launcher {
+class File;
+}
 
 namespace core {
 
@@ -24,8 +27,8 @@ class Structure;
 class ViewBase : public SuperBase {
  public:
   using Reposition = std::function<void()>;
-  using FilePtr = launcher::FilePtr;
-  using ResponderPtr = launcher::LoadResponderPtr;
+  using FilePtr = std::shared_ptr<launcher::File>;
+  using ResponderPtr = LoadResponderPtr;
 
   explicit ViewBase(platform::Stage* stage);
   ~ViewBase() override;

@@ -5,13 +5,8 @@
 #include "core/mvc/SubView.h"
 #include "core/mvc/View.h"
 #include "core/mvc/ViewLang.h"
-#include "core/utils/FontUtils.h"
 #include "core/utils/HtmlFormat.h"
-#include "launcher/URI.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TextEvent.h"
-#include "platform/text/TextField.h"
-#include "platform/text/TextFormat.h"
 
 namespace core {
 
@@ -24,9 +19,6 @@ constexpr int GIFT_PACK_OTHER_GIFT_TU_LING_ZHU = 8;
 
 constexpr std::int64_t kTipSize = 14;
 constexpr std::uint32_t kTipColor = 0x00AEEF;
-constexpr std::uint32_t kInfoColor = 0x999999;
-constexpr double kInfoSize = 13;
-constexpr double kInfoGap = 10;
 
 }  // namespace
 
@@ -105,29 +97,6 @@ bool View::inWar() const {
     if (window && window->inStage()) return true;
   }
   return false;
-}
-
-void View::reposition() {
-  if (!_info) {
-    _info = std::make_shared<platform::TextField>();
-    _stage->addChild(_info);
-    _info->setTextColor(kInfoColor);
-    _info->setSelectable(false);
-    _info->setMultiline(true);
-    _info->setAutoSize(platform::TextFieldAutoSize::Left);
-    _info->setHtmlText(launcher::URI::parameter("publish"));
-    platform::TextFormat format;
-    format.font = FontUtils::GAME_FONT;
-    format.size = kInfoSize;
-    format.align = platform::TextFormatAlign::Center;
-    _info->setTextFormat(format);
-    _info->addEventListener(platform::TextEvent::LINK, [this](platform::Event& event) {
-      const auto* link = dynamic_cast<platform::TextEvent*>(&event);
-      if (link != nullptr && link->text == "Favorite") addToFavorite();
-    });
-  }
-  _info->setX(static_cast<int>((_stage->stageWidth() - _info->width()) / 2));
-  _info->setY(static_cast<int>(Structure::stageOffset().y + Structure::stageHeight() + kInfoGap));
 }
 
 }  // namespace core

@@ -9,6 +9,7 @@ class Controller;
 class ControllerBase;
 class Data;
 class DataBase;
+class LoadResponder;
 class SubController;
 class SubData;
 class SubView;
@@ -17,6 +18,7 @@ class SuperSubBase;
 class View;
 class ViewBase;
 
+using LoadResponderPtr = std::shared_ptr<LoadResponder>;
 using SubControllerPtr = std::shared_ptr<SubController>;
 using SubDataPtr = std::shared_ptr<SubData>;
 using SubViewPtr = std::shared_ptr<SubView>;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "core/protocols/ActionRecord.h"
 
@@ -17,9 +18,12 @@ struct ModTable {
   void (*registerHandlers)(Data& data);
 };
 
-// Module number → table. Numbers 29 and 31 have none.
 class Mod {
  public:
+  // Every table in binding order, which decides the order of the handlers of shared reply
+  // numbers; the game's assembly lists them.
+  static const std::vector<ModTable>& Tables();
+  // Module number → table. Numbers 29 and 31 have none.
   static const std::map<int, ModTable>& Modules();
 };
 

@@ -3,12 +3,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/OperatorTipLang.h"
-#include "family/FamilyLang.h"
-#include "familywar/FamilyFuncListData.h"
-#include "loot/ChessData.h"
-#include "loot/DragonData.h"
-
 namespace core {
 
 namespace {
@@ -53,11 +47,7 @@ void LangManager::init(const platform::Xml& document) {
   Table& state = table();
   state.document = document;
   state.langs = platform::Xml::child(document.root(), "Langs");
-  family::FamilyLang::intit();
-  OperatorTipLang::intit();
-  familywar::FamilyFuncListData::init();
-  loot::DragonData::init();
-  loot::ChessData::init();
+  fillTextTables();
 }
 
 std::string LangManager::Text(int id) {

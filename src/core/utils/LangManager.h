@@ -22,6 +22,11 @@ class LangManager {
   static std::size_t cachedCount();
   // Forgets the table and the cache, as before init.
   static void reset();
+
+ private:
+  // The static text tables filled once the table is taken, in order; the game's assembly
+  // lists them.
+  static void fillTextTables();
 };
 
 }  // namespace core

@@ -35,8 +35,7 @@ constexpr FontAlias kAliases[] = {
     {"微软雅黑", kCjk},     {"Microsoft YaHei", kCjk},
     {"黑体", kCjk},         {"SimHei", kCjk},
     {"楷体", kCjk},         {"隶书", kCjk},
-    {"幼圆", kCjk},         {"GameFont", kCjk},
-    {"CTLiShuSJ", kCjk},
+    {"幼圆", kCjk},
 };
 
 }  // namespace
@@ -86,6 +85,7 @@ FontTable::~FontTable() {
 
 std::string FontTable::familiesFor(std::string_view name) const {
   if (auto it = m_registered.find(name); it != m_registered.end()) return it->second;
+  if (auto it = m_aliases.find(name); it != m_aliases.end()) return it->second;
   auto alias = std::find_if(std::begin(kAliases), std::end(kAliases),
                             [&](const FontAlias& a) { return a.name == name; });
   if (alias != std::end(kAliases)) return alias->families;
@@ -120,6 +120,11 @@ bool FontTable::registerFontFile(const std::string& name, const std::string& pat
   pango_context_changed(m_context);
   ++m_generation;
   return true;
+}
+
+void FontTable::addAlias(const std::string& name, std::string_view sameAs) {
+  m_aliases[name] = familiesFor(sameAs);
+  ++m_generation;
 }
 
 bool FontTable::isRegistered(std::string_view name) const {

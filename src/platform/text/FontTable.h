@@ -27,6 +27,9 @@ class FontTable {
   // false when the file cannot be read as a font.
   bool registerFontFile(const std::string& name, const std::string& path);
   bool isRegistered(std::string_view name) const;
+  // Makes `name` draw with the families of the name `sameAs` (a face the game names but
+  // does not embed).
+  void addAlias(const std::string& name, std::string_view sameAs);
   // Grows whenever registered fonts change, so that cached layouts know to rebuild.
   unsigned generation() const { return m_generation; }
 
@@ -43,6 +46,7 @@ class FontTable {
   PangoFontMap* m_fontMap = nullptr;
   PangoContext* m_context = nullptr;
   std::map<std::string, std::string, std::less<>> m_registered;  // name -> family list
+  std::map<std::string, std::string, std::less<>> m_aliases;     // name -> family list
   unsigned m_generation = 0;
 };
 

@@ -7,7 +7,7 @@
 #include "core/mvc/View.h"
 #include "core/utils/HtmlFormat.h"
 #include "launcher/Cookie.h"
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
 #include "platform/display/KeyboardEvent.h"
@@ -103,7 +103,7 @@ TEST_F(ViewTest, LoadedMoviesKeepTheFirstAndUnloadByName) {
   view->addResource("Battle", launcher::File::create());
   EXPECT_EQ(view->getResourceFile("Battle"), first);
   int done = 0;
-  view->loadNewResources("Battle", std::make_shared<launcher::LoadResponder>([&] { ++done; }));
+  view->loadNewResources("Battle", std::make_shared<core::LoadResponder>([&] { ++done; }));
   EXPECT_EQ(done, 1);
   view->removeResource("Battle");
   EXPECT_FALSE(view->hasResource("Battle"));

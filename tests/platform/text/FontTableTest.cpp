@@ -27,8 +27,8 @@ double firstCharWidth(const std::string& font, const std::string& text, double s
 // Every font the game names draws Chinese as full-width glyphs, not as missing-glyph boxes.
 TEST(FontTableTest, GameFontsCoverCjk) {
   const FontTable& table = FontTable::shared();
-  for (const char* name : {"Verdana", "Arial", "宋体", "微软雅黑", "黑体", "CTLiShuSJ", "GameFont",
-                           "_sans", "_serif", "_typewriter", "NoSuchFace", ""}) {
+  for (const char* name : {"Verdana", "Arial", "宋体", "微软雅黑", "黑体", "_sans", "_serif",
+                           "_typewriter", "NoSuchFace", ""}) {
     EXPECT_NE(table.familiesFor(name).find("WenQuanYi"), std::string::npos) << name;
     platform::TextFormat f = platform::TextFormat::defaults();
     f.font = name;
@@ -57,4 +57,13 @@ TEST(FontTableTest, RegisteredFileServesItsName) {
   EXPECT_EQ(table.familiesFor("ZzRegistered").rfind("DejaVu Sans Mono,", 0), 0u);
   // A monospaced W is narrower than the proportional one it replaced.
   EXPECT_LT(firstCharWidth("ZzRegistered", "W", 40), wide - 5);
+}
+
+TEST(FontTableTest, AliasDrawsWithTheFamiliesOfItsModel) {
+  FontTable& table = FontTable::shared();
+  const unsigned before = table.generation();
+  table.addAlias("ZzAliasFace", "宋体");
+  EXPECT_EQ(table.familiesFor("ZzAliasFace"), table.familiesFor("宋体"));
+  EXPECT_GT(table.generation(), before);
+  EXPECT_FALSE(table.isRegistered("ZzAliasFace"));
 }

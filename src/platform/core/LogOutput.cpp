@@ -1,9 +1,9 @@
-#include "launcher/LogOutput.h"
+#include "platform/core/LogOutput.h"
 
 #include <iostream>
 
-namespace launcher {
+namespace platform {
 
 void LogOutput::emit(const std::string& line) { std::cerr << line << '\n'; }
 
-}  // namespace launcher
+}  // namespace platform

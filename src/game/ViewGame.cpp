@@ -7,7 +7,6 @@
 #include "core/mvc/DelayType.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
-#include "launcher/Cookie.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
@@ -125,46 +124,6 @@ void View::mapSwitched(int type) {
   if (type == TOWN) triggerDelayed(townReleases());
   if (m_services.sceneEntered) m_services.sceneEntered(type);
   processTips()->checkVisible();
-}
-
-void View::delayExecute(const std::string& type, std::function<void()> callback, int delay) {
-  _delayList[type] = Delayed{std::move(callback), delay};
-}
-
-void View::triggerDelayed(const std::vector<std::string>& types) {
-  for (const auto& type : types) {
-    const auto found = _delayList.find(type);
-    if (found == _delayList.end()) continue;
-    Delayed delayed = std::move(found->second);
-    _delayList.erase(found);
-    runDelayed(type, std::move(delayed));
-  }
-}
-
-void View::runDelayed(const std::string& type, Delayed delayed) {
-  if (!delayed.action) return;
-  if (delayed.frames <= 0) {
-    delayed.action();
-    return;
-  }
-  auto left = std::make_shared<int>(delayed.frames);
-  addToFrameProcessList(type, [this, type, left, action = std::move(delayed.action)] {
-    if (--*left > 0) return;
-    const auto run = action;  // the entry and its capture go with the removal
-    removeFromFrameProcessList(type);
-    run();
-  });
-}
-
-void View::initCookie() { m_cookie = std::make_unique<launcher::Cookie>("age_"); }
-
-void View::setCookie(const std::string& label, const nlohmann::json& data) {
-  if (!m_cookie) initCookie();
-  m_cookie->setCookie(label, data);
-}
-
-nlohmann::json View::getCookie(const std::string& label) const {
-  return m_cookie ? m_cookie->getCookie(label) : nlohmann::json();
 }
 
 }  // namespace core

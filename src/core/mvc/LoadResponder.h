@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-namespace launcher {
+namespace core {
 
 // The callback pair with which a window or the start-up sequence waits for named assets.
 // `progress` takes (name, percent), (name, percent, index), (name, percent, index, speed) or
@@ -55,4 +55,4 @@ class LoadResponder {
   Progress progress;
 };
 
-}  // namespace launcher
+}  // namespace core

@@ -1,6 +1,6 @@
-#include "launcher/LoadResponder.h"
+#include "core/mvc/LoadResponder.h"
 
-namespace launcher {
+namespace core {
 
 void LoadResponder::Progress::operator()(const std::string& name, int percent, int index, int count,
                                          const std::string& speed) const {
@@ -23,4 +23,4 @@ void LoadResponder::lProgress(const std::string& name, int percent, int index, i
   progress(name, percent, index, count, speed);
 }
 
-}  // namespace launcher
+}  // namespace core

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace launcher {
+namespace platform {
 
-// Where the logging facades write when diagnostics are on (the client's --verbose flag):
+// Where the game's logging facades write when diagnostics are on (the client's --verbose flag):
 // standard error. Off by default, and then nothing is formatted at all.
 class LogOutput {
  public:
@@ -38,4 +38,4 @@ class LogOutput {
   static inline bool s_enabled = false;
 };
 
-}  // namespace launcher
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "character/PlayerController.h"
+
+#include "core/mvc/Controller.h"
+
+namespace core {
+
+std::shared_ptr<character::PlayerController> Controller::playerCtrl() {
+  return createObject<character::PlayerController>();
+}
+
+}  // namespace core

@@ -1,0 +1,9 @@
+#include "commerce/RankView.h"
+
+#include "core/mvc/View.h"
+
+namespace core {
+
+std::shared_ptr<commerce::RankView> View::rank() { return createObject<commerce::RankView>(); }
+
+}  // namespace core

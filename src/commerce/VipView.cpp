@@ -1,0 +1,9 @@
+#include "commerce/VipView.h"
+
+#include "core/mvc/View.h"
+
+namespace core {
+
+std::shared_ptr<commerce::VipView> View::vip() { return createObject<commerce::VipView>(); }
+
+}  // namespace core

@@ -1,0 +1,20 @@
+// The data root's getters by name, through which sub-objects find their own model.
+#include <map>
+
+#include "character/PlayerData.h"
+#include "core/mvc/Data.h"
+#include "core/utils/TimeData.h"
+
+namespace core {
+
+SuperSubBasePtr Data::callGetter(const std::string& getterName) {
+  using Getter = SuperSubBasePtr (*)(Data&);
+  static const std::map<std::string, Getter, std::less<>> getters{
+      {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
+      {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
+  };
+  const auto found = getters.find(getterName);
+  return found == getters.end() ? nullptr : found->second(*this);
+}
+
+}  // namespace core

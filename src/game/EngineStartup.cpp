@@ -1,0 +1,114 @@
+// The engine's start-up: the one place that wires the launcher's addresses and loading
+// screens and the shell's message boxes and tips into the three roots.
+#include <stdexcept>
+
+#include "character/Mod_Player.h"
+#include "core/Engine.h"
+#include "core/mvc/Controller.h"
+#include "core/mvc/Data.h"
+#include "core/mvc/View.h"
+#include "launcher/CliendAnd.h"
+#include "launcher/Config.h"
+#include "launcher/File.h"
+#include "launcher/LoadView.h"
+#include "launcher/PanelLoadingView.h"
+#include "launcher/URI.h"
+#include "platform/core/Loop.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/ApplicationDomain.h"
+#include "shell/AlertView.h"
+#include "shell/Tip2View.h"
+
+namespace core {
+
+namespace {
+
+// The start-up chain's screens behind the view root's loading services.
+View::Services startupServices() {
+  View::Services services;
+  services.showLoad = [] { Engine::view()->getView<launcher::LoadView>()->show(); };
+  services.showLoading = [](const std::string& text, int percent, int current, int total) {
+    Engine::view()->getView<launcher::PanelLoadingView>()->updatePanelLoading(text, percent,
+                                                                              current, total);
+  };
+  services.hideLoading = [] { Engine::view()->getView<launcher::PanelLoadingView>()->close(); };
+  services.createLoadingPanel = [] {
+    Engine::view()->getView<launcher::PanelLoadingView>()->show();
+  };
+  services.showTip = [](const std::string& title, const std::string& content, int type) {
+    Engine::view()->tip2V()->showTip(title, content.empty() ? std::nullopt : std::optional(content),
+                                     type);
+  };
+  services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
+  return services;
+}
+
+}  // namespace
+
+void Engine::startup(const platform::DisplayObjectPtr& main, const std::string& name, int,
+                     std::optional<platform::StageAlign> align,
+                     std::optional<platform::StageScaleMode> scaleMode) {
+  platform::Stage* stage = main->stage();
+  if (stage == nullptr) throw std::invalid_argument("startup needs a display object on the stage");
+  // Asset classes are looked up in the game document's domain; a document that set none
+  // gets one of its own.
+  if (!launcher::File::globalApplicationDomain()) {
+    launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("main"));
+  }
+  settle(*stage, name);
+  stage->setFrameRate(30);
+  stage->setAlign(align.value_or(platform::StageAlign::TopLeft));
+  stage->setScaleMode(scaleMode.value_or(platform::StageScaleMode::NoScale));
+
+  launcher::URI::test = false;
+  // URI re-reads the launch parameters the launcher gave it; the login's values, "ip" among
+  // them, are Config's.
+  launcher::URI::analyze(launcher::URI::parameters());
+  const auto ip = launcher::Config::Parameters.find("ip");
+  if (ip != launcher::Config::Parameters.end()) {
+    const std::string host = hostFromIpParameter(ip->second);
+    if (!host.empty()) launcher::URI::setDomain(host);
+  }
+
+  initializeMVC();
+  startClocks(character::Mod_Player::Server_Tick);
+}
+
+void Engine::initializeMVC() {
+  createRoots();
+  Data& data = *Engine::data();
+  View& view = *Engine::view();
+  Controller& ctrl = *Engine::ctrl();
+  data.onConnect([] { Engine::view()->show(); });
+  data.onMessageBox([](const std::string& text, const DataBase::Hook& onOk) {
+    View& shown = *Engine::view();
+    if (!shown.hasResource("Alert")) return false;
+    // The box with an answer to run is the connection notice: final, so its exit still runs.
+    if (onOk) {
+      shown.alert()->socketClosed(text, "", [onOk](unsigned) { onOk(); });
+    } else {
+      shown.alert()->confirm(text);
+    }
+    return true;
+  });
+  data.onExit([] { Engine::stage()->loop().quit(0); });
+  // A failed or lost connection before the message box can show goes back to the game
+  // document's login screen in its error state.
+  data.onShowLogin([] {
+    if (auto* document = launcher::CliendAnd::instance()) document->showLogin(true);
+  });
+  view.setServices(startupServices());
+  view.init(&data, &ctrl);
+  ctrl.init(&data);
+  data.init(&view, &ctrl);
+  view.initCookie();
+}
+
+std::string Engine::hostFromIpParameter(const std::string& ip) {
+  if (ip.empty()) return {};
+  if (ip.size() > 3) return ip;
+  return launcher::URI::lanPrefix() + ip;
+}
+
+}  // namespace core

@@ -1,0 +1,86 @@
+// The window layer's rule lists: which windows close the others, which stand beside them,
+// which may open together, which shut everything else out, and which open only in town.
+#include "core/mvc/View.h"
+
+namespace core {
+
+namespace {
+
+std::vector<ViewClass> named(std::initializer_list<const char*> names) {
+  std::vector<ViewClass> list;
+  list.reserve(names.size());
+  for (const char* name : names) list.push_back(ViewClass::named(name));
+  return list;
+}
+
+}  // namespace
+
+// The rule lists match windows by class name (ViewClass::named).
+std::vector<ViewClass> View::superViews() const {
+  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
+                "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",
+                "DragonView", "DragonKingView", "FamilyWarBettingView"});
+}
+
+std::vector<ViewClass> View::freeViews() const {
+  return named({"DramaLevelTenView",
+                "MingHunUpLevelView",
+                "MingPaiSelectView",
+                "FamilyInviteView",
+                "ActivitiesWinView",
+                "AnswerView",
+                "TowerExtView",
+                "MsgWinView",
+                "ActivitiesGiftWinView",
+                "VipView",
+                "ChatView",
+                "PanelLoadingView",
+                "OtherHeadView",
+                "FriendMessageView",
+                "TakeBibleRoadView",
+                "TakeBibleReadyView",
+                "DanTiaoView",
+                "SaoDangView",
+                "SaoDangHeroView",
+                "TowerWarView",
+                "SelectDialogView",
+                "FunctionOpenView",
+                "MengYanWarView"});
+}
+
+std::vector<ViewClassPair> View::coexistViews() const {
+  static const std::pair<const char*, const char*> pairs[] = {
+      {"MailView", "MailReadView"},
+      {"RoleView", "PackageView"},
+      {"ShopView", "PackageView"},
+      {"NPCDialogView", "PackageView"},
+      {"WareHouseView", "PackageView"},
+      {"FriendListView", "OtherPlayerView"},
+      {"FriendChatView", "FriendListView"},
+      {"MingPaiDuiHuanView", "MingPaiRoomView"},
+      {"ActivitiesGiftWinView", "CalendarView"},
+      {"FamilyEventView", "MyFamilyView"},
+      {"FamilyKTView", "MyFamilyView"},
+      {"FamilyNameView", "MyFamilyView"},
+      {"FamilySignSelectView", "FamilyCreateView"},
+      {"FamilySignSelectView", "MyFamilyView"},
+      {"FamilyShopView", "PackageView"},
+  };
+  std::vector<ViewClassPair> list;
+  for (const auto& [first, second] : pairs) {
+    list.push_back({ViewClass::named(first), ViewClass::named(second)});
+  }
+  return list;
+}
+
+std::vector<ViewClass> View::exclusiveViews() const { return named({"InitLoadingView"}); }
+
+std::vector<ViewClass> View::inTownViews() const { return named({"ChooseMissionView"}); }
+
+std::vector<ViewClass> View::InterruptAutoWayViews() const {
+  return named({"TowerExtView", "DanTiaoView", "SuperSportView", "TakeBibleReadyView",
+                "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView", "DragonKingView",
+                "DragonView"});
+}
+
+}  // namespace core
