@@ -24,161 +24,263 @@ class Mod_Player {
   static constexpr int FAILED = 1;
 
   static inline const core::ActionRecord Connect{
-      SERVER_CONNECT,
-      91,
-      1,
-      MODULE,
-      0,
-      {core::DataUtils::OPENIDUtil, core::DataUtils::IntUtil, core::DataUtils::GuidUtil,
-       core::DataUtils::IntUtil, core::DataUtils::MultiByteUtil, core::DataUtils::MultiByteUtil},
-      {core::DataUtils::OPENIDUtil, core::DataUtils::IntUtil, core::DataUtils::FloatUtil,
-       core::DataUtils::FloatUtil}};
+      .protocol_req = SERVER_CONNECT,
+      .protocol_res = 91,
+      .ignore = true,
+      .module = MODULE,
+      .action = 0,
+      .request = {core::DataUtils::OPENIDUtil, core::DataUtils::IntUtil, core::DataUtils::GuidUtil,
+                  core::DataUtils::IntUtil, core::DataUtils::MultiByteUtil,
+                  core::DataUtils::MultiByteUtil},
+      .response = {core::DataUtils::OPENIDUtil, core::DataUtils::IntUtil,
+                   core::DataUtils::FloatUtil, core::DataUtils::FloatUtil}};
   static inline const core::ActionRecord Register{
-      92,
-      94,
-      0,
-      MODULE,
-      50,
-      {core::DataUtils::OPENIDUtil, core::DataUtils::ByteUtil, core::DataUtils::MultiByteUtil},
-      {core::DataUtils::OPENIDUtil, core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
+      .protocol_req = 92,
+      .protocol_res = 94,
+      .module = MODULE,
+      .action = 50,
+      .request = {core::DataUtils::OPENIDUtil, core::DataUtils::ByteUtil,
+                  core::DataUtils::MultiByteUtil},
+      .response = {core::DataUtils::OPENIDUtil, core::DataUtils::IntUtil,
+                   core::DataUtils::IntUtil}};
   static inline const core::ActionRecord GET_SCENE_INFO{
-      95,
-      101,
-      0,
-      MODULE,
-      51,
-      {core::DataUtils::GuidUtil},
-      {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::FloatUtil,
-       core::DataUtils::FloatUtil}};
+      .protocol_req = 95,
+      .protocol_res = 101,
+      .module = MODULE,
+      .action = 51,
+      .request = {core::DataUtils::GuidUtil},
+      .response = {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::FloatUtil,
+                   core::DataUtils::FloatUtil}};
   static inline const core::ActionRecord Prepare_Enter_TOWN{
-      102,
-      103,
-      0,
-      MODULE,
-      1,
-      {core::DataUtils::IntUtil, core::DataUtils::FloatUtil, core::DataUtils::FloatUtil},
-      {core::DataUtils::ByteUtil, core::DataUtils::IntUtil, core::DataUtils::FloatUtil,
-       core::DataUtils::FloatUtil, core::DataUtils::IntUtil}};
-  static inline const core::ActionRecord Server_Tick{1, -1, 1, MODULE, 3, {}, {}};
-  static inline const core::ActionRecord get_other_player_info{-1, -1, 0, MODULE, 4, {}, {}};
+      .protocol_req = 102,
+      .protocol_res = 103,
+      .module = MODULE,
+      .action = 1,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::FloatUtil, core::DataUtils::FloatUtil},
+      .response = {core::DataUtils::ByteUtil, core::DataUtils::IntUtil, core::DataUtils::FloatUtil,
+                   core::DataUtils::FloatUtil, core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord Server_Tick{
+      .protocol_req = 1, .protocol_res = -1, .ignore = true, .module = MODULE, .action = 3};
+  static inline const core::ActionRecord get_other_player_info{
+      .protocol_req = -1, .protocol_res = -1, .module = MODULE, .action = 4};
   static inline const core::ActionRecord Get_Player_Detail{
-      107, 105, 1, MODULE, 2, {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}, {}};
+      .protocol_req = 107,
+      .protocol_res = 105,
+      .ignore = true,
+      .module = MODULE,
+      .action = 2,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
   static inline const core::ActionRecord Get_OtherPlayer_Detail{
-      107, 105, 1, MODULE, 5, {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord NewItem{204, 201, 1, MODULE, 6, {core::DataUtils::IntUtil},
-                                                 {}};
+      .protocol_req = 107,
+      .protocol_res = 105,
+      .ignore = true,
+      .module = MODULE,
+      .action = 5,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord NewItem{.protocol_req = 204,
+                                                 .protocol_res = 201,
+                                                 .ignore = true,
+                                                 .module = MODULE,
+                                                 .action = 6,
+                                                 .request = {core::DataUtils::IntUtil}};
   static inline const core::ActionRecord DiscardItem{
-      207, 202,
-      1,   MODULE,
-      7,   {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil},
-      {}};
+      .protocol_req = 207,
+      .protocol_res = 202,
+      .ignore = true,
+      .module = MODULE,
+      .action = 7,
+      .request = {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil}};
   static inline const core::ActionRecord UseItem{
-      205,
-      200,
-      1,
-      MODULE,
-      8,
-      {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil,
-       core::DataUtils::GuidUtil, core::DataUtils::GuidUtil, core::DataUtils::IntUtil},
-      {}};
+      .protocol_req = 205,
+      .protocol_res = 200,
+      .ignore = true,
+      .module = MODULE,
+      .action = 8,
+      .request = {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil,
+                  core::DataUtils::GuidUtil, core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
   static inline const core::ActionRecord MoveItem{
-      206,
-      203,
-      1,
-      MODULE,
-      9,
-      {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil,
-       core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil,
-       core::DataUtils::GuidUtil},
-      {}};
-  static inline const core::ActionRecord ItemPostionChange{-1, 208, 1, MODULE, 10, {}, {}};
-  static inline const core::ActionRecord RequestSortItem{
-      213, 214, 1, MODULE, 25, {core::DataUtils::IntUtil}, {}};
+      .protocol_req = 206,
+      .protocol_res = 203,
+      .ignore = true,
+      .module = MODULE,
+      .action = 9,
+      .request = {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil,
+                  core::DataUtils::ByteUtil, core::DataUtils::ByteUtil, core::DataUtils::GuidUtil,
+                  core::DataUtils::GuidUtil}};
+  static inline const core::ActionRecord ItemPostionChange{
+      .protocol_req = -1, .protocol_res = 208, .ignore = true, .module = MODULE, .action = 10};
+  static inline const core::ActionRecord RequestSortItem{.protocol_req = 213,
+                                                         .protocol_res = 214,
+                                                         .ignore = true,
+                                                         .module = MODULE,
+                                                         .action = 25,
+                                                         .request = {core::DataUtils::IntUtil}};
   static inline const core::ActionRecord OpenBox{
-      212, -1, 1, MODULE, 26, {core::DataUtils::IntUtil, core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord NewPet{
-      209, 210, 1, MODULE, 11, {core::DataUtils::ByteUtil}, {}};
-  static inline const core::ActionRecord Update_Pet_Data{-1, 116, 1, MODULE, 12, {}, {}};
-  static inline const core::ActionRecord PetPostionChange{-1, 211, 1, MODULE, 13, {}, {}};
-  static inline const core::ActionRecord PET_DELETE{-1, 600, 1, MODULE, 15, {}, {}};
+      .protocol_req = 212,
+      .protocol_res = -1,
+      .ignore = true,
+      .module = MODULE,
+      .action = 26,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord NewPet{.protocol_req = 209,
+                                                .protocol_res = 210,
+                                                .ignore = true,
+                                                .module = MODULE,
+                                                .action = 11,
+                                                .request = {core::DataUtils::ByteUtil}};
+  static inline const core::ActionRecord Update_Pet_Data{
+      .protocol_req = -1, .protocol_res = 116, .ignore = true, .module = MODULE, .action = 12};
+  static inline const core::ActionRecord PetPostionChange{
+      .protocol_req = -1, .protocol_res = 211, .ignore = true, .module = MODULE, .action = 13};
+  static inline const core::ActionRecord PET_DELETE{
+      .protocol_req = -1, .protocol_res = 600, .ignore = true, .module = MODULE, .action = 15};
   static inline const core::ActionRecord REFRESH_PET_POINT{
-      core::Protocol::REQ_PET_REFRESH_POINT,
-      -1,
-      0,
-      MODULE,
-      52,
-      {core::DataUtils::IntUtil, core::DataUtils::GuidUtil, core::DataUtils::IntUtil},
-      {}};
+      .protocol_req = core::Protocol::REQ_PET_REFRESH_POINT,
+      .protocol_res = -1,
+      .module = MODULE,
+      .action = 52,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
   static inline const core::ActionRecord REQUEST_PET_FLY{
-      216, -1, 1, MODULE, 68, {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord UPDTE_PET_FLY_NUM_INFO{-1, 217, 1, MODULE, 69, {}, {}};
+      .protocol_req = 216,
+      .protocol_res = -1,
+      .ignore = true,
+      .module = MODULE,
+      .action = 68,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord UPDTE_PET_FLY_NUM_INFO{
+      .protocol_req = -1, .protocol_res = 217, .ignore = true, .module = MODULE, .action = 69};
   static inline const core::ActionRecord EmbedLingShi{
-      761,    -1, 0,
-      MODULE, 54, {core::DataUtils::GuidUtil, core::DataUtils::IntUtil, core::DataUtils::IntUtil},
-      {}};
+      .protocol_req = 761,
+      .protocol_res = -1,
+      .module = MODULE,
+      .action = 54,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
   static inline const core::ActionRecord UnLoadLingShi{
-      762, -1, 0, MODULE, 55, {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord UpdataPetLingshi{-1, 763, 1, MODULE, 56, {}, {}};
+      .protocol_req = 762,
+      .protocol_res = -1,
+      .module = MODULE,
+      .action = 55,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord UpdataPetLingshi{
+      .protocol_req = -1, .protocol_res = 763, .ignore = true, .module = MODULE, .action = 56};
   static inline const core::ActionRecord MergeLingshi{
-      760,
-      764,
-      1,
-      MODULE,
-      57,
-      {core::DataUtils::IntUtil, core::DataUtils::GuidUtil, core::DataUtils::IntUtil,
-       core::DataUtils::IntUtil},
-      {}};
-  static inline const core::ActionRecord MergeLingPo{
-      765, 766, 1, MODULE, 65, {core::DataUtils::IntUtil}, {}};
+      .protocol_req = 760,
+      .protocol_res = 764,
+      .ignore = true,
+      .module = MODULE,
+      .action = 57,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::GuidUtil, core::DataUtils::IntUtil,
+                  core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord MergeLingPo{.protocol_req = 765,
+                                                     .protocol_res = 766,
+                                                     .ignore = true,
+                                                     .module = MODULE,
+                                                     .action = 65,
+                                                     .request = {core::DataUtils::IntUtil}};
   static inline const core::ActionRecord OperatorResult{
-      -1,
-      130,
-      1,
-      MODULE,
-      14,
-      {},
-      {core::DataUtils::list({core::DataUtils::IntUtil, core::DataUtils::IntUtil})}};
-  static inline const core::ActionRecord BUY_POWER{137, -1, 1, MODULE, 16, {}, {}};
-  static inline const core::ActionRecord START_PRACTICE{
-      140, -1, 0, MODULE, 17, {core::DataUtils::IntUtil}, {}};
+      .protocol_req = -1,
+      .protocol_res = 130,
+      .ignore = true,
+      .module = MODULE,
+      .action = 14,
+      .response = {core::DataUtils::list({core::DataUtils::IntUtil, core::DataUtils::IntUtil})}};
+  static inline const core::ActionRecord BUY_POWER{
+      .protocol_req = 137, .protocol_res = -1, .ignore = true, .module = MODULE, .action = 16};
+  static inline const core::ActionRecord START_PRACTICE{.protocol_req = 140,
+                                                        .protocol_res = -1,
+                                                        .module = MODULE,
+                                                        .action = 17,
+                                                        .request = {core::DataUtils::IntUtil}};
   static inline const core::ActionRecord UPDATE_PRACTICE{
-      -1,
-      141,
-      0,
-      MODULE,
-      18,
-      {core::DataUtils::IntUtil},
-      {core::DataUtils::UintUtil, core::DataUtils::UintUtil}};
-  static inline const core::ActionRecord ZHAO_CAI_ACTION{
-      139, -1, 0, MODULE, 53, {core::DataUtils::IntUtil}, {}};
+      .protocol_req = -1,
+      .protocol_res = 141,
+      .module = MODULE,
+      .action = 18,
+      .request = {core::DataUtils::IntUtil},
+      .response = {core::DataUtils::UintUtil, core::DataUtils::UintUtil}};
+  static inline const core::ActionRecord ZHAO_CAI_ACTION{.protocol_req = 139,
+                                                         .protocol_res = -1,
+                                                         .module = MODULE,
+                                                         .action = 53,
+                                                         .request = {core::DataUtils::IntUtil}};
   static inline const core::ActionRecord System_Setting{
-      core::Protocol::REQ_SYSTEM_SETTING, -1, 0, MODULE, 59, {core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord VodaiAttr{
-      -1, core::Protocol::RES_VODAI_ATTR, 1, MODULE, 60, {}, {}};
+      .protocol_req = core::Protocol::REQ_SYSTEM_SETTING,
+      .protocol_res = -1,
+      .module = MODULE,
+      .action = 59,
+      .request = {core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord VodaiAttr{.protocol_req = -1,
+                                                   .protocol_res = core::Protocol::RES_VODAI_ATTR,
+                                                   .ignore = true,
+                                                   .module = MODULE,
+                                                   .action = 60};
   static inline const core::ActionRecord USE_HP_CARD{
-      -1, core::Protocol::RES_USE_HP_CARD, 1, MODULE, 61, {}, {}};
-  static inline const core::ActionRecord RequestActiveValue{302, 303, 1, MODULE, 19, {}, {}};
+      .protocol_req = -1,
+      .protocol_res = core::Protocol::RES_USE_HP_CARD,
+      .ignore = true,
+      .module = MODULE,
+      .action = 61};
+  static inline const core::ActionRecord RequestActiveValue{
+      .protocol_req = 302, .protocol_res = 303, .ignore = true, .module = MODULE, .action = 19};
   static inline const core::ActionRecord ReceiveAward{
-      304, -1, 1, MODULE, 20, {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil}, {}};
-  static inline const core::ActionRecord OpenActiveShop{
-      305, 134, 1, MODULE, 21, {core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord MonthActiveValueChange{-1, 306, 1, MODULE, 22, {}, {}};
-  static inline const core::ActionRecord ReceiveAwardInfo{-1, 307, 1, MODULE, 28, {}, {}};
-  static inline const core::ActionRecord QueueUpdate{-1, 310, 1, MODULE, 23, {}, {}};
-  static inline const core::ActionRecord QueueAccelerate{
-      311, -1, 1, MODULE, 24, {core::DataUtils::IntUtil}, {}};
-  static inline const core::ActionRecord QueueOpen{
-      312, -1, 1, MODULE, 27, {core::DataUtils::IntUtil}, {}};
+      .protocol_req = 304,
+      .protocol_res = -1,
+      .ignore = true,
+      .module = MODULE,
+      .action = 20,
+      .request = {core::DataUtils::ByteUtil, core::DataUtils::ByteUtil}};
+  static inline const core::ActionRecord OpenActiveShop{.protocol_req = 305,
+                                                        .protocol_res = 134,
+                                                        .ignore = true,
+                                                        .module = MODULE,
+                                                        .action = 21,
+                                                        .request = {core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord MonthActiveValueChange{
+      .protocol_req = -1, .protocol_res = 306, .ignore = true, .module = MODULE, .action = 22};
+  static inline const core::ActionRecord ReceiveAwardInfo{
+      .protocol_req = -1, .protocol_res = 307, .ignore = true, .module = MODULE, .action = 28};
+  static inline const core::ActionRecord QueueUpdate{
+      .protocol_req = -1, .protocol_res = 310, .ignore = true, .module = MODULE, .action = 23};
+  static inline const core::ActionRecord QueueAccelerate{.protocol_req = 311,
+                                                         .protocol_res = -1,
+                                                         .ignore = true,
+                                                         .module = MODULE,
+                                                         .action = 24,
+                                                         .request = {core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord QueueOpen{.protocol_req = 312,
+                                                   .protocol_res = -1,
+                                                   .ignore = true,
+                                                   .module = MODULE,
+                                                   .action = 27,
+                                                   .request = {core::DataUtils::IntUtil}};
   static inline const core::ActionRecord Answer_Request{
-      926, -1, 0, MODULE, 58, {core::DataUtils::IntUtil, core::DataUtils::IntUtil}, {}};
+      .protocol_req = 926,
+      .protocol_res = -1,
+      .module = MODULE,
+      .action = 58,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
   static inline const core::ActionRecord TIME_ACTIVITY{
-      -1, core::Protocol::RES_TIME_ACTIVITY, 1, MODULE, 62, {}, {}};
+      .protocol_req = -1,
+      .protocol_res = core::Protocol::RES_TIME_ACTIVITY,
+      .ignore = true,
+      .module = MODULE,
+      .action = 62};
   static inline const core::ActionRecord TIME_ACTIVITY_UPDATE{
-      -1, core::Protocol::RES_TIME_ACTIVITY_UPDATE, 1, MODULE, 63, {}, {}};
+      .protocol_req = -1,
+      .protocol_res = core::Protocol::RES_TIME_ACTIVITY_UPDATE,
+      .ignore = true,
+      .module = MODULE,
+      .action = 63};
   static inline const core::ActionRecord REQ_TIME_ACTIVITY{
-      core::Protocol::REQ_TIME_ACTIVITY, -1, 1, MODULE, 64, {}, {}};
-  static inline const core::ActionRecord Activity_Open{-1, 932, 1, MODULE, 66, {}, {}};
-  static inline const core::ActionRecord Activity_Close{-1, 933, 1, MODULE, 67, {}, {}};
+      .protocol_req = core::Protocol::REQ_TIME_ACTIVITY,
+      .protocol_res = -1,
+      .ignore = true,
+      .module = MODULE,
+      .action = 64};
+  static inline const core::ActionRecord Activity_Open{
+      .protocol_req = -1, .protocol_res = 932, .ignore = true, .module = MODULE, .action = 66};
+  static inline const core::ActionRecord Activity_Close{
+      .protocol_req = -1, .protocol_res = 933, .ignore = true, .module = MODULE, .action = 67};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

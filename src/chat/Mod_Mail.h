@@ -15,8 +15,12 @@ class Mod_Mail {
   static constexpr int MODULE = 20;
 
   // The mail list of the own box (request: own GUID; reply raw, MailData::updateMailList).
-  static inline const core::ActionRecord OPEN_MAIL{
-      980, 981, 1, MODULE, 0, {core::DataUtils::GuidUtil}, {}};
+  static inline const core::ActionRecord OPEN_MAIL{.protocol_req = 980,
+                                                   .protocol_res = 981,
+                                                   .ignore = true,
+                                                   .module = MODULE,
+                                                   .action = 0,
+                                                   .request = {core::DataUtils::GuidUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

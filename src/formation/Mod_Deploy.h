@@ -15,13 +15,13 @@ class Mod_Deploy {
   static constexpr int MODULE = 4;
 
   static inline const core::ActionRecord Active_Deploy{
-      502,
-      130,
-      1,
-      MODULE,
-      2,
-      {core::DataUtils::IntUtil},
-      {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
+      .protocol_req = 502,
+      .protocol_res = 130,
+      .ignore = true,
+      .module = MODULE,
+      .action = 2,
+      .request = {core::DataUtils::IntUtil},
+      .response = {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

@@ -22,29 +22,38 @@ class Mod_Town {
   static constexpr int OFF_PRACTICE = 5;
   static constexpr int FINISHED_PRACTICE = 6;
 
-  static inline const core::ActionRecord RequestBaseAttr{
-      106, 104, 1, MODULE, 0, {core::DataUtils::GuidUtil}, {}};
+  static inline const core::ActionRecord RequestBaseAttr{.protocol_req = 106,
+                                                         .protocol_res = 104,
+                                                         .ignore = true,
+                                                         .module = MODULE,
+                                                         .action = 0,
+                                                         .request = {core::DataUtils::GuidUtil}};
   static inline const core::ActionRecord Move_To{
-      121,
-      122,
-      1,
-      MODULE,
-      1,
-      {core::DataUtils::ByteUtil, core::DataUtils::FloatUtil, core::DataUtils::FloatUtil,
-       core::DataUtils::FloatUtil, core::DataUtils::FloatUtil},
-      {}};
-  static inline const core::ActionRecord Leave_Town{
-      -1, -1, 0, MODULE, 2, {}, {core::DataUtils::IntUtil}};
-  static inline const core::ActionRecord RemovePlayer{
-      0, 117, 0, MODULE, 3, {}, {core::DataUtils::GuidUtil}};
+      .protocol_req = 121,
+      .protocol_res = 122,
+      .ignore = true,
+      .module = MODULE,
+      .action = 1,
+      .request = {core::DataUtils::ByteUtil, core::DataUtils::FloatUtil, core::DataUtils::FloatUtil,
+                  core::DataUtils::FloatUtil, core::DataUtils::FloatUtil}};
+  static inline const core::ActionRecord Leave_Town{.protocol_req = -1,
+                                                    .protocol_res = -1,
+                                                    .module = MODULE,
+                                                    .action = 2,
+                                                    .response = {core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord RemovePlayer{.protocol_req = 0,
+                                                      .protocol_res = 117,
+                                                      .module = MODULE,
+                                                      .action = 3,
+                                                      .response = {core::DataUtils::GuidUtil}};
   static inline const core::ActionRecord LeaveFamilyCity{
-      core::Protocol::REQ_LEAVE_FAMILY_CITY,
-      127,
-      1,
-      MODULE,
-      4,
-      {},
-      {core::DataUtils::IntUtil, core::DataUtils::FloatUtil, core::DataUtils::FloatUtil}};
+      .protocol_req = core::Protocol::REQ_LEAVE_FAMILY_CITY,
+      .protocol_res = 127,
+      .ignore = true,
+      .module = MODULE,
+      .action = 4,
+      .response = {core::DataUtils::IntUtil, core::DataUtils::FloatUtil,
+                   core::DataUtils::FloatUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

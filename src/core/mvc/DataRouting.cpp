@@ -43,7 +43,7 @@ void Data::parseSocketData(platform::ByteArray& body, int number) {
     return;
   }
   const Routes& routes = *found;
-  if (routes.size() > 1 || routes.front().record->ignore == 1) {
+  if (routes.size() > 1 || routes.front().record->ignore) {
     for (const Route& route : routes) {
       body.setPosition(0);
       if (*route.handler) (*route.handler)(Reply{body});

@@ -7,15 +7,16 @@
 
 namespace core {
 
-// One message of a server module, as a table declares it; constant for the whole run.
+// One message of a server module, as a table declares it; constant for the whole run. A
+// table's row names its fields and leaves out a raw-body flag that is off and empty lists.
 struct ActionRecord {
   int protocol_req = -1;  // request number; -1 where the record declares none
   int protocol_res = -1;  // reply number; -1 where the record declares none
-  int ignore = 0;         // 1: the handler gets the raw body; 0: decoded values
+  bool ignore = false;    // the handler gets the raw body, not decoded values
   int module = -1;
   int action = -1;
-  TypeList request;
-  TypeList response;
+  TypeList request = {};
+  TypeList response = {};
 };
 
 // A record's name in its table's `Actions` list.

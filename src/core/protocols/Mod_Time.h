@@ -14,7 +14,8 @@ class Mod_Time {
   static constexpr const char* NAME = "Mod_Time";
   static constexpr int MODULE = 24;
 
-  static inline const ActionRecord UpdateTime{-1, 3, 1, MODULE, 0, {}, {}};
+  static inline const ActionRecord UpdateTime{
+      .protocol_req = -1, .protocol_res = 3, .ignore = true, .module = MODULE, .action = 0};
 
   // The records named in lookups and descriptions, in their listed order.
   static const ActionList& Actions();
