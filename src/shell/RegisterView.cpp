@@ -71,19 +71,19 @@ void RegisterView::open() {
 }
 
 void RegisterView::onStart(const std::string& name, int roleId) {
-  // A request the connection would drop gets no answer: give the start control back now.
-  if (!_data->connected() || _data->hasNotAllow(Mod_Player::MODULE, Mod_Player::Register.action)) {
-    m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
-    return;
-  }
   if (!m_replyListener) {
     m_replyListener =
         core::DataListener(platform::whileAlive(this, [](RegisterView& self) { self.onReply(); }));
   }
-  _data->call(
+  const core::CallResult result = _data->call(
       Mod_Player::Register, m_replyListener,
       {launcher::Config::USER_ID, roleId,
        core::DataUtils::transStrToByteArray(name, core::DataUtils::SIZE32, core::DataUtils::CODE)});
+  // A request the connection dropped gets no answer: give the start control back now.
+  if (result != core::CallResult::Sent) {
+    m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
+    return;
+  }
   stopWaiting();
   m_waiting.delay(
       _view->stage()->loop(),

@@ -30,13 +30,13 @@ void DataBase::addNotAllow(int module, int action) {
   _notAllowList[keyOf(module, action)] = m_loop.getTimer();
 }
 
-void DataBase::call(const ActionRecord& dataFormat, const DataListener& callback,
-                    const ValueList& data, bool checkDataLegal) {
-  if (!_sock.connected()) return;
+CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& callback,
+                          const ValueList& data, bool checkDataLegal) {
+  if (!_sock.connected()) return CallResult::NotConnected;
   if (hasNotAllow(dataFormat.module, dataFormat.action)) {
     platform::LogOutput::write("alert", Protocol::getProtocolDescription(dataFormat.request),
                                " 请求间隔太短。");
-    return;
+    return CallResult::TooSoon;
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
   if (callback) addListener(dataFormat, callback);
@@ -50,6 +50,7 @@ void DataBase::call(const ActionRecord& dataFormat, const DataListener& callback
   m_frame.writeInt(bodyLength);
   _sock.writeBytes(m_frame);
   _sock.flush();
+  return CallResult::Sent;
 }
 
 void DataBase::patch(const ActionRecord& dataFormat, const DataListener& callback) {

@@ -18,6 +18,9 @@
 
 namespace core {
 
+// What `call` did with a request.
+enum class CallResult { Sent, NotConnected, TooSoon };
+
 // The data root's connection: the socket, request frames with the 200 ms repeat guard,
 // frame reassembly and the UI listeners of records. Routing is Data's.
 class DataBase : public SuperBase {
@@ -47,10 +50,10 @@ class DataBase : public SuperBase {
   void removeNotAllow(int, int) {}
 
   // --- Sending and listening
-  // Dropped silently while disconnected or within the repeat guard; a wrong value count
-  // throws ProtocolError and sends nothing.
-  void call(const ActionRecord& dataFormat, const DataListener& callback = {},
-            const ValueList& data = {}, bool checkDataLegal = true);
+  // Dropped while disconnected or within the repeat guard, without adding the callback; a
+  // wrong value count throws ProtocolError and sends nothing.
+  CallResult call(const ActionRecord& dataFormat, const DataListener& callback = {},
+                  const ValueList& data = {}, bool checkDataLegal = true);
   void patch(const ActionRecord& dataFormat, const DataListener& callback);
   // Without a callback every listener of the record's key goes.
   void cancelPatch(const ActionRecord& dataFormat, const DataListener& callback = {});

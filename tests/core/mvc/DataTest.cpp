@@ -189,6 +189,21 @@ TEST_F(DataTest, RepeatGuard) {
   EXPECT_EQ(server.receivedSize(), 61u);
 }
 
+TEST_F(DataTest, CallAnswersWhetherItSent) {
+  EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::Sent);
+  EXPECT_EQ(data.call(Mod_Player::BUY_POWER, DataListener([] {})), CallResult::TooSoon);
+  EXPECT_EQ(data.listenerCount(Mod_Player::BUY_POWER.module, Mod_Player::BUY_POWER.action), 0u);
+  loop.advance(201);
+  EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::Sent);
+  ASSERT_TRUE(sent(14));
+  EXPECT_EQ(server.receivedSize(), 14u);
+
+  server.closeClient();
+  ASSERT_TRUE(loop.runUntil([&] { return !data.connected(); }, support::FakeGameServer::kWait));
+  loop.advance(201);
+  EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::NotConnected);
+}
+
 TEST_F(DataTest, FramesAreReassembledAcrossReads) {
   data.registerDataCallback(Mod_Home::GET_FARM_INFO, recorder("farm"));
   data.registerDataCallback(Mod_Home::TREE_UPDATE, recorder("tree"));
