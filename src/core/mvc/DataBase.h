@@ -115,7 +115,8 @@ class DataBase : public SuperBase {
   // Runs the listeners of the list (null: none), last added first.
   void dispatchList(ListenerList* list, int module, int action);
   bool showMessageBox(const std::string& text, Hook onOk = {});
-  // Routes one frame; any error ends that frame only and is logged here.
+  // Routes one frame; any error ends that frame only and is logged here, a body that ends
+  // early the same way whether its handler reads it raw or it is decoded.
   void routeFrame(platform::ByteArray& body, int protocol);
 
   View* _view = nullptr;        // the root, not owned

@@ -148,9 +148,12 @@ bool DataBase::showMessageBox(const std::string& text, Hook onOk) {
 void DataBase::routeFrame(platform::ByteArray& body, int number) {
   try {
     parseSocketData(body, number);
-  } catch (const DecodeError& e) {
-    platform::LogOutput::write("error", "reply", number, "could not be decoded:", e.what());
-    showMessageBox(e.what());
+  } catch (const platform::EndOfDataError& e) {
+    // A body shorter than its reader, decoded or raw. Only a failed decode is shown: its
+    // handler never ran.
+    platform::LogOutput::write("error", "reply", number, "ended early at byte", body.position(),
+                               "of", body.length());
+    if (dynamic_cast<const DecodeError*>(&e) != nullptr) showMessageBox(e.what());
   } catch (const std::exception& e) {
     platform::LogOutput::write("error", "reply", number, "failed:", e.what());
   }

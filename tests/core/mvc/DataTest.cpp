@@ -9,6 +9,7 @@
 #include "core/mvc/Data.h"
 #include "core/protocols/Protocol.h"
 #include "formation/Mod_Deploy.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
@@ -318,6 +319,32 @@ TEST_F(DataTest, DecodedRepliesAndTheirErrors) {
   serve(join({frame(630, {}), frame(651, {})}));
   EXPECT_EQ(log.back(), "msg:0");
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndTheNextFrameIsRouted) {
+  int boxes = 0;
+  data.onMessageBox([&](const std::string&, DataBase::Hook) { return ++boxes > 0; });
+  data.registerDataCallback(Mod_Home::GET_FARM_INFO, [this](const Reply& reply) {
+    reply.body.readByte();
+    reply.body.readInt();
+    log.push_back("read past the end");
+  });
+  data.registerDataCallback(Mod_Player::UPDATE_PRACTICE,
+                            [this](const Reply&) { log.push_back("decoded"); });
+  data.registerDataCallback(Mod_Home::MSG_UPDATE, recorder("msg"));
+
+  platform::LogOutput::setEnabled(true);
+  testing::internal::CaptureStderr();
+  serve(join({frame(560, {1, 2, 3}), frame(141, {90, 0, 0, 0}), frame(651, {7})}));
+  const std::string logged = testing::internal::GetCapturedStderr();
+  platform::LogOutput::setEnabled(false);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"msg:1"}));
+  EXPECT_NE(logged.find("error: reply 560 ended early at byte 1 of 3\n"), std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find("error: reply 141 ended early at byte 4 of 4\n"), std::string::npos)
+      << logged;
+  EXPECT_EQ(boxes, 1);  // the decoded reply's only: a raw handler's error shows nothing
 }
 
 TEST_F(DataTest, RegistrationRules) {
