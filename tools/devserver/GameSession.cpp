@@ -115,11 +115,11 @@ void GameSession::readFrameHeader() {
   asio::async_read(m_socket, asio::buffer(m_header),
                    [self = shared_from_this()](std::error_code error, std::size_t) {
                      if (error) return self->log("disconnected");
-                     platform::ByteArray header(self->m_header.data(), self->m_header.size());
-                     header.setEndian(platform::Endian::Little);
-                     const int request = header.readUnsignedShort();
-                     header.readByte();
-                     const std::int32_t length = header.readInt();
+                     platform::ByteArray bytes(self->m_header.data(), self->m_header.size());
+                     const core::FrameHeader header = core::FrameHeader::read(bytes);
+                     // Requests go by their 16 wire bits, 0 to 65535.
+                     const int request = static_cast<std::uint16_t>(header.number);
+                     const std::int32_t length = header.length;
                      if (length < 0 || length > MAX_BODY) {
                        self->log("refused request " + std::to_string(request) + ": body length " +
                                  std::to_string(length));
@@ -253,10 +253,9 @@ void GameSession::sendReply(int number, const core::TypeList& types,
   body.setEndian(platform::Endian::Little);
   core::Protocol::synthesize(values, types, body);
   platform::ByteArray frame;
-  frame.setEndian(platform::Endian::Little);
-  frame.writeShort(number);
-  frame.writeByte(0);
-  frame.writeInt(static_cast<std::int32_t>(body.length()));
+  core::FrameHeader{.number = static_cast<std::int16_t>(number),
+                    .length = static_cast<std::int32_t>(body.length())}
+      .write(frame);
   frame.writeBytes(body);
   m_outbox.push_back(frame.bytes());
   if (m_outbox.size() == 1) writeNext();

@@ -12,6 +12,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
 #include "platform/core/ByteArray.h"
 
@@ -26,7 +27,6 @@ struct Role;
 class GameSession : public std::enable_shared_from_this<GameSession> {
  public:
   static constexpr std::size_t GATEWAY_HEADER_SIZE = 128;
-  static constexpr std::size_t FRAME_HEADER_SIZE = 7;
   // Larger request bodies end the connection; no request of the game comes near it.
   static constexpr std::int32_t MAX_BODY = 64 * 1024;
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
@@ -75,7 +75,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   RequestLog& m_log;
   std::string m_peer;
   std::array<std::uint8_t, GATEWAY_HEADER_SIZE> m_gateway{};
-  std::array<std::uint8_t, FRAME_HEADER_SIZE> m_header{};
+  std::array<std::uint8_t, core::FrameHeader::SIZE> m_header{};
   std::vector<std::uint8_t> m_body;
   std::deque<std::vector<std::uint8_t>> m_outbox;
   // The user of this connection once it sent Connect.

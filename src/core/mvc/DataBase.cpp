@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/protocols/FrameHeader.h"
 #include "core/protocols/Protocol.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
@@ -40,14 +41,13 @@ CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& ca
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
   if (callback) addListener(dataFormat, callback);
+  FrameHeader header{.number = static_cast<std::int16_t>(dataFormat.protocol_req), .key = 1};
   m_frame.setLength(0);
-  m_frame.writeShort(dataFormat.protocol_req & 0xFFFF);
-  m_frame.writeByte(1);
-  m_frame.writeInt(0);
+  header.write(m_frame);
   Protocol::synthesize(data, dataFormat.request, m_frame);
-  const auto bodyLength = static_cast<std::int32_t>(m_frame.length() - FRAME_HEADER_SIZE);
-  m_frame.setPosition(3);
-  m_frame.writeInt(bodyLength);
+  header.length = static_cast<std::int32_t>(m_frame.length() - FrameHeader::SIZE);
+  m_frame.setPosition(0);
+  header.write(m_frame);
   _sock.writeBytes(m_frame);
   _sock.flush();
   return CallResult::Sent;

@@ -35,7 +35,6 @@ class DataBase : public SuperBase {
   static constexpr std::size_t KEPT_BODY_SIZE = 64 * 1024;
   static constexpr std::int64_t REPEAT_GUARD_MS = 200;
   static constexpr std::size_t GATEWAY_HEADER_SIZE = 128;
-  static constexpr std::size_t FRAME_HEADER_SIZE = 7;
 
   explicit DataBase(platform::Loop& loop);
   ~DataBase() override;
@@ -152,7 +151,8 @@ class DataBase : public SuperBase {
   std::string m_domainName;
   bool m_attached = false;
   platform::ListenerScope m_socketListeners;
-  platform::ByteArray m_frame;  // scratch frame for writes
+  platform::ByteArray m_frame;   // scratch frame for writes
+  platform::ByteArray m_header;  // scratch frame header for reads
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include <type_traits>
 
 #include "core/mvc/DataBase.h"
+#include "core/protocols/FrameHeader.h"
 #include "core/protocols/Protocol.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
@@ -98,26 +99,23 @@ void DataBase::protocolFault(std::int32_t length) {
 template <class Source>
 bool DataBase::readFrame(Source& source) {
   if (pack_len == -1) {
-    if (source.bytesAvailable() < FRAME_HEADER_SIZE) return false;
-    std::int32_t length = 0;
+    if (source.bytesAvailable() < FrameHeader::SIZE) return false;
+    FrameHeader header;
     if constexpr (std::is_same_v<Source, platform::ByteArray>) {
-      // In-memory input: the header straight from the bytes, little-endian.
-      const std::uint8_t* h = source.data() + source.position();
-      protocol = static_cast<std::int16_t>(h[0] | h[1] << 8);
-      key = static_cast<std::int8_t>(h[2]);
-      length = static_cast<std::int32_t>(static_cast<std::uint32_t>(h[3]) | h[4] << 8 | h[5] << 16 |
-                                         static_cast<std::uint32_t>(h[6]) << 24);
-      source.setPosition(source.position() + FRAME_HEADER_SIZE);
+      header = FrameHeader::read(source);
     } else {
-      protocol = source.readShort();
-      key = source.readByte();
-      length = source.readInt();
+      // The socket's input is read through a scratch copy of the header.
+      source.readBytes(m_header, 0, FrameHeader::SIZE);
+      m_header.setPosition(0);
+      header = FrameHeader::read(m_header);
     }
-    if (length < 0 || length > MAX_BODY_LENGTH) {
-      protocolFault(length);
+    protocol = header.number;
+    key = header.key;
+    if (header.length < 0 || header.length > MAX_BODY_LENGTH) {
+      protocolFault(header.length);
       return false;
     }
-    pack_len = length;
+    pack_len = header.length;
   }
   if (source.bytesAvailable() < static_cast<std::size_t>(pack_len)) return false;
   // The body buffer keeps its storage from frame to frame; a large body gives it back.

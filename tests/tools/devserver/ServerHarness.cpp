@@ -8,6 +8,7 @@
 #include <asio/write.hpp>
 #include <gtest/gtest.h>
 
+#include "core/protocols/FrameHeader.h"
 #include "core/protocols/Protocol.h"
 
 namespace devserver_test {
@@ -83,10 +84,10 @@ void GameClient::send(const core::ActionRecord& record, const core::ValueList& v
 
 std::vector<std::uint8_t> GameClient::frame(int request, const std::vector<std::uint8_t>& body) {
   platform::ByteArray out;
-  out.setEndian(platform::Endian::Little);
-  out.writeShort(request);
-  out.writeByte(1);
-  out.writeInt(static_cast<std::int32_t>(body.size()));
+  core::FrameHeader{.number = static_cast<std::int16_t>(request),
+                    .key = 1,
+                    .length = static_cast<std::int32_t>(body.size())}
+      .write(out);
   out.writeBytes(body.data(), body.size());
   return out.bytes();
 }
@@ -96,17 +97,16 @@ void GameClient::sendRaw(const std::vector<std::uint8_t>& bytes) {
 }
 
 Reply GameClient::read() {
-  std::vector<std::uint8_t> header(7);
-  if (!readExactly(header)) {
+  std::vector<std::uint8_t> headerBytes(core::FrameHeader::SIZE);
+  if (!readExactly(headerBytes)) {
     ADD_FAILURE() << "no reply arrived";
     return Reply{-1, {}};
   }
-  platform::ByteArray head(header.data(), header.size());
-  head.setEndian(platform::Endian::Little);
+  platform::ByteArray head(headerBytes.data(), headerBytes.size());
+  const core::FrameHeader header = core::FrameHeader::read(head);
   Reply reply;
-  reply.number = head.readShort();
-  head.readByte();
-  std::vector<std::uint8_t> body(static_cast<std::size_t>(head.readInt()));
+  reply.number = header.number;
+  std::vector<std::uint8_t> body(static_cast<std::size_t>(header.length));
   if (!readExactly(body)) {
     ADD_FAILURE() << "reply " << reply.number << " arrived without its body";
     return Reply{-1, {}};
