@@ -1,12 +1,20 @@
 #include "launcher/ExtensionContext.h"
 
+#include "core/RunContext.h"
 #include "launcher/StatusEvent.h"
 
 namespace launcher {
 
+namespace {
+
+struct Installed {
+  std::map<std::string, ExtensionContextPtr> contexts;
+};
+
+}  // namespace
+
 std::map<std::string, ExtensionContextPtr>& ExtensionContext::installed() {
-  static std::map<std::string, ExtensionContextPtr> contexts;
-  return contexts;
+  return core::RunContext::current().get<Installed>().contexts;
 }
 
 ExtensionContextPtr ExtensionContext::createExtensionContext(const std::string& extensionId,

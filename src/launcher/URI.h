@@ -48,8 +48,9 @@ class URI {
   static const std::string& fullClientUrl();
   static std::string fullAssetsUrl();
   static const std::string& assetsUrl();
-  static inline bool test = false;
-  static inline bool IsRavtPf = false;
+  static bool test();
+  static void setTest(bool value);
+  static bool IsRavtPf();
 
   // --- Launch parameters
   static const LaunchParameters& parameters();

@@ -88,7 +88,7 @@ void RegisterView::onStart(const std::string& name, int roleId) {
   }
   _data->call(
       Mod_Player::Register, m_replyListener,
-      {launcher::Config::USER_ID, roleId,
+      {launcher::Config::USER_ID(), roleId,
        core::DataUtils::transStrToByteArray(name, core::DataUtils::SIZE32, core::DataUtils::CODE)});
   stopWaiting();
   m_timeout = _view->stage()->loop().setTimeout(

@@ -60,7 +60,7 @@ EngineRun& startedRun() {
   launcher::Cookie::setDatabase(platform::LocalDatabase::open(r.storage / "local.db"));
   launcher::URI::setDomain("unreachable.invalid");
   launcher::URI::setServerPort(r.server.port());
-  launcher::Config::Parameters["ip"] = "127.0.0.1";
+  launcher::Config::Parameters()["ip"] = "127.0.0.1";
   r.startedAt = r.loop.getTimer();
   Engine::startup(r.main, "other", 60);
   // Connecting finishes after startup: the clocks run by then, and the hook shows the

@@ -36,7 +36,7 @@ TEST_F(ServerTypeTest, BootstrapReadsBothDocumentsAndUnloadsTheirMovies) {
   ServerType::formatServerData(*view);
   EXPECT_FALSE(view->hasResource("Template"));
   EXPECT_EQ(
-      platform::Xml::rows(platform::Xml::child(Config::GAME_CONFIG.root(), "LifePools")).size(),
+      platform::Xml::rows(platform::Xml::child(Config::GAME_CONFIG().root(), "LifePools")).size(),
       2u);
 }
 
@@ -92,7 +92,7 @@ TEST_F(ServerTypeTest, ExperiencePoolIsReadHalfASecondLater) {
 
 TEST_F(ServerTypeTest, MissingSectionThatAReaderWalksStopsTheBootstrap) {
   ServerType::formatLangData(*view);
-  Config::GAME_CONFIG = platform::Xml::parse("<Config><Roles/></Config>");
+  Config::GAME_CONFIG() = platform::Xml::parse("<Config><Roles/></Config>");
   EXPECT_THROW(town::TownType::init(), std::runtime_error);
   // A stored section may be missing until its first lookup.
   EXPECT_NO_THROW(LifePoolType::init());

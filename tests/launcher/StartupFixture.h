@@ -44,11 +44,6 @@ class StartupFixture : public ResourceFixture {
     core::Layout::getInstance().delLayoutObject<PanelLoading>();
     core::Layout::getInstance().delLayoutObject<shell::Alert>();
     view.reset();
-    Cookie::setDatabase(nullptr);
-    File::setGlobalApplicationDomain(nullptr);
-    Config::Parameters.clear();
-    Config::USER_ID.clear();
-    URI::reset();
   }
   // Loads the named assets into the view root and waits for them.
   void loadAssets(const std::vector<std::string>& names) {

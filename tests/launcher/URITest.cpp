@@ -91,8 +91,8 @@ TEST_F(URITest, FreshAddressTableMatchesTheDefaultSettings) {
 }
 
 TEST(ConfigTest, ScaleFollowsTheScreen) {
-  Config::ScreenRX = 1280;
-  Config::ScreenRY = 720;
+  Config::ScreenRX() = 1280;
+  Config::ScreenRY() = 720;
   EXPECT_DOUBLE_EQ(Config::MapScaleX(), 1.6);
   EXPECT_DOUBLE_EQ(Config::MapScaleY(), 1.5);
   Config::reset();

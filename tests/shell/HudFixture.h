@@ -34,10 +34,7 @@ class HudFixture : public WindowFixture {
     EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
     game.clearReceived();
   }
-  ~HudFixture() override {
-    view.reset();
-    launcher::SoundManager::reset();
-  }
+  ~HudFixture() override { view.reset(); }
 
   // A request frame as the client writes it: number, key byte 1, body length, body.
   static Bytes request(int number, const platform::ByteArray& body) {

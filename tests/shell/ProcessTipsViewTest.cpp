@@ -68,7 +68,7 @@ class ProcessTipsViewTest : public testing::WindowFixture {
   ProcessTipsViewTest() {
     inPackage("assets/process_tips.vmv", built("assets/process_tips.vmv"));
     for (const char* icon : {"NewTechnology", "NewPet", "CanDeploy"}) installIcon(icon);
-    launcher::Config::GAME_CONFIG = platform::Xml::parse(kConfig);
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     town::NPCType::init();
     ShopType::init();
     core::LangManager::init(platform::Xml::parse(kLang));
@@ -84,7 +84,7 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     loop.advance(core::PopUp::PROCESS_TIPS_DELAY_MS);
     core::Layout::getInstance().delLayoutObject<ProcessTips>();
     core::LangManager::reset();
-    launcher::Config::GAME_CONFIG = platform::Xml();
+    launcher::Config::GAME_CONFIG() = platform::Xml();
   }
 
   static std::string built(const std::string& file) {

@@ -46,12 +46,6 @@ class RegisterFixture : public launcher::testing::ResourceFixture {
   ~RegisterFixture() override {
     core::Layout::getInstance().delLayoutObject<DramaRegister>();
     view.reset();
-    launcher::Cookie::setDatabase(nullptr);
-    launcher::File::setGlobalApplicationDomain(nullptr);
-    launcher::Config::USER_ID.clear();
-    launcher::URI::reset();
-    core::LangManager::reset();
-    ShieldStr::getInstance().clear();
   }
 
   void loadAssets(const std::vector<std::string>& names) {

@@ -242,7 +242,7 @@ class RegisterViewTest : public RegisterFixture {
     server.clearReceived();
   }
   void open() {
-    launcher::Config::USER_ID = "Player-1";
+    launcher::Config::USER_ID() = "Player-1";
     view->registerView()->show();
     ASSERT_TRUE(waitFor([this] { return layout() != nullptr; }));
   }

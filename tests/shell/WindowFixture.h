@@ -54,8 +54,6 @@ class WindowFixture : public launcher::testing::ResourceFixture {
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
     launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
-    ui::SkinManager::reset();
-    ui::DataBus::reset();
     auto game = platform::ApplicationDomain::create("game");
     ui::KitClasses::registerAll(*game);
     launcher::File::setGlobalApplicationDomain(game);
@@ -76,14 +74,6 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   ~WindowFixture() override {
     core::Layout::getInstance().delLayoutObject<Alert>();
     view.reset();
-    core::Controller::destroyInstance();
-    ui::ImageClass::installKit(nullptr);
-    ui::DataBus::reset();
-    ui::SkinManager::reset();
-    launcher::File::setGlobalApplicationDomain(nullptr);
-    launcher::Cookie::setDatabase(nullptr);
-    launcher::Config::Parameters.clear();
-    launcher::URI::reset();
   }
 
   platform::MoviePtr loadKit(const platform::ApplicationDomainPtr& parent) {
