@@ -1,5 +1,6 @@
 #include "core/RunContext.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace core {

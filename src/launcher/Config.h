@@ -15,7 +15,7 @@ namespace launcher {
 
 // The client's configuration values: screen size and scale, the values the game document and
 // the login pass to each other, the game configuration document, the login signing key and
-// the constants of the browser edition. Static; one per run.
+// the constants of the browser edition. Static; its values are the run's (see RunContext).
 //
 // Secrets (the login signing key, the store-platform SDK keys) come from the settings and are
 // never logged or written anywhere by the client.
