@@ -111,12 +111,6 @@ std::string Config::loadSettingsFile(const std::filesystem::path& file) {
   return applySettings(parsed.value);
 }
 
-void Config::reset() {
-  state() = State{};
-  URI::reset();
-  publish();
-}
-
 void Config::publish() {
   const Settings& s = settings();
   URI::setDefaultDomain(s.serverHost);

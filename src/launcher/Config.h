@@ -45,8 +45,6 @@ class Config {
   // As applySettings, reading the file first.
   static std::string loadSettingsFile(const std::filesystem::path& file);
   static const Settings& settings();
-  // Back to the defaults of a fresh run, URI's addresses included.
-  static void reset();
 
   // --- Screen
   static int& ScreenRX();

@@ -27,8 +27,6 @@ void ExtensionContext::install(const std::string& extensionId, ExtensionContextP
   installed()[extensionId] = std::move(context);
 }
 
-void ExtensionContext::uninstallAll() { installed().clear(); }
-
 void ExtensionContext::setFunction(const std::string& name, Function function) {
   m_functions[name] = std::move(function);
 }

@@ -56,8 +56,6 @@ void URI::analyze(const LaunchParameters& params, const std::string& mainUrl) {
   }
 }
 
-void URI::reset() { state() = State{}; }
-
 bool URI::test() { return state().test; }
 void URI::setTest(bool value) { state().test = value; }
 bool URI::IsRavtPf() { return state().IsRavtPf; }

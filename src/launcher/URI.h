@@ -18,8 +18,6 @@ class URI {
   // Takes the launch parameters and sets the client and asset addresses. `mainUrl` is the
   // address of the game movie, used only when the client base address is "./".
   static void analyze(const LaunchParameters& params = {}, const std::string& mainUrl = {});
-  // Back to the defaults of a fresh run (settings included).
-  static void reset();
   // Settings: the game server's host and port, the resource server's base address (with a
   // trailing "/"), the private-network prefix completed by short "client_ip" values, and the
   // outside platform's image host.

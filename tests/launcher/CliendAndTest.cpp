@@ -76,9 +76,6 @@ class CliendAndTest : public testing::ResourceFixture {
   ~CliendAndTest() override {
     stage->removeChild(document);
     document.reset();
-    CliendAnd::setEngineStart({});
-    CliendAnd::setReportSender({});
-    ExtensionContext::uninstallAll();
   }
 
   void waitForScreen() {

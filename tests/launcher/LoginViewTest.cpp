@@ -4,6 +4,7 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/protocols/Value.h"
+#include "launcher/Config.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/LoadView.h"
 #include "launcher/LoginView.h"

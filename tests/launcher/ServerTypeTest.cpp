@@ -3,6 +3,7 @@
 #include "core/utils/LangManager.h"
 #include "fatecard/SwapcardData.h"
 #include "home/PoolType.h"
+#include "launcher/Config.h"
 #include "launcher/LifePoolType.h"
 #include "launcher/ServerType.h"
 #include "launcher/SpecialType.h"
@@ -18,7 +19,6 @@ class ServerTypeTest : public StartupFixture {
     loadAssets({"Lang", "Template"});
   }
   ~ServerTypeTest() override {
-    core::LangManager::reset();
     LifePoolType::LifePoolResources.clear();
     SpecialType::Specials.clear();
     town::TownType::towns.clear();

@@ -7,7 +7,6 @@
 #include "WindowFixture.h"
 #include "chat/Mod_Mail.h"
 #include "core/mvc/Data.h"
-#include "launcher/SoundManager.h"
 #include "platform/core/ByteArray.h"
 #include "support/FakeGameServer.h"
 #include "support/Tap.h"

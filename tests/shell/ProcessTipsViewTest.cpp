@@ -7,6 +7,7 @@
 #include "crafting/PetRecuitController.h"
 #include "formation/DeployView.h"
 #include "items/PackageView.h"
+#include "launcher/Config.h"
 #include "platform/display/Sprite.h"
 #include "progress/QiShuView.h"
 #include "shell/ProcessTips.h"
@@ -83,8 +84,6 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     // The window layer's steps after a close must not outlive the view root.
     loop.advance(core::PopUp::PROCESS_TIPS_DELAY_MS);
     core::Layout::getInstance().delLayoutObject<ProcessTips>();
-    core::LangManager::reset();
-    launcher::Config::GAME_CONFIG() = platform::Xml();
   }
 
   static std::string built(const std::string& file) {

@@ -6,6 +6,7 @@
 #include "character/PlayerData.h"
 #include "character/RoleType.h"
 #include "core/structure/PopUp.h"
+#include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -15,6 +16,7 @@
 #include "shell/Register.h"
 #include "shell/RegisterNames.h"
 #include "shell/RegisterView.h"
+#include "shell/ShieldStr.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 

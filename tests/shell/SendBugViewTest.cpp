@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 #include "core/utils/FilterUtils.h"
+#include "launcher/Config.h"
 #include "shell/SendBug.h"
 #include "shell/SendBugItem.h"
 #include "shell/SendBugView.h"

@@ -16,7 +16,6 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
-#include "launcher/Config.h"
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
 #include "core/mvc/LoadResponder.h"
@@ -32,10 +31,8 @@
 #include "platform/text/TextField.h"
 #include "shell/Alert.h"
 #include "shell/AlertView.h"
-#include "ui/DataBus.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
-#include "ui/SkinManager.h"
 
 namespace shell::testing {
 

@@ -14,11 +14,9 @@
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieLoader.h"
-#include "ui/DataBus.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 #include "ui/Log.h"
-#include "ui/SkinManager.h"
 
 namespace uitest {
 
