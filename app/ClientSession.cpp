@@ -17,6 +17,7 @@
 #include "launcher/URI.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
@@ -96,17 +97,17 @@ void ClientSession::loadKit() {
   m_kitLoader = platform::MovieLoader::create(*m_loop);
   std::string error;
   bool done = false;
-  const platform::ListenerId completed = m_kitLoader->addEventListener(
-      platform::Event::COMPLETE, [&done](platform::Event&) { done = true; });
-  const platform::ListenerId failed =
-      m_kitLoader->addEventListener(platform::ErrorEvent::IO_ERROR, [&](platform::Event& e) {
-        error = static_cast<platform::ErrorEvent&>(e).text;
-        done = true;
-      });
+  platform::ListenerScope waiting;
+  waiting.listen(*m_kitLoader, platform::Event::COMPLETE,
+                 [&done](platform::Event&) { done = true; });
+  waiting.listen<platform::ErrorEvent>(*m_kitLoader, platform::ErrorEvent::IO_ERROR,
+                                       [&](platform::ErrorEvent& e) {
+                                         error = e.text;
+                                         done = true;
+                                       });
   m_kitLoader->loadBytes(bytes->bytes(), "kit", launcher::File::globalApplicationDomain());
   m_loop->runUntil([&done] { return done; }, kKitLoadLimit);
-  m_kitLoader->removeEventListener(completed);
-  m_kitLoader->removeEventListener(failed);
+  waiting.clear();
   if (!m_kitLoader->movie()) {
     throw std::runtime_error("the UI kit could not be loaded" +
                              (error.empty() ? std::string() : ": " + error));

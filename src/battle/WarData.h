@@ -5,8 +5,8 @@
 
 namespace battle {
 
-// The battle report model; so far the item-suffix function that the report calls for both
-// sides' main roles, installed by the configuration bootstrap.
+// The battle report model: the item-suffix function that the report calls for both sides'
+// main roles, installed by the configuration bootstrap.
 class WarData {
  public:
   static inline std::function<std::string(int itemId)> getItemSuffix;

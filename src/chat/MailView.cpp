@@ -7,6 +7,7 @@
 #include "core/mvc/Controller.h"
 #include "core/mvc/Data.h"
 #include "core/mvc/View.h"
+#include "platform/core/WhileAlive.h"
 #include "shell/DelayMessageView.h"
 
 namespace chat {
@@ -14,17 +15,15 @@ namespace chat {
 void MailView::show() { request(); }
 
 void MailView::request() {
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  const auto later = [weak] {
-    if (const auto self = std::dynamic_pointer_cast<MailView>(weak.lock())) self->onOpenMail();
-  };
-  if (!m_onOpenMail) m_onOpenMail = core::DataListener(later);
+  if (!m_onOpenMail) {
+    m_onOpenMail =
+        core::DataListener(platform::whileAlive(this, [](MailView& self) { self.onOpenMail(); }));
+  }
   _data->call(Mod_Mail::OPEN_MAIL, m_onOpenMail, {core::Value(_ctrl->playerCtrl()->playerId())},
               false);
-  if (m_watchingStatus) return;
-  m_watchingStatus = true;
-  _data->createObject<MailData>()->addEventListener(core::GameEvent::Mail_Status_Change,
-                                                    [later](platform::Event&) { later(); });
+  if (!m_statusListener.empty()) return;
+  m_statusListener.listen(*_data->createObject<MailData>(), core::GameEvent::Mail_Status_Change,
+                          [this](platform::Event&) { onOpenMail(); });
 }
 
 void MailView::onOpenMail() { _view->delayMessage()->onMailUpdate(); }

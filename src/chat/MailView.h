@@ -3,6 +3,7 @@
 #include "chat/MailInfo.h"
 #include "core/mvc/DataListener.h"
 #include "core/mvc/SubView.h"
+#include "platform/core/ListenerScope.h"
 
 namespace chat {
 
@@ -28,7 +29,7 @@ class MailView : public core::SubView {
   void onOpenMail();
 
   core::DataListener m_onOpenMail;
-  bool m_watchingStatus = false;
+  platform::ListenerScope m_statusListener;
 };
 
 }  // namespace chat

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "commerce/FrameOnlyView.h"
+#include "core/mvc/PlaceholderView.h"
 
 namespace commerce {
 
-// The rankings window; so far its frame only: the symbol "win" of the "RankView" movie.
-class RankView : public FrameOnlyView {
+// The rankings window: the symbol "win" of the "RankView" movie.
+class RankView : public core::PlaceholderView {
  public:
   static constexpr const char* ASSET = "RankView";
 
-  RankView() : FrameOnlyView(ASSET, "win") {}
+  RankView() : PlaceholderView(ASSET, "win") {}
 };
 
 }  // namespace commerce

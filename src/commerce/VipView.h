@@ -1,15 +1,15 @@
 #pragma once
 
-#include "commerce/FrameOnlyView.h"
+#include "core/mvc/PlaceholderView.h"
 
 namespace commerce {
 
-// The VIP window; so far its frame only: the symbol "MC" of the "Vip" movie.
-class VipView : public FrameOnlyView {
+// The VIP window: the symbol "MC" of the "Vip" movie.
+class VipView : public core::PlaceholderView {
  public:
   static constexpr const char* ASSET = "Vip";
 
-  VipView() : FrameOnlyView(ASSET, "MC") {}
+  VipView() : PlaceholderView(ASSET, "MC") {}
 };
 
 }  // namespace commerce

@@ -8,6 +8,7 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "platform/core/Event.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Timer.h"
 
@@ -23,7 +24,7 @@ struct EngineState {
   Controller* ctrl = nullptr;
   std::unique_ptr<platform::Timer> secondClock;
   std::unique_ptr<platform::Timer> keepAliveClock;
-  platform::ListenerId frameListener = 0;
+  platform::ListenerScope frameListener;
 };
 
 EngineState& state() { return RunContext::current().get<EngineState>(); }
@@ -63,8 +64,8 @@ void Engine::startClocks(const ActionRecord& keepAlive) {
   s.secondClock = std::make_unique<platform::Timer>(loop, SECOND_MS);
   s.secondClock->addEventListener(platform::Timer::TIMER, [](platform::Event&) { onSecond(); });
   s.secondClock->start();
-  s.frameListener = loop.frameEvents().addEventListener(platform::Event::ENTER_FRAME,
-                                                        [](platform::Event&) { onFrame(); });
+  s.frameListener.listen(loop.frameEvents(), platform::Event::ENTER_FRAME,
+                         [](platform::Event&) { onFrame(); });
   s.keepAliveClock = std::make_unique<platform::Timer>(loop, KEEP_ALIVE_MS);
   s.keepAliveClock->addEventListener(
       platform::Timer::TIMER, [&keepAlive](platform::Event&) { state().data->call(keepAlive); });
@@ -74,10 +75,7 @@ void Engine::startClocks(const ActionRecord& keepAlive) {
 void Engine::unsettleAge() {
   EngineState& s = state();
   if (s.secondClock) s.secondClock->reset();
-  if (s.frameListener != 0 && s.stage != nullptr) {
-    s.stage->loop().frameEvents().removeEventListener(s.frameListener);
-    s.frameListener = 0;
-  }
+  s.frameListener.clear();
 }
 
 void Engine::shutdown() {

@@ -81,7 +81,6 @@ Structure::Structure(platform::Stage* stage, View* view) : m_stage(stage), m_vie
 }
 
 Structure::~Structure() {
-  for (const auto id : m_timeouts) m_stage->loop().clearTimeout(id);
   for (const auto& layer :
        {m_bgLayer, m_content, std::static_pointer_cast<platform::Sprite>(m_popupLayer),
         m_alertLayer, m_tipLayer, m_mouse}) {
@@ -140,14 +139,8 @@ void Structure::reposition() {
     layer->setX(offset.x);
     layer->setY(offset.y);
   }
-  auto id = std::make_shared<platform::TimeoutId>(0);
-  *id = m_stage->loop().setTimeout(
-      [this, id] {
-        std::erase(m_timeouts, *id);
-        m_popupLayer->reposition();
-      },
-      POPUP_REPOSITION_DELAY_MS);
-  m_timeouts.push_back(*id);
+  m_timeouts.delay(
+      m_stage->loop(), [this] { m_popupLayer->reposition(); }, POPUP_REPOSITION_DELAY_MS);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
@@ -71,7 +72,7 @@ class Structure {
   std::shared_ptr<PopUp> m_popupLayer;
   platform::SpritePtr m_content;
   platform::SpritePtr m_bgLayer;
-  std::vector<platform::TimeoutId> m_timeouts;
+  platform::ListenerScope m_timeouts;
 };
 
 }  // namespace core

@@ -56,24 +56,19 @@ void View::enterGame() {
 
 void View::addKeyEvents() {
   if (!m_keyListeners.empty()) return;
-  m_keyListeners.push_back(
-      _stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
-        if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event)) onKeyDown(*key);
-      }));
-  m_keyListeners.push_back(
-      _stage->addEventListener(platform::KeyboardEvent::KEY_UP, [this](platform::Event& event) {
-        if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event)) onKeyUp(*key);
-      }));
-  if (m_activateListener == 0) {
-    m_activateListener = _stage->addEventListener(platform::Event::ACTIVATE,
-                                                  [this](platform::Event&) { onActivate(); });
+  m_keyListeners.listen(*_stage, platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
+    if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event)) onKeyDown(*key);
+  });
+  m_keyListeners.listen(*_stage, platform::KeyboardEvent::KEY_UP, [this](platform::Event& event) {
+    if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event)) onKeyUp(*key);
+  });
+  if (m_activateListener.empty()) {
+    m_activateListener.listen(*_stage, platform::Event::ACTIVATE,
+                              [this](platform::Event&) { onActivate(); });
   }
 }
 
-void View::removeEvent() {
-  for (const auto id : m_keyListeners) _stage->removeEventListener(id);
-  m_keyListeners.clear();
-}
+void View::removeEvent() { m_keyListeners.clear(); }
 
 void View::clearFocus() { _stage->setFocus(nullptr); }
 

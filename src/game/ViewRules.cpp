@@ -15,7 +15,7 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names) {
 
 }  // namespace
 
-// Windows are named by class name, so the lists need none of the classes.
+// The rule lists match windows by class name (ViewClass::named).
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
                 "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",

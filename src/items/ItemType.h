@@ -4,7 +4,7 @@
 
 namespace items {
 
-// Item configuration lookups; so far the item-name suffix that the battle report asks for.
+// Item configuration lookups: the item-name suffix that the battle report asks for.
 class ItemType {
  public:
   // Always the empty text.

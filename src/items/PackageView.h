@@ -1,20 +1,10 @@
 #pragma once
 
-#include "core/mvc/SubView.h"
-#include "platform/display/declarations.h"
+#include "core/mvc/PlaceholderView.h"
 
 namespace items {
 
 // The bag window.
-class PackageView : public core::SubView {
- public:
-  // Opens the bag window; nothing when it is already open.
-  void show() override;
-  void close() override;
-  void clear() override {}
-
- private:
-  platform::SpritePtr m_content;
-};
+class PackageView : public core::PlaceholderView {};
 
 }  // namespace items

@@ -75,16 +75,14 @@ std::shared_ptr<CliendAnd> CliendAnd::create(platform::Application& app) {
 }
 
 CliendAnd::CliendAnd(platform::Application& app) : m_app(app) {
-  m_addedListener = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-    removeEventListener(m_addedListener);
+  m_addedListener.listen(*this, platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+    m_addedListener.clear();
     addedToStage();
   });
   Config::Parameters()["serverid"] = "4";
 }
 
 CliendAnd::~CliendAnd() {
-  if (m_statusListener != 0 && m_extension && m_extension->extContext())
-    m_extension->extContext()->removeEventListener(m_statusListener);
   if (s_instance == this) s_instance = nullptr;
 }
 
@@ -132,8 +130,8 @@ void CliendAnd::initExtension() {
     m_extension = std::make_unique<KuGameEngineExtension>();
   }
   if (const auto& context = m_extension->extContext()) {
-    m_statusListener = context->addEventListener(
-        StatusEvent::STATUS, [this](platform::Event& event) { onStatusHandler(event); });
+    m_statusListener.listen(*context, StatusEvent::STATUS,
+                            [this](platform::Event& event) { onStatusHandler(event); });
   }
 }
 
@@ -180,8 +178,7 @@ void CliendAnd::sendPoneModel() {
 void CliendAnd::onStatusHandler(platform::Event& event) {
   auto* status = dynamic_cast<StatusEvent*>(&event);
   if (status == nullptr || status->code != GameEngineExtension::LOGIN_EVENT) return;
-  m_extension->extContext()->removeEventListener(m_statusListener);
-  m_statusListener = 0;
+  m_statusListener.clear();
   const std::string uid = status->level;
   if (m_login) m_login->setUserId(uid);
   Config::Parameters()["pogame_uid"] = uid;

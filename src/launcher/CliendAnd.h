@@ -7,7 +7,7 @@
 
 #include "launcher/IGameEngineExtension.h"
 #include "launcher/Login.h"
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
 #include "platform/net/declarations.h"
 #include "platform/system/declarations.h"
@@ -73,8 +73,8 @@ class CliendAnd : public platform::Sprite {
   std::unique_ptr<IGameEngineExtension> m_extension;
   std::string m_phoneModel = "unKnow";
   LoginPtr m_login;
-  platform::ListenerId m_addedListener = 0;
-  platform::ListenerId m_statusListener = 0;
+  platform::ListenerScope m_addedListener;
+  platform::ListenerScope m_statusListener;
   bool m_engineStarted = false;
   platform::URLLoaderPtr m_report;
 };

@@ -84,19 +84,13 @@ ClientAndroid::ClientAndroid(platform::Application& app, std::string webServerUr
     : m_app(app), m_webServerUri(std::move(webServerUri)), m_factory(std::move(factory)) {
   if (!m_factory) m_factory = [&app] { return CliendAnd::create(app); };
   m_exit = [&app] { app.exit(0); };
-  m_addedListener = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-    removeEventListener(m_addedListener);
+  m_addedListener.listen(*this, platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+    m_addedListener.clear();
     initialize();
   });
 }
 
-ClientAndroid::~ClientAndroid() {
-  *m_alive = false;
-  if (stage() != nullptr) {
-    if (m_keyListener != 0) stage()->removeEventListener(m_keyListener);
-    if (m_retryListener != 0) stage()->removeEventListener(m_retryListener);
-  }
-}
+ClientAndroid::~ClientAndroid() { *m_alive = false; }
 
 // --- Rules
 
@@ -142,8 +136,8 @@ void ClientAndroid::initialize() {
   platform::Stage* stage = this->stage();
   stage->setScaleMode(platform::StageScaleMode::NoScale);
   stage->setAlign(platform::StageAlign::TopLeft);
-  m_keyListener = stage->addEventListener(platform::KeyboardEvent::KEY_DOWN,
-                                          [this](platform::Event& e) { handleKeys(e); });
+  m_keyListener.listen(*stage, platform::KeyboardEvent::KEY_DOWN,
+                       [this](platform::Event& e) { handleKeys(e); });
   m_extension = std::make_unique<KuGameEngineExtension>();
   URI::setClientUrl(m_webServerUri + "mclient/");
   setStatus("正在初始化游戏数据...");
@@ -343,18 +337,16 @@ void ClientAndroid::loadApp() {
 void ClientAndroid::onAppBytes(const platform::ByteArray& bytes) {
   setStatus("读取主应用资源数据");
   m_appLoader = platform::MovieLoader::create(NativeOperator::loop());
-  m_appListeners = {
-      m_appLoader->addEventListener(platform::ProgressEvent::PROGRESS,
-                                    [this](platform::Event& e) {
-                                      auto& p = static_cast<platform::ProgressEvent&>(e);
-                                      onAppLoaderProgress(p.bytesLoaded, p.bytesTotal);
-                                    }),
-      m_appLoader->addEventListener(platform::Event::COMPLETE,
-                                    [this](platform::Event&) { onAppLoaderComplete(); }),
-      m_appLoader->addEventListener(platform::ErrorEvent::IO_ERROR, [this](platform::Event& e) {
-        auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
-        onAppFailed(error != nullptr ? error->text : "load failed");
-      })};
+  m_appListeners.clear();
+  m_appListeners.listen<platform::ProgressEvent>(
+      *m_appLoader, platform::ProgressEvent::PROGRESS,
+      [this](platform::ProgressEvent& p) { onAppLoaderProgress(p.bytesLoaded, p.bytesTotal); });
+  m_appListeners.listen(*m_appLoader, platform::Event::COMPLETE,
+                        [this](platform::Event&) { onAppLoaderComplete(); });
+  m_appListeners.listen(*m_appLoader, platform::ErrorEvent::IO_ERROR, [this](platform::Event& e) {
+    auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+    onAppFailed(error != nullptr ? error->text : "load failed");
+  });
   m_appLoader->loadBytes(bytes.bytes(), "CliendAnd", File::globalApplicationDomain());
 }
 
@@ -376,7 +368,6 @@ void ClientAndroid::onAppLoaderProgress(std::uint64_t loaded, std::uint64_t tota
 }
 
 void ClientAndroid::onAppLoaderComplete() {
-  for (const platform::ListenerId id : m_appListeners) m_appLoader->removeEventListener(id);
   m_appListeners.clear();
   if (m_preloader) {
     removeChild(m_preloader);
@@ -390,19 +381,16 @@ void ClientAndroid::onAppLoaderComplete() {
 
 void ClientAndroid::onAppFailed(const std::string& text) {
   Log::error(0, "game movie:", text);
-  for (const platform::ListenerId id : m_appListeners) m_appLoader->removeEventListener(id);
   m_appListeners.clear();
   setStatus("主应用资源读取失败，点击重试");
-  if (m_retryListener != 0 || stage() == nullptr) return;
+  if (!m_retryListener.empty() || stage() == nullptr) return;
   // Any tap on the screen tries again.
-  m_retryListener =
-      stage()->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
-        stage()->removeEventListener(m_retryListener);
-        m_retryListener = 0;
-        NativeOperator::loop().post([this, alive = std::weak_ptr<bool>(m_alive)] {
-          if (!alive.expired()) loadApp();
-        });
-      });
+  m_retryListener.listen(*stage(), platform::MouseEvent::CLICK, [this](platform::Event&) {
+    m_retryListener.clear();
+    NativeOperator::loop().post([this, alive = std::weak_ptr<bool>(m_alive)] {
+      if (!alive.expired()) loadApp();
+    });
+  });
 }
 
 // --- Keys

@@ -10,6 +10,7 @@
 #include "launcher/CliendAnd.h"
 #include "launcher/IGameEngineExtension.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/declarations.h"
 #include "platform/net/declarations.h"
@@ -105,10 +106,10 @@ class ClientAndroid : public platform::Sprite {
   platform::DisplayObjectContainerPtr m_preloader;
   double m_barWidth = 0;
   platform::MovieLoaderPtr m_appLoader;
-  std::vector<platform::ListenerId> m_appListeners;
-  platform::ListenerId m_retryListener = 0;
-  platform::ListenerId m_keyListener = 0;
-  platform::ListenerId m_addedListener = 0;
+  platform::ListenerScope m_appListeners;
+  platform::ListenerScope m_retryListener;
+  platform::ListenerScope m_keyListener;
+  platform::ListenerScope m_addedListener;
   CliendAndPtr m_document;
   // Outlives every callback it guards: late deliveries after destruction do nothing.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -11,6 +11,7 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Loop.h"
 #include "platform/core/ProgressEvent.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/ClassNotFoundError.h"
@@ -64,14 +65,7 @@ void dropLater(platform::MovieLoaderPtr loader) {
 
 File::File() : m_domain(sharedDomain()) {}
 
-File::~File() { clearRetry(); }
-
-void File::clearRetry() {
-  // A timer of an earlier loop went with that loop; its id means nothing to the current one.
-  if (m_retryTimer && NativeOperator::ready() && NativeOperator::generation() == m_retryGeneration)
-    NativeOperator::loop().clearTimeout(m_retryTimer);
-  m_retryTimer = 0;
-}
+File::~File() = default;
 
 FilePtr File::create() {
   FilePtr file(new File());
@@ -86,22 +80,18 @@ void File::load(const std::string& path) {
 
 void File::fetch() {
   const std::uint64_t generation = ++m_generation;
-  std::weak_ptr<File> weak = weak_from_this();
-  const auto current = [weak, generation]() -> FilePtr {
-    FilePtr self = weak.lock();
-    return self && !self->m_released && self->m_generation == generation ? self : nullptr;
+  // Deliveries of an earlier fetch, or after the release, are dropped.
+  const auto current = [this, generation](auto fn) {
+    return platform::whileAlive(this, [generation, fn](File& self, const auto&... args) {
+      if (!self.m_released && self.m_generation == generation) fn(self, args...);
+    });
   };
   NativeOperator::getResourceBuffer(
-      m_uri,
-      [current](const platform::ByteArray& bytes) {
-        if (FilePtr self = current()) self->onBytes(bytes);
-      },
-      [current](std::uint64_t loaded, std::uint64_t total) {
-        if (FilePtr self = current()) self->reportProgress(loaded, total);
-      },
-      [current](const std::string& text) {
-        if (FilePtr self = current()) self->onFetchError(text);
-      });
+      m_uri, current([](File& self, const platform::ByteArray& bytes) { self.onBytes(bytes); }),
+      current([](File& self, std::uint64_t loaded, std::uint64_t total) {
+        self.reportProgress(loaded, total);
+      }),
+      current([](File& self, const std::string& text) { self.onFetchError(text); }));
 }
 
 void File::onBytes(const platform::ByteArray& bytes) {
@@ -115,20 +105,19 @@ void File::onBytes(const platform::ByteArray& bytes) {
     return;
   }
   if (!m_loader) m_loader = platform::MovieLoader::create(NativeOperator::loop());
-  std::weak_ptr<File> weak = weak_from_this();
-  const auto on = [&](const char* type, std::function<void(File&, Event&)> fn) {
-    m_listeners.push_back(m_loader->addEventListener(type, [weak, fn](Event& e) {
-      if (FilePtr self = weak.lock()) fn(*self, e);
-    }));
-  };
   detach();
-  on(Event::COMPLETE, [](File& self, Event&) { self.onLoaded(); });
-  on(ProgressEvent::PROGRESS, [](File& self, Event& e) {
-    auto& p = static_cast<ProgressEvent&>(e);
-    self.reportProgress(p.bytesLoaded, p.bytesTotal);
-  });
-  for (const char* type : {ErrorEvent::IO_ERROR, ErrorEvent::SECURITY_ERROR})
-    on(type, [](File& self, Event& e) { self.onLoadError(static_cast<ErrorEvent&>(e).text); });
+  m_listeners.listen(*m_loader, Event::COMPLETE,
+                     platform::whileAlive(this, [](File& self, Event&) { self.onLoaded(); }));
+  m_listeners.listen<ProgressEvent>(
+      *m_loader, ProgressEvent::PROGRESS,
+      platform::whileAlive(this, [](File& self, ProgressEvent& p) {
+        self.reportProgress(p.bytesLoaded, p.bytesTotal);
+      }));
+  for (const char* type : {ErrorEvent::IO_ERROR, ErrorEvent::SECURITY_ERROR}) {
+    m_listeners.listen<ErrorEvent>(
+        *m_loader, type,
+        platform::whileAlive(this, [](File& self, ErrorEvent& e) { self.onLoadError(e.text); }));
+  }
   m_loader->loadBytes(bytes.bytes(), m_uri, m_domain);
 }
 
@@ -146,14 +135,10 @@ void File::onLoadError(const std::string& text) {
   if (m_retriesLeft > 0) {
     --m_retriesLeft;
     Log::warn(0, "load of ", m_uri, " failed, retrying: ", text);
-    std::weak_ptr<File> weak = weak_from_this();
-    m_retryGeneration = NativeOperator::generation();
-    m_retryTimer = NativeOperator::loop().setTimeout(
-        [weak] {
-          if (FilePtr self = weak.lock()) {
-            self->m_retryTimer = 0;
-            if (!self->m_released) self->fetch();
-          }
+    m_retry.delay(
+        NativeOperator::loop(),
+        [this] {
+          if (!m_released) fetch();
         },
         RETRY_DELAY_MS);
     return;
@@ -165,7 +150,7 @@ void File::onFetchError(const std::string& text) { finishFailed(text); }
 
 void File::finishFailed(const std::string& text) {
   const FilePtr self = shared_from_this();
-  clearRetry();
+  m_retry.clear();
   detach();
   leaveFlight();
   m_errorText = text;
@@ -186,11 +171,7 @@ void File::reportProgress(std::uint64_t loaded, std::uint64_t total) {
   onProgress.withSpeed()(total, loaded, std::to_string(m_speed) + "kb/s");
 }
 
-void File::detach() {
-  if (m_loader)
-    for (platform::ListenerId id : m_listeners) m_loader->removeEventListener(id);
-  m_listeners.clear();
-}
+void File::detach() { m_listeners.clear(); }
 
 void File::leaveFlight() {
   // The caller holds a reference, so this File outlives the erase.
@@ -235,7 +216,7 @@ void File::release() {
   onComplete = nullptr;
   onProgress = nullptr;
   onError = nullptr;
-  clearRetry();
+  m_retry.clear();
   m_released = true;
   leaveFlight();
 }

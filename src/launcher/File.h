@@ -10,6 +10,7 @@
 #include "launcher/ListProgress.h"
 #include "launcher/declarations.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/declarations.h"
 #include "platform/movie/declarations.h"
@@ -85,7 +86,6 @@ class File : public std::enable_shared_from_this<File> {
   void detach();
   void finishFailed(const std::string& text);
   void leaveFlight();
-  void clearRetry();
 
   std::string m_uri;
   platform::MovieLoaderPtr m_loader;
@@ -95,9 +95,8 @@ class File : public std::enable_shared_from_this<File> {
   int m_retriesLeft = limit;
   std::uint64_t m_lastBytes = 0;
   std::int64_t m_speed = 0;
-  platform::TimeoutId m_retryTimer = 0;
-  std::uint64_t m_retryGeneration = 0;  // NativeOperator's generation when it was set
-  std::vector<platform::ListenerId> m_listeners;
+  platform::ListenerScope m_retry;      // the delay before the next try
+  platform::ListenerScope m_listeners;  // the loader's
   std::uint64_t m_generation = 0;  // of the current fetch; older deliveries are dropped
   std::string m_errorText;
   bool m_complete = false;

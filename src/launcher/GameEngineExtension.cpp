@@ -20,14 +20,13 @@ std::string GameEngineExtension::alert(const std::string& title, const std::stri
   const std::string result = m_context->call(ALRET, {title, yesLabel, noLabel});
   // The listener removes itself on the first answer; the id is known only after adding it.
   auto id = std::make_shared<platform::ListenerId>(0);
-  ExtensionContext* context = m_context.get();
-  *id = m_context->addEventListener(
-      StatusEvent::STATUS, [context, id, callback = std::move(callback)](platform::Event& e) {
-        auto* status = dynamic_cast<StatusEvent*>(&e);
-        if (status == nullptr || status->code != ALERT_EVENT) return;
-        context->removeEventListener(*id);
-        if (callback) callback(status->level);
-      });
+  *id = m_alertListeners.listen(*m_context, StatusEvent::STATUS,
+                                [this, id, callback = std::move(callback)](platform::Event& e) {
+                                  auto* status = dynamic_cast<StatusEvent*>(&e);
+                                  if (status == nullptr || status->code != ALERT_EVENT) return;
+                                  m_alertListeners.remove(*id);
+                                  if (callback) callback(status->level);
+                                });
   return result;
 }
 

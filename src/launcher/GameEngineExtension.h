@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "launcher/IGameEngineExtension.h"
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 
 namespace launcher {
 
@@ -34,6 +34,7 @@ class GameEngineExtension : public platform::EventDispatcher, public IGameEngine
 
  private:
   ExtensionContextPtr m_context;
+  platform::ListenerScope m_alertListeners;  // one for each unanswered alert
 };
 
 }  // namespace launcher

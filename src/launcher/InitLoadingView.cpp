@@ -9,9 +9,22 @@
 #include "launcher/InitLoading.h"
 #include "launcher/InitLoadingViewLang.h"
 #include "launcher/ServerType.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
 
 namespace launcher {
+
+namespace {
+
+// The loads' progress on the loading window, while the view lives.
+core::LoadResponder::Progress progressOn(InitLoadingView* view) {
+  return platform::whileAlive(view, [](InitLoadingView& self, const std::string& name, int percent,
+                                       int index, int count, const std::string& speed) {
+    self.loading(name, percent, index, count, speed);
+  });
+}
+
+}  // namespace
 
 const std::vector<std::string>& InitLoadingView::toolbarSet() {
   static const std::vector<std::string> names = {"ToolBar",  "PanelLoading", "Map", "Chat",
@@ -65,46 +78,26 @@ void InitLoadingView::showInitLoading() {
 }
 
 void InitLoadingView::loadToolBarSet(std::function<void()> done) {
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  auto progress = [weak](const std::string& name, int percent, int index, int count,
-                         const std::string& speed) {
-    if (auto self = std::dynamic_pointer_cast<InitLoadingView>(weak.lock())) {
-      self->loading(name, percent, index, count, speed);
-    }
-  };
   _view->loadResources(toolbarSet(),
-                       std::make_shared<core::LoadResponder>(std::move(done), progress));
+                       std::make_shared<core::LoadResponder>(std::move(done), progressOn(this)));
 }
 
 void InitLoadingView::loadRegister() {
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  const auto view = [weak] { return std::dynamic_pointer_cast<InitLoadingView>(weak.lock()); };
-  auto progress = [view](const std::string& name, int percent, int index, int count,
-                         const std::string& speed) {
-    if (auto self = view()) self->loading(name, percent, index, count, speed);
-  };
-  auto loaded = [view] {
-    const auto self = view();
-    if (!self) return;
-    if (self->openRegister) self->openRegister();
-    self->close();
+  auto loaded = platform::whileAlive(this, [](InitLoadingView& self) {
+    if (self.openRegister) self.openRegister();
+    self.close();
     // Its completion may come after the scene info of the second toolbar load; starting
     // from here too keeps the game from waiting for ever (startGame runs once).
-    self->loadToolBarSet([view] {
-      if (const auto again = view()) {
-        again->m_toolbarLoaded = true;
-        again->startGame();
-      }
-    });
-  };
-  _view->loadResources({"Register"}, std::make_shared<core::LoadResponder>(loaded, progress));
+    self.loadToolBarSet(platform::whileAlive(&self, [](InitLoadingView& again) {
+      again.m_toolbarLoaded = true;
+      again.startGame();
+    }));
+  });
+  _view->loadResources({"Register"}, std::make_shared<core::LoadResponder>(loaded, progressOn(this)));
 }
 
 void InitLoadingView::loadToolBar() {
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  loadToolBarSet([weak] {
-    if (auto self = std::dynamic_pointer_cast<InitLoadingView>(weak.lock())) self->startGame();
-  });
+  loadToolBarSet(platform::whileAlive(this, [](InitLoadingView& self) { self.startGame(); }));
 }
 
 void InitLoadingView::startGame() {

@@ -7,6 +7,7 @@
 #include "launcher/NativeOperator.h"
 #include "launcher/ServerType.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/formats/Lzma.h"
 #include "shell/ShieldStr.h"
 
@@ -22,15 +23,13 @@ constexpr std::size_t kSizeOffset = 5;
 void LoadView::show() {
   if (m_shown) return;
   m_shown = true;
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({"Lang"}, std::make_shared<core::LoadResponder>([weak] {
-                         const auto self = std::dynamic_pointer_cast<LoadView>(weak.lock());
-                         if (!self) return;
-                         ServerType::formatLangData(*self->_view);
-                         self->_view->getView<LoginView>()->show();
-                         self->_view->hideLoadingText();
-                         self->readShield();
-                       }));
+  _view->loadResources(
+      {"Lang"}, std::make_shared<core::LoadResponder>(platform::whileAlive(this, [](LoadView& self) {
+        ServerType::formatLangData(*self._view);
+        self._view->getView<LoginView>()->show();
+        self._view->hideLoadingText();
+        self.readShield();
+      })));
 }
 
 std::optional<std::string> LoadView::decodeShield(const platform::ByteArray& bytes) {
@@ -50,19 +49,17 @@ std::optional<std::string> LoadView::decodeShield(const platform::ByteArray& byt
 }
 
 void LoadView::readShield() {
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
   NativeOperator::getResourceBuffer(
       SHIELD_PATH,
-      [weak](const platform::ByteArray& bytes) {
-        const auto self = std::dynamic_pointer_cast<LoadView>(weak.lock());
-        if (!self) return;
-        if (const auto text = decodeShield(bytes)) {
-          shell::ShieldStr::getInstance().unCompress1(*text, SHIELD_SEPARATOR);
-          self->m_shieldLoaded = true;
-        } else {
-          Log::warn(0, "shield.dat refused");
-        }
-      },
+      platform::whileAlive(this,
+                           [](LoadView& self, const platform::ByteArray& bytes) {
+                             if (const auto text = decodeShield(bytes)) {
+                               shell::ShieldStr::getInstance().unCompress1(*text, SHIELD_SEPARATOR);
+                               self.m_shieldLoaded = true;
+                             } else {
+                               Log::warn(0, "shield.dat refused");
+                             }
+                           }),
       {}, [](const std::string&) { Log::warn(0, "shield.dat not read"); });
 }
 

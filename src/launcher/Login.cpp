@@ -65,12 +65,12 @@ void Login::layout() {
   m_btn = m_mc->getChildByName("_btn");
   m_btnExit = m_mc->getChildByName("_btnExit");
   if (m_btn) {
-    m_btnListener = m_btn->addEventListener(platform::MouseEvent::CLICK,
-                                            [this](platform::Event&) { clickLogin(); });
+    m_buttonListeners.listen(*m_btn, platform::MouseEvent::CLICK,
+                             [this](platform::Event&) { clickLogin(); });
   }
   if (m_btnExit) {
-    m_btnExitListener = m_btnExit->addEventListener(platform::MouseEvent::CLICK,
-                                                    [this](platform::Event&) { clickExit(); });
+    m_buttonListeners.listen(*m_btnExit, platform::MouseEvent::CLICK,
+                             [this](platform::Event&) { clickExit(); });
   }
   apply();
 }
@@ -113,9 +113,7 @@ void Login::showMc(bool show) {
 }
 
 void Login::clear() {
-  if (m_btn && m_btnListener != 0) m_btn->removeEventListener(m_btnListener);
-  if (m_btnExit && m_btnExitListener != 0) m_btnExit->removeEventListener(m_btnExitListener);
-  m_btnListener = m_btnExitListener = 0;
+  m_buttonListeners.clear();
   if (auto holder = parent()) holder->removeChild(shared_from_this());
   if (!m_mc) return;
   if (auto connecting = m_mc->getChildByName("mc")) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "launcher/declarations.h"
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
 
 namespace launcher {
@@ -46,8 +46,7 @@ class Login : public platform::Sprite {
   platform::DisplayObjectContainerPtr m_mc;
   platform::DisplayObjectPtr m_btn;
   platform::DisplayObjectPtr m_btnExit;
-  platform::ListenerId m_btnListener = 0;
-  platform::ListenerId m_btnExitListener = 0;
+  platform::ListenerScope m_buttonListeners;
 };
 
 using LoginPtr = std::shared_ptr<Login>;

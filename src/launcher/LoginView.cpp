@@ -14,6 +14,7 @@
 #include "launcher/InitLoadingView.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Md5.h"
 #include "shell/AlertView.h"
@@ -73,13 +74,10 @@ core::ValueList LoginView::connectValues(const std::string& uid, int serverId,
 void LoginView::show() {
   if (m_shown) return;
   m_shown = true;
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({"Tip2", "InitLoading", "Alert"},
-                       std::make_shared<core::LoadResponder>([weak] {
-                         if (auto self = std::dynamic_pointer_cast<LoginView>(weak.lock())) {
-                           self->sendLogin();
-                         }
-                       }));
+  _view->loadResources(
+      {"Tip2", "InitLoading", "Alert"},
+      std::make_shared<core::LoadResponder>(
+          platform::whileAlive(this, [](LoginView& self) { self.sendLogin(); })));
 }
 
 void LoginView::sendLogin() {
@@ -103,14 +101,10 @@ void LoginView::sendLogin() {
   Config::USER_ID() = uid;
   cookie.setCookie("ip", URI::domain());
 
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  const auto self = [weak] { return std::dynamic_pointer_cast<LoginView>(weak.lock()); };
-  m_connectListener = core::DataListener([self] {
-    if (auto view = self()) view->connectCallback();
-  });
-  m_sceneInfoListener = core::DataListener([self] {
-    if (auto view = self()) view->getSceneInfoCallback();
-  });
+  m_connectListener = core::DataListener(
+      platform::whileAlive(this, [](LoginView& self) { self.connectCallback(); }));
+  m_sceneInfoListener = core::DataListener(
+      platform::whileAlive(this, [](LoginView& self) { self.getSceneInfoCallback(); }));
   _data->call(character::Mod_Player::Connect, m_connectListener,
               connectValues(uid, serverId, time, mac), false);
 }

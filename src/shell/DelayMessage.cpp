@@ -40,7 +40,7 @@ DelayMessage::DelayMessage() {
 // Only the tap listeners: the hover-tip service may be gone already at the end of the run.
 DelayMessage::~DelayMessage() {
   for (const auto* list : {&_aryShowMessage, &_aryHideMessage}) {
-    for (const auto& button : *list) button->display->removeEventListener(button->clickListener);
+    for (const auto& button : *list) button->clickListener.clear();
   }
 }
 
@@ -83,7 +83,7 @@ void DelayMessage::addMessage(const DelayMessageRecord& record) {
   const auto onClick = [this, weak = std::weak_ptr<PlayerMessageBtn>(button)](platform::Event&) {
     if (const auto tapped = weak.lock()) onTap(tapped);
   };
-  button->clickListener = button->display->addEventListener(platform::MouseEvent::CLICK, onClick);
+  button->clickListener.listen(*button->display, platform::MouseEvent::CLICK, onClick);
   if (_tip != nullptr) _tip->addTarget(button->display, tipField(button->message));
 }
 
@@ -162,10 +162,7 @@ void DelayMessage::onTap(const PlayerMessageBtnPtr& button) {
 }
 
 void DelayMessage::release(PlayerMessageBtn& button) {
-  if (button.clickListener != 0) {
-    button.display->removeEventListener(button.clickListener);
-    button.clickListener = 0;
-  }
+  button.clickListener.clear();
   if (_tip != nullptr) _tip->removeTarget(button.display);
 }
 

@@ -9,6 +9,7 @@
 #include "core/mvc/View.h"
 #include "hud/ToolbarView.h"
 #include "core/mvc/LoadResponder.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/HtmlEscape.h"
 #include "shell/Alert.h"
@@ -36,13 +37,11 @@ void DelayMessageView::show() {
   }
   if (m_loading) return;
   m_loading = true;
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({ASSET}, std::make_shared<core::LoadResponder>([weak] {
-                         const auto self = std::dynamic_pointer_cast<DelayMessageView>(weak.lock());
-                         if (!self) return;
-                         self->m_loading = false;
-                         self->build();
-                       }));
+  _view->loadResources({ASSET}, std::make_shared<core::LoadResponder>(
+                                    platform::whileAlive(this, [](DelayMessageView& self) {
+                                      self.m_loading = false;
+                                      self.build();
+                                    })));
 }
 
 void DelayMessageView::build() {

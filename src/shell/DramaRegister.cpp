@@ -23,7 +23,7 @@ void DramaRegister::configBaseUI() {
   m_role = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(getChild("_mcRole"));
   if (m_role && m_role->numChildren() > 0) m_role->removeChildAt(0);
   if (!m_clip) return;
-  m_finishListener = m_clip->addEventListener(FINISH, [this](platform::Event&) {
+  m_finishListener.listen(*m_clip, FINISH, [this](platform::Event&) {
     if (m_onFinish) m_onFinish();
   });
   // Movies carry no code: the story's last frame stops it and tells its end.
@@ -60,8 +60,7 @@ void DramaRegister::setRoleIcon(const platform::DisplayObjectPtr& figure) {
 
 void DramaRegister::clear() {
   baseClear();
-  if (m_clip && m_finishListener != 0) m_clip->removeEventListener(m_finishListener);
-  m_finishListener = 0;
+  m_finishListener.clear();
   m_onFinish = nullptr;
   if (m_figure && m_figure->parent()) m_figure->parent()->removeChild(m_figure);
   m_figure.reset();

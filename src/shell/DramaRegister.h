@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/mvc/BaseSpritePane.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "shell/IDramaRegister.h"
 
@@ -34,7 +35,7 @@ class DramaRegister : public core::BaseSpritePane, public IDramaRegister {
   platform::DisplayObjectContainerPtr m_role;
   platform::DisplayObjectPtr m_figure;
   std::function<void()> m_onFinish;
-  platform::ListenerId m_finishListener = 0;
+  platform::ListenerScope m_finishListener;
   mutable platform::DisplayObjectContainerPtr m_content;
 };
 

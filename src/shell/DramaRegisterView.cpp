@@ -6,6 +6,7 @@
 #include "launcher/InitLoadingView.h"
 #include "core/mvc/LoadResponder.h"
 #include "launcher/LoginView.h"
+#include "platform/core/WhileAlive.h"
 #include "shell/DramaRegister.h"
 
 namespace shell {
@@ -28,24 +29,19 @@ void DramaRegisterView::show() {
   }
   if (m_loading) return;
   m_loading = true;
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources(
-      {kAsset}, std::make_shared<core::LoadResponder>([weak] {
-        if (auto self = std::dynamic_pointer_cast<DramaRegisterView>(weak.lock())) {
-          self->m_loading = false;
-          self->open();
-        }
-      }));
+  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>(
+                                     platform::whileAlive(this, [](DramaRegisterView& self) {
+                                       self.m_loading = false;
+                                       self.open();
+                                     })));
 }
 
 void DramaRegisterView::open() {
   if (!m_layout) {
     m_layout = core::Layout::getInstance().createLayoutObject<DramaRegister>();
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
-    std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-    m_layout->setOnFinish([weak] {
-      if (auto self = std::dynamic_pointer_cast<DramaRegisterView>(weak.lock())) self->finish();
-    });
+    m_layout->setOnFinish(
+        platform::whileAlive(this, [](DramaRegisterView& self) { self.finish(); }));
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
   if (m_figure) m_layout->setRoleIcon(m_figure);

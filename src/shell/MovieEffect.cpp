@@ -9,6 +9,7 @@
 #include "core/mvc/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Timer.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -80,13 +81,10 @@ void MovieEffect::load() {
   const std::string asset = assetOf(m_id);
   if (asset.empty()) return;
   auto& view = core::View::getInstance();
-  std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
-  auto loaded = [weak, asset] {
-    const auto self = std::static_pointer_cast<MovieEffect>(weak.lock());
-    if (!self) return;
-    self->arrived(std::dynamic_pointer_cast<platform::MovieClip>(
+  const auto loaded = platform::whileAlive(this, [asset](MovieEffect& self) {
+    self.arrived(std::dynamic_pointer_cast<platform::MovieClip>(
         core::View::getInstance().getAssetsObject(asset, "MC")));
-  };
+  });
   if (view.hasResource(asset)) {
     loaded();
     return;

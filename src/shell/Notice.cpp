@@ -39,7 +39,7 @@ Notice::Notice() {
 }
 
 Notice::~Notice() {
-  stopFrames();
+  m_frameListener.clear();
   baseClear();
 }
 
@@ -52,9 +52,9 @@ void Notice::show(const std::string& msg, int time) {
   _msgList.push_back({msg, speedOf(time)});
   if (_info) _info->setHtmlText(_msgList.front().message);
   _speed = _msgList.front().speed;
-  if (!_playing && m_frameListener == 0) {
-    m_frameListener = _spriteInstance->addEventListener(platform::Event::ENTER_FRAME,
-                                                        [this](platform::Event&) { onFrame(); });
+  if (!_playing && m_frameListener.empty()) {
+    m_frameListener.listen(*_spriteInstance, platform::Event::ENTER_FRAME,
+                           [this](platform::Event&) { onFrame(); });
   }
 }
 
@@ -79,7 +79,7 @@ void Notice::onFrame() {
       _speed = _msgList.front().speed;
       return;
     }
-    stopFrames();
+    m_frameListener.clear();
     setAlphas(0);
     _playing = false;
     if (_onClose) _onClose();
@@ -92,12 +92,6 @@ void Notice::setAlphas(double alpha) {
   _num = alpha;
   if (_back) _back->setAlpha(alpha);
   if (_info) _info->setAlpha(alpha);
-}
-
-void Notice::stopFrames() {
-  if (m_frameListener == 0) return;
-  _spriteInstance->removeEventListener(m_frameListener);
-  m_frameListener = 0;
 }
 
 }  // namespace shell

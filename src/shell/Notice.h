@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/mvc/BaseSpritePane.h"
-#include "platform/core/declarations.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 #include "shell/INotice.h"
@@ -37,7 +37,6 @@ class Notice : public core::BaseSpritePane, public INotice {
 
   void onFrame();
   void setAlphas(double alpha);
-  void stopFrames();
 
   platform::MovieClipPtr _back;
   platform::TextFieldPtr _info;
@@ -48,7 +47,7 @@ class Notice : public core::BaseSpritePane, public INotice {
   double _angle = 0;
   double _num = 0;
   double _wait = 2;
-  platform::ListenerId m_frameListener = 0;
+  platform::ListenerScope m_frameListener;
 };
 
 }  // namespace shell

@@ -12,8 +12,6 @@ namespace shell {
 NoticeView::~NoticeView() {
   // The layout is kept for the run; it must not call back into a view that has gone.
   if (_notice) _notice->setOnClose({});
-  if (_view == nullptr) return;
-  for (const auto id : m_retries) _view->stage()->loop().clearTimeout(id);
 }
 
 void NoticeView::showMessage(const std::string& msg, int time) {
@@ -38,15 +36,7 @@ void NoticeView::showMessage(const std::string& msg, int time) {
 void NoticeView::showNotice(const std::string& msg, int time) {
   auto& stage = *_view->stage();
   if (_view->inWar()) {
-    auto& loop = stage.loop();
-    const auto id = std::make_shared<platform::TimeoutId>(0);
-    *id = loop.setTimeout(
-        [this, id, msg, time] {
-          m_retries.erase(*id);
-          showNotice(msg, time);
-        },
-        WAR_RETRY_MS);
-    m_retries.insert(*id);
+    m_retries.delay(stage.loop(), [this, msg, time] { showNotice(msg, time); }, WAR_RETRY_MS);
     return;
   }
   const auto banner = _notice->content();

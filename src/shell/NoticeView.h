@@ -1,11 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "core/mvc/SubView.h"
-#include "platform/core/declarations.h"
+#include "platform/core/ListenerScope.h"
 
 namespace shell {
 
@@ -39,7 +38,7 @@ class NoticeView : public core::SubView {
   std::shared_ptr<INotice> _notice;
   std::string _msg;
   int _time = DEFAULT_TIME;
-  std::set<platform::TimeoutId> m_retries;
+  platform::ListenerScope m_retries;  // the delayed tries while a battle shows
 };
 
 }  // namespace shell

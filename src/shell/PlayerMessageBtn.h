@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/declarations.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 
 namespace shell {
@@ -31,7 +31,7 @@ class PlayerMessageBtn {
   std::optional<std::string> noLabel;
   double offsetX = 0;  // the target position in the stack's container
   double offsetY = 0;
-  platform::ListenerId clickListener = 0;
+  platform::ListenerScope clickListener;
 };
 
 using PlayerMessageBtnPtr = std::shared_ptr<PlayerMessageBtn>;

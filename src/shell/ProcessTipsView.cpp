@@ -20,6 +20,7 @@
 #include "core/mvc/LoadResponder.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieLoader.h"
@@ -65,7 +66,7 @@ platform::Loop& ProcessTipsView::loop() const { return _view->stage()->loop(); }
 // --- Triggers
 
 void ProcessTipsView::initListener() {
-  if (m_playerListeners.size() != 0) return;
+  if (!m_playerListeners.empty()) return;
   auto& events = character::PlayerData::eventDispatcher;
   m_playerListeners.listen(events, core::GameEvent::Player_CurrentReputation_Change,
                            [this](platform::Event&) { onReputationChange(); });
@@ -167,13 +168,9 @@ void ProcessTipsView::fetchIcon(const ProcessTipsRecordPtr& record) {
       onAssetLoaded();
     } else if (!m_assetLoading) {
       m_assetLoading = true;
-      std::weak_ptr<SuperSubBase> weak = shared_from_this();
-      _view->loadResources(
-          {ASSET}, std::make_shared<core::LoadResponder>([weak] {
-            if (const auto self = std::dynamic_pointer_cast<ProcessTipsView>(weak.lock())) {
-              self->onAssetLoaded();
-            }
-          }));
+      _view->loadResources({ASSET},
+                           std::make_shared<core::LoadResponder>(platform::whileAlive(
+                               this, [](ProcessTipsView& self) { self.onAssetLoaded(); })));
     }
     return;
   }
@@ -185,23 +182,19 @@ void ProcessTipsView::fetchIcon(const ProcessTipsRecordPtr& record) {
   const std::string path =
       _tipsUrl + std::get<std::string>(record->icon) + launcher::URI::MOVIE_SUFFIX;
   const auto file = launcher::File::create();
-  std::weak_ptr<SuperSubBase> weak = shared_from_this();
   // Weak on both sides: the record keeps the loaded file.
   std::weak_ptr<launcher::File> weakFile = file;
   std::weak_ptr<ProcessTipsRecord> weakRecord = record;
-  file->onComplete = [weak, weakFile, weakRecord] {
-    const auto self = std::dynamic_pointer_cast<ProcessTipsView>(weak.lock());
+  file->onComplete = platform::whileAlive(this, [weakFile, weakRecord](ProcessTipsView& self) {
     const auto loaded = weakFile.lock();
     const auto tip = weakRecord.lock();
-    if (!self || !loaded || !tip) return;
+    if (!loaded || !tip) return;
     tip->iconFile = loaded;
-    self->onIconLoaded(tip, loaded->loader() ? loaded->loader()->content() : nullptr);
-  };
-  file->onError = [weak, weakRecord, path] {
-    const auto self = std::dynamic_pointer_cast<ProcessTipsView>(weak.lock());
-    const auto tip = weakRecord.lock();
-    if (self && tip) self->onIconFailed(tip, path);
-  };
+    self.onIconLoaded(tip, loaded->loader() ? loaded->loader()->content() : nullptr);
+  });
+  file->onError = platform::whileAlive(this, [weakRecord, path](ProcessTipsView& self) {
+    if (const auto tip = weakRecord.lock()) self.onIconFailed(tip, path);
+  });
   file->load(path);
 }
 
@@ -269,26 +262,19 @@ void ProcessTipsView::reposition(bool all) {
 void ProcessTipsView::next() {
   const auto record = best();
   if (!record) return;
-  std::weak_ptr<SuperSubBase> weak = shared_from_this();
-  _timeOut = loop().setTimeout(
-      [weak, record] {
-        const auto self = std::dynamic_pointer_cast<ProcessTipsView>(weak.lock());
-        if (!self) return;
-        self->_timeOut = 0;
+  m_nextTip.delay(
+      loop(),
+      [this, record] {
         if (std::holds_alternative<std::string>(record->icon)) {
-          self->fetchIcon(record);
+          fetchIcon(record);
         } else {
-          self->showTip(record);
+          showTip(record);
         }
       },
       NEXT_TIP_DELAY_MS);
 }
 
-void ProcessTipsView::cancelNext() {
-  if (_timeOut == 0 || _view == nullptr) return;
-  loop().clearTimeout(_timeOut);
-  _timeOut = 0;
-}
+void ProcessTipsView::cancelNext() { m_nextTip.clear(); }
 
 // --- Taps
 

@@ -87,10 +87,10 @@ class ProcessTipsView : public core::SubView {
   std::string _tipsUrl;
   std::shared_ptr<IProcessTips> _tip;
   std::map<int, ProcessTipsRecordPtr> _cacheList;
-  platform::TimeoutId _timeOut = 0;
   ProcessTipsRecordPtr _tipData;
   std::vector<std::pair<int, ProcessTipsRecordPtr>> delayShowList;
   platform::ListenerScope m_playerListeners;
+  platform::ListenerScope m_nextTip;  // the delay before the next prompt
   bool m_assetLoading = false;
 };
 

@@ -70,8 +70,8 @@ Register::Register() : m_random(defaultRandom()) {
 
 Register::~Register() {
   clear();
-  removeStageListeners();
-  if (m_removedListener != 0) _spriteInstance->removeEventListener(m_removedListener);
+  m_stageListeners.clear();
+  m_removedListener.clear();
   baseClear();
 }
 
@@ -91,11 +91,11 @@ void Register::configBaseUI() {
   m_maleNames = RegisterNames::maleNames();
   m_femaleNames = RegisterNames::femaleNames();
   startEffect();
-  m_removedListener = _spriteInstance->addEventListener(
-      platform::Event::REMOVED_FROM_STAGE, [this](platform::Event& event) {
+  m_removedListener.listen(
+      *_spriteInstance, platform::Event::REMOVED_FROM_STAGE, [this](platform::Event& event) {
         if (event.target() != _spriteInstance.get()) return;
         if (m_stage != nullptr && m_nick && m_stage->focus() == m_nick) m_stage->setFocus(nullptr);
-        removeStageListeners();
+        m_stageListeners.clear();
       });
 }
 
@@ -149,8 +149,7 @@ void Register::init(int, int, int, int) {
   const auto listen = [this](const platform::DisplayObjectPtr& target, const char* type,
                              std::function<void()> handler) {
     if (!target) return;
-    m_controlListeners.emplace_back(
-        target, target->addEventListener(type, [handler](platform::Event&) { handler(); }));
+    m_controlListeners.listen(*target, type, [handler](platform::Event&) { handler(); });
   };
   for (std::size_t i = 0; i < m_roles.size(); ++i) {
     listen(m_roles[i].control, platform::MouseEvent::CLICK,
@@ -164,11 +163,11 @@ void Register::init(int, int, int, int) {
   listen(m_start, platform::MouseEvent::CLICK, [this] { onStartTapped(); });
 
   m_stage = core::View::getInstance().stage();
-  removeStageListeners();
-  m_stageListeners.push_back(m_stage->addEventListener(
-      platform::MouseEvent::CLICK, [this](platform::Event& event) { keepFocus(event); }));
-  m_stageListeners.push_back(
-      m_stage->addEventListener(platform::Event::RESIZE, [this](platform::Event&) { center(); }));
+  m_stageListeners.clear();
+  m_stageListeners.listen(*m_stage, platform::MouseEvent::CLICK,
+                          [this](platform::Event& event) { keepFocus(event); });
+  m_stageListeners.listen(*m_stage, platform::Event::RESIZE,
+                          [this](platform::Event&) { center(); });
   if (m_nick) m_stage->setFocus(m_nick);
 
   // The artwork's role controls rest on their first frame until chosen.
@@ -266,15 +265,7 @@ bool Register::startTappable() const {
   return control && control->mouseEnabled();
 }
 
-void Register::removeStageListeners() {
-  if (m_stage != nullptr) {
-    for (const auto id : m_stageListeners) m_stage->removeEventListener(id);
-  }
-  m_stageListeners.clear();
-}
-
 void Register::clear() {
-  for (const auto& [target, id] : m_controlListeners) target->removeEventListener(id);
   m_controlListeners.clear();
   m_onStart = nullptr;
   if (m_error) m_error->setText("");

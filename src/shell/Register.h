@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/mvc/BaseSpritePane.h"
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 #include "shell/IRegister.h"
@@ -65,7 +65,6 @@ class Register : public core::BaseSpritePane, public IRegister {
   void keepFocus(platform::Event& event);
   void center();
   void setStartTappable(bool on);
-  void removeStageListeners();
   std::size_t draw(std::size_t count);
 
   std::vector<Role> m_roles;
@@ -85,9 +84,9 @@ class Register : public core::BaseSpritePane, public IRegister {
   std::shared_ptr<MovieEffect> m_effect;
   mutable platform::DisplayObjectContainerPtr m_content;
 
-  std::vector<std::pair<platform::DisplayObjectPtr, platform::ListenerId>> m_controlListeners;
-  std::vector<platform::ListenerId> m_stageListeners;
-  platform::ListenerId m_removedListener = 0;
+  platform::ListenerScope m_controlListeners;
+  platform::ListenerScope m_stageListeners;
+  platform::ListenerScope m_removedListener;
   platform::Stage* m_stage = nullptr;
 };
 

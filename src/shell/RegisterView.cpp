@@ -13,6 +13,7 @@
 #include "launcher/Config.h"
 #include "core/mvc/LoadResponder.h"
 #include "platform/core/Loop.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "shell/DramaRegisterView.h"
@@ -48,13 +49,11 @@ void RegisterView::show() {
     return;
   }
   m_loading = true;
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>([weak] {
-                         if (auto self = std::dynamic_pointer_cast<RegisterView>(weak.lock())) {
-                           self->m_loading = false;
-                           self->open();
-                         }
-                       }));
+  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>(
+                                     platform::whileAlive(this, [](RegisterView& self) {
+                                       self.m_loading = false;
+                                       self.open();
+                                     })));
 }
 
 void RegisterView::open() {
@@ -62,12 +61,10 @@ void RegisterView::open() {
   m_layout = core::Layout::getInstance().createLayoutObject<Register>(false);
   _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   _popupLayer->addView(self(), m_layout->content());
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  m_layout->setOnStart([weak](const std::string& name, int roleId) {
-    if (auto self = std::dynamic_pointer_cast<RegisterView>(weak.lock())) {
-      self->onStart(name, roleId);
-    }
-  });
+  m_layout->setOnStart(
+      platform::whileAlive(this, [](RegisterView& self, const std::string& name, int roleId) {
+        self.onStart(name, roleId);
+      }));
   m_layout->init(core::Structure::minStageWidth, core::Structure::minStageHeight,
                  core::Structure::maxStageWidth, core::Structure::maxStageHeight);
   _view->stage()->setMouseChildren(true);
@@ -79,24 +76,19 @@ void RegisterView::onStart(const std::string& name, int roleId) {
     m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
     return;
   }
-  std::weak_ptr<core::SuperSubBase> weak = shared_from_this();
-  const auto self = [weak] { return std::dynamic_pointer_cast<RegisterView>(weak.lock()); };
   if (!m_replyListener) {
-    m_replyListener = core::DataListener([self] {
-      if (auto view = self()) view->onReply();
-    });
+    m_replyListener =
+        core::DataListener(platform::whileAlive(this, [](RegisterView& self) { self.onReply(); }));
   }
   _data->call(
       Mod_Player::Register, m_replyListener,
       {launcher::Config::USER_ID(), roleId,
        core::DataUtils::transStrToByteArray(name, core::DataUtils::SIZE32, core::DataUtils::CODE)});
   stopWaiting();
-  m_timeout = _view->stage()->loop().setTimeout(
-      [self] {
-        auto view = self();
-        if (!view) return;
-        view->m_timeout = 0;
-        if (view->m_layout) view->m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
+  m_waiting.delay(
+      _view->stage()->loop(),
+      [this] {
+        if (m_layout) m_layout->error(RegisterLang::CREATEROLE_UNKNOWN_ERROR());
       },
       REPLY_TIMEOUT_MS);
 }
@@ -121,10 +113,7 @@ void RegisterView::onReply() {
   close();
 }
 
-void RegisterView::stopWaiting() {
-  if (m_timeout != 0) _view->stage()->loop().clearTimeout(m_timeout);
-  m_timeout = 0;
-}
+void RegisterView::stopWaiting() { m_waiting.clear(); }
 
 void RegisterView::close() {
   if (_popupLayer != nullptr) _popupLayer->closeView(*this);

@@ -6,7 +6,7 @@
 
 #include "core/mvc/DataListener.h"
 #include "core/mvc/SubView.h"
-#include "platform/core/declarations.h"
+#include "platform/core/ListenerScope.h"
 
 namespace shell {
 
@@ -36,7 +36,7 @@ class RegisterView : public core::SubView {
 
   std::shared_ptr<Register> m_layout;
   core::DataListener m_replyListener;
-  platform::TimeoutId m_timeout = 0;
+  platform::ListenerScope m_waiting;  // the delay for the answer to a start
   bool m_loading = false;
 };
 

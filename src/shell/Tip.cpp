@@ -112,14 +112,12 @@ void Tip::registerTarget(const platform::DisplayObjectPtr& target, Record record
   if (record.contents.empty()) record.contents.push_back(nullptr);
   // The target is held by the table; the listeners find it there through a weak link.
   std::weak_ptr<platform::DisplayObject> weak = target;
-  record.over =
-      target->addEventListener(platform::MouseEvent::MOUSE_OVER, [this, weak](platform::Event&) {
-        if (const auto t = weak.lock()) onOver(t);
-      });
-  record.out =
-      target->addEventListener(platform::MouseEvent::MOUSE_OUT, [this, weak](platform::Event&) {
-        if (const auto t = weak.lock()) onOut(t);
-      });
+  record.hover.listen(*target, platform::MouseEvent::MOUSE_OVER, [this, weak](platform::Event&) {
+    if (const auto t = weak.lock()) onOver(t);
+  });
+  record.hover.listen(*target, platform::MouseEvent::MOUSE_OUT, [this, weak](platform::Event&) {
+    if (const auto t = weak.lock()) onOut(t);
+  });
   m_targets[target] = std::move(record);
 }
 
@@ -127,9 +125,6 @@ void Tip::removeTarget(const platform::DisplayObjectPtr& target) {
   const auto found = m_targets.find(target);
   if (found == m_targets.end()) return;
   hide();
-  for (const auto id : {found->second.over, found->second.out, found->second.move}) {
-    if (id != 0) target->removeEventListener(id);
-  }
   m_targets.erase(found);
 }
 
@@ -143,20 +138,18 @@ void Tip::onOver(const platform::DisplayObjectPtr& target) {
     m_box->setX(10000);
     m_box->setY(10000);
   }
-  if (found->second.move != 0) target->removeEventListener(found->second.move);
+  auto& move = found->second.move;
+  move.clear();
   std::weak_ptr<platform::DisplayObject> weak = target;
-  found->second.move =
-      target->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this, weak](platform::Event&) {
-        if (const auto t = weak.lock()) onMove(t);
-      });
+  move.listen(*target, platform::MouseEvent::MOUSE_MOVE, [this, weak](platform::Event&) {
+    if (const auto t = weak.lock()) onMove(t);
+  });
 }
 
 void Tip::onOut(const platform::DisplayObjectPtr& target) {
   hide();
   const auto found = m_targets.find(target);
-  if (found == m_targets.end() || found->second.move == 0) return;
-  target->removeEventListener(found->second.move);
-  found->second.move = 0;
+  if (found != m_targets.end()) found->second.move.clear();
 }
 
 double Tip::edgeWidth(const platform::DisplayObjectPtr& layer) {
@@ -277,18 +270,17 @@ platform::SpritePtr Tip::clickToOpen(TipContent content) {
   }
   if (m_parent) pinned.pointer = platform::Point{m_parent->mouseX(), m_parent->mouseY()};
   if (platform::Stage* stage = m_parent ? m_parent->stage() : nullptr) {
-    pinned.stage = stage->shared_from_this();
     std::weak_ptr<platform::Sprite> weak = pinned.container;
     const auto close = [this, weak](platform::Event&) {
       if (const auto container = weak.lock()) closePinned(container);
     };
-    pinned.capture = stage->addEventListener(platform::MouseEvent::CLICK, close, true);
-    pinned.bubble = stage->addEventListener(platform::MouseEvent::CLICK, close);
+    pinned.stageClicks.listen(*stage, platform::MouseEvent::CLICK, close, true);
+    pinned.stageClicks.listen(*stage, platform::MouseEvent::CLICK, close);
   }
   drawPinned(pinned);
   placePinned(pinned);
-  m_pinned.push_back(pinned);
-  return pinned.container;
+  m_pinned.push_back(std::move(pinned));
+  return m_pinned.back().container;
 }
 
 void Tip::drawPinned(Pinned& pinned) {
@@ -312,10 +304,6 @@ void Tip::placePinned(Pinned& pinned) {
 void Tip::closePinned(const platform::SpritePtr& container) {
   for (auto it = m_pinned.begin(); it != m_pinned.end(); ++it) {
     if (it->container != container) continue;
-    if (const auto stage = it->stage.lock()) {
-      stage->removeEventListener(it->capture);
-      stage->removeEventListener(it->bubble);
-    }
     m_pinned.erase(it);
     break;
   }
@@ -323,7 +311,9 @@ void Tip::closePinned(const platform::SpritePtr& container) {
 }
 
 void Tip::hideOpened() {
-  if (!m_pinned.empty()) closePinned(m_pinned.back().container);
+  if (m_pinned.empty()) return;
+  const auto container = m_pinned.back().container;  // the entry goes in closePinned
+  closePinned(container);
 }
 
 // --- Rising text
@@ -346,9 +336,9 @@ void Tip::textTip(const platform::DisplayObjectPtr& target, const std::string& t
   m_rising->setY(target->y() - kRisingAbove);
   parent->addChild(m_rising);
   m_angle = 0;
-  if (m_frameListener == 0) {
-    m_frameListener = m_box->addEventListener(platform::Event::ENTER_FRAME,
-                                              [this](platform::Event&) { onRisingFrame(); });
+  if (m_frameListener.empty()) {
+    m_frameListener.listen(*m_box, platform::Event::ENTER_FRAME,
+                           [this](platform::Event&) { onRisingFrame(); });
   }
 }
 
@@ -358,8 +348,7 @@ void Tip::onRisingFrame() {
   if (m_angle >= kRisingStart) m_rising->setY(m_rising->y() - kRisingSpeed);
   if (m_angle < kRisingEnd) return;
   m_angle = 0;
-  m_box->removeEventListener(m_frameListener);
-  m_frameListener = 0;
+  m_frameListener.clear();
   if (const auto parent = m_rising->parent()) parent->removeChild(m_rising);
 }
 

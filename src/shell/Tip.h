@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Point.h"
 #include "platform/text/declarations.h"
 #include "shell/ITip.h"
@@ -25,9 +25,8 @@ class Tip : public ITip {
     std::vector<platform::DisplayObjectPtr> contents;
     std::optional<platform::Point> pos;
     bool topBase = true;
-    platform::ListenerId over = 0;
-    platform::ListenerId out = 0;
-    platform::ListenerId move = 0;
+    platform::ListenerScope hover;  // over and out
+    platform::ListenerScope move;
   };
   using Targets = std::map<platform::DisplayObjectPtr, Record>;
 
@@ -71,9 +70,7 @@ class Tip : public ITip {
     platform::SpritePtr container;
     platform::DisplayObjectPtr content;
     platform::Point pointer;
-    std::weak_ptr<platform::DisplayObject> stage;
-    platform::ListenerId capture = 0;
-    platform::ListenerId bubble = 0;
+    platform::ListenerScope stageClicks;
   };
 
   static platform::DisplayObjectPtr toDisplay(const TipContent& content);
@@ -105,7 +102,7 @@ class Tip : public ITip {
   std::vector<Pinned> m_pinned;  // open pinned boxes, the most recent last
   platform::TextFieldPtr m_rising;
   double m_angle = 0;
-  platform::ListenerId m_frameListener = 0;
+  platform::ListenerScope m_frameListener;
 };
 
 }  // namespace shell

@@ -24,7 +24,7 @@ TipBase::TipBase(const std::string& symbol) {
 }
 
 TipBase::~TipBase() {
-  stopHold();
+  m_hold.clear();
   baseClear();
 }
 
@@ -36,16 +36,10 @@ void TipBase::show(const std::string& title, const std::optional<std::string>& c
   if (m_icon) m_icon->gotoAndStop(type);
   if (m_parent) m_parent->addChild(_spriteInstance);
   place();
-  stopHold();
+  m_hold.clear();
   platform::Stage* stage = _spriteInstance->stage();
   if (stage == nullptr) return;
-  m_holdLoop = &stage->loop();
-  m_hold = m_holdLoop->setTimeout(
-      [this] {
-        m_hold = 0;
-        hide();
-      },
-      HOLD_MS);
+  m_hold.delay(stage->loop(), [this] { hide(); }, HOLD_MS);
 }
 
 void TipBase::hide() {
@@ -61,11 +55,6 @@ void TipBase::reposition(double width, double height) {
 void TipBase::place() {
   _spriteInstance->setX(std::floor((m_width - _spriteInstance->width()) / 2));
   _spriteInstance->setY(std::floor((m_height - _spriteInstance->height()) / 2));
-}
-
-void TipBase::stopHold() {
-  if (m_hold != 0 && m_holdLoop != nullptr) m_holdLoop->clearTimeout(m_hold);
-  m_hold = 0;
 }
 
 }  // namespace shell

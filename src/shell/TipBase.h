@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/mvc/BaseSpritePane.h"
-#include "platform/core/declarations.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 #include "shell/ITip2.h"
@@ -33,7 +33,6 @@ class TipBase : public core::BaseSpritePane, public ITip2 {
 
  private:
   void place();
-  void stopHold();
 
   platform::TextFieldPtr m_title;
   platform::TextFieldPtr m_content;
@@ -41,8 +40,7 @@ class TipBase : public core::BaseSpritePane, public ITip2 {
   platform::DisplayObjectContainerPtr m_parent;
   double m_width = 0;
   double m_height = 0;
-  platform::Loop* m_holdLoop = nullptr;
-  platform::TimeoutId m_hold = 0;
+  platform::ListenerScope m_hold;  // the delay that takes the notice down
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "ui/BitmapAnimation.h"
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
@@ -83,10 +84,7 @@ void BitmapAnimation::dispose() {
     if (m_picture->parent()) removeChild(m_picture);
   }
   if (auto p = parent()) p->removeChild(shared_from_this());
-  for (auto* id : {&m_addedListener, &m_removedListener, &m_frameListener}) {
-    if (*id) removeEventListener(*id);
-    *id = 0;
-  }
+  for (auto* scope : {&m_addedListener, &m_removedListener, &m_frameListener}) scope->clear();
   m_disposed = true;
 }
 
@@ -97,14 +95,12 @@ void BitmapAnimation::showAt(int position) {
 
 void BitmapAnimation::reevaluate() {
   const bool step = !m_disposed && m_playing && stage() && m_frames && m_frames->size() > 1;
-  if (step && !m_frameListener) {
-    m_frameListener = addEventListener(
-        Event::ENTER_FRAME,
-        weakly<BitmapAnimation>(std::static_pointer_cast<BitmapAnimation>(shared_from_this()),
-                                [](BitmapAnimation& self, Event&) { self.step(); }));
-  } else if (!step && m_frameListener) {
-    removeEventListener(m_frameListener);
-    m_frameListener = 0;
+  if (step && m_frameListener.empty()) {
+    m_frameListener.listen(
+        *this, Event::ENTER_FRAME,
+        platform::whileAlive(this, [](BitmapAnimation& self, Event&) { self.step(); }));
+  } else if (!step) {
+    m_frameListener.clear();
   }
 }
 
@@ -125,31 +121,25 @@ void BitmapAnimation::step() {
 }
 
 void BitmapAnimation::watchAdded() {
-  m_addedListener = addEventListener(
-      Event::ADDED_TO_STAGE,
-      weakly<BitmapAnimation>(std::static_pointer_cast<BitmapAnimation>(shared_from_this()),
-                              [](BitmapAnimation& self, Event& e) {
-                                if (e.target() == &self) self.onAdded();
-                              }));
+  m_addedListener.listen(*this, Event::ADDED_TO_STAGE,
+                         platform::whileAlive(this, [](BitmapAnimation& self, Event& e) {
+                           if (e.target() == &self) self.onAdded();
+                         }));
 }
 
 void BitmapAnimation::onAdded() {
-  removeEventListener(m_addedListener);
-  m_addedListener = 0;
-  m_removedListener = addEventListener(
-      Event::REMOVED_FROM_STAGE,
-      weakly<BitmapAnimation>(std::static_pointer_cast<BitmapAnimation>(shared_from_this()),
-                              [](BitmapAnimation& self, Event& e) {
-                                if (e.target() == &self) self.onRemoved();
-                              }));
+  m_addedListener.clear();
+  m_removedListener.listen(*this, Event::REMOVED_FROM_STAGE,
+                           platform::whileAlive(this, [](BitmapAnimation& self, Event& e) {
+                             if (e.target() == &self) self.onRemoved();
+                           }));
   m_delay = 0;
   reevaluate();
 }
 
 void BitmapAnimation::onRemoved() {
   m_playing = false;
-  removeEventListener(m_removedListener);
-  m_removedListener = 0;
+  m_removedListener.clear();
   reevaluate();
   if (m_autoLoop) watchAdded();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/Point.h"
@@ -62,9 +63,9 @@ class BitmapAnimation : public platform::Sprite {
   int m_delay = 0;
   bool m_autoLoop;
   bool m_disposed = false;
-  platform::ListenerId m_addedListener = 0;
-  platform::ListenerId m_removedListener = 0;
-  platform::ListenerId m_frameListener = 0;
+  platform::ListenerScope m_addedListener;
+  platform::ListenerScope m_removedListener;
+  platform::ListenerScope m_frameListener;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "ui/ButtonSkin.h"
@@ -71,7 +72,6 @@ void Button::init() {
   setButtonMode(true);
   setMouseChildren(false);
   addChild(_txt);
-  auto self = std::static_pointer_cast<Button>(shared_from_this());
   using platform::MouseEvent;
   using Handler = void (Button::*)(platform::Event&);
   const std::pair<const char*, Handler> listeners[] = {
@@ -82,9 +82,9 @@ void Button::init() {
       {MouseEvent::MOUSE_OUT, &Button::onMouseOut},
   };
   for (const auto& [type, handler] : listeners) {
-    addEventListener(type,
-                     platform::EventDispatcher::weakly<Button>(
-                         self, [handler](Button& b, platform::Event& e) { (b.*handler)(e); }));
+    addEventListener(type, platform::whileAlive(this, [handler](Button& b, platform::Event& e) {
+                       (b.*handler)(e);
+                     }));
   }
 }
 

@@ -22,8 +22,7 @@ std::string wholeText(double v) {
 
 ChangeColor::ChangeColor(platform::Loop& loop)
     : m_timer(std::make_unique<platform::Timer>(loop, 100)) {
-  m_timerListener =
-      m_timer->addEventListener(platform::Timer::TIMER, [this](platform::Event&) { onTimer(); });
+  m_timerListener.listen(*m_timer, platform::Timer::TIMER, [this](platform::Event&) { onTimer(); });
 }
 
 ChangeColor::~ChangeColor() { clear(); }
@@ -94,7 +93,7 @@ void ChangeColor::setDownTimer(int count) { m_count = m_counter = count; }
 void ChangeColor::clear() {
   if (m_timer) {
     m_timer->stop();
-    m_timer->removeEventListener(m_timerListener);
+    m_timerListener.clear();
     m_timer.reset();
   }
   m_field.reset();

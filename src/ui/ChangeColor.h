@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/declarations.h"
@@ -60,7 +61,7 @@ class ChangeColor : public platform::Sprite {
   int m_count = 6;
   int m_counter = 0;
   std::unique_ptr<platform::Timer> m_timer;
-  platform::ListenerId m_timerListener = 0;
+  platform::ListenerScope m_timerListener;
   bool m_playing = false;
 };
 

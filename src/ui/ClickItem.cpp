@@ -1,5 +1,6 @@
 #include "ui/ClickItem.h"
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/MouseEvent.h"
 #include "ui/ClickGroup.h"
 #include "ui/DataBus.h"
@@ -12,9 +13,9 @@ void ClickItem::init() {
   _txt->setSelectable(false);
   addChild(m_icon);
   addChild(_txt);
-  addEventListener(platform::MouseEvent::CLICK,
-                   weakly<ClickItem>(std::static_pointer_cast<ClickItem>(shared_from_this()),
-                                     [](ClickItem& self, platform::Event&) { self.onClick(); }));
+  addEventListener(
+      platform::MouseEvent::CLICK,
+      platform::whileAlive(this, [](ClickItem& self, platform::Event&) { self.onClick(); }));
   TxtComponent::init();
 }
 

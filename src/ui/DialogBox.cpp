@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "ui/DataBus.h"
@@ -54,10 +55,9 @@ void DialogBox::init() {
   _close->setName("TitleWindowClose");
   _close->setSize(45, 45);
   addChild(_close);
-  _close->addEventListener(platform::MouseEvent::CLICK,
-                           platform::EventDispatcher::weakly<DialogBox>(
-                               std::static_pointer_cast<DialogBox>(shared_from_this()),
-                               [](DialogBox& box, platform::Event& e) { box.onClose(e); }));
+  _close->addEventListener(
+      platform::MouseEvent::CLICK,
+      platform::whileAlive(this, [](DialogBox& box, platform::Event& e) { box.onClose(e); }));
 
   addChildAt(_topBg, std::min(1, numChildren()));
 }

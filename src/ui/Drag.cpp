@@ -23,20 +23,18 @@ void Drag::addTarget(const platform::DisplayObjectPtr& handle,
   if (!handle) return;
   removeTarget(handle);
   std::weak_ptr<platform::DisplayObject> weakHandle = handle;
-  Target target;
+  Target& target = m_targets[handle.get()];
   target.container = window;
   target.handle = handle;
-  target.pressListener =
-      handle->addEventListener(MouseEvent::MOUSE_DOWN, [this, weakHandle](platform::Event&) {
-        if (auto h = weakHandle.lock()) onPress(h);
-      });
-  m_targets[handle.get()] = target;
+  target.pressListener.listen(*handle, MouseEvent::MOUSE_DOWN,
+                              [this, weakHandle](platform::Event&) {
+                                if (auto h = weakHandle.lock()) onPress(h);
+                              });
 }
 
 void Drag::removeTarget(const platform::DisplayObjectPtr& handle) {
   auto it = m_targets.find(handle.get());
   if (it == m_targets.end()) return;
-  handle->removeEventListener(it->second.pressListener);
   m_targets.erase(it);
 }
 
@@ -65,10 +63,8 @@ void Drag::onPress(const platform::DisplayObjectPtr& handle) {
   m_press->bottomRight = parent->globalToLocal(
       Point{ox + usableWidth(sw) - window->width(), oy + usableHeight(sh) - window->height()});
   m_press->stage = stage;
-  m_press->moveListener =
-      stage->addEventListener(MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onMove(); });
-  m_press->upListener =
-      stage->addEventListener(MouseEvent::MOUSE_UP, [this](platform::Event&) { release(); });
+  m_press->listeners.listen(*stage, MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onMove(); });
+  m_press->listeners.listen(*stage, MouseEvent::MOUSE_UP, [this](platform::Event&) { release(); });
   if (m_onMouseDown) m_onMouseDown(window);
 }
 
@@ -92,8 +88,6 @@ void Drag::onMove() {
 
 void Drag::release() {
   if (!m_press) return;
-  m_press->stage->removeEventListener(m_press->moveListener);
-  m_press->stage->removeEventListener(m_press->upListener);
   m_press.reset();
 }
 

@@ -35,8 +35,7 @@ class Drag : public IDrag {
     platform::Point topLeft;
     platform::Point bottomRight;
     platform::Stage* stage = nullptr;
-    platform::ListenerId moveListener = 0;
-    platform::ListenerId upListener = 0;
+    platform::ListenerScope listeners;  // the stage's moves and release
   };
 
   void onPress(const platform::DisplayObjectPtr& handle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "ui/HSliderSkin.h"
@@ -19,7 +20,7 @@ namespace {
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 }  // namespace
 
-HSlider::~HSlider() { endDrag(); }
+HSlider::~HSlider() = default;
 
 void HSlider::init() {
   _defaultSkinClass = &HSliderSkin::skinClass();
@@ -30,8 +31,7 @@ void HSlider::init() {
   m_knob->setMouseChildren(false);
   addChild(m_knob);
   addEventListener(MouseEvent::MOUSE_DOWN,
-                   weakly<HSlider>(std::static_pointer_cast<HSlider>(shared_from_this()),
-                                   [](HSlider& self, Event& e) { self.onPress(e); }));
+                   platform::whileAlive(this, [](HSlider& self, Event& e) { self.onPress(e); }));
 }
 
 void HSlider::initSkin() {
@@ -67,14 +67,13 @@ void HSlider::onPress(Event& event) {
     auto* stage = this->stage();
     if (!stage) return;
     endDrag();
-    m_dragStage = stage;
-    auto self = std::static_pointer_cast<HSlider>(shared_from_this());
-    m_moveListener = stage->addEventListener(
-        MouseEvent::MOUSE_MOVE,
-        weakly<HSlider>(self, [](HSlider& slider, Event&) { slider.produce(slider.mouseX()); }));
-    m_upListener = stage->addEventListener(
-        MouseEvent::MOUSE_UP,
-        weakly<HSlider>(self, [](HSlider& slider, Event&) { slider.endDrag(); }));
+    m_dragListeners.listen(*stage, MouseEvent::MOUSE_MOVE,
+                           platform::whileAlive(this, [](HSlider& slider, Event&) {
+                             slider.produce(slider.mouseX());
+                           }));
+    m_dragListeners.listen(
+        *stage, MouseEvent::MOUSE_UP,
+        platform::whileAlive(this, [](HSlider& slider, Event&) { slider.endDrag(); }));
     return;
   }
   produce(mouseX());
@@ -98,12 +97,7 @@ void HSlider::produce(double x) {
   dispatchEvent(change);
 }
 
-void HSlider::endDrag() {
-  if (!m_dragStage) return;
-  m_dragStage->removeEventListener(m_moveListener);
-  m_dragStage->removeEventListener(m_upListener);
-  m_dragStage = nullptr;
-}
+void HSlider::endDrag() { m_dragListeners.clear(); }
 
 void HSlider::setDesignerParameter(const std::string& name, const std::string& value) {
   if (name == "minimum")

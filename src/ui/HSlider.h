@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "ui/BaseComponent.h"
 
@@ -28,7 +29,7 @@ class HSlider : public BaseComponent {
   const Slice9ImgPtr& track() const { return m_track; }
   // The slider's width less the knob's.
   double travel() const;
-  bool dragging() const { return m_dragStage != nullptr; }
+  bool dragging() const { return !m_dragListeners.empty(); }
 
   void setSize(double width, double height) override;
   void setDesignerParameter(const std::string& name, const std::string& value) override;
@@ -49,9 +50,7 @@ class HSlider : public BaseComponent {
   std::optional<double> m_value;
   SymbolPtr m_knob;
   Slice9ImgPtr m_track;
-  platform::Stage* m_dragStage = nullptr;
-  platform::ListenerId m_moveListener = 0;
-  platform::ListenerId m_upListener = 0;
+  platform::ListenerScope m_dragListeners;  // the stage's moves and release
 };
 
 }  // namespace ui

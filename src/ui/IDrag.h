@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/core/declarations.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 
 namespace ui {
@@ -15,7 +15,7 @@ class IDrag {
   struct Target {
     std::weak_ptr<platform::DisplayObject> container;
     std::weak_ptr<platform::DisplayObject> handle;
-    platform::ListenerId pressListener = 0;
+    platform::ListenerScope pressListener;
   };
   using Targets = std::map<const platform::DisplayObject*, Target>;
 

@@ -24,9 +24,9 @@ void Menu::initList(const Labels& labels, std::optional<std::vector<std::any>> d
     dataList.clear();
     for (const auto& label : labels) dataList.emplace_back(label ? std::any(*label) : std::any());
   }
-  if (!m_outListener)
-    m_outListener =
-        addEventListener(MouseEvent::ROLL_OUT, [this](platform::Event&) { graphics().clear(); });
+  if (m_outListener.empty())
+    m_outListener.listen(*this, MouseEvent::ROLL_OUT,
+                         [this](platform::Event&) { graphics().clear(); });
   while (numChildren() < static_cast<int>(labels.size()))
     addChild(makeCell(cellWidth, cellHeight_, size));
 

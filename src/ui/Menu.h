@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/declarations.h"
 
@@ -39,7 +40,7 @@ class Menu : public platform::Sprite {
   void onCellOver(const platform::TextField& cell);
   void onCellClick(const platform::TextField& cell);
 
-  platform::ListenerId m_outListener = 0;
+  platform::ListenerScope m_outListener;
 };
 
 }  // namespace ui

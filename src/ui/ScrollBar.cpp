@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -47,10 +48,7 @@ std::shared_ptr<ScrollBar> ScrollBar::create() {
 
 ScrollBar::ScrollBar() = default;
 
-ScrollBar::~ScrollBar() {
-  endDrag();
-  detach();
-}
+ScrollBar::~ScrollBar() = default;
 
 // The stand-in look: a grey track, arrow buttons above and below it, a thumb on it.
 void ScrollBar::build() {
@@ -223,42 +221,25 @@ void ScrollBar::removeMaskAndHit(const platform::DisplayObjectContainerPtr& targ
 }
 
 void ScrollBar::attach() {
-  auto self = std::static_pointer_cast<ScrollBar>(shared_from_this());
-  auto on = [&self](auto fn) {
-    return weakly<ScrollBar>(self, [fn](ScrollBar& bar, Event& e) { fn(bar, e); });
-  };
-  m_upListener = child("_UpBtn")->addEventListener(
-      MouseEvent::CLICK, on([](ScrollBar& bar, Event&) { bar.scrollBy(-bar.m_speed); }));
-  m_downListener =
-      child("_DownBtn")->addEventListener(MouseEvent::CLICK, on([](ScrollBar& bar, Event&) {
-                                            bar.scrollBy(bar.m_speed);
-                                          }));
-  m_handleListener =
-      child("_ScrollBtn")->addEventListener(MouseEvent::MOUSE_DOWN, on([](ScrollBar& bar, Event&) {
-                                              bar.startDrag();
-                                            }));
-  m_targetPress = m_target->addEventListener(MouseEvent::MOUSE_DOWN,
-                                             on([](ScrollBar& bar, Event&) { bar.startDrag(); }));
-  m_targetWheel = m_target->addEventListener(
-      MouseEvent::MOUSE_WHEEL, on([](ScrollBar& bar, Event& e) {
-        auto* wheel = dynamic_cast<MouseEvent*>(&e);
-        bar.scrollBy(wheel && wheel->delta > 0 ? -bar.m_speed : bar.m_speed);
-      }));
-  m_listenedTarget = m_target;
+  auto on = [this](auto fn) { return platform::whileAlive(this, fn); };
+  m_attachListeners.listen(*child("_UpBtn"), MouseEvent::CLICK,
+                           on([](ScrollBar& bar, Event&) { bar.scrollBy(-bar.m_speed); }));
+  m_attachListeners.listen(*child("_DownBtn"), MouseEvent::CLICK,
+                           on([](ScrollBar& bar, Event&) { bar.scrollBy(bar.m_speed); }));
+  m_attachListeners.listen(*child("_ScrollBtn"), MouseEvent::MOUSE_DOWN,
+                           on([](ScrollBar& bar, Event&) { bar.startDrag(); }));
+  m_attachListeners.listen(*m_target, MouseEvent::MOUSE_DOWN,
+                           on([](ScrollBar& bar, Event&) { bar.startDrag(); }));
+  m_attachListeners.listen(*m_target, MouseEvent::MOUSE_WHEEL, on([](ScrollBar& bar, Event& e) {
+    auto* wheel = dynamic_cast<MouseEvent*>(&e);
+    bar.scrollBy(wheel && wheel->delta > 0 ? -bar.m_speed : bar.m_speed);
+  }));
   m_attached = true;
 }
 
 void ScrollBar::detach() {
   if (!m_attached) return;
-  child("_UpBtn")->removeEventListener(m_upListener);
-  child("_DownBtn")->removeEventListener(m_downListener);
-  child("_ScrollBtn")->removeEventListener(m_handleListener);
-  if (auto target = m_listenedTarget.lock()) {
-    target->removeEventListener(m_targetPress);
-    target->removeEventListener(m_targetWheel);
-  }
-  m_upListener = m_downListener = m_handleListener = m_targetPress = m_targetWheel = 0;
-  m_listenedTarget.reset();
+  m_attachListeners.clear();
   m_attached = false;
 }
 
@@ -275,22 +256,18 @@ void ScrollBar::close() {
 void ScrollBar::startDrag() {
   if (!m_target || !stage()) return;
   endDrag();
-  m_dragStage = stage();
   m_dragging = true;
   m_dragOffset = mouseY() - handleY();
-  auto self = std::static_pointer_cast<ScrollBar>(shared_from_this());
-  m_moveListener = m_dragStage->addEventListener(
-      MouseEvent::MOUSE_MOVE,
-      weakly<ScrollBar>(self, [](ScrollBar& bar, Event&) { bar.onDragMove(); }));
-  m_upStageListener = m_dragStage->addEventListener(
-      MouseEvent::MOUSE_UP, weakly<ScrollBar>(self, [](ScrollBar& bar, Event&) { bar.endDrag(); }));
+  m_dragListeners.listen(
+      *stage(), MouseEvent::MOUSE_MOVE,
+      platform::whileAlive(this, [](ScrollBar& bar, Event&) { bar.onDragMove(); }));
+  m_dragListeners.listen(*stage(), MouseEvent::MOUSE_UP,
+                         platform::whileAlive(this, [](ScrollBar& bar, Event&) { bar.endDrag(); }));
 }
 
 void ScrollBar::endDrag() {
   if (!m_dragging) return;
-  m_dragStage->removeEventListener(m_moveListener);
-  m_dragStage->removeEventListener(m_upStageListener);
-  m_dragStage = nullptr;
+  m_dragListeners.clear();
   m_dragging = false;
 }
 

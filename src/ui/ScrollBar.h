@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Sprite.h"
 
@@ -83,14 +84,11 @@ class ScrollBar : public platform::Sprite {
   double m_rate = 0;
 
   bool m_attached = false;
-  std::weak_ptr<platform::DisplayObjectContainer> m_listenedTarget;
-  platform::ListenerId m_upListener = 0, m_downListener = 0, m_handleListener = 0;
-  platform::ListenerId m_targetPress = 0, m_targetWheel = 0;
+  platform::ListenerScope m_attachListeners;  // the buttons' and the target's
 
   bool m_dragging = false;
   double m_dragOffset = 0;
-  platform::Stage* m_dragStage = nullptr;
-  platform::ListenerId m_moveListener = 0, m_upStageListener = 0;
+  platform::ListenerScope m_dragListeners;  // the stage's moves and release
 
   platform::DisplayObjectPtr m_mask;
   platform::SpritePtr m_hitLayer;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/WhileAlive.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "ui/DataBus.h"
@@ -100,7 +101,6 @@ void Symbol::setSize(double width, double height) {
 
 void Symbol::addStateListeners() {
   if (!m_stateListeners.empty()) return;
-  auto self = std::static_pointer_cast<Symbol>(shared_from_this());
   auto show = [](platform::BitmapPtr Symbol::*bitmap, bool on) {
     return [bitmap, on](Symbol& s, platform::Event&) { (s.*bitmap)->setVisible(on); };
   };
@@ -113,14 +113,10 @@ void Symbol::addStateListeners() {
       {MouseEvent::MOUSE_OUT, show(&Symbol::imgLight, false)},
   };
   for (const auto& [type, fn] : listeners) {
-    m_stateListeners.push_back(
-        addEventListener(type, platform::EventDispatcher::weakly<Symbol>(self, fn)));
+    m_stateListeners.listen(*this, type, platform::whileAlive(this, fn));
   }
 }
 
-void Symbol::removeStateListeners() {
-  for (auto id : m_stateListeners) removeEventListener(id);
-  m_stateListeners.clear();
-}
+void Symbol::removeStateListeners() { m_stateListeners.clear(); }
 
 }  // namespace ui

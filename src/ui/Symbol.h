@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Bitmap.h"
 #include "ui/BaseComponent.h"
 
@@ -46,7 +46,7 @@ class Symbol : public BaseComponent {
   platform::BitmapPtr img;
   platform::BitmapPtr imgLight;
   platform::BitmapPtr imgDown;
-  std::vector<platform::ListenerId> m_stateListeners;
+  platform::ListenerScope m_stateListeners;
 };
 
 }  // namespace ui

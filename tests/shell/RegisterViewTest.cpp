@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "shell/RegisterView.h"
 #include "shell/ShieldStr.h"
 #include "support/FakeGameServer.h"
+#include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
 
 namespace shell::testing {
@@ -330,6 +332,19 @@ TEST_F(RegisterViewTest, NoAnswerAndNoSendGiveTheStartBack) {
   loop.advance(1);
   EXPECT_TRUE(layout()->startTappable());
   EXPECT_EQ(errorText(), core::LangManager::Text(2367));
+}
+
+TEST_F(RegisterViewTest, ClosingLeavesNoListenerOrDelayBehind) {
+  connect();
+  const auto before = support::leftovers(*stage);
+  open();
+  start("小明");  // the wait for the answer is pending
+  ASSERT_TRUE(server.waitForBytes(loop, kHeader + kBody));
+  EXPECT_NE(support::leftovers(*stage), before);
+  view->registerView()->close();
+  // The window layer's follow-ups of a close run within their delay.
+  loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));
+  EXPECT_EQ(support::leftovers(*stage), before);
 }
 
 TEST_F(RegisterViewTest, SuccessHandsTheFigureToTheStoryWhichContinuesTheLogin) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
@@ -6,6 +8,7 @@
 #include "shell/SendBug.h"
 #include "shell/SendBugItem.h"
 #include "shell/SendBugView.h"
+#include "support/Leftovers.h"
 #include "ui/ClickItem.h"
 
 namespace shell {
@@ -195,6 +198,17 @@ TEST_F(SendBugViewTest, ExactlyOneKindStaysChecked) {
   tap(kindButton(SendBug::TYPE_OTHER));
   EXPECT_EQ(checkedKinds(), std::vector<int>{SendBug::TYPE_OTHER});
   EXPECT_EQ(window()->kind(), SendBug::TYPE_OTHER);
+}
+
+TEST_F(SendBugViewTest, ClosingLeavesNoListenerOrDelayBehind) {
+  const auto before = support::leftovers(*stage);
+  open(R"([["q1",""]])");
+  tap(child(SendBug::KIND_BUTTONS[SendBug::TYPE_OTHER]));
+  tap(child("_btnCancel"));
+  EXPECT_FALSE(service()->inStage());
+  // The window layer's follow-ups of a close run within their delay.
+  loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));
+  EXPECT_EQ(support::leftovers(*stage), before);
 }
 
 TEST_F(SendBugViewTest, AnAnswerAfterTheWindowClosedStillUpdatesTheList) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "launcher/SoundManager.h"
 #include "shell/Setting.h"
 #include "shell/SettingView.h"
+#include "support/Leftovers.h"
 #include "town/TownMapView.h"
 #include "ui/CheckBox.h"
 #include "ui/DialogBox.h"
@@ -154,6 +156,17 @@ TEST_F(SettingViewTest, TheServersSoundSettingMovesTheBoxOnlyWhileALayoutExists)
   // Following the server sends nothing back: the next request is the first bytes to arrive.
   tapOnStage(child("_default"));
   EXPECT_EQ(takeSent(systemSetting(0).size()), systemSetting(0));
+}
+
+TEST_F(SettingViewTest, ClosingLeavesNoListenerOrDelayBehind) {
+  const auto before = support::leftovers(*stage);
+  openWindow();
+  pressSlider("_bgSound", 0.5);
+  tapOnStage(child("_mute"));
+  settings()->close();
+  // The window layer's follow-ups of a close run within their delay.
+  loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));
+  EXPECT_EQ(support::leftovers(*stage), before);
 }
 
 TEST_F(SettingViewTest, TheFrameCloseControlClosesTheWindow) {

@@ -8,9 +8,6 @@
 namespace core {
 
 BaseSpritePane::~BaseSpritePane() {
-  if (_spriteInstance) {
-    for (const auto id : m_listeners) _spriteInstance->removeEventListener(id);
-  }
   // A pane that goes without baseClear must not stay reachable by its name.
   auto& pools = SpritePools();
   if (const auto found = pools.find(_tempName); found != pools.end() && found->second == this) {
@@ -93,15 +90,14 @@ platform::ListenerId BaseSpritePane::addEventListener(const std::string& type,
                                                       bool useCapture, int priority,
                                                       bool useWeakReference) {
   // Weak: the listener goes with this pane even when the instance outlives it.
-  const auto id =
-      _spriteInstance->addEventListener(type, std::move(listener), useCapture, priority);
-  if (useWeakReference) m_listeners.push_back(id);
-  return id;
+  if (useWeakReference) {
+    return m_listeners.listen(*_spriteInstance, type, std::move(listener), useCapture, priority);
+  }
+  return _spriteInstance->addEventListener(type, std::move(listener), useCapture, priority);
 }
 
 bool BaseSpritePane::removeEventListener(platform::ListenerId id) {
-  std::erase(m_listeners, id);
-  return _spriteInstance->removeEventListener(id);
+  return m_listeners.remove(id) || _spriteInstance->removeEventListener(id);
 }
 
 }  // namespace core

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EventDispatcher.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/declarations.h"
 
@@ -65,7 +65,7 @@ class BaseSpritePane {
 
  private:
   static int& _intanceIndex();
-  std::vector<platform::ListenerId> m_listeners;
+  platform::ListenerScope m_listeners;
 };
 
 }  // namespace core

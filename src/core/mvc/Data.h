@@ -50,7 +50,7 @@ class Data : public DataBase {
   }
   SuperSubBasePtr callGetter(const std::string& getterName) override;
 
-  // --- Getters of the models built so far
+  // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
 

@@ -14,9 +14,7 @@ DataBase::DataBase(platform::Loop& loop) : m_loop(loop), _sock(loop) {
   m_frame.setEndian(platform::Endian::Little);
 }
 
-DataBase::~DataBase() {
-  for (platform::ListenerId id : m_socketListeners) _sock.removeEventListener(id);
-}
+DataBase::~DataBase() = default;
 
 void DataBase::init(View* view, Controller* ctrl) {
   _view = view;

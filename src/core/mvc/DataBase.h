@@ -12,6 +12,7 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/Value.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/net/Socket.h"
 
@@ -146,7 +147,7 @@ class DataBase : public SuperBase {
   Hook m_onExit;
   std::string m_domainName;
   bool m_attached = false;
-  std::vector<platform::ListenerId> m_socketListeners;
+  platform::ListenerScope m_socketListeners;
   platform::ByteArray m_frame;  // scratch frame for writes
 };
 

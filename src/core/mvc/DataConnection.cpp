@@ -46,16 +46,13 @@ void DataBase::close() {
 void DataBase::attachSocket() {
   if (m_attached) return;
   m_attached = true;
-  m_socketListeners = {
-      _sock.addEventListener(platform::Event::CONNECT,
-                             [this](platform::Event&) { onSocketConnect(); }),
-      _sock.addEventListener(platform::ErrorEvent::IO_ERROR,
-                             [this](platform::Event&) { onSocketIoError(); }),
-      _sock.addEventListener(platform::ErrorEvent::SECURITY_ERROR, [](platform::Event&) {}),
-      _sock.addEventListener(platform::ProgressEvent::SOCKET_DATA,
-                             [this](platform::Event&) { readFrames(); }),
-      _sock.addEventListener(platform::Event::CLOSE, [this](platform::Event&) { onSocketClose(); }),
-  };
+  auto& on = m_socketListeners;
+  on.listen(_sock, platform::Event::CONNECT, [this](platform::Event&) { onSocketConnect(); });
+  on.listen(_sock, platform::ErrorEvent::IO_ERROR, [this](platform::Event&) { onSocketIoError(); });
+  on.listen(_sock, platform::ErrorEvent::SECURITY_ERROR, [](platform::Event&) {});
+  on.listen(_sock, platform::ProgressEvent::SOCKET_DATA,
+            [this](platform::Event&) { readFrames(); });
+  on.listen(_sock, platform::Event::CLOSE, [this](platform::Event&) { onSocketClose(); });
 }
 
 void DataBase::onSocketConnect() {

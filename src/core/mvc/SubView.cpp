@@ -10,6 +10,7 @@
 #include "core/mvc/LoadResponder.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -81,19 +82,14 @@ void SubView::loadAssets(const std::string& sign, std::function<void()> callback
   }
   if (_assetsLoaded) return;
   _assetsLoaded = true;
-  std::weak_ptr<SuperSubBase> weak = shared_from_this();
   auto responder = std::make_shared<core::LoadResponder>(
-      [weak, callback, ignoreCheck] {
-        if (const auto strong = std::dynamic_pointer_cast<SubView>(weak.lock())) {
-          strong->finishOpening(callback, ignoreCheck);
-        }
-      },
-      [weak, description, hideLoading](const std::string&, int percent) {
-        if (hideLoading) return;
-        if (const auto strong = std::dynamic_pointer_cast<SubView>(weak.lock())) {
-          strong->_view->showLoading(description, std::clamp(percent, 0, 100));
-        }
-      });
+      platform::whileAlive(this, [callback, ignoreCheck](SubView& self) {
+        self.finishOpening(callback, ignoreCheck);
+      }),
+      platform::whileAlive(this, [description, hideLoading](SubView& self, const std::string&,
+                                                            int percent) {
+        if (!hideLoading) self._view->showLoading(description, std::clamp(percent, 0, 100));
+      }));
   _view->loadResources({sign}, responder);
 }
 

@@ -29,7 +29,7 @@ View::View(platform::Stage* stage) : ViewBase(stage) {
 
 View::~View() {
   removeEvent();
-  if (m_activateListener != 0) _stage->removeEventListener(m_activateListener);
+  m_activateListener.clear();
   if (current() == this) current() = nullptr;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/mvc/ViewBase.h"
 #include "core/structure/ViewClass.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 
@@ -74,7 +75,7 @@ class View : public ViewBase {
 
   void initAddAssets();
 
-  // --- Window getters of the windows built so far
+  // --- Window getters, by subsystem; each is defined with the class it returns
   std::shared_ptr<shell::AlertView> alert();
   std::shared_ptr<shell::TipView> tipV();
   std::shared_ptr<shell::Tip2View> tip2V();
@@ -115,7 +116,7 @@ class View : public ViewBase {
     std::uint32_t gold = 0;       // ingots
     std::int64_t earthBeads = 0;  // the fifth spirit bead count
   };
-  // Services of windows and engines that are not built yet; each runs when set.
+  // Services that other windows and engines provide; each runs when set.
   struct Services {
     std::function<void()> showLoad;
     std::function<void(const std::string& text, int percent, int current, int total)> showLoading;
@@ -220,8 +221,8 @@ class View : public ViewBase {
   bool _hasKeyDown = false;
   std::map<std::string, Delayed> _delayList;
   std::shared_ptr<platform::TextField> _info;
-  std::vector<platform::ListenerId> m_keyListeners;
-  platform::ListenerId m_activateListener = 0;
+  platform::ListenerScope m_keyListeners;
+  platform::ListenerScope m_activateListener;
   Services m_services;
 };
 

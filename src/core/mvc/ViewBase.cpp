@@ -22,7 +22,7 @@ ViewBase::ViewBase(platform::Stage* stage) : _stage(stage) {}
 
 ViewBase::~ViewBase() {
   *m_alive = false;
-  if (m_resizeListener != 0) _stage->removeEventListener(m_resizeListener);
+  m_resizeListener.clear();
   if (Structure::hasInstance() && Structure::instance().view() == this) {
     Structure::destroyInstance();
   }
@@ -34,9 +34,9 @@ void ViewBase::init(Data* data, Controller* ctrl, Lang* lang) {
   _lang = lang;
   _structure = &Structure::getInstance(_stage, dynamic_cast<View*>(this));
   _layout = &Layout::getInstance();
-  if (m_resizeListener == 0) {
-    m_resizeListener = _stage->addEventListener(platform::Event::RESIZE,
-                                                [this](platform::Event&) { resetPosition(); });
+  if (m_resizeListener.empty()) {
+    m_resizeListener.listen(*_stage, platform::Event::RESIZE,
+                            [this](platform::Event&) { resetPosition(); });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/SuperBase.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/declarations.h"
 #include "platform/movie/declarations.h"
@@ -95,7 +96,7 @@ class ViewBase : public SuperBase {
   std::map<std::string, FilePtr> _libs;
   FilePtr loadedOrThrow(const std::string& name) const;
 
-  platform::ListenerId m_resizeListener = 0;
+  platform::ListenerScope m_resizeListener;
   // Cleared when the view goes, so that late load completions find nothing to fill.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

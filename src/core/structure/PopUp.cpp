@@ -31,7 +31,6 @@ PopUp::PopUp(View* view)
       InterruptAutoWayViews(view->InterruptAutoWayViews()) {}
 
 PopUp::~PopUp() {
-  for (const auto id : m_timeouts) m_loop->clearTimeout(id);
   for (const Table* table : {&_views, &_supers, &_frees}) {
     for (const auto& [open, entry] : *table) Shortcut::removeView(open);
   }
@@ -257,15 +256,7 @@ void PopUp::setFocus(IView* view) {
 }
 
 void PopUp::later(std::int64_t ms, std::function<void()> fn) {
-  auto& loop = *m_loop;
-  auto id = std::make_shared<platform::TimeoutId>(0);
-  *id = loop.setTimeout(
-      [this, id, fn = std::move(fn)] {
-        std::erase(m_timeouts, *id);
-        fn();
-      },
-      ms);
-  m_timeouts.push_back(*id);
+  m_later.delay(*m_loop, std::move(fn), ms);
 }
 
 }  // namespace core

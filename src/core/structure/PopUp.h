@@ -6,6 +6,7 @@
 
 #include "core/mvc/IView.h"
 #include "core/structure/ViewClass.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Sprite.h"
 
@@ -80,7 +81,7 @@ class PopUp : public platform::Sprite {
   double usableHeight() const;
 
   View* m_view;            // the view root, not owned
-  platform::Loop* m_loop;  // the stage's loop, kept so teardown needs no view
+  platform::Loop* m_loop;  // the stage's loop
   std::vector<ViewClass> superViews;
   std::vector<ViewClass> freeViews;
   std::vector<ViewClassPair> coexistViews;
@@ -96,7 +97,7 @@ class PopUp : public platform::Sprite {
   platform::SpritePtr m_mask;
   double m_maskAlpha = 0;
   Services m_services;
-  std::vector<platform::TimeoutId> m_timeouts;
+  platform::ListenerScope m_later;
 };
 
 }  // namespace core

@@ -21,8 +21,8 @@ class ViewClass {
     return ViewClass(std::move(name),
                      [](const IView& view) { return dynamic_cast<const T*>(&view) != nullptr; });
   }
-  // A class whose window is not built yet: matched by the window's own class name (its
-  // sign without namespaces) until the class exists and `of` takes its place.
+  // A class matched by the window's own class name (its sign without namespaces), for a
+  // window that has no class to test.
   static ViewClass named(std::string name);
 
   const std::string& name() const { return m_name; }

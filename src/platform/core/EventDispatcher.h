@@ -43,14 +43,6 @@ class EventDispatcher {
   // The table outlives this object for holders that remove listeners later (ListenerScope).
   std::weak_ptr<ListenerTable> listenerTable() const { return m_table; }
 
-  // Wraps a member-style listener so that it runs only while its owner is alive.
-  template <class T>
-  static Listener weakly(const std::shared_ptr<T>& owner, std::function<void(T&, Event&)> fn) {
-    return [weak = std::weak_ptr<T>(owner), fn = std::move(fn)](Event& e) {
-      if (auto strong = weak.lock()) fn(*strong, e);
-    };
-  }
-
  protected:
   // For dispatchers that walk a propagation path (the display list).
   static void beginDispatch(Event& event, EventDispatcher* target);

@@ -41,6 +41,8 @@ class Loop {
   // Returns false when the id is unknown or already fired.
   bool clearTimeout(TimeoutId id);
   std::size_t pendingTimeouts() const { return m_queue.size(); }
+  // Expires when the loop goes, for holders that clear delays later (ListenerScope).
+  std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
   // --- Frame pulse: dispatches Event::ENTER_FRAME on frameEvents() at the frame rate.
   void setFrameRate(double fps);
@@ -103,6 +105,8 @@ class Loop {
 
   int m_exitCode = 0;
   std::unique_ptr<WallClock> m_wallClock;
+  // Last, so that it has expired while the queued callbacks are destroyed.
+  std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 
 }  // namespace platform

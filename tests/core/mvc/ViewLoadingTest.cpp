@@ -5,6 +5,7 @@
 
 #include "core/ViewTestSupport.h"
 #include "core/mvc/LoadResponder.h"
+#include "core/mvc/PlaceholderView.h"
 #include "launcher/NativeOperator.h"
 #include "platform/storage/FileStorage.h"
 #include "support/TempDir.h"
@@ -19,6 +20,11 @@ const std::string kFile = std::string("testpanel") + launcher::URI::MOVIE_SUFFIX
 struct Window : TestWindow {
   Window() : TestWindow(300, 200) {}
 };
+
+struct PanelPlaceholder : PlaceholderView {
+  PanelPlaceholder() : PlaceholderView("TestPanel", "Panel") {}
+};
+struct EmptyPlaceholder : PlaceholderView {};
 
 // The packed test movie in the package folder under the asset table's name "TestPanel".
 class ViewLoadingTest : public ViewFixture {
@@ -82,6 +88,37 @@ TEST_F(ViewLoadingTest, LoadNewResourcesEntersTheAddressAsItsOwnName) {
   ASSERT_TRUE(waitFor([&] { return done == 1; }));
   EXPECT_EQ(view->getAssetsUrl(url), url);
   EXPECT_TRUE(view->hasResource(url));
+}
+
+TEST_F(ViewLoadingTest, APlaceholderOpensOnceOnItsMovieAndItsFrameCloseClosesIt) {
+  const auto window = view->getView<PanelPlaceholder>();
+  window->show();
+  window->show();  // while the movie loads: dropped
+  ASSERT_TRUE(waitFor([&] { return window->inStage(); }));
+  ASSERT_EQ(popup().views().size(), 1u);
+  const auto frame = popup().views().at(window.get());
+  EXPECT_EQ(frame->numChildren(), 1);  // the symbol's "_back"
+
+  platform::Event close(platform::Event::CLOSE);
+  frame->dispatchEvent(close);
+  EXPECT_FALSE(window->inStage());
+  window->show();
+  EXPECT_TRUE(window->inStage());
+  EXPECT_EQ(popup().views().at(window.get()), frame);
+}
+
+TEST_F(ViewLoadingTest, AnEmptyPlaceholderOpensAtOnceAndKeepsItsContainer) {
+  const auto window = view->getView<EmptyPlaceholder>();
+  window->show();
+  ASSERT_TRUE(window->inStage());
+  const auto content = popup().views().at(window.get());
+  EXPECT_EQ(content->numChildren(), 0);
+  window->show();
+  EXPECT_EQ(popup().viewsList().size(), 1u);
+  window->close();
+  EXPECT_FALSE(window->inStage());
+  window->show();
+  EXPECT_EQ(popup().views().at(window.get()), content);
 }
 
 }  // namespace

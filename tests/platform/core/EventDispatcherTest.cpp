@@ -103,18 +103,3 @@ TEST(EventDispatcherTest, ListenerMayDestroyTheDispatcher) {
   EXPECT_EQ(d, nullptr);
   EXPECT_EQ(calls, 2);
 }
-
-TEST(EventDispatcherTest, WeaklyBoundListenerStopsWithItsOwner) {
-  struct Owner {
-    int calls = 0;
-  };
-  EventDispatcher d;
-  auto owner = std::make_shared<Owner>();
-  d.addEventListener("x", EventDispatcher::weakly<Owner>(owner, [](Owner& o, Event&) { ++o.calls; }));
-  d.dispatchEvent(Event("x"));
-  EXPECT_EQ(owner->calls, 1);
-  std::weak_ptr<Owner> watch = owner;
-  owner.reset();
-  EXPECT_TRUE(watch.expired());
-  d.dispatchEvent(Event("x"));
-}

@@ -1,4 +1,4 @@
-#include "commerce/FrameOnlyView.h"
+#include "core/mvc/PlaceholderView.h"
 
 #include <functional>
 
@@ -6,10 +6,11 @@
 #include "core/mvc/TitleWindow.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
+#include "platform/display/Sprite.h"
 
-namespace commerce {
+namespace core {
 
-class FrameOnlyView::Frame : public core::TitleWindow, public core::IContent {
+class PlaceholderView::Frame : public TitleWindow, public IContent {
  public:
   Frame(const std::string& symbol, const std::string& asset, std::function<void()> onClose)
       : m_onClose(std::move(onClose)) {
@@ -28,22 +29,29 @@ class FrameOnlyView::Frame : public core::TitleWindow, public core::IContent {
   std::function<void()> m_onClose;
 };
 
-void FrameOnlyView::show() {
+void PlaceholderView::show() {
   if (inStage()) return;
-  if (_view->hasResource(m_asset)) {
+  if (m_asset.empty() || _view->hasResource(m_asset)) {
     open();
   } else {
     loadAssets(m_asset, [this] { open(); });
   }
 }
 
-void FrameOnlyView::open() {
-  if (!m_frame) m_frame = std::make_shared<Frame>(m_symbol, m_asset, [this] { close(); });
-  if (!inStage()) _popupLayer->addView(self(), m_frame->content());
+void PlaceholderView::open() {
+  if (!m_content) {
+    if (m_asset.empty()) {
+      m_content = std::make_shared<platform::Sprite>();
+    } else {
+      m_frame = std::make_shared<Frame>(m_symbol, m_asset, [this] { close(); });
+      m_content = m_frame->content();
+    }
+  }
+  if (!inStage()) _popupLayer->addView(self(), m_content);
 }
 
-void FrameOnlyView::close() {
+void PlaceholderView::close() {
   if (_popupLayer != nullptr) _popupLayer->closeView(*this);
 }
 
-}  // namespace commerce
+}  // namespace core
