@@ -12,7 +12,6 @@
 #include "game/GameFonts.h"
 #include "launcher/Config.h"
 #include "launcher/DesktopExtension.h"
-#include "launcher/ExtensionContext.h"
 #include "launcher/File.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/URI.h"
@@ -22,11 +21,8 @@
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
-#include "ui/CustomMouseCursor.h"
-#include "ui/DataBus.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
-#include "ui/SkinManager.h"
 
 namespace {
 
@@ -40,12 +36,12 @@ std::string applyCommandLine(const CommandLine& line) {
     if (!error.empty()) throw std::invalid_argument(error);
   }
   if (line.serverHost) {
-    launcher::Config::Parameters["ip"] = *line.serverHost;
-    launcher::Config::Parameters["port"] = std::to_string(*line.serverPort);
+    launcher::Config::Parameters()["ip"] = *line.serverHost;
+    launcher::Config::Parameters()["port"] = std::to_string(*line.serverPort);
     launcher::URI::setDefaultDomain(*line.serverHost);
     launcher::URI::setServerPort(*line.serverPort);
   }
-  for (const auto& [name, value] : line.params) launcher::Config::Parameters[name] = value;
+  for (const auto& [name, value] : line.params) launcher::Config::Parameters()[name] = value;
   std::string resources =
       line.resources.empty() ? launcher::Config::settings().resourceUrl : line.resources;
   if (resources.empty() || resources.back() != '/') resources += '/';
@@ -57,7 +53,9 @@ std::int64_t milliseconds(double seconds) { return static_cast<std::int64_t>(sec
 }  // namespace
 
 ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock clock)
-    : m_line(line), m_webServerUri(applyCommandLine(line)) {
+    : m_context(std::make_unique<core::RunContext>()),
+      m_line(line),
+      m_webServerUri(applyCommandLine(line)) {
   m_loop = std::make_unique<platform::Loop>(clock);
   m_app = std::make_unique<platform::Application>(*m_loop);
   m_app->setScreenResolution(line.width, line.height);
@@ -86,7 +84,11 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_stage->addChild(m_root);
 }
 
-ClientSession::~ClientSession() { shutdown(); }
+ClientSession::~ClientSession() {
+  shutdown();
+  // The run's state goes while the loop and the stage it may reach still live.
+  m_context.reset();
+}
 
 void ClientSession::loadKit() {
   const std::string path = std::string("assets/kit") + launcher::URI::MOVIE_SUFFIX;
@@ -150,12 +152,7 @@ void ClientSession::shutdown() {
   m_stage->removeChild(m_root);
   m_root.reset();
   launcher::NativeOperator::shutdown();
-  launcher::ExtensionContext::uninstallAll();
-  ui::CustomMouseCursor::reset();
-  ui::DataBus::reset();
-  ui::SkinManager::reset();
   ui::ImageClass::installKit(nullptr);
   m_kitLoader->unload();
   m_kitLoader.reset();
-  launcher::File::setGlobalApplicationDomain(nullptr);
 }

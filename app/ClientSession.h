@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "core/RunContext.h"
 #include "launcher/ClientAndroid.h"
 #include "platform/core/Loop.h"
 #include "platform/core/declarations.h"
@@ -18,7 +19,8 @@
 // the UI kit, and the installed launcher on the stage. Tests drive it through loop() (a
 // manual clock when asked) and the stage's input router.
 //
-// One session per process: the engine and the launcher keep their state in statics.
+// The session owns the run's context, which holds the state of every layer above the runtime;
+// it goes before the loop and the stage.
 class ClientSession {
  public:
   // Raises std::invalid_argument (a message for the user) when the settings file cannot be
@@ -41,14 +43,15 @@ class ClientSession {
   // SIGINT or SIGTERM) and writes the screenshots the command line asks for; returns the
   // exit code, 1 when the last screenshot could not be written.
   int run();
-  // Shuts the engine down, takes the launcher off the stage and releases the resource cache,
-  // the bridge and the kit while the stage and the loop still live; the loop, the stage and
-  // the window stay until the destructor. Runs once; the destructor calls it.
+  // Shuts the engine down, takes the launcher off the stage, stops the resource cache's reads
+  // and unloads the kit; the run's context, then the loop, the stage and the window go in the
+  // destructor. Runs once; the destructor calls it.
   void shutdown();
 
  private:
   void loadKit();
 
+  std::unique_ptr<core::RunContext> m_context;
   CommandLine m_line;
   std::string m_webServerUri;
   std::unique_ptr<platform::Loop> m_loop;

@@ -20,3 +20,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
+
+# Every test program once more on its own, from its folder as ctest runs it, with its tests
+# shuffled and run twice in one process: no test may lean on the state or the order of another.
+tests=$(cd "$build/tests" && pwd)
+while IFS= read -r program; do
+  echo "shuffled twice: ${program#"$tests"/}"
+  (cd "$(dirname "$program")" && GTEST_SHUFFLE=1 GTEST_REPEAT=2 GTEST_BRIEF=1 "$program")
+done < <(find "$tests" -type f -executable -name '*_tests' -not -path '*/CMakeFiles/*' | sort)

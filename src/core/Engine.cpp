@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "core/mvc/Controller.h"
 #include "core/mvc/Data.h"
 #include "core/mvc/Layout.h"
@@ -26,10 +27,7 @@ struct EngineState {
   platform::ListenerScope frameListener;
 };
 
-EngineState& state() {
-  static EngineState s;
-  return s;
-}
+EngineState& state() { return RunContext::current().get<EngineState>(); }
 
 void onSecond() {
   state().ctrl->timerProcess();

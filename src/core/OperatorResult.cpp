@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/RunContext.h"
+
 namespace core {
 
 namespace {
@@ -11,11 +13,14 @@ bool contains(const std::vector<OperatorResult::Callback>& list,
   return std::find(list.begin(), list.end(), callback) != list.end();
 }
 
+struct Operations {
+  std::map<std::int32_t, std::vector<OperatorResult::Callback>> list;
+};
+
 }  // namespace
 
 std::map<std::int32_t, std::vector<OperatorResult::Callback>>& OperatorResult::_OperationList() {
-  static std::map<std::int32_t, std::vector<Callback>> list;
-  return list;
+  return RunContext::current().get<Operations>().list;
 }
 
 void OperatorResult::patchOperation(std::int32_t type, const Callback& callback) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RunContext.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 
@@ -12,22 +13,22 @@ constexpr std::uint32_t kHotspotColor = 0xCCCCCC;
 constexpr double kHotspotAlpha = 0.2;
 }  // namespace
 
-Shortcut::RelatedView Shortcut::getRelatedView;
+struct Shortcut::State {
+  RelatedView getRelatedView;
+  std::map<IView*, Ring> rings;
+  IView* focused = nullptr;
+};
 
-std::map<IView*, Shortcut::Ring>& Shortcut::rings() {
-  static std::map<IView*, Ring> table;
-  return table;
-}
-
-IView*& Shortcut::focused() {
-  static IView* view = nullptr;
-  return view;
-}
+Shortcut::State& Shortcut::state() { return RunContext::current().get<State>(); }
+Shortcut::RelatedView& Shortcut::getRelatedView() { return state().getRelatedView; }
+std::map<IView*, Shortcut::Ring>& Shortcut::rings() { return state().rings; }
+IView*& Shortcut::focused() { return state().focused; }
 
 void Shortcut::focusView(IView* view) { focused() = view; }
 
 Shortcut::Ring* Shortcut::ringContaining(const platform::DisplayObjectPtr& target) {
-  IView* view = getRelatedView ? getRelatedView(target) : nullptr;
+  const RelatedView& related = getRelatedView();
+  IView* view = related ? related(target) : nullptr;
   if (!view) return nullptr;
   const auto found = rings().find(view);
   return found == rings().end() ? nullptr : &found->second;
@@ -35,7 +36,8 @@ Shortcut::Ring* Shortcut::ringContaining(const platform::DisplayObjectPtr& targe
 
 void Shortcut::addTarget(const platform::DisplayObjectPtr& target, Handler handler,
                          std::vector<std::any> args) {
-  IView* view = getRelatedView ? getRelatedView(target) : nullptr;
+  const RelatedView& related = getRelatedView();
+  IView* view = related ? related(target) : nullptr;
   if (!view) return;
   Ring& ring = rings()[view];
   ring.list.push_back(Entry{target, std::move(handler), std::move(args)});

@@ -31,7 +31,7 @@ class Shortcut {
     platform::SpritePtr hotspot;  // made on the first move; takes no taps
   };
 
-  static RelatedView getRelatedView;
+  static RelatedView& getRelatedView();
   // The window layer sets the focused window whenever its focus changes.
   static void focusView(IView* view);
 
@@ -50,6 +50,8 @@ class Shortcut {
  private:
   static bool move(int step);
   static Ring* ringContaining(const platform::DisplayObjectPtr& target);
+  struct State;
+  static State& state();
   static std::map<IView*, Ring>& rings();
   static IView*& focused();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "core/Shortcut.h"
 #include "core/structure/PopUp.h"
 #include "platform/core/Loop.h"
@@ -14,10 +15,11 @@ namespace core {
 
 namespace {
 
-std::unique_ptr<Structure>& single() {
-  static std::unique_ptr<Structure> instance;
-  return instance;
-}
+struct Slot {
+  std::unique_ptr<Structure> structure;
+};
+
+std::unique_ptr<Structure>& single() { return RunContext::current().get<Slot>().structure; }
 
 struct Margin {
   double x, y, width, height;
@@ -71,8 +73,8 @@ Structure::Structure(platform::Stage* stage, View* view) : m_stage(stage), m_vie
   m_popupLayer->setTabEnabled(false);
   m_popupLayer->setTabChildren(false);
 
-  Shortcut::getRelatedView = [popup = std::weak_ptr<PopUp>(m_popupLayer)](
-                                 const platform::DisplayObjectPtr& object) -> IView* {
+  Shortcut::getRelatedView() = [popup = std::weak_ptr<PopUp>(m_popupLayer)](
+                                   const platform::DisplayObjectPtr& object) -> IView* {
     const auto layer = popup.lock();
     return layer ? layer->getRelatedView(object) : nullptr;
   };

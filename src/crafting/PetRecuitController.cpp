@@ -20,7 +20,7 @@ std::int64_t number(pugi::xml_node row, const char* attribute) {
 const std::vector<PetRecuitController::Entry>& PetRecuitController::entries() {
   if (m_built) return m_entries;
   m_built = true;
-  const auto root = launcher::Config::GAME_CONFIG.root();
+  const auto root = launcher::Config::GAME_CONFIG().root();
   const auto attrs = platform::Xml::child(root, "PetAttrs");
   for (const auto& recruit :
        platform::Xml::rows(platform::Xml::child(root, "PetRecruits"), "PetRecruit")) {

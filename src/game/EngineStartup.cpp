@@ -61,12 +61,12 @@ void Engine::startup(const platform::DisplayObjectPtr& main, const std::string& 
   stage->setAlign(align.value_or(platform::StageAlign::TopLeft));
   stage->setScaleMode(scaleMode.value_or(platform::StageScaleMode::NoScale));
 
-  launcher::URI::test = false;
+  launcher::URI::setTest(false);
   // URI re-reads the launch parameters the launcher gave it; the login's values, "ip" among
   // them, are Config's.
   launcher::URI::analyze(launcher::URI::parameters());
-  const auto ip = launcher::Config::Parameters.find("ip");
-  if (ip != launcher::Config::Parameters.end()) {
+  const auto ip = launcher::Config::Parameters().find("ip");
+  if (ip != launcher::Config::Parameters().end()) {
     const std::string host = hostFromIpParameter(ip->second);
     if (!host.empty()) launcher::URI::setDomain(host);
   }

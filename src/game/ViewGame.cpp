@@ -47,10 +47,9 @@ void View::enterGame() {
   addToFrameProcessList(ui::ImageEvent::IMAGE_ENTER_FRAME, [] { ui::Image::enterFrameImage(); });
   addKeyEvents();
   if (m_services.initKey) m_services.initKey();
-  launcher::SoundEffect::url = launcher::URI::soundEffectUrl();
-  launcher::SoundEffect::onVersion = [](const std::string& path) {
-    return launcher::URI::getVersion(path);
-  };
+  launcher::SoundEffect::setUrl(launcher::URI::soundEffectUrl());
+  launcher::SoundEffect::setOnVersion(
+      [](const std::string& path) { return launcher::URI::getVersion(path); });
   launcher::SoundEffect::load();
   if (_data != nullptr) _data->call(character::Mod_Player::RequestActiveValue);
 }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "core/Engine.h"
+#include "core/RunContext.h"
 #include "core/mvc/Data.h"
 #include "launcher/Config.h"
 #include "launcher/KuGameEngineExtension.h"
@@ -29,15 +30,15 @@ void startEngine(const platform::DisplayObjectPtr& main) {
   });
 }
 
-CliendAnd::EngineStart& engineStart() {
-  static CliendAnd::EngineStart start = startEngine;
-  return start;
-}
+// The hooks tests replace.
+struct Hooks {
+  CliendAnd::EngineStart engineStart = startEngine;
+  CliendAnd::ReportSender reportSender;
+};
 
-CliendAnd::ReportSender& reportSender() {
-  static CliendAnd::ReportSender sender;
-  return sender;
-}
+Hooks& hooks() { return core::RunContext::current().get<Hooks>(); }
+CliendAnd::EngineStart& engineStart() { return hooks().engineStart; }
+CliendAnd::ReportSender& reportSender() { return hooks().reportSender; }
 
 bool onWindows() {
   std::string os = platform::Application::osName();
@@ -78,7 +79,7 @@ CliendAnd::CliendAnd(platform::Application& app) : m_app(app) {
     m_addedListener.clear();
     addedToStage();
   });
-  Config::Parameters["serverid"] = "4";
+  Config::Parameters()["serverid"] = "4";
 }
 
 CliendAnd::~CliendAnd() {
@@ -111,8 +112,8 @@ void CliendAnd::addedToStage() {
   stage->setQuality(platform::StageQuality::Medium);
   const bool windows = onWindows();
   if (!windows) {
-    Config::ScreenRX = m_app.screenResolutionX();
-    Config::ScreenRY = m_app.screenResolutionY();
+    Config::ScreenRX() = m_app.screenResolutionX();
+    Config::ScreenRY() = m_app.screenResolutionY();
   }
   s_instance = this;
   m_app.setKeepAwake(true);
@@ -161,10 +162,10 @@ void CliendAnd::initGame() {
 
 void CliendAnd::sendPoneModel() {
   platform::URLRequest request("http://" + URI::domain() + PHONE_MODEL_PATH);
-  request.setVariable("pogame_uid", Config::Parameters["pogame_uid"]);
+  request.setVariable("pogame_uid", Config::Parameters()["pogame_uid"]);
   request.setVariable("phone_model", m_phoneModel);
-  request.setVariable("sx", std::to_string(Config::ScreenRX));
-  request.setVariable("sy", std::to_string(Config::ScreenRY));
+  request.setVariable("sx", std::to_string(Config::ScreenRX()));
+  request.setVariable("sy", std::to_string(Config::ScreenRY()));
   if (reportSender()) {
     reportSender()(request);
     return;
@@ -180,8 +181,8 @@ void CliendAnd::onStatusHandler(platform::Event& event) {
   m_statusListener.clear();
   const std::string uid = status->level;
   if (m_login) m_login->setUserId(uid);
-  Config::Parameters["pogame_uid"] = uid;
-  Config::Parameters["uid"] = uid;
+  Config::Parameters()["pogame_uid"] = uid;
+  Config::Parameters()["uid"] = uid;
   sendPoneModel();
   startup();
 }
@@ -200,11 +201,11 @@ void CliendAnd::startup() {
 
 void CliendAnd::showLogin(bool showError) {
   if (!m_login) m_login = Login::create();
-  const auto uid = Config::Parameters.find("pogame_uid");
-  if (uid != Config::Parameters.end() && !uid->second.empty()) m_login->setUserId(uid->second);
+  const auto uid = Config::Parameters().find("pogame_uid");
+  if (uid != Config::Parameters().end() && !uid->second.empty()) m_login->setUserId(uid->second);
   addChild(m_login);
   m_login->onLogin = [this, showError](const std::string& id) {
-    Config::Parameters["uid"] = id;
+    Config::Parameters()["uid"] = id;
     if (!showError) {
       startup();
     } else if (core::Engine::data() != nullptr) {

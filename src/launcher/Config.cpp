@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "launcher/URI.h"
 #include "platform/formats/Json.h"
 
@@ -44,7 +45,22 @@ const PortSetting kPortSettings[] = {
 
 }  // namespace
 
-Config::Settings Config::m_settings = Config::defaultSettings();
+struct Config::State {
+  Settings settings = defaultSettings();
+  int ScreenRX = TargetScreenRX;
+  int ScreenRY = TargetScreenRY;
+  std::map<std::string, std::string> Parameters;
+  std::string USER_ID;
+  platform::Xml GAME_CONFIG;
+};
+
+Config::State& Config::state() { return core::RunContext::current().get<State>(); }
+const Config::Settings& Config::settings() { return state().settings; }
+int& Config::ScreenRX() { return state().ScreenRX; }
+int& Config::ScreenRY() { return state().ScreenRY; }
+std::map<std::string, std::string>& Config::Parameters() { return state().Parameters; }
+std::string& Config::USER_ID() { return state().USER_ID; }
+platform::Xml& Config::GAME_CONFIG() { return state().GAME_CONFIG; }
 
 Config::Settings Config::defaultSettings() {
   Settings s;
@@ -65,7 +81,7 @@ Config::Settings Config::defaultSettings() {
 
 std::string Config::applySettings(const nlohmann::json& values) {
   if (!values.is_object()) return "settings: not a JSON object";
-  Settings next = m_settings;
+  Settings next = state().settings;
   for (const auto& setting : kTextSettings) {
     const auto it = values.find(setting.key);
     if (it == values.end()) continue;
@@ -80,7 +96,7 @@ std::string Config::applySettings(const nlohmann::json& values) {
     next.*setting.field = it->get<int>();
   }
   if (next.resourceUrl.empty() || next.resourceUrl.back() != '/') next.resourceUrl += '/';
-  m_settings = std::move(next);
+  state().settings = std::move(next);
   publish();
   return {};
 }
@@ -95,31 +111,21 @@ std::string Config::loadSettingsFile(const std::filesystem::path& file) {
   return applySettings(parsed.value);
 }
 
-void Config::reset() {
-  m_settings = defaultSettings();
-  URI::reset();
-  publish();
-  ScreenRX = TargetScreenRX;
-  ScreenRY = TargetScreenRY;
-  Parameters.clear();
-  USER_ID.clear();
-  GAME_CONFIG = platform::Xml();
-}
-
 void Config::publish() {
-  URI::setDefaultDomain(m_settings.serverHost);
-  URI::setServerPort(m_settings.serverPort);
-  URI::setWebPort(m_settings.webPort);
-  URI::setResourceServer(m_settings.resourceUrl);
-  URI::setLanPrefix(m_settings.lanPrefix);
-  URI::setOutsidePlatformUrl(m_settings.outsideUrl);
+  const Settings& s = settings();
+  URI::setDefaultDomain(s.serverHost);
+  URI::setServerPort(s.serverPort);
+  URI::setWebPort(s.webPort);
+  URI::setResourceServer(s.resourceUrl);
+  URI::setLanPrefix(s.lanPrefix);
+  URI::setOutsidePlatformUrl(s.outsideUrl);
 }
 
-std::string Config::ResourcesPathPrefix() { return "http://" + m_settings.privateHost + PORT; }
+std::string Config::ResourcesPathPrefix() { return "http://" + settings().privateHost + PORT; }
 std::string Config::ResourcesPathPrefix1() { return std::string("http://127.0.0.1") + PORT; }
 
 pugi::xml_node Config::section(std::string_view name) {
-  return platform::Xml::child(GAME_CONFIG.root(), name);
+  return platform::Xml::child(GAME_CONFIG().root(), name);
 }
 
 pugi::xml_node Config::requiredSection(std::string_view name) {

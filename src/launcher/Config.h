@@ -15,7 +15,7 @@ namespace launcher {
 
 // The client's configuration values: screen size and scale, the values the game document and
 // the login pass to each other, the game configuration document, the login signing key and
-// the constants of the browser edition. Static; one per run.
+// the constants of the browser edition. Static; its values are the run's (see RunContext).
 //
 // Secrets (the login signing key, the store-platform SDK keys) come from the settings and are
 // never logged or written anywhere by the client.
@@ -44,23 +44,21 @@ class Config {
   static std::string applySettings(const nlohmann::json& values);
   // As applySettings, reading the file first.
   static std::string loadSettingsFile(const std::filesystem::path& file);
-  static const Settings& settings() { return m_settings; }
-  // Back to the defaults of a fresh run, URI's addresses included.
-  static void reset();
+  static const Settings& settings();
 
   // --- Screen
-  static inline int ScreenRX = 800;
-  static inline int ScreenRY = 480;
+  static int& ScreenRX();
+  static int& ScreenRY();
   static constexpr int TargetScreenRX = 800;
   static constexpr int TargetScreenRY = 480;
-  static double MapScaleX() { return double(ScreenRX) / TargetScreenRX; }
-  static double MapScaleY() { return double(ScreenRY) / TargetScreenRY; }
+  static double MapScaleX() { return double(ScreenRX()) / TargetScreenRX; }
+  static double MapScaleY() { return double(ScreenRY()) / TargetScreenRY; }
 
   // --- Values passed between the game document and the login
   // Keys: "serverid", "uid", "pogame_uid", "time", "mac", "ip".
-  static inline std::map<std::string, std::string> Parameters;
-  static inline std::string USER_ID;
-  static inline platform::Xml GAME_CONFIG;
+  static std::map<std::string, std::string>& Parameters();
+  static std::string& USER_ID();
+  static platform::Xml& GAME_CONFIG();
   // The first section of that name in GAME_CONFIG; an empty node when there is none.
   static pugi::xml_node section(std::string_view name);
   // A section that a reader walks at start: raises std::runtime_error naming it when the
@@ -72,13 +70,13 @@ class Config {
   static std::map<int, core::CustomObject::Record> recordsBy(
       std::string_view sectionName, std::string_view row, const std::string& key,
       const std::vector<std::string>& format);
-  static const std::string& KEY() { return m_settings.loginKey; }
+  static const std::string& KEY() { return settings().loginKey; }
 
   // --- Constants
   static constexpr bool EnableWarIgnoreButton = false;
   static constexpr bool EnableDomainSelector = true;
   static constexpr bool EnableProtocolHelper = true;
-  static const std::string& GameServerDomain() { return m_settings.privateHost; }
+  static const std::string& GameServerDomain() { return settings().privateHost; }
   static constexpr int GameServerPort = 8889;
   static constexpr const char* GameVersion = "20110422";
   static std::string ResourcesPathPrefix();
@@ -89,9 +87,9 @@ class Config {
   static constexpr const char* PORT = ":8080/";
 
  private:
+  struct State;
+  static State& state();
   static void publish();
-
-  static Settings m_settings;
 };
 
 }  // namespace launcher

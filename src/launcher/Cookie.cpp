@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "launcher/Log.h"
 #include "launcher/NativeOperator.h"
 #include "platform/storage/FileStorage.h"
@@ -11,9 +12,12 @@ namespace launcher {
 
 namespace {
 
+struct State {
+  platform::LocalDatabasePtr database;
+};
+
 platform::LocalDatabasePtr& sharedDatabase() {
-  static platform::LocalDatabasePtr database;
-  return database;
+  return core::RunContext::current().get<State>().database;
 }
 
 platform::LocalDatabasePtr openDatabase(const std::string& name) {

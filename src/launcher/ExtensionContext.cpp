@@ -1,12 +1,20 @@
 #include "launcher/ExtensionContext.h"
 
+#include "core/RunContext.h"
 #include "launcher/StatusEvent.h"
 
 namespace launcher {
 
+namespace {
+
+struct Installed {
+  std::map<std::string, ExtensionContextPtr> contexts;
+};
+
+}  // namespace
+
 std::map<std::string, ExtensionContextPtr>& ExtensionContext::installed() {
-  static std::map<std::string, ExtensionContextPtr> contexts;
-  return contexts;
+  return core::RunContext::current().get<Installed>().contexts;
 }
 
 ExtensionContextPtr ExtensionContext::createExtensionContext(const std::string& extensionId,
@@ -18,8 +26,6 @@ ExtensionContextPtr ExtensionContext::createExtensionContext(const std::string& 
 void ExtensionContext::install(const std::string& extensionId, ExtensionContextPtr context) {
   installed()[extensionId] = std::move(context);
 }
-
-void ExtensionContext::uninstallAll() { installed().clear(); }
 
 void ExtensionContext::setFunction(const std::string& name, Function function) {
   m_functions[name] = std::move(function);

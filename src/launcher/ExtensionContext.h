@@ -26,7 +26,6 @@ class ExtensionContext : public platform::EventDispatcher {
   static ExtensionContextPtr createExtensionContext(const std::string& extensionId,
                                                     const std::string& contextType);
   static void install(const std::string& extensionId, ExtensionContextPtr context);
-  static void uninstallAll();
 
   void setFunction(const std::string& name, Function function);
   // The function's result; "" for a function the context does not have.

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "launcher/Log.h"
 #include "launcher/NativeOperator.h"
 #include "platform/core/ErrorEvent.h"
@@ -25,17 +26,15 @@ using platform::ProgressEvent;
 
 namespace {
 
-platform::ApplicationDomainPtr& sharedDomain() {
-  static platform::ApplicationDomainPtr domain = platform::ApplicationDomain::create("game");
-  return domain;
-}
+struct State {
+  platform::ApplicationDomainPtr domain = platform::ApplicationDomain::create("game");
+  // Loads stay alive here while they run, whoever else holds them.
+  std::set<FilePtr> flight;
+};
 
-// Loads stay alive here while they run, whoever else holds them.
-std::set<FilePtr>& flight() {
-  // Never destroyed: its loaders must not outlive the loop at exit.
-  static auto& files = *new std::set<FilePtr>;
-  return files;
-}
+State& state() { return core::RunContext::current().get<State>(); }
+platform::ApplicationDomainPtr& sharedDomain() { return state().domain; }
+std::set<FilePtr>& flight() { return state().flight; }
 
 // PNG and JPEG files are pictures; everything else is a movie.
 bool isPicture(const std::string& path, const platform::ByteArray& bytes) {

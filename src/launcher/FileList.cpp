@@ -3,6 +3,7 @@
 #include <map>
 
 #include "launcher/File.h"
+#include "core/RunContext.h"
 #include "launcher/NativeOperator.h"
 #include "platform/core/Loop.h"
 
@@ -22,16 +23,14 @@ struct ListRun {
   bool cancelled = false;
 };
 
-std::map<int, std::shared_ptr<ListRun>>& lists() {
-  // Never destroyed, like the loads it holds.
-  static auto& running = *new std::map<int, std::shared_ptr<ListRun>>;
-  return running;
-}
+struct Runs {
+  std::map<int, std::shared_ptr<ListRun>> running;
+  int counter = 0;
+};
 
-int& counter() {
-  static int value = 0;
-  return value;
-}
+Runs& runs() { return core::RunContext::current().get<Runs>(); }
+std::map<int, std::shared_ptr<ListRun>>& lists() { return runs().running; }
+int& counter() { return runs().counter; }
 
 int percentOf(std::uint64_t loaded, std::uint64_t total) {
   if (total == 0) return 0;

@@ -59,8 +59,8 @@ void Login::layout() {
   addChild(m_mc);
   m_mc->setScaleX(Config::MapScaleX());
   m_mc->setScaleY(Config::MapScaleY());
-  m_mc->setX(Config::ScreenRX / 2.0 - 400 * Config::MapScaleX());
-  m_mc->setY(Config::ScreenRY / 2.0 - 240 * Config::MapScaleY());
+  m_mc->setX(Config::ScreenRX() / 2.0 - 400 * Config::MapScaleX());
+  m_mc->setY(Config::ScreenRY() / 2.0 - 240 * Config::MapScaleY());
   if (auto* server = textField(m_mc, "_txtServerIp")) server->setText(URI::domain());
   m_btn = m_mc->getChildByName("_btn");
   m_btnExit = m_mc->getChildByName("_btnExit");

@@ -28,8 +28,8 @@ constexpr std::int64_t kSecondMs = 1000;
 constexpr const char* kSettingsStore = "age_";
 
 std::string parameter(const std::string& key) {
-  const auto found = Config::Parameters.find(key);
-  return found == Config::Parameters.end() ? std::string() : found->second;
+  const auto found = Config::Parameters().find(key);
+  return found == Config::Parameters().end() ? std::string() : found->second;
 }
 
 int serverIdParameter() {
@@ -98,7 +98,7 @@ void LoginView::sendLogin() {
   }
   const int serverId = serverIdParameter();
   cookie.setCookie("serverid", serverId);
-  Config::USER_ID = uid;
+  Config::USER_ID() = uid;
   cookie.setCookie("ip", URI::domain());
 
   m_connectListener = core::DataListener(

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/RunContext.h"
 #include "launcher/Log.h"
 #include "launcher/URI.h"
 #include "platform/core/ErrorEvent.h"
@@ -45,10 +46,7 @@ struct State {
   std::uint64_t epoch = 0;
 };
 
-State& state() {
-  static State s;
-  return s;
-}
+State& state() { return core::RunContext::current().get<State>(); }
 
 // The path for messages: control characters shown as "?".
 std::string printable(std::string_view path) {
@@ -74,9 +72,7 @@ void dropLater(std::shared_ptr<platform::URLLoader> loader) {
 }  // namespace
 
 std::map<std::string, NativeOperator::Read>& NativeOperator::reads() {
-  // Never destroyed: its loaders must not outlive the loop at exit.
-  static auto& r = *new std::map<std::string, Read>;
-  return r;
+  return core::RunContext::current().get<std::map<std::string, Read>>();
 }
 
 void NativeOperator::setup(platform::Loop& loop, FileStorage& storage) {

@@ -27,7 +27,7 @@ void ServerType::formatLANG(const FilePtr& file) {
 }
 
 void ServerType::format(const FilePtr& file) {
-  Config::GAME_CONFIG = parsedClass(file, "Config");
+  Config::GAME_CONFIG() = parsedClass(file, "Config");
   initReaders();
 }
 

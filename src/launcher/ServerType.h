@@ -16,7 +16,7 @@ class ServerType {
   // The class "Lang" of the movie into LANG_XML, then the text table. A missing class
   // raises the loader's lookup error, a document that does not parse its parse error.
   static void formatLANG(const FilePtr& file);
-  // The class "Config" of the movie into Config::GAME_CONFIG, then every reader's init.
+  // The class "Config" of the movie into Config::GAME_CONFIG(), then every reader's init.
   static void format(const FilePtr& file);
 
   // The view root's two entry points: read the loaded "Lang" / "Template" movie, then

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/RunContext.h"
 #include "launcher/Log.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/SoundManager.h"
@@ -31,11 +32,18 @@ struct SoundEffect::Entry {
   std::shared_ptr<platform::URLLoader> loader;
 };
 
-std::map<int, SoundEffect::Entry>& SoundEffect::entries() {
-  // Never destroyed: its loaders and sounds must not outlive the loop at exit.
-  static auto& table = *new std::map<int, Entry>;
-  return table;
-}
+struct SoundEffect::State {
+  std::map<int, Entry> entries;
+  std::string url;
+  VersionOf onVersion;
+};
+
+SoundEffect::State& SoundEffect::state() { return core::RunContext::current().get<State>(); }
+std::map<int, SoundEffect::Entry>& SoundEffect::entries() { return state().entries; }
+
+const std::string& SoundEffect::url() { return state().url; }
+void SoundEffect::setUrl(std::string url) { state().url = std::move(url); }
+void SoundEffect::setOnVersion(VersionOf onVersion) { state().onVersion = std::move(onVersion); }
 
 std::string SoundEffect::fileOf(int id) {
   return id >= 0 && id < int(std::size(kFiles)) ? kFiles[id] : std::string();
@@ -48,7 +56,8 @@ void SoundEffect::registerSound(int id) {
 void SoundEffect::load() {
   for (auto& [id, entry] : entries()) {
     if (entry.sound || entry.loader) continue;
-    const std::string path = url + entry.file;
+    const std::string path = state().url + entry.file;
+    const VersionOf& onVersion = state().onVersion;
     const std::string version = onVersion ? onVersion(path) : std::string();
     entry.loader = std::make_shared<platform::URLLoader>(NativeOperator::loop());
     const int key = id;
@@ -81,14 +90,6 @@ void SoundEffect::play(int id) {
 bool SoundEffect::isLoaded(int id) {
   const auto it = entries().find(id);
   return it != entries().end() && it->second.sound != nullptr;
-}
-
-void SoundEffect::reset() {
-  for (auto& [id, entry] : entries())
-    if (entry.loader) entry.loader->close();
-  entries().clear();
-  url.clear();
-  onVersion = nullptr;
 }
 
 }  // namespace launcher

@@ -32,13 +32,17 @@ class SoundEffect {
   // Plays a loaded sound once at gameVolume / 100; nothing while muted.
   static void play(int id);
   static bool isLoaded(int id);
-  static void reset();
 
-  static inline std::string url;
-  static inline std::function<std::string(const std::string&)> onVersion;
+  // The sound folder's address and the version of a sound's path.
+  static const std::string& url();
+  static void setUrl(std::string url);
+  using VersionOf = std::function<std::string(const std::string& path)>;
+  static void setOnVersion(VersionOf onVersion);
 
  private:
   struct Entry;
+  struct State;
+  static State& state();
   static std::map<int, Entry>& entries();
 };
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/RunContext.h"
 #include "launcher/Log.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/URI.h"
@@ -33,6 +34,12 @@ struct SoundManager::Track {
 };
 
 struct SoundManager::State {
+  ~State() {
+    for (auto& [path, t] : cache)
+      if (t->channel) t->channel->stop();
+    for (const auto& loader : streams) loader->close();
+  }
+
   std::map<std::string, TrackPtr> cache;
   TrackPtr current;
   std::set<TrackPtr> fadingIn;
@@ -40,13 +47,17 @@ struct SoundManager::State {
   std::unique_ptr<platform::Timer> tick;
   // Streams in flight; kept here until they end.
   std::set<std::shared_ptr<platform::URLLoader>> streams;
+  int mute = 1;
+  int bgVolume = 100;
+  int gameVolume = 100;
 };
 
-SoundManager::State& SoundManager::state() {
-  // Never destroyed: its timer and channels must not outlive the loop at exit.
-  static State& s = *new State;
-  return s;
-}
+SoundManager::State& SoundManager::state() { return core::RunContext::current().get<State>(); }
+
+int SoundManager::mute() { return state().mute; }
+int SoundManager::bgVolume() { return state().bgVolume; }
+int SoundManager::gameVolume() { return state().gameVolume; }
+void SoundManager::setGameVolume(int value) { state().gameVolume = value; }
 
 namespace {
 
@@ -116,7 +127,7 @@ void SoundManager::playBgSound(const std::string& path) {
     r.current = nullptr;
     return;
   }
-  const int level = m_bgVolume * m_mute;
+  const int level = state().bgVolume * state().mute;
   TrackPtr requested;
   if (const auto it = r.cache.find(path); it != r.cache.end()) {
     requested = it->second;
@@ -240,17 +251,19 @@ void SoundManager::tick() {
 }
 
 void SoundManager::setMute(int value) {
-  m_mute = value;
-  if (const TrackPtr& t = state().current) applyLevel(t, m_bgVolume * m_mute);
+  State& s = state();
+  s.mute = value;
+  if (s.current) applyLevel(s.current, s.bgVolume * s.mute);
 }
 
 void SoundManager::setBgVolume(int value) {
-  m_bgVolume = value;
-  if (const TrackPtr& t = state().current) applyLevel(t, m_bgVolume * m_mute);
+  State& s = state();
+  s.bgVolume = value;
+  if (s.current) applyLevel(s.current, s.bgVolume * s.mute);
 }
 
 platform::SoundChannelPtr SoundManager::playOnce(const platform::SoundPtr& sound) {
-  const int level = m_gameVolume * m_mute;
+  const int level = state().gameVolume * state().mute;
   if (!sound || level < LEAST_GAME_LEVEL) return nullptr;
   return sound->play(0, 0, transformOf(level));
 }
@@ -261,14 +274,14 @@ platform::SoundChannelPtr SoundManager::playGameSound(const platform::SoundPtr& 
 
 platform::SoundChannelPtr SoundManager::playGameSound(
     const platform::ClassDefinitionPtr& soundClass) {
-  if (m_gameVolume * m_mute < LEAST_GAME_LEVEL || !soundClass) return nullptr;
+  if (state().gameVolume * state().mute < LEAST_GAME_LEVEL || !soundClass) return nullptr;
   const platform::MoviePtr movie = soundClass->movie();
   if (!movie) return nullptr;
   return playOnce(movie->getSound(soundClass->name()));
 }
 
 platform::SoundChannelPtr SoundManager::playGameSound(const std::string& path) {
-  if (m_gameVolume * m_mute < LEAST_GAME_LEVEL) return nullptr;
+  if (state().gameVolume * state().mute < LEAST_GAME_LEVEL) return nullptr;
   fetchSound(
       path,
       [path](const platform::ByteArray& bytes) {
@@ -291,22 +304,6 @@ std::optional<SoundManager::TrackInfo> SoundManager::track(const std::string& pa
 std::string SoundManager::currentTrack() {
   const TrackPtr& t = state().current;
   return t ? t->path : std::string();
-}
-
-void SoundManager::reset() {
-  auto& r = state();
-  for (auto& [path, t] : r.cache)
-    if (t->channel) t->channel->stop();
-  for (const auto& loader : r.streams) loader->close();
-  r.streams.clear();
-  r.cache.clear();
-  r.current = nullptr;
-  r.fadingIn.clear();
-  r.fadingOut.clear();
-  r.tick.reset();
-  m_mute = 1;
-  m_bgVolume = 100;
-  m_gameVolume = 100;
 }
 
 }  // namespace launcher

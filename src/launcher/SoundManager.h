@@ -33,18 +33,15 @@ class SoundManager {
   static platform::SoundChannelPtr playGameSound(const platform::ClassDefinitionPtr& soundClass);
   static platform::SoundChannelPtr playGameSound(const std::string& path);
 
-  static int mute() { return m_mute; }
+  static int mute();
   static void setMute(int value);
-  static int bgVolume() { return m_bgVolume; }
+  static int bgVolume();
   static void setBgVolume(int value);
-  static int gameVolume() { return m_gameVolume; }
-  static void setGameVolume(int value) { m_gameVolume = value; }
+  static int gameVolume();
+  static void setGameVolume(int value);
 
   static std::optional<TrackInfo> track(const std::string& path);
   static std::string currentTrack();
-  // Stops every track and forgets them, the tick and the volumes (a fresh run). Call it
-  // before the loop goes.
-  static void reset();
 
  private:
   struct Track;
@@ -62,10 +59,6 @@ class SoundManager {
   static void ensureTick();
   static void tick();
   static platform::SoundChannelPtr playOnce(const platform::SoundPtr& sound);
-
-  static inline int m_mute = 1;
-  static inline int m_bgVolume = 100;
-  static inline int m_gameVolume = 100;
 };
 
 }  // namespace launcher

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/RunContext.h"
+
 namespace launcher {
 
 namespace {
@@ -18,12 +20,11 @@ struct State {
   std::string outsideUrl;
   URI::LaunchParameters parameters;
   std::map<std::string, std::string> versions;
+  bool test = false;
+  bool IsRavtPf = false;
 };
 
-State& state() {
-  static State s;
-  return s;
-}
+State& state() { return core::RunContext::current().get<State>(); }
 
 // A launch parameter read as a whole integer; 0 when absent or not a number.
 int integerParameter(const std::string& key) {
@@ -49,17 +50,15 @@ void URI::analyze(const LaunchParameters& params, const std::string& mainUrl) {
     const auto cut = mainUrl.find(marker);
     s.fullClientUrl = cut == std::string::npos ? mainUrl : mainUrl.substr(0, cut);
   }
-  if (IsRavtPf) {
+  if (s.IsRavtPf) {
     s.clientUrl = s.outsideUrl;
     s.fullClientUrl = s.outsideUrl;
   }
 }
 
-void URI::reset() {
-  state() = State{};
-  test = false;
-  IsRavtPf = false;
-}
+bool URI::test() { return state().test; }
+void URI::setTest(bool value) { state().test = value; }
+bool URI::IsRavtPf() { return state().IsRavtPf; }
 
 void URI::setDefaultDomain(const std::string& host) {
   State& s = state();

@@ -7,7 +7,7 @@ namespace launcher {
 
 // The client's address table: launch parameters, the game server's address, the client base
 // address that resources download from, the asset root with its folders and the movie suffix.
-// Static; one per run. Values marked as settings come from Config::applySettings.
+// Static; its values are the run's (see RunContext). Values marked as settings come from Config::applySettings.
 class URI {
  public:
   using LaunchParameters = std::map<std::string, std::string>;
@@ -18,8 +18,6 @@ class URI {
   // Takes the launch parameters and sets the client and asset addresses. `mainUrl` is the
   // address of the game movie, used only when the client base address is "./".
   static void analyze(const LaunchParameters& params = {}, const std::string& mainUrl = {});
-  // Back to the defaults of a fresh run (settings included).
-  static void reset();
   // Settings: the game server's host and port, the resource server's base address (with a
   // trailing "/"), the private-network prefix completed by short "client_ip" values, and the
   // outside platform's image host.
@@ -48,8 +46,9 @@ class URI {
   static const std::string& fullClientUrl();
   static std::string fullAssetsUrl();
   static const std::string& assetsUrl();
-  static inline bool test = false;
-  static inline bool IsRavtPf = false;
+  static bool test();
+  static void setTest(bool value);
+  static bool IsRavtPf();
 
   // --- Launch parameters
   static const LaunchParameters& parameters();

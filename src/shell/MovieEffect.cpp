@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/RunContext.h"
 #include "core/mvc/View.h"
 #include "core/mvc/LoadResponder.h"
 #include "launcher/URI.h"
@@ -40,10 +41,7 @@ struct MovieEffect::Shared {
   }
 };
 
-MovieEffect::Shared& MovieEffect::shared() {
-  static Shared state;
-  return state;
-}
+MovieEffect::Shared& MovieEffect::shared() { return core::RunContext::current().get<Shared>(); }
 
 std::size_t MovieEffect::playingCount() { return shared().steps.size(); }
 bool MovieEffect::hasSharedTimer() { return shared().timer != nullptr; }

@@ -75,8 +75,8 @@ void ProcessTips::render(const ProcessTipsRecordPtr& record) {
 }
 
 void ProcessTips::reposition(int, int, int, int, platform::Point) {
-  setX(static_cast<int>(launcher::Config::ScreenRX - width()) >> 1);
-  setY(static_cast<int>(launcher::Config::ScreenRY - height()) >> 1);
+  setX(static_cast<int>(launcher::Config::ScreenRX() - width()) >> 1);
+  setY(static_cast<int>(launcher::Config::ScreenRY() - height()) >> 1);
 }
 
 void ProcessTips::leave() {

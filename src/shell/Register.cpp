@@ -129,8 +129,8 @@ void Register::loopRoleSections() {
 
 platform::DisplayObjectContainerPtr Register::content() const {
   if (!m_content) {
-    m_content = core::DisplayObjectWrapper::create(_spriteInstance, launcher::Config::ScreenRX,
-                                                   launcher::Config::ScreenRY);
+    m_content = core::DisplayObjectWrapper::create(_spriteInstance, launcher::Config::ScreenRX(),
+                                                   launcher::Config::ScreenRY());
   }
   return m_content;
 }

@@ -77,7 +77,7 @@ void RegisterView::onStart(const std::string& name, int roleId) {
   }
   const core::CallResult result = _data->call(
       Mod_Player::Register, m_replyListener,
-      {launcher::Config::USER_ID, roleId,
+      {launcher::Config::USER_ID(), roleId,
        core::DataUtils::transStrToByteArray(name, core::DataUtils::SIZE32, core::DataUtils::CODE)});
   // A request the connection dropped gets no answer: give the start control back now.
   if (result != core::CallResult::Sent) {

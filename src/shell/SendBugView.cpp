@@ -29,9 +29,9 @@ namespace {
 
 platform::URLRequest webRequest(const char* path) {
   platform::URLRequest request(launcher::URI::webUrl() + path);
-  const auto uid = launcher::Config::Parameters.find("pogame_uid");
+  const auto uid = launcher::Config::Parameters().find("pogame_uid");
   request.setVariable("pogame_uid",
-                      uid == launcher::Config::Parameters.end() ? std::string() : uid->second);
+                      uid == launcher::Config::Parameters().end() ? std::string() : uid->second);
   return request;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glib.h>
 
+#include "core/RunContext.h"
 #include "platform/text/Utf8.h"
 
 namespace shell {
@@ -19,10 +20,7 @@ char32_t lower(char32_t c) { return static_cast<char32_t>(g_unichar_tolower(c));
 
 }  // namespace
 
-ShieldStr& ShieldStr::getInstance() {
-  static ShieldStr instance;
-  return instance;
-}
+ShieldStr& ShieldStr::getInstance() { return core::RunContext::current().get<ShieldStr>(); }
 
 void ShieldStr::unCompress1(std::string_view text, std::string_view separator) {
   if (text.empty() || separator.empty()) return;

@@ -14,7 +14,7 @@ constexpr const char* kRow = "ItemReputationTip";
 }  // namespace
 
 void ShopType::init() {
-  m_section = platform::Xml::child(launcher::Config::GAME_CONFIG.root(), "Shops");
+  m_section = platform::Xml::child(launcher::Config::GAME_CONFIG().root(), "Shops");
   m_skills.clear();
   m_tipIds.reset();
 }

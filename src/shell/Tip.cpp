@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "core/utils/FilterUtils.h"
 #include "core/utils/FontUtils.h"
 #include "core/utils/HtmlText.h"
@@ -35,17 +36,20 @@ constexpr double kRisingSpeed = 0.5;  // pixels a frame
 constexpr double kRisingAbove = 27;
 constexpr std::uint32_t kRisingSize = 18;
 
-platform::Point& staticOffset() {
-  static platform::Point offset;
-  return offset;
-}
+struct State {
+  std::unique_ptr<Tip> tip;
+  platform::Point offset;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+platform::Point& staticOffset() { return state().offset; }
 
 }  // namespace
 
 Tip& Tip::getInstance() {
-  // Never destroyed: display objects may not outlive the display list's thread state.
-  static Tip* const tip = new Tip();
-  return *tip;
+  State& s = state();
+  if (!s.tip) s.tip.reset(new Tip());
+  return *s.tip;
 }
 
 Tip::Tip() : m_box(std::make_shared<platform::Sprite>()) { m_box->setMouseEnabled(false); }

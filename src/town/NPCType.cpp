@@ -8,7 +8,7 @@
 namespace town {
 
 void NPCType::init() {
-  m_section = platform::Xml::child(launcher::Config::GAME_CONFIG.root(), "Npcs");
+  m_section = platform::Xml::child(launcher::Config::GAME_CONFIG().root(), "Npcs");
   m_townLists.clear();
 }
 

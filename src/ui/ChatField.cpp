@@ -1,5 +1,6 @@
 #include "ui/ChatField.h"
 
+#include "core/RunContext.h"
 #include "platform/core/Event.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/movie/ApplicationDomain.h"
@@ -33,11 +34,15 @@ std::vector<int> indicesOf(const std::string& text, const std::string& needle) {
   return found;
 }
 
+// The faces that chat texts may show, by name.
+struct Registry {
+  std::map<std::string, ChatField::SymbolClass> classes;
+};
+
 }  // namespace
 
 std::map<std::string, ChatField::SymbolClass>& ChatField::registry() {
-  static std::map<std::string, SymbolClass> classes;
-  return classes;
+  return core::RunContext::current().get<Registry>().classes;
 }
 
 void ChatField::addCountenance(const std::string& name, SymbolClass symbolClass) {

@@ -1,76 +1,93 @@
 #include "ui/CustomMouseCursor.h"
 
+#include <map>
+
+#include "core/RunContext.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace ui {
 
+struct CustomMouseCursor::State {
+  std::map<int, Entry> entries;
+  std::weak_ptr<platform::DisplayObjectContainer> layer;
+  platform::DisplayObjectPtr current;
+  double offsetX = 0;
+  double offsetY = 0;
+  bool systemPointer = true;
+  std::function<void(bool)> pointerHandler;
+};
+
+CustomMouseCursor::State& CustomMouseCursor::state() {
+  return core::RunContext::current().get<State>();
+}
+
+platform::DisplayObjectPtr CustomMouseCursor::current() { return state().current; }
+bool CustomMouseCursor::systemPointerVisible() { return state().systemPointer; }
+void CustomMouseCursor::setSystemPointerHandler(std::function<void(bool visible)> handler) {
+  state().pointerHandler = std::move(handler);
+}
+
 void CustomMouseCursor::init(const platform::DisplayObjectContainerPtr& layer, platform::Stage*) {
-  s_layer = layer;
+  state().layer = layer;
 }
 
 void CustomMouseCursor::showMouseCursor(int kind, const platform::DisplayObjectPtr& cursor,
                                         double offsetX, double offsetY) {
-  s_entries[kind] = Entry{cursor, offsetX, offsetY};
-  if (cursor != s_current) updateCursor();
+  state().entries[kind] = Entry{cursor, offsetX, offsetY};
+  if (cursor != state().current) updateCursor();
 }
 
 void CustomMouseCursor::hideMouseCursor(int kind) {
-  s_entries.erase(kind);
+  state().entries.erase(kind);
   updateCursor();
 }
 
 void CustomMouseCursor::show() {
-  s_entries.clear();
+  state().entries.clear();
   updateCursor();
 }
 
 void CustomMouseCursor::hide() {
-  s_entries.clear();
+  state().entries.clear();
   updateCursor();
 }
 
 void CustomMouseCursor::updateCursorXY() {
-  auto layer = s_layer.lock();
-  if (!s_current || !layer) return;
-  s_current->setX(layer->mouseX() + s_offsetX);
-  s_current->setY(layer->mouseY() + s_offsetY);
-}
-
-void CustomMouseCursor::reset() {
-  s_entries.clear();
-  s_layer.reset();
-  s_current.reset();
-  s_offsetX = s_offsetY = 0;
-  s_systemPointer = true;
-  s_pointerHandler = nullptr;
+  State& s = state();
+  auto layer = s.layer.lock();
+  if (!s.current || !layer) return;
+  s.current->setX(layer->mouseX() + s.offsetX);
+  s.current->setY(layer->mouseY() + s.offsetY);
 }
 
 void CustomMouseCursor::updateCursor() {
+  State& s = state();
   const Entry* found = nullptr;
-  for (auto it = s_entries.rbegin(); it != s_entries.rend(); ++it) {
+  for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
     if (it->second.cursor) {
       found = &it->second;
       break;
     }
   }
-  auto layer = s_layer.lock();
-  if (s_current && layer && s_current->parent() == layer) layer->removeChild(s_current);
-  s_current.reset();
+  auto layer = s.layer.lock();
+  if (s.current && layer && s.current->parent() == layer) layer->removeChild(s.current);
+  s.current.reset();
   if (!found) {
     setSystemPointer(true);
     return;
   }
-  s_current = found->cursor;
-  s_offsetX = found->offsetX;
-  s_offsetY = found->offsetY;
-  if (layer) layer->addChild(s_current);
+  s.current = found->cursor;
+  s.offsetX = found->offsetX;
+  s.offsetY = found->offsetY;
+  if (layer) layer->addChild(s.current);
   updateCursorXY();
   setSystemPointer(false);
 }
 
 void CustomMouseCursor::setSystemPointer(bool visible) {
-  s_systemPointer = visible;
-  if (s_pointerHandler) s_pointerHandler(visible);
+  State& s = state();
+  s.systemPointer = visible;
+  if (s.pointerHandler) s.pointerHandler(visible);
 }
 
 }  // namespace ui

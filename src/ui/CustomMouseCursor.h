@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
 #include "platform/display/declarations.h"
 
@@ -27,14 +26,10 @@ class CustomMouseCursor {
   static void updateCursorXY();
 
   // The shown cursor; null while the system pointer shows.
-  static platform::DisplayObjectPtr current() { return s_current; }
-  static bool systemPointerVisible() { return s_systemPointer; }
+  static platform::DisplayObjectPtr current();
+  static bool systemPointerVisible();
   // Where the window layer hides (false) and shows (true) the system pointer.
-  static void setSystemPointerHandler(std::function<void(bool visible)> handler) {
-    s_pointerHandler = std::move(handler);
-  }
-  // Forgets the layer, the kinds and the handler (a fresh start for tests).
-  static void reset();
+  static void setSystemPointerHandler(std::function<void(bool visible)> handler);
 
  private:
   struct Entry {
@@ -42,16 +37,10 @@ class CustomMouseCursor {
     double offsetX = 0;
     double offsetY = 0;
   };
+  struct State;
+  static State& state();
   static void updateCursor();
   static void setSystemPointer(bool visible);
-
-  static inline std::map<int, Entry> s_entries;
-  static inline std::weak_ptr<platform::DisplayObjectContainer> s_layer;
-  static inline platform::DisplayObjectPtr s_current;
-  static inline double s_offsetX = 0;
-  static inline double s_offsetY = 0;
-  static inline bool s_systemPointer = true;
-  static inline std::function<void(bool)> s_pointerHandler;
 };
 
 }  // namespace ui

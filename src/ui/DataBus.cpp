@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "platform/display/Bitmap.h"
 #include "ui/ImageClass.h"
 #include "ui/Log.h"
@@ -10,10 +11,25 @@
 
 namespace ui {
 
-std::map<DataBus::Key, std::any>& DataBus::data() {
-  static std::map<Key, std::any> store;
-  return store;
-}
+namespace {
+
+struct State {
+  std::map<DataBus::Key, std::any> data;
+  LoadInfoPtr modelLoaderInfo;
+  LoadInfoPtr modelessLoaderInfo;
+  ModelLoaderPtr modelLoader;
+  ModelessLoaderPtr modelessLoader;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+
+}  // namespace
+
+std::map<DataBus::Key, std::any>& DataBus::data() { return state().data; }
+LoadInfoPtr& DataBus::modelLoaderInfo() { return state().modelLoaderInfo; }
+LoadInfoPtr& DataBus::modelessLoaderInfo() { return state().modelessLoaderInfo; }
+const ModelLoaderPtr& DataBus::modelLoader() { return state().modelLoader; }
+const ModelessLoaderPtr& DataBus::modelessLoader() { return state().modelessLoader; }
 
 platform::BitmapDataPtr DataBus::findBitmapData(const ImageClassPtr& imgClass) {
   if (!imgClass) throw std::invalid_argument("findBitmapData needs an image class");
@@ -45,24 +61,16 @@ std::string textOf(const std::vector<std::string>& urls) {
 }  // namespace
 
 void DataBus::install(platform::Loop& loop) {
-  s_modelLoader = std::make_shared<ModelLoader>(loop);
-  s_modelessLoader = std::make_shared<ModelessLoader>(loop);
-}
-
-void DataBus::reset() {
-  data().clear();
-  s_modelLoader.reset();
-  s_modelessLoader.reset();
-  modelLoaderInfo.reset();
-  modelessLoaderInfo.reset();
+  state().modelLoader = std::make_shared<ModelLoader>(loop);
+  state().modelessLoader = std::make_shared<ModelessLoader>(loop);
 }
 
 void DataBus::modelLoad(const std::string& msg, const std::vector<std::string>& urls,
                         BatchCallback callback) {
-  if (!s_modelLoader) throw std::logic_error("DataBus has no loop to load on");
+  if (!modelLoader()) throw std::logic_error("DataBus has no loop to load on");
   const std::string text = textOf(urls);
   Log::debug("Request Load : " + text);
-  s_modelLoader->loadSome(msg, urls, [text, callback](const std::any& contents) {
+  modelLoader()->loadSome(msg, urls, [text, callback](const std::any& contents) {
     Log::debug("Callback Load : " + text);
     if (callback) callback(contents);
   });
@@ -77,12 +85,12 @@ void DataBus::modelessLoad(const std::string& url, TempCallback callback, std::a
     if (callback) callback(stored(url), tempData);
     return;
   }
-  if (!s_modelessLoader) throw std::logic_error("DataBus has no loop to load on");
+  if (!modelessLoader()) throw std::logic_error("DataBus has no loop to load on");
   ModelessLoader::Callback done;
   if (callback) {
     done = [callback, tempData](const std::any& content) { callback(content, tempData); };
   }
-  s_modelessLoader->load(url, std::move(done));
+  modelessLoader()->load(url, std::move(done));
 }
 
 }  // namespace ui

@@ -30,11 +30,11 @@ class DataBus {
   static std::any stored(const std::string& url);
   static bool has(const std::string& url);
 
-  static inline LoadInfoPtr modelLoaderInfo;
-  static inline LoadInfoPtr modelessLoaderInfo;
+  static LoadInfoPtr& modelLoaderInfo();
+  static LoadInfoPtr& modelessLoaderInfo();
   // Null until install.
-  static const ModelLoaderPtr& modelLoader() { return s_modelLoader; }
-  static const ModelessLoaderPtr& modelessLoader() { return s_modelessLoader; }
+  static const ModelLoaderPtr& modelLoader();
+  static const ModelessLoaderPtr& modelessLoader();
 
   // Raise std::logic_error before install.
   // Queues the addresses as one batch; the callback gets the content of a single address,
@@ -49,12 +49,6 @@ class DataBus {
                            std::any tempData = {});
   // Makes the two queues, which load on this loop.
   static void install(platform::Loop& loop);
-  // Empties the store, drops the queues and the sinks (a fresh start for tests).
-  static void reset();
-
- private:
-  static inline ModelLoaderPtr s_modelLoader;
-  static inline ModelessLoaderPtr s_modelessLoader;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunContext.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -12,10 +13,7 @@ namespace ui {
 using platform::MouseEvent;
 using platform::Point;
 
-IDrag& Drag::getInstance() {
-  static Drag instance;
-  return instance;
-}
+IDrag& Drag::getInstance() { return core::RunContext::current().get<Drag>(); }
 
 int Drag::usableWidth(int w) { return w < 800 ? std::max(w, 500) : std::min(w, 1280); }
 int Drag::usableHeight(int h) { return h < 480 ? std::max(h, 400) : std::min(h, 720); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RunContext.h"
 #include "launcher/File.h"
 #include "launcher/NativeOperator.h"
 #include "platform/core/Loop.h"
@@ -14,15 +15,26 @@ namespace ui {
 
 namespace {
 
-std::vector<std::weak_ptr<Image>>& completionQueue() {
-  static std::vector<std::weak_ptr<Image>> queue;
-  return queue;
+platform::BitmapDataPtr transparentPixel() {
+  return std::make_shared<platform::BitmapData>(1, 1, true, 0x00000000);
 }
 
-std::vector<std::weak_ptr<Image>>& fadeList() {
-  static std::vector<std::weak_ptr<Image>> list;
-  return list;
-}
+platform::DisplayObjectPtr emptyContainer() { return std::make_shared<platform::Sprite>(); }
+
+struct State {
+  std::map<std::string, Image::CacheEntry> cache;
+  std::vector<std::weak_ptr<Image>> completionQueue;
+  std::vector<std::weak_ptr<Image>> fadeList;
+  // While the completion pass runs, removed steps are blanked rather than erased, so the pass
+  // neither skips the step after a removed one nor loses it.
+  bool runningCompletions = false;
+  platform::BitmapDataPtr errorImage = transparentPixel();
+  Image::PictureClass loadClass = emptyContainer;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+std::vector<std::weak_ptr<Image>>& completionQueue() { return state().completionQueue; }
+std::vector<std::weak_ptr<Image>>& fadeList() { return state().fadeList; }
 
 template <class T>
 void removeFrom(std::vector<std::weak_ptr<T>>& list, const T* item) {
@@ -34,13 +46,9 @@ void removeFrom(std::vector<std::weak_ptr<T>>& list, const T* item) {
              list.end());
 }
 
-// While the completion pass runs, removed steps are blanked rather than erased, so the pass
-// neither skips the step after a removed one nor loses it.
-bool runningCompletions = false;
-
 void dropQueuedCompletion(const Image* image) {
   auto& queue = completionQueue();
-  if (!runningCompletions) {
+  if (!state().runningCompletions) {
     removeFrom(queue, image);
     return;
   }
@@ -48,32 +56,14 @@ void dropQueuedCompletion(const Image* image) {
     if (weak.lock().get() == image) weak.reset();
 }
 
-platform::BitmapDataPtr transparentPixel() {
-  return std::make_shared<platform::BitmapData>(1, 1, true, 0x00000000);
-}
-
-platform::DisplayObjectPtr emptyContainer() { return std::make_shared<platform::Sprite>(); }
-
 }  // namespace
 
-platform::BitmapDataPtr Image::errorImage = transparentPixel();
-Image::PictureClass Image::loadClass = emptyContainer;
-
-std::map<std::string, Image::CacheEntry>& Image::cache() {
-  static std::map<std::string, CacheEntry> entries;
-  return entries;
-}
+platform::BitmapDataPtr& Image::errorImage() { return state().errorImage; }
+Image::PictureClass& Image::loadClass() { return state().loadClass; }
+std::map<std::string, Image::CacheEntry>& Image::cache() { return state().cache; }
 
 std::size_t Image::queuedCompletions() { return completionQueue().size(); }
 std::size_t Image::fading() { return fadeList().size(); }
-
-void Image::reset() {
-  cache().clear();
-  completionQueue().clear();
-  fadeList().clear();
-  errorImage = transparentPixel();
-  loadClass = emptyContainer;
-}
 
 std::shared_ptr<Image> Image::create(std::optional<std::string> path, bool withTempBack,
                                      int fadeTime) {
@@ -129,7 +119,7 @@ void Image::show(const std::string& path) {
     if (image && file && image->m_file == file) image->loadFailed(file);
   };
   m_file->load(path);
-  if (withTempBack && loadClass) addChild(loadClass());
+  if (withTempBack && loadClass()) addChild(loadClass()());
 }
 
 void Image::loadSucceeded(const launcher::FilePtr& file) {
@@ -153,7 +143,7 @@ void Image::loadSucceeded(const launcher::FilePtr& file) {
 
 void Image::loadFailed(const launcher::FilePtr&) {
   clearThis();
-  addChild(std::make_shared<platform::Bitmap>(errorImage));
+  addChild(std::make_shared<platform::Bitmap>(errorImage()));
   complete();
 }
 
@@ -200,7 +190,7 @@ void Image::abandonLoad() {
 
 void Image::enterFrameImage() {
   auto& queue = completionQueue();
-  runningCompletions = true;
+  state().runningCompletions = true;
   for (std::size_t i = 0; i < queue.size(); ++i) {
     auto image = queue[i].lock();
     if (!image || !image->onComplete) continue;
@@ -212,7 +202,7 @@ void Image::enterFrameImage() {
     }
   }
   queue.clear();
-  runningCompletions = false;
+  state().runningCompletions = false;
   auto fades = fadeList();
   for (const auto& weak : fades)
     if (auto image = weak.lock()) image->fadeStep();

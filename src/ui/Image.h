@@ -69,16 +69,14 @@ class Image : public platform::Sprite {
   // The per-frame step: queued completions, then the fades.
   static void enterFrameImage();
   // A 1×1 transparent bitmap until set.
-  static platform::BitmapDataPtr errorImage;
+  static platform::BitmapDataPtr& errorImage();
   // The placeholder's class; an empty container until set.
-  static PictureClass loadClass;
+  static PictureClass& loadClass();
   // The cache entry of a path: a bitmap, a class, or emptied (monostate).
   using CacheEntry = std::variant<std::monostate, platform::BitmapDataPtr, PictureClass>;
   static std::map<std::string, CacheEntry>& cache();
   static std::size_t queuedCompletions();
   static std::size_t fading();
-  // Empties the cache, the queue and the fades and restores the defaults (for tests).
-  static void reset();
 
  private:
   Image(bool withTempBack, int fadeTime);

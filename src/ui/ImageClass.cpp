@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "platform/display/Bitmap.h"
 #include "platform/movie/Movie.h"
 
@@ -9,15 +10,14 @@ namespace ui {
 
 namespace {
 
-std::map<std::string, ImageClassPtr>& classes() {
-  static std::map<std::string, ImageClassPtr> all;
-  return all;
-}
+struct State {
+  std::map<std::string, ImageClassPtr> classes;
+  platform::MoviePtr kitMovie;
+};
 
-platform::MoviePtr& kitMovie() {
-  static platform::MoviePtr movie;
-  return movie;
-}
+State& state() { return core::RunContext::current().get<State>(); }
+std::map<std::string, ImageClassPtr>& classes() { return state().classes; }
+platform::MoviePtr& kitMovie() { return state().kitMovie; }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace ui {
 ModelLoader::ModelLoader(platform::Loop& loop) : loader(std::make_unique<SuperLoader>(loop)) {
   loader->addLoadListener(platform::ProgressEvent::PROGRESS, [](platform::Event& e) {
     auto& progress = static_cast<platform::ProgressEvent&>(e);
-    if (const auto& info = DataBus::modelLoaderInfo; info && progress.bytesTotal > 0) {
+    if (const auto& info = DataBus::modelLoaderInfo(); info && progress.bytesTotal > 0) {
       info->rate = double(progress.bytesLoaded) * 100 / double(progress.bytesTotal);
     }
   });
@@ -40,7 +40,7 @@ void ModelLoader::loadSome(const std::string& msg, const std::vector<std::string
 }
 
 void ModelLoader::startNext() {
-  const auto& info = DataBus::modelLoaderInfo;
+  const auto& info = DataBus::modelLoaderInfo();
   if (queue.empty()) {
     lock = false;
     if (info) info->active = false;
@@ -66,7 +66,7 @@ void ModelLoader::startNext() {
 void ModelLoader::loadNext() {
   while (urlsSeek < urlsCount) {
     url = urls[urlsSeek++];
-    if (const auto& info = DataBus::modelLoaderInfo)
+    if (const auto& info = DataBus::modelLoaderInfo())
       info->num = static_cast<std::int32_t>(urlsSeek);
     if (url.empty() || DataBus::has(url)) continue;
     loader->load(platform::URLRequest(url));

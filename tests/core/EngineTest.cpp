@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
+#include "core/RunContext.h"
 #include "core/Structure.h"
 #include "core/mvc/Controller.h"
 #include "core/mvc/Data.h"
@@ -28,8 +29,7 @@ namespace {
 
 using Bytes = support::FakeGameServer::Bytes;
 
-// The engine starts once per process, so the tests of this file share one run: one loop on
-// the manual clock, one stage and one game server. Each test starts it if no test did yet.
+// One run of the engine: a loop on the manual clock, a stage and a game server.
 struct EngineRun {
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
@@ -43,40 +43,7 @@ struct EngineRun {
   Bytes header;
 };
 
-// Kept to the end of the process, as the roots that point at its stage.
-EngineRun& run() {
-  static EngineRun& r = *new EngineRun;
-  return r;
-}
-
 bool started() { return Engine::data() != nullptr; }
-
-// Starts the engine with the "ip" parameter naming the fake server, as the name "other" at
-// 60 frames a second, and waits for the connection.
-EngineRun& startedRun() {
-  EngineRun& r = run();
-  if (started()) return r;
-  r.stage->addChild(r.main);
-  launcher::Cookie::setDatabase(platform::LocalDatabase::open(r.storage / "local.db"));
-  launcher::URI::setDomain("unreachable.invalid");
-  launcher::URI::setServerPort(r.server.port());
-  launcher::Config::Parameters["ip"] = "127.0.0.1";
-  r.startedAt = r.loop.getTimer();
-  Engine::startup(r.main, "other", 60);
-  // Connecting finishes after startup: the clocks run by then, and the hook shows the
-  // loading view once, after the gateway header.
-  View::Services services;
-  services.showLoad = [&r] {
-    ++r.loadViews;
-    r.timersAtLoadView = r.loop.pendingTimeouts();
-  };
-  Engine::view()->setServices(services);
-  EXPECT_TRUE(r.loop.runUntil([&] { return r.loadViews == 1; }, support::FakeGameServer::kWait));
-  EXPECT_TRUE(r.server.waitForBytes(r.loop, DataBase::GATEWAY_HEADER_SIZE));
-  r.header = r.server.received();
-  r.server.clearReceived();
-  return r;
-}
 
 // Records which root ran, to check the order of the clocks' passes.
 std::string order;
@@ -102,15 +69,43 @@ void removeOrderEntries() {
   order.clear();
 }
 
-// The run ends with the engine's shutdown before the process ends, while the display
-// list's registry still stands.
-class EngineRunEnd : public ::testing::Environment {
- public:
-  void TearDown() override { Engine::shutdown(); }
-};
-const auto* const g_runEnd = ::testing::AddGlobalTestEnvironment(new EngineRunEnd);
+// Each test starts the engine at most once and shuts it down at its end, while the stage lives.
+class EngineTest : public ::testing::Test {
+ protected:
+  ~EngineTest() override { Engine::shutdown(); }
 
-TEST(Engine, IsStaticAndEmptyBeforeStartup) {
+  // Starts the engine with the "ip" parameter naming the fake server, as the name "other" at
+  // 60 frames a second, and waits for the connection.
+  EngineRun& startedRun() {
+    EngineRun& r = run;
+    r.stage->addChild(r.main);
+    launcher::Cookie::setDatabase(platform::LocalDatabase::open(r.storage / "local.db"));
+    launcher::URI::setDomain("unreachable.invalid");
+    launcher::URI::setServerPort(r.server.port());
+    launcher::Config::Parameters()["ip"] = "127.0.0.1";
+    r.startedAt = r.loop.getTimer();
+    Engine::startup(r.main, "other", 60);
+    // Connecting finishes after startup: the clocks run by then, and the hook shows the
+    // loading view once, after the gateway header.
+    View::Services services;
+    services.showLoad = [&r] {
+      ++r.loadViews;
+      r.timersAtLoadView = r.loop.pendingTimeouts();
+    };
+    Engine::view()->setServices(services);
+    EXPECT_TRUE(r.loop.runUntil([&] { return r.loadViews == 1; }, support::FakeGameServer::kWait));
+    EXPECT_TRUE(r.server.waitForBytes(r.loop, DataBase::GATEWAY_HEADER_SIZE));
+    r.header = r.server.received();
+    r.server.clearReceived();
+    return r;
+  }
+
+  EngineRun run;
+  // The run's state, which goes before the stage and the loop.
+  RunContext context;
+};
+
+TEST_F(EngineTest, IsStaticAndEmptyBeforeStartup) {
   ASSERT_FALSE(started());
   try {
     Engine engine;
@@ -123,7 +118,7 @@ TEST(Engine, IsStaticAndEmptyBeforeStartup) {
   EXPECT_EQ(Engine::ctrl(), nullptr);
 }
 
-TEST(Engine, IpParameterDecidesTheHost) {
+TEST_F(EngineTest, IpParameterDecidesTheHost) {
   launcher::URI::setLanPrefix("192.168.1.");
   struct Case {
     std::string ip;
@@ -133,7 +128,7 @@ TEST(Engine, IpParameterDecidesTheHost) {
   for (const Case& c : cases) EXPECT_EQ(Engine::hostFromIpParameter(c.ip), c.host) << c.ip;
 }
 
-TEST(Engine, StartupWiresTheRootsAndConnectsToTheIpHost) {
+TEST_F(EngineTest, StartupWiresTheRootsAndConnectsToTheIpHost) {
   EngineRun& r = startedRun();
   ASSERT_TRUE(started());
   EXPECT_EQ(Engine::stage(), r.stage.get());
@@ -153,7 +148,7 @@ TEST(Engine, StartupWiresTheRootsAndConnectsToTheIpHost) {
   EXPECT_EQ(std::string(r.header.begin(), r.header.begin() + text.size()), text);
 }
 
-TEST(Engine, KeepAliveTicksEveryThirtySeconds) {
+TEST_F(EngineTest, KeepAliveTicksEveryThirtySeconds) {
   EngineRun& r = startedRun();
   ASSERT_TRUE(Engine::data()->connected());
   r.server.clearReceived();
@@ -169,21 +164,21 @@ TEST(Engine, KeepAliveTicksEveryThirtySeconds) {
   EXPECT_EQ(Bytes(both.begin() + 7, both.end()), tick);
 }
 
-TEST(Engine, SecondAndFrameClocksRunControllerThenDataThenView) {
+TEST_F(EngineTest, SecondAndFrameClocksRunControllerThenDataThenView) {
   startedRun();
   addOrderEntries(true);
-  run().loop.advance(1000);
+  run.loop.advance(1000);
   EXPECT_EQ(order, "cdv");
   removeOrderEntries();
 
   addOrderEntries(false);
-  run().loop.advance(1000);
+  run.loop.advance(1000);
   ASSERT_EQ(order.size(), 90u);  // thirty frames a second
   for (std::size_t i = 0; i < order.size(); i += 3) EXPECT_EQ(order.substr(i, 3), "cdv") << i;
   removeOrderEntries();
 }
 
-TEST(Engine, ServerCloseShowsTheViewsAlertAndDropsTheKeepAlive) {
+TEST_F(EngineTest, ServerCloseShowsTheViewsAlertAndDropsTheKeepAlive) {
   EngineRun& r = startedRun();
   auto domain = platform::ApplicationDomain::create("game");
   domain->registerClass("Alert", [](const platform::PlacedInstance&) {
@@ -215,21 +210,19 @@ TEST(Engine, ServerCloseShowsTheViewsAlertAndDropsTheKeepAlive) {
   Engine::view()->alert()->close();
 }
 
-TEST(Engine, UnsettleAgeStopsTheSecondAndFrameClocks) {
+TEST_F(EngineTest, UnsettleAgeStopsTheSecondAndFrameClocks) {
   startedRun();
   addOrderEntries(true);
   addOrderEntries(false);
   Engine::unsettleAge();
-  run().loop.advance(3000);
+  run.loop.advance(3000);
   EXPECT_EQ(order, "");
   removeOrderEntries();
 }
 
-// Kept last: the run ends here.
-TEST(Engine, ShutdownTakesTheRunDownWhileTheStageLives) {
+TEST_F(EngineTest, ShutdownTakesTheRunDownWhileTheStageLives) {
   EngineRun& r = startedRun();
-  // An earlier test of the same process may have closed the connection already.
-  const bool connected = Engine::data()->connected();
+  ASSERT_TRUE(Engine::data()->connected());
   ASSERT_TRUE(Structure::hasInstance());
   ASSERT_GT(r.stage->numChildren(), 1);  // the six layers beside the main sprite
   Engine::view()->alert();
@@ -241,9 +234,7 @@ TEST(Engine, ShutdownTakesTheRunDownWhileTheStageLives) {
   EXPECT_FALSE(Data::hasInstance());
   EXPECT_FALSE(Structure::hasInstance());
   EXPECT_EQ(r.stage->numChildren(), 1);
-  if (connected) {
-    EXPECT_TRUE(r.server.waitForPeerClose(r.loop));
-  }
+  EXPECT_TRUE(r.server.waitForPeerClose(r.loop));
   // The clocks went with it: no keep-alive and no pass over the destroyed roots.
   r.server.clearReceived();
   r.loop.advance(2 * Engine::KEEP_ALIVE_MS);

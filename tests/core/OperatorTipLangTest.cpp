@@ -17,7 +17,6 @@ std::string tip(std::int32_t code) {
 class OperatorTipLangTest : public ::testing::Test {
  protected:
   void SetUp() override { test::loadLangTable({{1, "银币"}}); }
-  void TearDown() override { LangManager::reset(); }
 };
 
 TEST_F(OperatorTipLangTest, TextsByCode) {

@@ -29,7 +29,7 @@ class ShortcutTest : public ::testing::Test {
       content->addChild(button);
       buttons.push_back(button);
     }
-    Shortcut::getRelatedView = [this](const platform::DisplayObjectPtr& target) -> IView* {
+    Shortcut::getRelatedView() = [this](const platform::DisplayObjectPtr& target) -> IView* {
       return target && target->parent() == content ? &window : nullptr;
     };
     Shortcut::focusView(&window);
@@ -37,7 +37,7 @@ class ShortcutTest : public ::testing::Test {
   void TearDown() override {
     Shortcut::removeView(&window);
     Shortcut::focusView(nullptr);
-    Shortcut::getRelatedView = nullptr;
+    Shortcut::getRelatedView() = nullptr;
   }
   void addAll() {
     for (std::size_t i = 0; i < buttons.size(); ++i) {

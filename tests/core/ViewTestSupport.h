@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/RunContext.h"
 #include "core/Structure.h"
 #include "core/mvc/Layout.h"
 #include "core/mvc/SubView.h"
@@ -68,11 +69,8 @@ class ViewFixture : public ::testing::Test {
     launcher::Cookie::setDatabase(platform::LocalDatabase::open(storage / "local.db"));
   }
   ~ViewFixture() override {
-    launcher::Cookie::setDatabase(nullptr);
     Layout::getInstance().delLayoutObject<shell::Alert>();
     view.reset();
-    launcher::File::setGlobalApplicationDomain(nullptr);
-    launcher::URI::reset();
   }
 
   // The settings store the view opens.
@@ -104,6 +102,8 @@ class ViewFixture : public ::testing::Test {
   }
 
   platform::Loop loop{platform::Loop::Clock::Manual};
+  // The run's state, which goes before the loop.
+  RunContext context;
   std::shared_ptr<platform::Stage> stage;
   std::unique_ptr<View> view;
 };

@@ -8,6 +8,7 @@
 
 #include "ResourceFixture.h"
 #include "launcher/CliendAnd.h"
+#include "launcher/Config.h"
 #include "launcher/ExtensionContext.h"
 #include "launcher/GameEngineExtension.h"
 #include "launcher/KuGameEngineExtension.h"
@@ -75,9 +76,6 @@ class CliendAndTest : public testing::ResourceFixture {
   ~CliendAndTest() override {
     stage->removeChild(document);
     document.reset();
-    CliendAnd::setEngineStart({});
-    CliendAnd::setReportSender({});
-    ExtensionContext::uninstallAll();
   }
 
   void waitForScreen() {
@@ -108,12 +106,12 @@ TEST_F(CliendAndTest, LoginButtonThenPlatformLoginStartsTheEngineOnce) {
   tapLogin();
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(startedWith, document.get());
-  EXPECT_EQ(Config::Parameters["uid"], "4");
+  EXPECT_EQ(Config::Parameters()["uid"], "4");
   EXPECT_FALSE(stage->mouseChildren()) << "taps stay off until the loading screen closes";
 
   context->dispatchStatus(GameEngineExtension::LOGIN_EVENT, "77");
   EXPECT_EQ(starts, 1);
-  EXPECT_EQ(Config::Parameters["uid"], "77");
+  EXPECT_EQ(Config::Parameters()["uid"], "77");
   EXPECT_EQ(document->login()->userId(), "77");
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_NE(reports[1].find("pogame_uid=77"), std::string::npos) << reports[1];
@@ -125,7 +123,7 @@ TEST_F(CliendAndTest, OnlyTheFirstPlatformLoginCountsAndTheRetryScreenReconnects
   context->dispatchStatus(GameEngineExtension::LOGIN_EVENT, "77");
   context->dispatchStatus(GameEngineExtension::LOGIN_EVENT, "88");
   EXPECT_EQ(starts, 1);
-  EXPECT_EQ(Config::Parameters["pogame_uid"], "77");
+  EXPECT_EQ(Config::Parameters()["pogame_uid"], "77");
 
   waitForScreen();
   document->showLogin(true);

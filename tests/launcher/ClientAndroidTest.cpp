@@ -43,9 +43,6 @@ class ClientAndroidTest : public testing::ResourceFixture {
   ~ClientAndroidTest() override {
     if (launcher) stage->removeChild(launcher);
     launcher.reset();
-    CliendAnd::setEngineStart({});
-    CliendAnd::setReportSender({});
-    ExtensionContext::uninstallAll();
   }
 
   void serveList(const std::string& name, const std::string& body, int status = 200) {

@@ -24,7 +24,6 @@ class GameEngineExtensionTest : public ::testing::Test {
       });
     }
   }
-  void TearDown() override { ExtensionContext::uninstallAll(); }
 
   struct Call {
     std::string name;

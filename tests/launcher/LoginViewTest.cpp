@@ -4,6 +4,7 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/protocols/Value.h"
+#include "launcher/Config.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/LoadView.h"
 #include "launcher/LoginView.h"
@@ -68,7 +69,7 @@ class LoginSequenceTest : public StartupFixture {
   LoginSequenceTest() {
     loop.setWallClock(std::make_unique<platform::FixedWallClock>(kNowMs));
     Config::applySettings({{"login_key", "0123456789ABCDEF0123456789ABCDEF"}});
-    Config::Parameters = {{"serverid", "4"}, {"uid", "Player-1"}};
+    Config::Parameters() = {{"serverid", "4"}, {"uid", "Player-1"}};
     view->init(&data, &ctrl);
     data.DataBase::init(view.get(), &ctrl);
     Mod_Player::registerHandlers(data);
@@ -106,13 +107,13 @@ TEST_F(LoginSequenceTest, ConnectCarriesTheTimeTextAndTheSignature) {
   EXPECT_EQ(cookie.getCookie("uid"), "Player-1");
   EXPECT_EQ(cookie.getCookie("serverid"), 4);
   EXPECT_EQ(cookie.getCookie("ip"), URI::domain());
-  EXPECT_EQ(Config::USER_ID, "Player-1");
+  EXPECT_EQ(Config::USER_ID(), "Player-1");
   EXPECT_TRUE(screen()->inStage());
 }
 
 TEST_F(LoginSequenceTest, LaunchValuesGoUnchangedAndAnEmptyIdTakesTheStoredOne) {
   Cookie("age_").setCookie("uid", "stored-7");
-  Config::Parameters = {
+  Config::Parameters() = {
       {"serverid", "4"}, {"uid", ""}, {"time", "12345678901234567890"}, {"mac", "given-mac"}};
   const Bytes body = connectBody();
   ASSERT_EQ(body.size(), kConnectBody);
@@ -123,7 +124,7 @@ TEST_F(LoginSequenceTest, LaunchValuesGoUnchangedAndAnEmptyIdTakesTheStoredOne) 
 
 TEST_F(LoginSequenceTest, EmptyIdSignsOverTheEmptyId) {
   Cookie("age_").setCookie("uid", "stored-7");
-  Config::Parameters = {{"serverid", "4"}};
+  Config::Parameters() = {{"serverid", "4"}};
   const Bytes body = connectBody();
   ASSERT_EQ(body.size(), kConnectBody);
   EXPECT_EQ(Bytes(body.begin(), body.begin() + 40), text("stored-7", 40));
@@ -170,7 +171,7 @@ TEST_F(LoginSequenceTest, KnownAccountEntersTheGameOnceTheToolbarSetHasLoaded) {
   server.send(sceneInfoReply());
   ASSERT_TRUE(waitFor([this] { return screen()->started(); }));
   EXPECT_FALSE(view->hasResource("Template"));
-  EXPECT_TRUE(Config::GAME_CONFIG.ok());
+  EXPECT_TRUE(Config::GAME_CONFIG().ok());
   EXPECT_FALSE(screen()->toolbarLoaded());
   // The game screen's first request: the active values.
   const Bytes activeValue = {0x2E, 0x01, 1, 0, 0, 0, 0};

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/Config.h"
+#include "core/RunContext.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
@@ -28,11 +28,9 @@ class ResourceFixture : public ::testing::Test {
   ResourceFixture() : storage(loop, platform::StorageRoots{dir / "package", dir / "storage"}) {
     std::filesystem::create_directories(dir / "package");
     std::filesystem::create_directories(dir / "storage");
-    Config::reset();
     URI::setClientUrl(server.url("/mclient/"));
     NativeOperator::setup(loop, storage);
   }
-  ~ResourceFixture() override { NativeOperator::shutdown(); }
 
   // Delivers I/O until done() holds (real time, bounded); the manual clock stays put.
   bool waitFor(const std::function<bool()>& done) {
@@ -68,6 +66,8 @@ class ResourceFixture : public ::testing::Test {
   support::HttpTestServer server;
   platform::Loop loop{platform::Loop::Clock::Manual};
   platform::FileStorage storage;
+  // The run's state, which goes before the loop it reads and plays on.
+  core::RunContext context;
 };
 
 }  // namespace launcher::testing

@@ -3,6 +3,7 @@
 #include "core/utils/LangManager.h"
 #include "fatecard/SwapcardData.h"
 #include "home/PoolType.h"
+#include "launcher/Config.h"
 #include "launcher/LifePoolType.h"
 #include "launcher/ServerType.h"
 #include "launcher/SpecialType.h"
@@ -18,7 +19,6 @@ class ServerTypeTest : public StartupFixture {
     loadAssets({"Lang", "Template"});
   }
   ~ServerTypeTest() override {
-    core::LangManager::reset();
     LifePoolType::LifePoolResources.clear();
     SpecialType::Specials.clear();
     town::TownType::towns.clear();
@@ -36,7 +36,7 @@ TEST_F(ServerTypeTest, BootstrapReadsBothDocumentsAndUnloadsTheirMovies) {
   ServerType::formatServerData(*view);
   EXPECT_FALSE(view->hasResource("Template"));
   EXPECT_EQ(
-      platform::Xml::rows(platform::Xml::child(Config::GAME_CONFIG.root(), "LifePools")).size(),
+      platform::Xml::rows(platform::Xml::child(Config::GAME_CONFIG().root(), "LifePools")).size(),
       2u);
 }
 
@@ -92,7 +92,7 @@ TEST_F(ServerTypeTest, ExperiencePoolIsReadHalfASecondLater) {
 
 TEST_F(ServerTypeTest, MissingSectionThatAReaderWalksStopsTheBootstrap) {
   ServerType::formatLangData(*view);
-  Config::GAME_CONFIG = platform::Xml::parse("<Config><Roles/></Config>");
+  Config::GAME_CONFIG() = platform::Xml::parse("<Config><Roles/></Config>");
   EXPECT_THROW(town::TownType::init(), std::runtime_error);
   // A stored section may be missing until its first lookup.
   EXPECT_NO_THROW(LifePoolType::init());

@@ -22,12 +22,10 @@ class SoundManagerTest : public ResourceFixture {
   static void SetUpTestSuite() { platform::AudioDevice::setHeadless(true); }
 
   SoundManagerTest() {
-    SoundManager::reset();
     for (const char* name : {"town.mp3", "forest.mp3", "bossWar.mp3"})
       inStorage(std::string("assets/map/sound/") + name, makeWav(5000));
     inStorage("assets/map/sound/short.mp3", makeWav(1000));
   }
-  ~SoundManagerTest() override { SoundManager::reset(); }
 
   static std::string path(const std::string& name) { return "assets/map/sound/" + name; }
   static SoundManager::TrackInfo info(const std::string& name) {
@@ -165,9 +163,8 @@ TEST_F(SoundManagerTest, GameSoundNeedsLevelFive) {
 }
 
 TEST_F(SoundManagerTest, InterfaceSoundsLoadOnlyOnceRegisteredAndPlayUnlessMuted) {
-  SoundEffect::reset();
-  SoundEffect::url = "assets/sound_effect/";
-  SoundEffect::onVersion = [](const std::string&) { return std::string("3"); };
+  SoundEffect::setUrl("assets/sound_effect/");
+  SoundEffect::setOnVersion([](const std::string&) { return std::string("3"); });
   server.route("/mclient/assets/sound_effect/ui/level_up.mp3", {200, {}, makeWav(100)});
   SoundEffect::load();
   EXPECT_TRUE(server.requests().empty());  // the table starts with no entries
@@ -181,7 +178,6 @@ TEST_F(SoundManagerTest, InterfaceSoundsLoadOnlyOnceRegisteredAndPlayUnlessMuted
   EXPECT_EQ(SoundEffect::fileOf(SoundEffect::AchievementComplete), "ui/achievement_complete.mp3");
   SoundEffect::play(SoundEffect::LevelUp);
   SoundEffect::play(SoundEffect::Button);
-  SoundEffect::reset();
 }
 
 }  // namespace

@@ -12,9 +12,7 @@
 #include "core/mvc/Data.h"
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
-#include "launcher/Config.h"
 #include "launcher/Cookie.h"
-#include "launcher/File.h"
 #include "launcher/InitLoading.h"
 #include "core/mvc/LoadResponder.h"
 #include "launcher/PanelLoading.h"
@@ -44,11 +42,6 @@ class StartupFixture : public ResourceFixture {
     core::Layout::getInstance().delLayoutObject<PanelLoading>();
     core::Layout::getInstance().delLayoutObject<shell::Alert>();
     view.reset();
-    Cookie::setDatabase(nullptr);
-    File::setGlobalApplicationDomain(nullptr);
-    Config::Parameters.clear();
-    Config::USER_ID.clear();
-    URI::reset();
   }
   // Loads the named assets into the view root and waits for them.
   void loadAssets(const std::vector<std::string>& names) {

@@ -9,13 +9,7 @@
 namespace launcher {
 namespace {
 
-class URITest : public ::testing::Test {
- protected:
-  URITest() { Config::reset(); }
-  ~URITest() override { Config::reset(); }
-};
-
-TEST_F(URITest, WithoutLaunchParametersEveryGetterGivesItsDefault) {
+TEST(URITest, WithoutLaunchParametersEveryGetterGivesItsDefault) {
   const std::string clientUrl = URI::clientUrl();
   URI::analyze();
   EXPECT_EQ(URI::ip(), URI::domain());
@@ -31,7 +25,7 @@ TEST_F(URITest, WithoutLaunchParametersEveryGetterGivesItsDefault) {
   EXPECT_EQ(URI::getVersion("assets/map/town/1.jpg"), "");
 }
 
-TEST_F(URITest, PortParameterCountsOnlyAsANumberOtherThanZero) {
+TEST(URITest, PortParameterCountsOnlyAsANumberOtherThanZero) {
   const std::pair<const char*, int> cases[] = {
       {"0", 8002}, {"abc", 8002}, {"12x", 8002}, {"", 8002}, {"9001", 9001}};
   for (const auto& [value, port] : cases) {
@@ -40,7 +34,7 @@ TEST_F(URITest, PortParameterCountsOnlyAsANumberOtherThanZero) {
   }
 }
 
-TEST_F(URITest, ClientIpPicksTheHostOrCompletesTheLanPrefix) {
+TEST(URITest, ClientIpPicksTheHostOrCompletesTheLanPrefix) {
   URI::analyze({{"client_ip", "12"}});
   EXPECT_EQ(URI::clientUrl(), "http://192.168.1.12");
   URI::analyze({{"client_ip", "10.0.0.5"}});
@@ -49,7 +43,7 @@ TEST_F(URITest, ClientIpPicksTheHostOrCompletesTheLanPrefix) {
   EXPECT_EQ(URI::fullAssetsUrl(), "http://10.0.0.5assets/");
 }
 
-TEST_F(URITest, FlagsReadOnlyTheIntegerOne) {
+TEST(URITest, FlagsReadOnlyTheIntegerOne) {
   URI::analyze({{"gm", "1"}, {"non_kid", "2"}, {"vip_hidden", "01"}, {"ip", "h"}});
   EXPECT_TRUE(URI::isGM());
   EXPECT_FALSE(URI::nonKid());
@@ -57,13 +51,13 @@ TEST_F(URITest, FlagsReadOnlyTheIntegerOne) {
   EXPECT_EQ(URI::ip(), "h");
 }
 
-TEST_F(URITest, NickNameSuffixEscapesOnlyDotsDashesAndBrackets) {
+TEST(URITest, NickNameSuffixEscapesOnlyDotsDashesAndBrackets) {
   URI::analyze({{"nickname_suffix", "[s1].x.[a-b]*"}});
   EXPECT_EQ(URI::nickNameSuffix(), "[s1].x.[a-b]*");
   EXPECT_EQ(URI::nickNameSuffix(true), "\\[s1\\]\\.x\\.\\[a\\-b\\]*");
 }
 
-TEST_F(URITest, PathsUseTheAssetRootAndTheMovieSuffix) {
+TEST(URITest, PathsUseTheAssetRootAndTheMovieSuffix) {
   URI::analyze();
   EXPECT_STREQ(URI::MOVIE_SUFFIX, ".vmv");
   EXPECT_EQ(URI::getDeployEffectUrl("7"), "assets/deploy_effect/7.vmv");
@@ -73,7 +67,7 @@ TEST_F(URITest, PathsUseTheAssetRootAndTheMovieSuffix) {
   EXPECT_EQ(URI::chooseRolesUrl(), "assets/roles/super_sport/");
 }
 
-TEST_F(URITest, VersionTableReadsTwoFieldLinesUnderTheKeyWithoutTheAssetRoot) {
+TEST(URITest, VersionTableReadsTwoFieldLinesUnderTheKeyWithoutTheAssetRoot) {
   URI::analyze();
   URI::formatVersion("/map/a.jpg|3\r\n/map/b.jpg|4|x\r/map/c.jpg|5\nbad");
   EXPECT_EQ(URI::getVersion("assets/map/a.jpg"), "3");
@@ -81,8 +75,7 @@ TEST_F(URITest, VersionTableReadsTwoFieldLinesUnderTheKeyWithoutTheAssetRoot) {
   EXPECT_EQ(URI::getVersion("assets/map/c.jpg"), "5");
 }
 
-TEST_F(URITest, FreshAddressTableMatchesTheDefaultSettings) {
-  URI::reset();
+TEST(URITest, FreshAddressTableMatchesTheDefaultSettings) {
   const Config::Settings defaults = Config::defaultSettings();
   EXPECT_EQ(URI::domain(), defaults.serverHost);
   EXPECT_EQ(URI::serverPort(), defaults.serverPort);
@@ -91,16 +84,14 @@ TEST_F(URITest, FreshAddressTableMatchesTheDefaultSettings) {
 }
 
 TEST(ConfigTest, ScaleFollowsTheScreen) {
-  Config::ScreenRX = 1280;
-  Config::ScreenRY = 720;
+  EXPECT_DOUBLE_EQ(Config::MapScaleX(), 1.0);
+  Config::ScreenRX() = 1280;
+  Config::ScreenRY() = 720;
   EXPECT_DOUBLE_EQ(Config::MapScaleX(), 1.6);
   EXPECT_DOUBLE_EQ(Config::MapScaleY(), 1.5);
-  Config::reset();
-  EXPECT_DOUBLE_EQ(Config::MapScaleX(), 1.0);
 }
 
 TEST(ConfigTest, SettingsReachTheAddressTable) {
-  Config::reset();
   EXPECT_EQ(Config::KEY(), Config::defaultSettings().loginKey);
   EXPECT_EQ(Config::KEY().size(), 32u);
   EXPECT_EQ(URI::webUrl(), "http://127.0.0.1");
@@ -119,11 +110,9 @@ TEST(ConfigTest, SettingsReachTheAddressTable) {
   EXPECT_EQ(URI::clientUrl(), "http://res:81/mclient/");
   URI::analyze({{"client_ip", "7"}});
   EXPECT_EQ(URI::clientUrl(), "http://10.0.0.7");
-  Config::reset();
 }
 
 TEST(ConfigTest, BadSettingsChangeNothingAndNeverEchoAValue) {
-  Config::reset();
   const nlohmann::json bad[] = {{{"login_key", 5}},
                                 {{"server_port", 70000}},
                                 {{"server_port", "8002"}},
@@ -145,7 +134,6 @@ TEST(ConfigTest, BadSettingsChangeNothingAndNeverEchoAValue) {
   std::ofstream(dir / "good.json") << "{\"po_app_secret\": \"Zz09\"}";
   EXPECT_EQ(Config::loadSettingsFile(dir / "good.json"), "");
   EXPECT_EQ(Config::settings().poAppSecret, "Zz09");
-  Config::reset();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "WindowFixture.h"
 #include "chat/Mod_Mail.h"
 #include "core/mvc/Data.h"
-#include "launcher/SoundManager.h"
 #include "platform/core/ByteArray.h"
 #include "support/FakeGameServer.h"
 #include "support/Tap.h"
@@ -34,10 +33,7 @@ class HudFixture : public WindowFixture {
     EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
     game.clearReceived();
   }
-  ~HudFixture() override {
-    view.reset();
-    launcher::SoundManager::reset();
-  }
+  ~HudFixture() override { view.reset(); }
 
   // A request frame as the client writes it: number, key byte 1, body length, body.
   static Bytes request(int number, const platform::ByteArray& body) {

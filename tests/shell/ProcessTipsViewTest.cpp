@@ -7,6 +7,7 @@
 #include "crafting/PetRecuitController.h"
 #include "formation/DeployView.h"
 #include "items/PackageView.h"
+#include "launcher/Config.h"
 #include "platform/display/Sprite.h"
 #include "progress/QiShuView.h"
 #include "shell/ProcessTips.h"
@@ -68,7 +69,7 @@ class ProcessTipsViewTest : public testing::WindowFixture {
   ProcessTipsViewTest() {
     inPackage("assets/process_tips.vmv", built("assets/process_tips.vmv"));
     for (const char* icon : {"NewTechnology", "NewPet", "CanDeploy"}) installIcon(icon);
-    launcher::Config::GAME_CONFIG = platform::Xml::parse(kConfig);
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     town::NPCType::init();
     ShopType::init();
     core::LangManager::init(platform::Xml::parse(kLang));
@@ -83,8 +84,6 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     // The window layer's steps after a close must not outlive the view root.
     loop.advance(core::PopUp::PROCESS_TIPS_DELAY_MS);
     core::Layout::getInstance().delLayoutObject<ProcessTips>();
-    core::LangManager::reset();
-    launcher::Config::GAME_CONFIG = platform::Xml();
   }
 
   static std::string built(const std::string& file) {

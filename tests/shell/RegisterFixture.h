@@ -11,16 +11,13 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "core/utils/LangManager.h"
-#include "launcher/Config.h"
 #include "launcher/Cookie.h"
-#include "launcher/File.h"
 #include "core/mvc/LoadResponder.h"
 #include "launcher/ServerType.h"
 #include "launcher/URI.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/LocalDatabase.h"
 #include "shell/DramaRegister.h"
-#include "shell/ShieldStr.h"
 #include "support/Tap.h"
 
 namespace shell::testing {
@@ -46,12 +43,6 @@ class RegisterFixture : public launcher::testing::ResourceFixture {
   ~RegisterFixture() override {
     core::Layout::getInstance().delLayoutObject<DramaRegister>();
     view.reset();
-    launcher::Cookie::setDatabase(nullptr);
-    launcher::File::setGlobalApplicationDomain(nullptr);
-    launcher::Config::USER_ID.clear();
-    launcher::URI::reset();
-    core::LangManager::reset();
-    ShieldStr::getInstance().clear();
   }
 
   void loadAssets(const std::vector<std::string>& names) {

@@ -7,6 +7,7 @@
 #include "character/PlayerData.h"
 #include "character/RoleType.h"
 #include "core/structure/PopUp.h"
+#include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -16,6 +17,7 @@
 #include "shell/Register.h"
 #include "shell/RegisterNames.h"
 #include "shell/RegisterView.h"
+#include "shell/ShieldStr.h"
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
@@ -244,7 +246,7 @@ class RegisterViewTest : public RegisterFixture {
     server.clearReceived();
   }
   void open() {
-    launcher::Config::USER_ID = "Player-1";
+    launcher::Config::USER_ID() = "Player-1";
     view->registerView()->show();
     ASSERT_TRUE(waitFor([this] { return layout() != nullptr; }));
   }

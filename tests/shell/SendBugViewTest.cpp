@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "core/utils/FilterUtils.h"
+#include "launcher/Config.h"
 #include "shell/SendBug.h"
 #include "shell/SendBugItem.h"
 #include "shell/SendBugView.h"
@@ -25,7 +26,7 @@ std::string repeat(const std::string& piece, int times) {
 class SendBugViewTest : public testing::WindowFixture {
  protected:
   SendBugViewTest() {
-    launcher::Config::Parameters = {{"pogame_uid", "po 7&x=1/中"}};
+    launcher::Config::Parameters() = {{"pogame_uid", "po 7&x=1/中"}};
     ctrl.playerCtrl()->ownData->playerId = "00ab+cd";
     ctrl.playerCtrl()->name = "玩家 #1";
   }

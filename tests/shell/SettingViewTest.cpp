@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "launcher/SoundManager.h"
 #include "shell/Setting.h"
 #include "shell/SettingView.h"
 #include "support/Leftovers.h"

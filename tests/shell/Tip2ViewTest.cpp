@@ -34,10 +34,7 @@ class Tip2ViewTest : public testing::WindowFixture {
     services.showLoading = [this](const std::string&, int, int, int) { ++loadingShows; };
     view->setServices(services);
   }
-  ~Tip2ViewTest() override {
-    core::Layout::getInstance().delLayoutObject<Tip2>();
-    core::LangManager::reset();
-  }
+  ~Tip2ViewTest() override { core::Layout::getInstance().delLayoutObject<Tip2>(); }
 
   std::shared_ptr<Tip2View> notices() { return view->tip2V(); }
   Tip2& notice() { return static_cast<Tip2&>(notices()->tip()); }

@@ -16,7 +16,6 @@
 #include "core/mvc/Layout.h"
 #include "core/mvc/View.h"
 #include "core/structure/PopUp.h"
-#include "launcher/Config.h"
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
 #include "core/mvc/LoadResponder.h"
@@ -32,10 +31,8 @@
 #include "platform/text/TextField.h"
 #include "shell/Alert.h"
 #include "shell/AlertView.h"
-#include "ui/DataBus.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
-#include "ui/SkinManager.h"
 
 namespace shell::testing {
 
@@ -54,8 +51,6 @@ class WindowFixture : public launcher::testing::ResourceFixture {
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
     launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
-    ui::SkinManager::reset();
-    ui::DataBus::reset();
     auto game = platform::ApplicationDomain::create("game");
     ui::KitClasses::registerAll(*game);
     launcher::File::setGlobalApplicationDomain(game);
@@ -76,14 +71,6 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   ~WindowFixture() override {
     core::Layout::getInstance().delLayoutObject<Alert>();
     view.reset();
-    core::Controller::destroyInstance();
-    ui::ImageClass::installKit(nullptr);
-    ui::DataBus::reset();
-    ui::SkinManager::reset();
-    launcher::File::setGlobalApplicationDomain(nullptr);
-    launcher::Cookie::setDatabase(nullptr);
-    launcher::Config::Parameters.clear();
-    launcher::URI::reset();
   }
 
   platform::MoviePtr loadKit(const platform::ApplicationDomainPtr& parent) {

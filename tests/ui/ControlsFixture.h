@@ -8,16 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/RunContext.h"
 #include "platform/core/Event.h"
 #include "platform/core/Loop.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieLoader.h"
-#include "ui/DataBus.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 #include "ui/Log.h"
-#include "ui/SkinManager.h"
 
 namespace uitest {
 
@@ -26,8 +25,6 @@ namespace uitest {
 class ControlsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::SkinManager::reset();
-    ui::DataBus::reset();
     ui::Log::setOutput([this](const std::string& line) { traces.push_back(line); });
     registerClasses(*game);
     kit = loadKit(loop, game);
@@ -35,12 +32,7 @@ class ControlsFixture : public ::testing::Test {
     ui::ImageClass::installKit(kit);
   }
 
-  void TearDown() override {
-    ui::ImageClass::installKit(nullptr);
-    ui::DataBus::reset();
-    ui::SkinManager::reset();
-    ui::Log::setOutput(nullptr);
-  }
+  void TearDown() override { ui::Log::setOutput(nullptr); }
 
   // Where a test places its own control classes; the kit's by default.
   virtual void registerClasses(platform::ApplicationDomain& domain) {
@@ -65,6 +57,8 @@ class ControlsFixture : public ::testing::Test {
   }
 
   platform::Loop loop{platform::Loop::Clock::Manual};
+  // The run's state, which goes before the loop.
+  core::RunContext context;
   platform::ApplicationDomainPtr game = platform::ApplicationDomain::create("game");
   platform::MoviePtr kit;
   std::vector<std::string> traces;

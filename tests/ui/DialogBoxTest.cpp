@@ -7,6 +7,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "ui/DialogBox.h"
+#include "ui/SkinManager.h"
 #include "ui/Slice9Img.h"
 #include "ui/Symbol.h"
 #include "ui/WindowSkin.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/RunContext.h"
 #include "launcher/File.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/URI.h"
@@ -23,7 +24,7 @@ namespace {
 using ui::Image;
 
 // Pictures in the package folder of a temporary root, a resource server on loopback that
-// has none of them, and the images' shared state emptied around each test.
+// has none of them.
 class ImageTest : public ::testing::Test {
  protected:
   ImageTest() : storage(loop, platform::StorageRoots{dir / "package", dir / "storage"}) {
@@ -31,11 +32,6 @@ class ImageTest : public ::testing::Test {
     std::filesystem::create_directories(dir / "storage");
     launcher::URI::setClientUrl(server.url("/mclient/"));
     launcher::NativeOperator::setup(loop, storage);
-    Image::reset();
-  }
-  ~ImageTest() override {
-    Image::reset();
-    launcher::NativeOperator::shutdown();
   }
 
   // A one-colour PNG in the package.
@@ -84,6 +80,8 @@ class ImageTest : public ::testing::Test {
   support::HttpTestServer server;
   platform::Loop loop{platform::Loop::Clock::Manual};
   platform::FileStorage storage;
+  // The run's state, which goes before the loop.
+  core::RunContext context;
 };
 
 TEST_F(ImageTest, LoadedPictureCompletesOnTheNextFrameAndFadesInOverFadeTime) {
@@ -208,9 +206,9 @@ TEST_F(ImageTest, SwitchingWhileLoadingShowsOnlyTheSecondPictureOnce) {
 }
 
 TEST_F(ImageTest, FailedLoadShowsTheErrorPictureAndStillCompletes) {
-  Image::errorImage = std::make_shared<platform::BitmapData>(2, 2, true, 0xFFFF00FF);
+  Image::errorImage() = std::make_shared<platform::BitmapData>(2, 2, true, 0xFFFF00FF);
   auto placeholder = std::make_shared<platform::Sprite>();
-  Image::loadClass = [&] { return placeholder; };
+  Image::loadClass() = [&] { return placeholder; };
   packageFile("icons/bad.png", "not a picture");
   struct Case {
     const char* path;
@@ -226,7 +224,7 @@ TEST_F(ImageTest, FailedLoadShowsTheErrorPictureAndStillCompletes) {
     Image::enterFrameImage();
     EXPECT_EQ(completions, 1) << c.why;
     ASSERT_TRUE(shown(*image)) << c.why << ": the placeholder is gone";
-    EXPECT_EQ(shown(*image)->bitmapData(), Image::errorImage) << c.why;
+    EXPECT_EQ(shown(*image)->bitmapData(), Image::errorImage()) << c.why;
     EXPECT_FALSE(shown(*image)->smoothing()) << c.why;
     EXPECT_EQ(Image::cache().count(c.path), 0u) << c.why;
   }

@@ -67,7 +67,7 @@ TEST_F(LoaderTest, StoredAddressIsAnsweredBeforeReturning) {
 
 TEST_F(LoaderTest, SingleQueueStoresAndCallsBackInTurn) {
   auto sink = std::make_shared<ui::LoadInfo>();
-  ui::DataBus::modelessLoaderInfo = sink;
+  ui::DataBus::modelessLoaderInfo() = sink;
   std::vector<std::string> got;
   auto record = [&](const std::any& content, const std::any&) { got.push_back(text(content)); };
   ui::DataBus::modelessLoad(url("/a.txt"), record);
@@ -87,7 +87,7 @@ TEST_F(LoaderTest, SingleQueueStoresAndCallsBackInTurn) {
 TEST_F(LoaderTest, BatchSkipsStoredAddressesAndAnswersInAddressOrder) {
   ui::DataBus::data()[ui::DataBus::Key(url("/b.txt"))] = std::string("stored b");
   auto sink = std::make_shared<ui::LoadInfo>();
-  ui::DataBus::modelLoaderInfo = sink;
+  ui::DataBus::modelLoaderInfo() = sink;
   std::vector<std::any> contents;
   int calls = 0;
   ui::DataBus::modelLoad("three", {url("/a.txt"), url("/b.txt"), url("/c.txt")},

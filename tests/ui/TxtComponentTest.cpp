@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
 #include "ui/Label.h"
+#include "ui/SkinManager.h"
 #include "ui/SkinUtils.h"
 #include "ui/TAVOSkin.h"
 

@@ -162,7 +162,6 @@ TEST_F(WidgetsTest, DragIsClampedToTheUsableStage) {
 TEST_F(WidgetsTest, HighestCursorKindWins) {
   auto layer = std::make_shared<platform::Sprite>();
   stage->addChild(layer);
-  ui::CustomMouseCursor::reset();
   ui::CustomMouseCursor::init(layer, stage.get());
   auto farm = std::make_shared<platform::Sprite>();
   auto war = std::make_shared<platform::Sprite>();
@@ -177,7 +176,6 @@ TEST_F(WidgetsTest, HighestCursorKindWins) {
   EXPECT_EQ(ui::CustomMouseCursor::current(), nullptr);
   EXPECT_TRUE(ui::CustomMouseCursor::systemPointerVisible());
   EXPECT_EQ(layer->numChildren(), 0);
-  ui::CustomMouseCursor::reset();
 }
 
 TEST_F(WidgetsTest, ChatCodesAreReplacedByGaps) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "core/mvc/View.h"
 
 namespace core {
@@ -14,15 +15,19 @@ BaseSpritePane::~BaseSpritePane() {
   }
 }
 
-std::map<std::string, BaseSpritePane*>& BaseSpritePane::SpritePools() {
-  static std::map<std::string, BaseSpritePane*> pools;
-  return pools;
-}
+namespace {
 
-int& BaseSpritePane::_intanceIndex() {
-  static int index = 0;
-  return index;
-}
+struct Pools {
+  std::map<std::string, BaseSpritePane*> panes;
+  int index = 0;
+};
+
+Pools& pools() { return RunContext::current().get<Pools>(); }
+
+}  // namespace
+
+std::map<std::string, BaseSpritePane*>& BaseSpritePane::SpritePools() { return pools().panes; }
+int& BaseSpritePane::_intanceIndex() { return pools().index; }
 
 BaseSpritePane* BaseSpritePane::paneOf(const platform::DisplayObject* object) {
   auto& pools = SpritePools();

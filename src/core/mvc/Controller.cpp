@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "core/RunContext.h"
+
 namespace core {
 
 namespace {
 
-std::unique_ptr<Controller>& single() {
-  static std::unique_ptr<Controller> instance;
-  return instance;
-}
+struct Slot {
+  std::unique_ptr<Controller> controller;
+};
+
+std::unique_ptr<Controller>& single() { return RunContext::current().get<Slot>().controller; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "core/protocols/Mod.h"
 #include "core/utils/TimeData.h"
 
@@ -10,12 +11,11 @@ namespace core {
 
 namespace {
 
-// Made and destroyed at the engine's word (startup, shutdown), not by the static
-// destructors at exit, whose order among the objects it uses is not known.
-Data*& instanceSlot() {
-  static Data* instance = nullptr;
-  return instance;
-}
+struct Slot {
+  std::unique_ptr<Data> data;
+};
+
+std::unique_ptr<Data>& instanceSlot() { return RunContext::current().get<Slot>().data; }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Data::~Data() = default;
 
 Data& Data::getInstance(platform::Loop& loop) {
   auto& slot = instanceSlot();
-  if (!slot) slot = new Data(loop);
+  if (!slot) slot = std::make_unique<Data>(loop);
   return *slot;
 }
 
@@ -37,10 +37,7 @@ Data& Data::getInstance() {
 
 bool Data::hasInstance() { return instanceSlot() != nullptr; }
 
-void Data::destroyInstance() {
-  delete instanceSlot();
-  instanceSlot() = nullptr;
-}
+void Data::destroyInstance() { instanceSlot().reset(); }
 
 void Data::registerTables() {
   for (const ModTable& table : Mod::Tables()) table.registerHandlers(*this);

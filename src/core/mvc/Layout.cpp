@@ -3,21 +3,21 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace core {
 
 namespace {
 
-Layout*& single() {
-  static Layout* instance = nullptr;
-  return instance;
-}
+// The layout factory of the run: the one the run made (owned) or the one a caller made.
+struct Slot {
+  Layout* single = nullptr;
+  std::unique_ptr<Layout> owned;
+};
 
-std::unique_ptr<Layout>& owned() {
-  static std::unique_ptr<Layout> instance;
-  return instance;
-}
+Layout*& single() { return RunContext::current().get<Slot>().single; }
+std::unique_ptr<Layout>& owned() { return RunContext::current().get<Slot>().owned; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/RunContext.h"
 #include "core/mvc/SuperSubBase.h"
 
 namespace core {
@@ -10,10 +11,11 @@ namespace core {
 namespace {
 
 // Every root alive, so that a forgotten sub-object leaves no callback in any of them.
-std::vector<SuperBase*>& liveRoots() {
-  static std::vector<SuperBase*> roots;
-  return roots;
-}
+struct LiveRoots {
+  std::vector<SuperBase*> roots;
+};
+
+std::vector<SuperBase*>& liveRoots() { return RunContext::current().get<LiveRoots>().roots; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/RunContext.h"
 #include "core/mvc/SubView.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
@@ -10,15 +11,14 @@ namespace core {
 
 namespace {
 
-View*& current() {
-  static View* view = nullptr;
-  return view;
-}
+// The view root of the run: the first one made, which the run owns when it made it.
+struct Slot {
+  View* current = nullptr;
+  std::unique_ptr<View> owned;
+};
 
-std::unique_ptr<View>& owned() {
-  static std::unique_ptr<View> view;
-  return view;
-}
+View*& current() { return RunContext::current().get<Slot>().current; }
+std::unique_ptr<View>& owned() { return RunContext::current().get<Slot>().owned; }
 
 }  // namespace
 

@@ -2,16 +2,19 @@
 
 #include <set>
 
+#include "core/RunContext.h"
 #include "core/protocols/Mod.h"
 
 namespace core {
 
 namespace {
 
-std::set<std::string>& wired() {
-  static std::set<std::string> keys;
-  return keys;
-}
+// The keys of the tables whose handlers are bound.
+struct Wired {
+  std::set<std::string> keys;
+};
+
+std::set<std::string>& wired() { return RunContext::current().get<Wired>().keys; }
 
 void decode(platform::ByteArray& buffer, const TypeList& types, ValueList& out) {
   for (const Field& field : types) {

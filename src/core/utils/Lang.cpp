@@ -5,13 +5,18 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/RunContext.h"
+
 namespace core {
 
 namespace {
-std::unique_ptr<Lang>& instance() {
-  static std::unique_ptr<Lang> lang;
-  return lang;
-}
+
+struct Slot {
+  std::unique_ptr<Lang> lang;
+};
+
+std::unique_ptr<Lang>& instance() { return RunContext::current().get<Slot>().lang; }
+
 }  // namespace
 
 Lang::Lang() {

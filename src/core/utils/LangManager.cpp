@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/RunContext.h"
+
 namespace core {
 
 namespace {
@@ -13,10 +15,7 @@ struct Table {
   std::unordered_map<int, std::string> cache;
 };
 
-Table& table() {
-  static Table state;
-  return state;
-}
+Table& table() { return RunContext::current().get<Table>(); }
 
 std::string entryText(pugi::xml_node entry) {
   const pugi::xml_node text = entry.child("text");

@@ -167,8 +167,8 @@ class PaneTest : public ViewFixture {
     view->addResource("Panels", launcher::File::create());
   }
   ~PaneTest() override {
-    launcher::Config::ScreenRX = 800;
-    launcher::Config::ScreenRY = 480;
+    launcher::Config::ScreenRX() = 800;
+    launcher::Config::ScreenRY() = 480;
   }
 };
 
@@ -187,8 +187,8 @@ TEST_F(PaneTest, PanesGetUniqueNamesAndAreFoundByThem) {
 }
 
 TEST_F(PaneTest, TitleWindowScalesAfterConfigAndStopsCloseEvents) {
-  launcher::Config::ScreenRX = 1600;
-  launcher::Config::ScreenRY = 960;
+  launcher::Config::ScreenRX() = 1600;
+  launcher::Config::ScreenRY() = 960;
   std::string log;
   Pane pane(&log);
   EXPECT_EQ(log, "config at scale 1.000000");

@@ -255,8 +255,7 @@ TEST_F(ViewTest, EnterGameBuildsTheScreenInOrderAndTurnsKeysOn) {
   EXPECT_GT(view->structure()->tipLayer()->width(), 0);
   stage->input().keyDown(65);
   EXPECT_EQ(steps.back(), "down");
-  EXPECT_EQ(launcher::SoundEffect::url, launcher::URI::soundEffectUrl());
-  launcher::SoundEffect::reset();
+  EXPECT_EQ(launcher::SoundEffect::url(), launcher::URI::soundEffectUrl());
 }
 
 // --- Keyboard routing

@@ -204,7 +204,7 @@ TEST_F(PopUpTest, RelatedViewFindsTheWindowHoldingAnObject) {
   auto button = filledSprite(10, 10);
   win<ChatView>()->m_content->addChild(button);
   EXPECT_EQ(popup().getRelatedView(button), win<ChatView>().get());
-  EXPECT_EQ(Shortcut::getRelatedView(win<ShopView>()->m_content), win<ShopView>().get());
+  EXPECT_EQ(Shortcut::getRelatedView()(win<ShopView>()->m_content), win<ShopView>().get());
   EXPECT_EQ(popup().getRelatedView(filledSprite(1, 1)), nullptr);
 }
 

@@ -11,13 +11,7 @@
 namespace core {
 namespace {
 
-class LangManagerTest : public ::testing::Test {
- protected:
-  void TearDown() override { LangManager::reset(); }
-};
-
-TEST_F(LangManagerTest, EmptyBeforeInitThenFromTheTableAndCached) {
-  LangManager::reset();
+TEST(LangManagerTest, EmptyBeforeInitThenFromTheTableAndCached) {
   EXPECT_EQ(LangManager::Text(1), "");
   EXPECT_EQ(LangManager::cachedCount(), 0u);
 
@@ -30,14 +24,14 @@ TEST_F(LangManagerTest, EmptyBeforeInitThenFromTheTableAndCached) {
   EXPECT_EQ(LangManager::cachedCount(), cached + 1);
 }
 
-TEST_F(LangManagerTest, BackslashNBecomesALineFeedOtherEscapesStay) {
+TEST(LangManagerTest, BackslashNBecomesALineFeedOtherEscapesStay) {
   LangManager::init(platform::Xml::parse(
       test::langDocument({{5, "第一行\\n第二行\\t\\\\n"}, {6, "  spaced  "}})));
   EXPECT_EQ(LangManager::Text(5), "第一行\n第二行\\t\\\n");
   EXPECT_EQ(LangManager::Text(6), "  spaced  ");
 }
 
-TEST_F(LangManagerTest, IdsCompareAsNumbersAndTheFirstEntryWins) {
+TEST(LangManagerTest, IdsCompareAsNumbersAndTheFirstEntryWins) {
   LangManager::init(
       platform::Xml::parse("<Lang><Langs><Lang id=\"07\"><text><![CDATA[seven]]></text></Lang>"
                            "<Lang id=\"7\"><text><![CDATA[again]]></text></Lang>"
@@ -47,7 +41,7 @@ TEST_F(LangManagerTest, IdsCompareAsNumbersAndTheFirstEntryWins) {
   EXPECT_EQ(LangManager::Text(9), "");
 }
 
-TEST_F(LangManagerTest, InitFillsTheStaticTextTables) {
+TEST(LangManagerTest, InitFillsTheStaticTextTables) {
   test::loadLangTable({{1, "银币"}});
   EXPECT_EQ(OperatorTipLang::Tips.size(), 265u);
   EXPECT_EQ(*OperatorTipLang::tipOf(-651), "银币");

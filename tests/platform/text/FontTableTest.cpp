@@ -49,7 +49,9 @@ TEST(FontTableTest, RegisteredFileServesItsName) {
   EXPECT_FALSE(table.isRegistered("Broken"));
   EXPECT_EQ(table.generation(), before);
 
-  const double wide = firstCharWidth("ZzRegistered", "W", 40);
+  // The width the name had before it was registered, from a name that never is (the table
+  // is the process's, so a repeated run finds the name registered already).
+  const double wide = firstCharWidth("ZzNeverRegistered", "W", 40);
   ASSERT_TRUE(table.registerFontFile("ZzRegistered",
                                      "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
   EXPECT_TRUE(table.isRegistered("ZzRegistered"));
