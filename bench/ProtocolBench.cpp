@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "character/Mod_Home.h"
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
 

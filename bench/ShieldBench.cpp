@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/text/Utf8.h"
-#include "shell/ShieldStr.h"
+#include "shell/wordfilter/ShieldStr.h"
 
 namespace {
 

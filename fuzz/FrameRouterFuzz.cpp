@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
 

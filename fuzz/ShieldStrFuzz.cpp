@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/text/Utf8.h"
-#include "shell/ShieldStr.h"
+#include "shell/wordfilter/ShieldStr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -1,6 +1,6 @@
 #include "activity/Mod_Gift.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace activity {
 

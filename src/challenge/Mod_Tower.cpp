@@ -1,6 +1,6 @@
 #include "challenge/Mod_Tower.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace challenge {
 

@@ -1,6 +1,6 @@
 #include "character/Mod_Home.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace character {
 

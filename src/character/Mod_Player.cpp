@@ -1,7 +1,7 @@
 #include "character/Mod_Player.h"
 
 #include "character/PlayerData.h"
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace character {
 

@@ -1,6 +1,6 @@
 #include "character/PlayerController.h"
 
-#include "core/mvc/Controller.h"
+#include "core/mvc/registry/Controller.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "character/PlayerData.h"
-#include "core/mvc/SubController.h"
+#include "core/mvc/registry/SubController.h"
 
 namespace character {
 

@@ -1,9 +1,9 @@
 #include "character/PlayerData.h"
-#include "core/mvc/Data.h"
 
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "core/GameEvent.h"
+#include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 
 namespace character {

@@ -7,7 +7,7 @@
 
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
-#include "core/mvc/SubData.h"
+#include "core/mvc/registry/SubData.h"
 #include "core/protocols/Value.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/declarations.h"

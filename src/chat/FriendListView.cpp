@@ -1,5 +1,6 @@
 #include "chat/FriendListView.h"
-#include "core/mvc/View.h"
+
+#include "core/mvc/window/View.h"
 
 namespace chat {
 

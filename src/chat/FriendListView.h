@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mvc/SubView.h"
+#include "core/mvc/window/SubView.h"
 
 namespace chat {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "chat/MailInfo.h"
-#include "core/mvc/SubData.h"
+#include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
 namespace chat {

@@ -4,11 +4,11 @@
 #include "chat/MailData.h"
 #include "chat/Mod_Mail.h"
 #include "core/GameEvent.h"
-#include "core/mvc/Controller.h"
-#include "core/mvc/Data.h"
-#include "core/mvc/View.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/View.h"
 #include "platform/core/WhileAlive.h"
-#include "shell/DelayMessageView.h"
+#include "shell/delaymessage/DelayMessageView.h"
 
 namespace chat {
 

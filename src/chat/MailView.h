@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chat/MailInfo.h"
-#include "core/mvc/DataListener.h"
-#include "core/mvc/SubView.h"
+#include "core/mvc/connection/DataListener.h"
+#include "core/mvc/window/SubView.h"
 #include "platform/core/ListenerScope.h"
 
 namespace chat {

@@ -1,6 +1,6 @@
 #include "chat/Mod_Friend.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace chat {
 

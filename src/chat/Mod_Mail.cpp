@@ -1,7 +1,7 @@
 #include "chat/Mod_Mail.h"
 
 #include "chat/MailData.h"
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace chat {
 

@@ -1,6 +1,6 @@
 #include "commerce/Mod_Rank.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace commerce {
 

@@ -1,6 +1,6 @@
 #include "commerce/RankView.h"
 
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 
 namespace core {
 

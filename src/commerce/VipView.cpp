@@ -1,6 +1,6 @@
 #include "commerce/VipView.h"
 
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 
 namespace core {
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "core/RunContext.h"
-#include "core/mvc/Controller.h"
-#include "core/mvc/Data.h"
-#include "core/mvc/Layout.h"
-#include "core/mvc/View.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
 #include "platform/core/Event.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/core/Loop.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "core/mvc/DataListener.h"
+#include "core/mvc/connection/DataListener.h"
 
 namespace core {
 

@@ -1,9 +1,9 @@
 #include "crafting/PetRecuitController.h"
-#include "core/mvc/Controller.h"
 
 #include <algorithm>
 #include <iterator>
 
+#include "core/mvc/registry/Controller.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/mvc/SubController.h"
+#include "core/mvc/registry/SubController.h"
 
 namespace crafting {
 

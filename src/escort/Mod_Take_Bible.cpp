@@ -1,6 +1,6 @@
 #include "escort/Mod_Take_Bible.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace escort {
 

@@ -1,6 +1,6 @@
 #include "family/Mod_Family.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace family {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/mvc/SubData.h"
+#include "core/mvc/registry/SubData.h"
 
 namespace familywar {
 

@@ -1,6 +1,6 @@
 #include "familywar/Mod_FamilyWar.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace familywar {
 

@@ -1,6 +1,6 @@
 #include "fatecard/Mod_SwapCard.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace fatecard {
 

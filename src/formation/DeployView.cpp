@@ -1,5 +1,6 @@
 #include "formation/DeployView.h"
-#include "core/mvc/View.h"
+
+#include "core/mvc/window/View.h"
 
 namespace formation {
 

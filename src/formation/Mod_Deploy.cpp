@@ -1,6 +1,6 @@
 #include "formation/Mod_Deploy.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace formation {
 

@@ -57,7 +57,7 @@
 #include "progress/MiJiType.h"
 #include "progress/TechnologyTpye.h"
 #include "role/PetGetLevel.h"
-#include "shell/ShopType.h"
+#include "shell/processtips/ShopType.h"
 #include "timedevent/MengYanType.h"
 #include "town/NPCType.h"
 #include "town/QuestType.h"

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "character/PlayerData.h"
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 
 namespace core {

@@ -4,9 +4,9 @@
 
 #include "character/Mod_Player.h"
 #include "core/Engine.h"
-#include "core/mvc/Controller.h"
-#include "core/mvc/Data.h"
-#include "core/mvc/View.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/View.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
@@ -17,8 +17,8 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
-#include "shell/AlertView.h"
-#include "shell/Tip2View.h"
+#include "shell/alert/AlertView.h"
+#include "shell/tip/Tip2View.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 
 namespace core {
 

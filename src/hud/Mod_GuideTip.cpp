@@ -1,6 +1,6 @@
 #include "hud/Mod_GuideTip.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace hud {
 

@@ -3,13 +3,13 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "core/Structure.h"
-#include "core/mvc/Controller.h"
-#include "core/mvc/Data.h"
-#include "core/mvc/View.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "hud/FunctionType.h"
 #include "platform/display/Sprite.h"
-#include "shell/DelayMessageView.h"
+#include "shell/delaymessage/DelayMessageView.h"
 #include "town/Mod_Town.h"
 
 namespace hud {

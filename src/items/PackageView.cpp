@@ -1,6 +1,6 @@
 #include "items/PackageView.h"
 
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mvc/PlaceholderView.h"
+#include "core/mvc/window/PlaceholderView.h"
 
 namespace items {
 

@@ -6,7 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/RunContext.h"
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "launcher/Config.h"
 #include "launcher/KuGameEngineExtension.h"
 #include "launcher/NativeOperator.h"

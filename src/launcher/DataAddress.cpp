@@ -1,5 +1,5 @@
 // The data root connects to the game server that the addresses name.
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "launcher/URI.h"
 
 namespace core {

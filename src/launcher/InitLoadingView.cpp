@@ -1,9 +1,9 @@
 #include "launcher/InitLoadingView.h"
 
 #include "core/Structure.h"
-#include "core/mvc/Layout.h"
-#include "core/mvc/LoadResponder.h"
-#include "core/mvc/View.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "launcher/InitLoading.h"
@@ -18,10 +18,9 @@ namespace {
 
 // The loads' progress on the loading window, while the view lives.
 core::LoadResponder::Progress progressOn(InitLoadingView* view) {
-  return platform::whileAlive(view, [](InitLoadingView& self, const std::string& name, int percent,
-                                       int index, int count, const std::string& speed) {
-    self.loading(name, percent, index, count, speed);
-  });
+  return platform::whileAlive(
+      view, [](InitLoadingView& self, const std::string& name, int percent, int index, int count,
+               const std::string& speed) { self.loading(name, percent, index, count, speed); });
 }
 
 }  // namespace
@@ -93,7 +92,8 @@ void InitLoadingView::loadRegister() {
       again.startGame();
     }));
   });
-  _view->loadResources({"Register"}, std::make_shared<core::LoadResponder>(loaded, progressOn(this)));
+  _view->loadResources({"Register"},
+                       std::make_shared<core::LoadResponder>(loaded, progressOn(this)));
 }
 
 void InitLoadingView::loadToolBar() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/mvc/SubView.h"
+#include "core/mvc/window/SubView.h"
 
 namespace launcher {
 

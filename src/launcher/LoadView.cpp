@@ -1,7 +1,7 @@
 #include "launcher/LoadView.h"
 
-#include "core/mvc/LoadResponder.h"
-#include "core/mvc/View.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
 #include "launcher/Log.h"
 #include "launcher/LoginView.h"
 #include "launcher/NativeOperator.h"
@@ -9,7 +9,7 @@
 #include "platform/core/ByteArray.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/formats/Lzma.h"
-#include "shell/ShieldStr.h"
+#include "shell/wordfilter/ShieldStr.h"
 
 namespace launcher {
 
@@ -23,13 +23,13 @@ constexpr std::size_t kSizeOffset = 5;
 void LoadView::show() {
   if (m_shown) return;
   m_shown = true;
-  _view->loadResources(
-      {"Lang"}, std::make_shared<core::LoadResponder>(platform::whileAlive(this, [](LoadView& self) {
-        ServerType::formatLangData(*self._view);
-        self._view->getView<LoginView>()->show();
-        self._view->hideLoadingText();
-        self.readShield();
-      })));
+  _view->loadResources({"Lang"}, std::make_shared<core::LoadResponder>(
+                                     platform::whileAlive(this, [](LoadView& self) {
+                                       ServerType::formatLangData(*self._view);
+                                       self._view->getView<LoginView>()->show();
+                                       self._view->hideLoadingText();
+                                       self.readShield();
+                                     })));
 }
 
 std::optional<std::string> LoadView::decodeShield(const platform::ByteArray& bytes) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/mvc/SubView.h"
+#include "core/mvc/window/SubView.h"
 #include "platform/core/declarations.h"
 
 namespace launcher {

@@ -5,9 +5,9 @@
 
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
-#include "core/mvc/Data.h"
-#include "core/mvc/LoadResponder.h"
-#include "core/mvc/View.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
@@ -17,8 +17,8 @@
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Md5.h"
-#include "shell/AlertView.h"
-#include "shell/RegisterView.h"
+#include "shell/alert/AlertView.h"
+#include "shell/register/RegisterView.h"
 
 namespace launcher {
 
@@ -74,10 +74,9 @@ core::ValueList LoginView::connectValues(const std::string& uid, int serverId,
 void LoginView::show() {
   if (m_shown) return;
   m_shown = true;
-  _view->loadResources(
-      {"Tip2", "InitLoading", "Alert"},
-      std::make_shared<core::LoadResponder>(
-          platform::whileAlive(this, [](LoginView& self) { self.sendLogin(); })));
+  _view->loadResources({"Tip2", "InitLoading", "Alert"},
+                       std::make_shared<core::LoadResponder>(
+                           platform::whileAlive(this, [](LoginView& self) { self.sendLogin(); })));
 }
 
 void LoginView::sendLogin() {

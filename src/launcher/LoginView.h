@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/mvc/DataListener.h"
-#include "core/mvc/SubView.h"
+#include "core/mvc/connection/DataListener.h"
+#include "core/mvc/window/SubView.h"
 #include "core/protocols/Value.h"
 
 namespace launcher {

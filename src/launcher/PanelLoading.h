@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/mvc/BaseSpritePane.h"
-#include "core/mvc/IContent.h"
+#include "core/mvc/window/BaseSpritePane.h"
+#include "core/mvc/window/IContent.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 

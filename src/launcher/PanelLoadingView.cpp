@@ -1,7 +1,7 @@
 #include "launcher/PanelLoadingView.h"
 
-#include "core/mvc/Layout.h"
-#include "core/mvc/View.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "launcher/PanelLoading.h"
 #include "platform/display/Sprite.h"

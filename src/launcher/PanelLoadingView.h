@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/mvc/SubView.h"
+#include "core/mvc/window/SubView.h"
 
 namespace launcher {
 

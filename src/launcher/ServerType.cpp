@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"

@@ -1,5 +1,5 @@
 // A window layout's symbol takes the screen's scale from the client configuration.
-#include "core/mvc/TitleWindow.h"
+#include "core/mvc/window/TitleWindow.h"
 #include "launcher/Config.h"
 
 namespace core {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "core/mvc/LoadResponder.h"
-#include "core/mvc/ViewBase.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/ViewBase.h"
 #include "launcher/File.h"
 #include "launcher/URI.h"
 

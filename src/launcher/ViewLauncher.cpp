@@ -1,7 +1,7 @@
 // The view root's members that stand on the launcher: the asset table, the local settings
 // store and the publisher's line under the stage.
 #include "core/Structure.h"
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 #include "core/utils/FontUtils.h"
 #include "launcher/AssetsConfig.h"
 #include "launcher/Cookie.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/mvc/SubData.h"
+#include "core/mvc/registry/SubData.h"
 
 namespace loot {
 

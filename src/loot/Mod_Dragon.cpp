@@ -1,6 +1,6 @@
 #include "loot/Mod_Dragon.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace loot {
 

@@ -1,6 +1,6 @@
 #include "mission/Mod_Mission.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace mission {
 

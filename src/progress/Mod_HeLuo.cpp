@@ -1,6 +1,6 @@
 #include "progress/Mod_HeLuo.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace progress {
 

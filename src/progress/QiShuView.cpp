@@ -1,6 +1,6 @@
 #include "progress/QiShuView.h"
 
-#include "core/mvc/View.h"
+#include "core/mvc/window/View.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "timedevent/Mod_Boss.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace timedevent {
 

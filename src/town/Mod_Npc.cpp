@@ -1,6 +1,6 @@
 #include "town/Mod_Npc.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace town {
 

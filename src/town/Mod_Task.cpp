@@ -1,6 +1,6 @@
 #include "town/Mod_Task.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 
 namespace town {
 

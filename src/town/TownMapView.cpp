@@ -1,5 +1,6 @@
 #include "town/TownMapView.h"
-#include "core/mvc/View.h"
+
+#include "core/mvc/window/View.h"
 
 namespace town {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/mvc/SubView.h"
+#include "core/mvc/window/SubView.h"
 
 namespace town {
 

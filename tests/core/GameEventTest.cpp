@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvent.h"
-#include "core/mvc/SubData.h"
+#include "core/mvc/registry/SubData.h"
 
 namespace core {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Shortcut.h"
-#include "core/mvc/IView.h"
+#include "core/mvc/window/IView.h"
 #include "platform/display/Sprite.h"
 
 namespace core {

@@ -6,9 +6,9 @@
 
 #include "core/RunContext.h"
 #include "core/Structure.h"
-#include "core/mvc/Layout.h"
-#include "core/mvc/SubView.h"
-#include "core/mvc/View.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/SubView.h"
+#include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
@@ -21,7 +21,7 @@
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/storage/LocalDatabase.h"
 #include "platform/text/TextField.h"
-#include "shell/Alert.h"
+#include "shell/alert/Alert.h"
 #include "support/TempDir.h"
 
 namespace core::testing {

@@ -1,6 +1,5 @@
 #include "ResourceFixture.h"
 #include "launcher/File.h"
-#include "core/mvc/LoadResponder.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/ClassDefinition.h"
@@ -198,31 +197,6 @@ TEST_F(FileListTest, ProgressPercentIsZeroWithoutATotalAndNeverAbove100) {
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen.front(), std::make_tuple(1, 0, 0));
   EXPECT_EQ(seen.back(), std::make_tuple(1, 0, 100));
-}
-
-TEST(LoadResponderTest, ProgressTakesTheFormOfItsParameterCount) {
-  std::string got;
-  const auto run = [&](core::LoadResponder::Progress progress) {
-    got.clear();
-    core::LoadResponder(nullptr, std::move(progress)).lProgress("Pack", 40, 2, 5, "9kb/s");
-    return got;
-  };
-  EXPECT_EQ(run([&](const std::string& n, int p) { got = n + std::to_string(p); }), "Pack40");
-  EXPECT_EQ(run([&](const std::string& n, int p, int i) { got = n + std::to_string(p + i); }),
-            "Pack42");
-  EXPECT_EQ(run([&](const std::string& n, int, int i, const std::string& s) {
-              got = n + std::to_string(i) + s;
-            }),
-            "Pack29kb/s");
-  EXPECT_EQ(run([&](const std::string& n, int, int i, int c, const std::string& s) {
-              got = n + std::to_string(i) + std::to_string(c) + s;
-            }),
-            "Pack259kb/s");
-  EXPECT_EQ(run(nullptr), "");
-  int calls = 0;
-  core::LoadResponder responder([&] { ++calls; });
-  responder.lCallback();
-  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "launcher/LoadView.h"
 #include "platform/core/ByteArray.h"
 #include "platform/formats/Lzma.h"
-#include "shell/ShieldStr.h"
+#include "shell/wordfilter/ShieldStr.h"
 
 namespace launcher {
 namespace {

@@ -10,9 +10,9 @@
 #include "launcher/LoginView.h"
 #include "launcher/ServerType.h"
 #include "platform/formats/Lzma.h"
-#include "shell/Alert.h"
-#include "shell/AlertView.h"
-#include "shell/ShieldStr.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
+#include "shell/wordfilter/ShieldStr.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 

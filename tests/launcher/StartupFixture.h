@@ -8,18 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "ResourceFixture.h"
-#include "core/mvc/Controller.h"
-#include "core/mvc/Data.h"
-#include "core/mvc/Layout.h"
-#include "core/mvc/View.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
 #include "launcher/Cookie.h"
 #include "launcher/InitLoading.h"
-#include "core/mvc/LoadResponder.h"
 #include "launcher/PanelLoading.h"
 #include "launcher/URI.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/LocalDatabase.h"
-#include "shell/Alert.h"
+#include "shell/alert/Alert.h"
 
 namespace launcher::testing {
 

@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "chat/Mod_Mail.h"
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "support/FakeGameServer.h"
 #include "support/Tap.h"

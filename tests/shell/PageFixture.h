@@ -8,7 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "shell/PageButtons.h"
+#include "shell/paging/PageButtons.h"
 
 namespace shell::testing {
 

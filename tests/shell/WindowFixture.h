@@ -12,13 +12,13 @@
 
 #include "character/PlayerController.h"
 #include "core/Structure.h"
-#include "core/mvc/Controller.h"
-#include "core/mvc/Layout.h"
-#include "core/mvc/View.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Cookie.h"
 #include "launcher/File.h"
-#include "core/mvc/LoadResponder.h"
 #include "launcher/ResourceFixture.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
@@ -29,8 +29,8 @@
 #include "platform/movie/MovieLoader.h"
 #include "platform/storage/LocalDatabase.h"
 #include "platform/text/TextField.h"
-#include "shell/Alert.h"
-#include "shell/AlertView.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 
@@ -64,8 +64,8 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     view->setServices(std::move(services));
     ctrl.playerCtrl()->ownData = std::make_shared<character::PlayerData>();
     bool alertLoaded = false;
-    view->loadResources({"Alert"}, std::make_shared<core::LoadResponder>(
-                                       [&alertLoaded] { alertLoaded = true; }));
+    view->loadResources(
+        {"Alert"}, std::make_shared<core::LoadResponder>([&alertLoaded] { alertLoaded = true; }));
     EXPECT_TRUE(waitFor([&] { return alertLoaded; }));
   }
   ~WindowFixture() override {

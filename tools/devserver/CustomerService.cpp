@@ -9,7 +9,7 @@
 
 #include "devserver/Sqlite.h"
 #include "platform/text/Utf8.h"
-#include "shell/SendBug.h"
+#include "shell/customerservice/SendBug.h"
 
 namespace devserver {
 

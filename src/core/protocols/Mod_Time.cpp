@@ -1,6 +1,6 @@
 #include "core/protocols/Mod_Time.h"
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 
 namespace core {

@@ -5,8 +5,8 @@
 
 #include "core/Shortcut.h"
 #include "core/Structure.h"
-#include "core/mvc/DelayType.h"
-#include "core/mvc/View.h"
+#include "core/mvc/window/DelayType.h"
+#include "core/mvc/window/View.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"

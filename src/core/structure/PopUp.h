@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "core/mvc/IView.h"
+#include "core/mvc/window/IView.h"
 #include "core/structure/ViewClass.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"

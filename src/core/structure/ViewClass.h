@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/mvc/IView.h"
+#include "core/mvc/window/IView.h"
 
 namespace core {
 

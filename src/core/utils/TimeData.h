@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/mvc/SubData.h"
+#include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
 namespace core {

@@ -2,7 +2,7 @@
 
 #include "core/Shortcut.h"
 #include "core/ViewTestSupport.h"
-#include "core/mvc/DelayType.h"
+#include "core/mvc/window/DelayType.h"
 #include "core/structure/PopUp.h"
 #include "platform/display/MouseEvent.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/mvc/Data.h"
+#include "core/mvc/connection/Data.h"
 #include "core/protocols/Mod_Time.h"
 #include "core/utils/TimeData.h"
 #include "platform/core/ByteArray.h"

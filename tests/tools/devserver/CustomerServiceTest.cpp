@@ -3,7 +3,7 @@
 
 #include "devserver/CustomerService.h"
 #include "platform/net/URLRequest.h"
-#include "shell/SendBug.h"
+#include "shell/customerservice/SendBug.h"
 #include "support/TempDir.h"
 #include "tools/devserver/ServerHarness.h"
 

@@ -1,9 +1,0 @@
-#include "core/mvc/ViewLang.h"
-
-#include "core/utils/LangManager.h"
-
-namespace core {
-
-std::string ViewLang::VipEnabled() { return LangManager::Text(VipEnabledId); }
-
-}  // namespace core

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/mvc/connection/DataBase.h"
+#include "core/mvc/connection/DataCallback.h"
+#include "core/mvc/declarations.h"
+
+namespace character {
+class PlayerData;
+}
+
+namespace core {
+
+class TimeData;
+
+// The data root: the feature models by registry key, and the routing of each reply to the
+// handlers the protocol tables registered and then to the records' UI listeners.
+class Data : public DataBase {
+ public:
+  explicit Data(platform::Loop& loop);
+  ~Data() override;
+
+  // The single root, made on the first call with the loop.
+  static Data& getInstance(platform::Loop& loop);
+  static Data& getInstance();
+  static bool hasInstance();
+  // Destroys the run's data root; the engine's shutdown.
+  static void destroyInstance();
+
+  // Keeps the roots, registers the tables' handlers, then connects to the game server.
+  void init(View* view, Controller* ctrl) override;
+  // The tables' handlers, in the data root's registration order.
+  void registerTables();
+
+  // Throws "指定的协议重复注册回调方法！" when the record's key has a handler already.
+  void registerDataCallback(const ActionRecord& dataFormat, DataCallback callback);
+  void parseSocketData(platform::ByteArray& buffer, int protocol) override;
+  std::size_t handlerCount() const { return _callbackList.size(); }
+
+  // --- Registry side: key from the class name without "Data".
+  SuperSubBasePtr createObject(const ClassDef& classDef);
+  template <class T>
+  std::shared_ptr<T> createObject() {
+    return std::dynamic_pointer_cast<T>(createObject(ClassDef::of<T>()));
+  }
+  SuperSubBasePtr callGetter(const std::string& getterName) override;
+
+  // --- Model getters; each is defined with the class it returns
+  std::shared_ptr<TimeData> time();
+  std::shared_ptr<character::PlayerData> player();
+
+ private:
+  // A registered record with its handler slot and listener list looked up once, at
+  // registration, so routing a reply costs one map look-up.
+  struct Route {
+    const ActionRecord* record;
+    const DataCallback* handler;
+    ListenerList* listeners;
+  };
+  // The single record of a reply number with decoded values: its fields, then its handler.
+  void routeDecoded(const Route& route, platform::ByteArray& body);
+
+  using Routes = std::vector<Route>;
+  // The routes of a reply number; null when nothing registered it.
+  const Routes* routesOf(int number) const;
+
+  std::unordered_map<int, Routes> _module_actions_for_each_protocol;
+  // The same lists by the number's 16 wire bits, in pages of 256 made as numbers register.
+  using RoutePage = std::array<const Routes*, 256>;
+  std::array<std::unique_ptr<RoutePage>, 256> m_routePages;
+  // Entries are never erased, so the routes' pointers last.
+  std::unordered_map<Key, DataCallback> _callbackList;
+};
+
+}  // namespace core

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "core/mvc/connection/Data.h"
+#include "core/protocols/Protocol.h"
+#include "platform/core/LogOutput.h"
+
+namespace core {
+
+void Data::registerDataCallback(const ActionRecord& dataFormat, DataCallback callback) {
+  const Key key = keyOf(dataFormat.module, dataFormat.action);
+  const auto [slot, fresh] = _callbackList.try_emplace(key);
+  const int number = dataFormat.protocol_res;
+  Routes& routes = _module_actions_for_each_protocol[number];
+  if (number >= INT16_MIN && number <= INT16_MAX) {
+    const auto bits = static_cast<std::uint16_t>(number);
+    auto& page = m_routePages[bits >> 8];
+    if (!page) page = std::make_unique<RoutePage>();
+    (*page)[bits & 0xFF] = &routes;
+  }
+  const bool listed = std::any_of(routes.begin(), routes.end(),
+                                  [&](const Route& route) { return route.record == &dataFormat; });
+  if (!listed) routes.push_back(Route{&dataFormat, &slot->second, &listenersOf(key)});
+  if (!fresh) throw std::logic_error("指定的协议重复注册回调方法！");
+  slot->second = std::move(callback);
+}
+
+const Data::Routes* Data::routesOf(int number) const {
+  if (number < INT16_MIN || number > INT16_MAX) {
+    const auto it = _module_actions_for_each_protocol.find(number);
+    return it == _module_actions_for_each_protocol.end() ? nullptr : &it->second;
+  }
+  const auto bits = static_cast<std::uint16_t>(number);
+  const RoutePage* page = m_routePages[bits >> 8].get();
+  return page != nullptr ? (*page)[bits & 0xFF] : nullptr;
+}
+
+void Data::parseSocketData(platform::ByteArray& body, int number) {
+  const Routes* found = routesOf(number);
+  if (found == nullptr) {
+    platform::LogOutput::write("alert", "当前协议[", number, "]未注册！");
+    return;
+  }
+  const Routes& routes = *found;
+  if (routes.size() > 1 || routes.front().record->ignore) {
+    for (const Route& route : routes) {
+      body.setPosition(0);
+      if (*route.handler) (*route.handler)(Reply{body});
+      dispatchList(route.listeners, route.record->module, route.record->action);
+    }
+    return;
+  }
+  routeDecoded(routes.front(), body);
+}
+
+void Data::routeDecoded(const Route& route, platform::ByteArray& body) {
+  const ActionRecord& record = *route.record;
+  const ValueList values = Protocol::analyze(body, record.response);
+  if (!*route.handler) {
+    throw std::logic_error(
+        "\n\t接口没有注册处理数据的回调方法：" + Protocol::getProtocolDescription(record.request) +
+        "\n\t检查 com::Data#init() 是否注册了为该模块注册数据回调方法。\n\t------");
+  }
+  (*route.handler)(Reply{body, &values});
+  dispatchList(route.listeners, record.module, record.action);
+}
+
+}  // namespace core

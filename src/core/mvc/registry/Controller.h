@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/mvc/registry/ControllerBase.h"
+
+namespace character {
+class PlayerController;
+}
+namespace crafting {
+class PetRecuitController;
+}
+
+namespace core {
+
+// The controller root. Its getters of the feature controllers come with their features.
+class Controller : public ControllerBase {
+ public:
+  static Controller& getInstance();
+  // Destroys the run's controller root; the engine's shutdown.
+  static void destroyInstance();
+
+  std::shared_ptr<character::PlayerController> playerCtrl();
+  std::shared_ptr<crafting::PetRecuitController> petRecruit();
+};
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#include "core/mvc/registry/SubData.h"
+
+#include "core/mvc/connection/Data.h"
+#include "platform/core/ByteArray.h"
+
+namespace core {
+
+namespace {
+constexpr std::size_t kGuidLength = 20;
+}
+
+void SubData::settle(const std::string& className, View*, Controller* ctrl, Data* data,
+                     SuperBase*) {
+  if (_data) return;
+  _instanceName = className;
+  _ctrl = ctrl;
+  _data = data;
+  if (declaresOwnData() && _data)
+    setOwnData(static_cast<SuperBase*>(_data)->callGetter(_instanceName));
+}
+
+void SubData::destroy() {
+  if (_data) static_cast<SuperBase*>(_data)->destroyObject(_instanceName);
+}
+
+std::string SubData::readGuid(platform::ByteArray& buffer) const {
+  const std::vector<std::uint8_t> bytes = buffer.readBytes(kGuidLength);
+  std::string text(bytes.begin(), bytes.end());
+  if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+  return text;
+}
+
+}  // namespace core

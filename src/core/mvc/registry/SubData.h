@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/mvc/declarations.h"
+#include "core/mvc/registry/SuperSubBase.h"
+#include "platform/core/declarations.h"
+
+namespace core {
+
+// The base of every feature model. Models made outside the registry are never settled and
+// have no roots.
+class SubData : public SuperSubBase {
+ public:
+  void settle(const std::string& className, View* view, Controller* ctrl, Data* data,
+              SuperBase* base) override;
+  void destroy();
+  // A GUID field at the buffer's position: 20 bytes, the text up to the first zero byte.
+  std::string readGuid(platform::ByteArray& buffer) const;
+
+  const std::string& instanceName() const { return _instanceName; }
+  Controller* ctrl() const { return _ctrl; }
+  Data* data() const { return _data; }
+  bool loaded() const { return _loaded; }
+
+ protected:
+  virtual bool declaresOwnData() const { return false; }
+  virtual void setOwnData(const SuperSubBasePtr&) {}
+
+  std::string _instanceName;
+  Data* _data = nullptr;        // the root, not owned
+  Controller* _ctrl = nullptr;  // the root, not owned
+  bool _loaded = false;
+};
+
+}  // namespace core

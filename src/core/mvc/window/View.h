@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/mvc/window/ViewBase.h"
+#include "core/structure/ViewClass.h"
+#include "platform/core/ListenerScope.h"
+#include "platform/display/declarations.h"
+#include "platform/text/declarations.h"
+
+namespace launcher {
+class Cookie;
+}
+
+namespace shell {
+class AlertView;
+class TipView;
+class Tip2View;
+class NoticeView;
+class DelayMessageView;
+class ProcessTipsView;
+class RegisterView;
+class DramaRegisterView;
+class SettingView;
+class SystemView;
+class SendBugView;
+}  // namespace shell
+namespace hud {
+class ToolbarView;
+}
+namespace town {
+class TownMapView;
+}
+namespace chat {
+class MailView;
+class FriendListView;
+}  // namespace chat
+namespace items {
+class PackageView;
+}
+namespace formation {
+class DeployView;
+}
+namespace progress {
+class QiShuView;
+}
+namespace commerce {
+class RankView;
+class VipView;
+}  // namespace commerce
+
+namespace core {
+
+// The presentation root: the window getters, the window rule lists, the view services and
+// the game flow (game entry, keyboard routing, scene switch, delayed actions).
+class View : public ViewBase {
+ public:
+  // Fills the asset table from AssetsConfig.
+  explicit View(platform::Stage* stage);
+  ~View() override;
+
+  // The run's view, made on the first call; later calls ignore the argument.
+  static View& getInstance(platform::Stage* stage);
+  static bool hasInstance();
+  static View& getInstance();
+  // Destroys the run's view (its windows, then the stage layers); the engine's shutdown.
+  static void destroyInstance();
+
+  void initAddAssets();
+
+  // --- Window getters, by subsystem; each is defined with the class it returns
+  std::shared_ptr<shell::AlertView> alert();
+  std::shared_ptr<shell::TipView> tipV();
+  std::shared_ptr<shell::Tip2View> tip2V();
+  std::shared_ptr<shell::NoticeView> notice();
+  std::shared_ptr<shell::DelayMessageView> delayMessage();
+  std::shared_ptr<shell::ProcessTipsView> processTips();
+  std::shared_ptr<shell::RegisterView> registerView();
+  std::shared_ptr<shell::DramaRegisterView> dramaRegister();
+  std::shared_ptr<shell::SettingView> setting();
+  std::shared_ptr<shell::SystemView> system();
+  std::shared_ptr<shell::SendBugView> sendBug();
+  std::shared_ptr<hud::ToolbarView> toolbar();
+  std::shared_ptr<town::TownMapView> townMap();
+  std::shared_ptr<chat::MailView> mail();
+  std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<items::PackageView> pack();
+  std::shared_ptr<formation::DeployView> deploy();
+  std::shared_ptr<progress::QiShuView> qishu();
+  std::shared_ptr<commerce::RankView> rank();
+  std::shared_ptr<commerce::VipView> vip();
+  // Any sub-view class of the view root's registry.
+  template <class T>
+  std::shared_ptr<T> getView() {
+    return createObject<T>();
+  }
+
+  // --- Window rule lists, read by the window layer when it is created
+  virtual std::vector<ViewClass> superViews() const;
+  virtual std::vector<ViewClass> freeViews() const;
+  virtual std::vector<ViewClassPair> coexistViews() const;
+  virtual std::vector<ViewClass> exclusiveViews() const;
+  virtual std::vector<ViewClass> inTownViews() const;
+  virtual std::vector<ViewClass> InterruptAutoWayViews() const;
+
+  // --- View services (ViewServices.cpp)
+  struct PlayerAmounts {
+    std::uint32_t money = 0;      // coins
+    std::uint32_t gold = 0;       // ingots
+    std::int64_t earthBeads = 0;  // the fifth spirit bead count
+  };
+  // Services that other windows and engines provide; each runs when set.
+  struct Services {
+    std::function<void()> showLoad;
+    std::function<void(const std::string& text, int percent, int current, int total)> showLoading;
+    std::function<void()> hideLoading;
+    std::function<void(const std::string& title, const std::string& content, int type)> showTip;
+    std::function<void()> hideTip;
+    // Game entry: the loading panel, then the game screen with its toolbar and town.
+    std::function<void()> createLoadingPanel;
+    std::function<void()> showScreen;
+    // The scene's movement keys.
+    std::function<void()> initKey;
+    std::function<void(platform::KeyboardEvent&)> keyDownHandler;
+    std::function<void(platform::KeyboardEvent&)> keyUpHandler;
+    // Scene switch: the start-up loading window's close, the scene state and the toolbar
+    // set-up before the town's delayed actions are released, and the rest after them.
+    std::function<void(int type)> sceneEntering;
+    std::function<void(int type)> sceneEntered;
+    // The own player's amounts and the VIP spending switch, for the spending checks.
+    std::function<PlayerAmounts()> playerAmounts;
+    std::function<bool()> vipLevelEnabled;
+  };
+  void setServices(Services services) { m_services = std::move(services); }
+
+  // Opens the first load step once the connection stands.
+  void show();
+  void showLoading(const std::string& text, int percent, int current = 1, int total = 1);
+  void hideLoading();
+  // The pop-up tip: text bold, size 14, colour 0x00AEEF; type as TipType (1 alert).
+  void showTip(const std::string& text, const std::string& content = "", int type = 1);
+  void hideTip();
+  void hideLoadingText();
+  // Spending checks: an amount equal to the cost is enough; a refusal shows its tip.
+  bool coinEnough(std::int64_t cost);
+  bool ingotEnough(std::int64_t cost);
+  bool tlzEnough(std::int64_t cost);
+  // Kinds 0 coins, 1 ingots, 8 earth beads; any other kind refuses silently.
+  bool checkCostEnough(std::int64_t cost, int kind);
+  bool vipEnabled();
+  // A battle window is open (the six battle views that exist are asked).
+  bool inWar() const;
+  void reposition();
+  // --- Local settings: the store "age_", opened again by each call of initCookie.
+  void initCookie();
+  void setCookie(const std::string& label, const nlohmann::json& data);
+  // Null for a label never set.
+  nlohmann::json getCookie(const std::string& label) const;
+  void firstLogin(bool) {}
+  void addToFavorite() {}
+  void showViewProcess(const std::string&, int = 0) {}
+  void hideViewProcess() {}
+  void showDataProcess(const std::string&) {}
+  void hideDataProcess() {}
+  void resetHost() {}
+
+  // --- Game flow (ViewGame.cpp)
+  void removeEvent();
+  void openEvent() { _hasEvent = true; }
+  void closeEvent() { _hasEvent = false; }
+  // Builds the game screen once the configuration is read.
+  void enterGame();
+  // The scene switch, run when a scene has finished entering (TOWN ... FACTION_WAR).
+  void mapSwitched(int type);
+  // Turns on keyboard routing: key presses and releases and activation on the stage.
+  void addKeyEvents();
+  bool hasEvent() const { return _hasEvent; }
+  bool hasKeyDown() const { return _hasKeyDown; }
+
+  bool hasDelayed(const std::string& type) const { return _delayList.count(type) != 0; }
+  // Parks callback under the kind, replacing an action parked there.
+  void delayExecute(const std::string& type, std::function<void()> callback, int delay = 0);
+  void removeDelayed(const std::string& type) { _delayList.erase(type); }
+  // Releases the parked actions of the kinds, in argument order.
+  void triggerDelayed(const std::vector<std::string>& types);
+
+  // Scene kinds as the scene views report them.
+  static constexpr int TOWN = 0;
+  static constexpr int MISSION = 1;
+  static constexpr int WORLD_BOSS = 2;
+  static constexpr int FACTION_WAR = 3;
+
+  // Per-frame timing values that the character windows read.
+  double time1 = 0;
+  double time2 = 0;
+  int fcount = 0;
+
+ private:
+  std::shared_ptr<launcher::Cookie> m_cookie;
+  struct Delayed {
+    std::function<void()> action;
+    int frames = 0;
+  };
+
+  PlayerAmounts amounts() const;
+  void onKeyDown(platform::KeyboardEvent& event);
+  void onKeyUp(platform::KeyboardEvent& event);
+  void onActivate();
+  void clearFocus();
+  bool inEditableText(const platform::KeyboardEvent& event) const;
+  void runDelayed(const std::string& type, Delayed delayed);
+
+  bool _hasEvent = true;
+  bool _hasKeyDown = false;
+  std::map<std::string, Delayed> _delayList;
+  std::shared_ptr<platform::TextField> _info;
+  platform::ListenerScope m_keyListeners;
+  platform::ListenerScope m_activateListener;
+  Services m_services;
+};
+
+}  // namespace core

@@ -1,0 +1,113 @@
+#include "shell/delaymessage/DelayMessageView.h"
+
+#include "chat/FriendListView.h"
+#include "chat/MailData.h"
+#include "chat/MailView.h"
+#include "core/Structure.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
+#include "hud/ToolbarView.h"
+#include "platform/core/WhileAlive.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/HtmlEscape.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
+#include "shell/delaymessage/DelayMessage.h"
+#include "shell/delaymessage/DelayNotifyType.h"
+#include "shell/tip/TipView.h"
+
+namespace shell {
+
+namespace {
+
+// Sender names and titles are written by players: they go into the HTML text escaped.
+std::string mailText(const chat::MailInfo& mail) {
+  return "<font color='#ffff00'>" + platform::escapeHtml(mail.sourName()) + "</font>" +
+         "给你发来邮件：" + "\n" + platform::escapeHtml(mail.title);
+}
+
+}  // namespace
+
+void DelayMessageView::show() {
+  if (_view->hasResource(ASSET)) {
+    build();
+    return;
+  }
+  if (m_loading) return;
+  m_loading = true;
+  _view->loadResources({ASSET}, std::make_shared<core::LoadResponder>(
+                                    platform::whileAlive(this, [](DelayMessageView& self) {
+                                      self.m_loading = false;
+                                      self.build();
+                                    })));
+}
+
+void DelayMessageView::build() {
+  if (!m_layout) {
+    m_layout = core::Layout::getInstance().createLayoutObject<DelayMessage>();
+    m_layout->setDialog(_view->alert()->alert().get());
+    m_layout->setTip(&_view->tipV()->tip());
+    m_layout->setSpecialDelayMessage(
+        [this](PlayerMessageBtn& button) { specialDelayMessage(button); });
+    m_layout->init();
+    _view->addToPositionList(sign(), [this] { reposition(); });
+    reposition();
+    _view->mail()->request();
+  }
+  _view->toolbar()->content()->addChild(m_layout->content());
+}
+
+void DelayMessageView::addDelayMessage(int id, const std::string& message, int flags,
+                                       PlayerMessageBtn::Callback clickCallBack, int index) {
+  if (!m_layout) return;
+  m_layout->addMessage({id, message, flags, std::move(clickCallBack), index});
+}
+
+void DelayMessageView::onMailUpdate() {
+  if (!m_layout) return;
+  m_layout->clearMailMsg();
+  const auto mails = _data->createObject<chat::MailData>();
+  for (const chat::MailInfoPtr& mail : mails->mailList()) {
+    if (mail->state != chat::MailData::STATE_NOT_READ) continue;
+    addDelayMessage(DelayNotifyType::Mail, mailText(*mail), 1, {}, mail->index);
+  }
+}
+
+void DelayMessageView::reposition(bool all) {
+  if (all) {
+    _view->toolbar()->reposition();
+    return;
+  }
+  if (m_layout) m_layout->reposition(core::Structure::stageWidth(), core::Structure::stageHeight());
+}
+
+void DelayMessageView::specialDelayMessage(PlayerMessageBtn& button) {
+  switch (button.id) {
+    case DelayNotifyType::AddFriend:
+      button.flags = PlayerMessageBtn::NO_BOX;
+      button.clickCallBack = [this](unsigned) { _view->friendList()->confirmWhichAddMe(); };
+      break;
+    case DelayNotifyType::Mail:
+      button.flags = PlayerMessageBtn::NO_BOX;
+      button.clickCallBack = [this, index = button.index](unsigned) {
+        const auto mailView = _view->mail();
+        mailView->defaultReadMail = _data->createObject<chat::MailData>()->getMailById(index);
+        mailView->show();
+      };
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace shell
+
+namespace core {
+
+std::shared_ptr<shell::DelayMessageView> View::delayMessage() {
+  return createObject<shell::DelayMessageView>();
+}
+
+}  // namespace core
