@@ -108,11 +108,10 @@ void File::onBytes(const platform::ByteArray& bytes) {
   detach();
   m_listeners.listen(*m_loader, Event::COMPLETE,
                      platform::whileAlive(this, [](File& self, Event&) { self.onLoaded(); }));
-  m_listeners.listen<ProgressEvent>(
-      *m_loader, ProgressEvent::PROGRESS,
-      platform::whileAlive(this, [](File& self, ProgressEvent& p) {
-        self.reportProgress(p.bytesLoaded, p.bytesTotal);
-      }));
+  m_listeners.listen<ProgressEvent>(*m_loader, ProgressEvent::PROGRESS,
+                                    platform::whileAlive(this, [](File& self, ProgressEvent& p) {
+                                      self.reportProgress(p.bytesLoaded, p.bytesTotal);
+                                    }));
   for (const char* type : {ErrorEvent::IO_ERROR, ErrorEvent::SECURITY_ERROR}) {
     m_listeners.listen<ErrorEvent>(
         *m_loader, type,

@@ -97,7 +97,7 @@ class File : public std::enable_shared_from_this<File> {
   std::int64_t m_speed = 0;
   platform::ListenerScope m_retry;      // the delay before the next try
   platform::ListenerScope m_listeners;  // the loader's
-  std::uint64_t m_generation = 0;  // of the current fetch; older deliveries are dropped
+  std::uint64_t m_generation = 0;       // of the current fetch; older deliveries are dropped
   std::string m_errorText;
   bool m_complete = false;
   bool m_released = false;

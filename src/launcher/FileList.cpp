@@ -2,8 +2,8 @@
 #include <cmath>
 #include <map>
 
-#include "launcher/File.h"
 #include "core/RunContext.h"
+#include "launcher/File.h"
 #include "launcher/NativeOperator.h"
 #include "platform/core/Loop.h"
 

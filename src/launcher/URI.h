@@ -7,7 +7,8 @@ namespace launcher {
 
 // The client's address table: launch parameters, the game server's address, the client base
 // address that resources download from, the asset root with its folders and the movie suffix.
-// Static; its values are the run's (see RunContext). Values marked as settings come from Config::applySettings.
+// Static; its values are the run's (see RunContext). Values marked as settings come from
+// Config::applySettings.
 class URI {
  public:
   using LaunchParameters = std::map<std::string, std::string>;

@@ -11,9 +11,8 @@ namespace platform {
 // fn takes after the object, so holders may ask which signature it has.
 template <class T, class Fn>
 auto whileAlive(T* self, Fn fn) {
-  return [owner = self->weak_from_this(), self, fn = std::move(fn)]<class... Args>(Args&&... args)
-    requires std::invocable<const Fn&, T&, Args...>
-  {
+  return [ owner = self->weak_from_this(), self, fn = std::move(fn) ]<class... Args>(
+      Args && ... args) requires std::invocable<const Fn&, T&, Args...> {
     if (const auto alive = owner.lock()) fn(*self, std::forward<Args>(args)...);
   };
 }

@@ -1,9 +1,9 @@
-#include "platform/core/EventDispatcher.h"
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include "platform/core/EventDispatcher.h"
 
 using platform::Event;
 using platform::EventDispatcher;
@@ -13,9 +13,11 @@ TEST(EventDispatcherTest, PriorityThenRegistrationOrder) {
   EventDispatcher d;
   std::string order;
   d.addEventListener("x", [&](Event&) { order += "a"; });
-  d.addEventListener("x", [&](Event&) { order += "b"; }, false, 5);
+  d.addEventListener(
+      "x", [&](Event&) { order += "b"; }, false, 5);
   d.addEventListener("x", [&](Event&) { order += "c"; });
-  d.addEventListener("x", [&](Event&) { order += "d"; }, false, 5);
+  d.addEventListener(
+      "x", [&](Event&) { order += "d"; }, false, 5);
   d.addEventListener("y", [&](Event&) { order += "y"; });
   d.dispatchEvent(Event("x"));
   EXPECT_EQ(order, "bdac");

@@ -1,9 +1,8 @@
-#include "platform/core/ListenerScope.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "platform/core/ListenerScope.h"
 #include "platform/core/Loop.h"
 
 using platform::Event;
@@ -19,7 +18,8 @@ TEST(ListenerScopeTest, ClearUndoesListenersAndDelays) {
     ListenerScope scope;
     scope.listen(d, "x", [&](Event&) { ++calls; });
     scope.listen(d, "y", [&](Event&) { ++calls; });
-    scope.delay(loop, [&] { ++calls; }, 100);
+    scope.delay(
+        loop, [&] { ++calls; }, 100);
     EXPECT_EQ(d.listenerCount(), 2u);
     EXPECT_EQ(loop.pendingTimeouts(), 1u);
   }
@@ -63,8 +63,10 @@ TEST(ListenerScopeTest, RemoveAndCancelUndoOneEntryNow) {
   int x = 0, y = 0, later = 0;
   const auto first = scope.listen(d, "x", [&](Event&) { ++x; });
   scope.listen(d, "y", [&](Event&) { ++y; });
-  const auto delay = scope.delay(loop, [&] { ++later; }, 100);
-  scope.delay(loop, [&] { ++later; }, 100);
+  const auto delay = scope.delay(
+      loop, [&] { ++later; }, 100);
+  scope.delay(
+      loop, [&] { ++later; }, 100);
   const auto foreign = d.addEventListener("x", [](Event&) {});
 
   EXPECT_TRUE(scope.remove(first));
@@ -96,7 +98,8 @@ TEST(ListenerScopeTest, AFiredDelayLeavesTheScope) {
         scope.clear();
       },
       10);
-  scope.delay(loop, [&] { ++fired; }, 20);
+  scope.delay(
+      loop, [&] { ++fired; }, 20);
   loop.advance(10);
   EXPECT_EQ(fired, 1);
   EXPECT_TRUE(scope.empty());
@@ -113,7 +116,8 @@ TEST(ListenerScopeTest, AMovedScopeKeepsItsEntries) {
   {
     ListenerScope scope;
     scope.listen(d, "x", [](Event&) {});
-    scope.delay(loop, [] {}, 10);
+    scope.delay(
+        loop, [] {}, 10);
     moved = std::move(scope);
   }
   EXPECT_EQ(d.listenerCount(), 1u);
@@ -127,7 +131,8 @@ TEST(ListenerScopeTest, SafeWhenTheLoopDiedFirst) {
   ListenerScope scope;
   {
     Loop loop(Loop::Clock::Manual);
-    scope.delay(loop, [] {}, 10);
+    scope.delay(
+        loop, [] {}, 10);
   }
   scope.clear();
   EXPECT_TRUE(scope.empty());

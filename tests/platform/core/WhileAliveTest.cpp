@@ -1,9 +1,9 @@
-#include "platform/core/WhileAlive.h"
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include "platform/core/WhileAlive.h"
 
 TEST(WhileAliveTest, CallsOnlyWhileTheOwnerLivesAndKeepsItForTheCall) {
   struct Owner : std::enable_shared_from_this<Owner> {
