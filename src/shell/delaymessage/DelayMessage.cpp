@@ -30,7 +30,7 @@ platform::DisplayObjectContainerPtr asContainer(const platform::DisplayObjectPtr
 
 }  // namespace
 
-DelayMessage::DelayMessage() {
+DelayMessage::DelayMessage(platform::Stage& stage) : m_loop(stage.loop()) {
   setSpriteInstance("DelayMessage", ASSET);
   _Container = asContainer(getChild("_Container"));
   _ClearCurrentMessage = asContainer(getChild("_ClearCurrentMessage"));
@@ -45,7 +45,7 @@ DelayMessage::~DelayMessage() {
 }
 
 void DelayMessage::init() {
-  _timer = std::make_unique<platform::Timer>(core::View::getInstance().stage()->loop(), TIMER_MS);
+  _timer = std::make_unique<platform::Timer>(m_loop, TIMER_MS);
   m_listeners.listen(*_timer, platform::Timer::TIMER, [this](platform::Event&) { onTimer(); });
   _spriteInstance->setMouseEnabled(false);
   if (_Container) _Container->setMouseEnabled(false);

@@ -28,7 +28,7 @@ class DelayMessage : public core::BaseSpritePane, public IDelayMessage {
   static constexpr int MIN_X = 185;
   static constexpr int BOTTOM_OFFSET = 180;
 
-  DelayMessage();
+  explicit DelayMessage(platform::Stage& stage);
   ~DelayMessage() override;
 
   platform::DisplayObjectContainerPtr content() const override { return _spriteInstance; }
@@ -64,6 +64,7 @@ class DelayMessage : public core::BaseSpritePane, public IDelayMessage {
   bool hasFriendRequest(const std::string& text) const;
   platform::DisplayObjectPtr tipField(const std::string& html) const;
 
+  platform::Loop& m_loop;  // the stage's loop, which outlives the layout
   platform::DisplayObjectContainerPtr _Container;
   platform::DisplayObjectContainerPtr _ClearCurrentMessage;
   IAlert* _dialog = nullptr;  // the shared message box, lives for the run

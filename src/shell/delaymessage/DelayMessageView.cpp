@@ -46,7 +46,7 @@ void DelayMessageView::show() {
 
 void DelayMessageView::build() {
   if (!m_layout) {
-    m_layout = core::Layout::getInstance().createLayoutObject<DelayMessage>();
+    m_layout = core::Layout::getInstance().createLayoutObject<DelayMessage>(true, *_view->stage());
     m_layout->setDialog(_view->alert()->alert().get());
     m_layout->setTip(&_view->tipV()->tip());
     m_layout->setSpecialDelayMessage(

@@ -6,7 +6,6 @@
 
 #include "character/RoleType.h"
 #include "core/mvc/window/DisplayObjectWrapper.h"
-#include "core/mvc/window/View.h"
 #include "core/utils/FilterUtils.h"
 #include "launcher/Config.h"
 #include "platform/core/Event.h"
@@ -62,7 +61,7 @@ int Register::textUnits(const std::string& text) {
   return units;
 }
 
-Register::Register() : m_random(defaultRandom()) {
+Register::Register(platform::Stage& stage) : m_random(defaultRandom()), m_stage(&stage) {
   setSpriteInstance("Register");
   _spriteInstance->setScaleX(launcher::Config::MapScaleX());
   _spriteInstance->setScaleY(launcher::Config::MapScaleY());
@@ -163,7 +162,6 @@ void Register::init(int, int, int, int) {
   });
   listen(m_start, platform::MouseEvent::CLICK, [this] { onStartTapped(); });
 
-  m_stage = core::View::getInstance().stage();
   m_stageListeners.clear();
   m_stageListeners.listen(*m_stage, platform::MouseEvent::CLICK,
                           [this](platform::Event& event) { keepFocus(event); });

@@ -27,7 +27,7 @@ class Register : public core::BaseSpritePane, public IRegister {
   static constexpr const char* NAME_TOO_MANY_DIGITS = "名称不能包含4个以上的数字";
   static constexpr const char* NAME_ILLEGAL = "名字中含有非法字符";
 
-  Register();
+  explicit Register(platform::Stage& stage);
   ~Register() override;
 
   platform::DisplayObjectContainerPtr content() const override;
@@ -87,7 +87,7 @@ class Register : public core::BaseSpritePane, public IRegister {
   platform::ListenerScope m_controlListeners;
   platform::ListenerScope m_stageListeners;
   platform::ListenerScope m_removedListener;
-  platform::Stage* m_stage = nullptr;
+  platform::Stage* m_stage;  // outlives the layout
 };
 
 }  // namespace shell

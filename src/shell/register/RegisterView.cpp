@@ -58,7 +58,7 @@ void RegisterView::show() {
 
 void RegisterView::open() {
   if (m_layout) return;
-  m_layout = core::Layout::getInstance().createLayoutObject<Register>(false);
+  m_layout = core::Layout::getInstance().createLayoutObject<Register>(false, *_view->stage());
   _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   _popupLayer->addView(self(), m_layout->content());
   m_layout->setOnStart(platform::whileAlive(this, [](RegisterView& self, const std::string& name,

@@ -60,7 +60,7 @@ class RegisterLayoutTest : public RegisterFixture {
  protected:
   void open(std::function<double()> random = {}) {
     loadAssets({"Register"});
-    layout = std::make_shared<Register>();
+    layout = std::make_shared<Register>(*stage);
     if (random) layout->setRandom(std::move(random));
     layout->setOnStart(
         [this](const std::string& name, int role) { starts.emplace_back(name, role); });

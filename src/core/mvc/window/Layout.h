@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 
 #include "core/mvc/window/IContent.h"
 
@@ -21,13 +22,14 @@ class Layout {
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
 
-  // With single, the kept object of T (made and kept on the first call); else a new one.
-  template <class T>
-  std::shared_ptr<T> createLayoutObject(bool single = true) {
-    if (!single) return std::make_shared<T>();
+  // With single, the kept object of T (made and kept on the first call); else a new one. The
+  // arguments go to T's constructor when it is made (a layout that needs the stage takes it).
+  template <class T, class... Args>
+  std::shared_ptr<T> createLayoutObject(bool single = true, Args&&... args) {
+    if (!single) return std::make_shared<T>(std::forward<Args>(args)...);
     auto& slot = m_objects[std::type_index(typeid(T))];
     if (!slot.object) {
-      auto made = std::make_shared<T>();
+      auto made = std::make_shared<T>(std::forward<Args>(args)...);
       slot.object = made;
       if constexpr (std::is_base_of_v<IContent, T>) slot.content = made.get();
     }
