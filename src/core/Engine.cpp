@@ -89,11 +89,16 @@ void Engine::shutdown() {
   s.ctrl->destroyAllObject();
   s.view->destroyAllObject();
   s.data->destroyAllObject();
+  destroyRoots();
+  s = EngineState{};
+}
+
+// The roots go in reverse order of createRoots; the view's layout factory with the view.
+void Engine::destroyRoots() {
   Controller::destroyInstance();
   View::destroyInstance();
   Layout::destroyInstance();
   Data::destroyInstance();
-  s = EngineState{};
 }
 
 platform::Stage* Engine::stage() { return state().stage; }

@@ -49,6 +49,7 @@ class Engine {
   // The hub's own steps of start-up.
   static void settle(platform::Stage& stage, const std::string& name);
   static void createRoots();
+  static void destroyRoots();
   // The one-second and frame clocks, and the keep-alive request every 30 seconds.
   static void startClocks(const ActionRecord& keepAlive);
 };
