@@ -81,6 +81,7 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   launcher::NativeOperator::setup(*m_loop, *m_storage);
   launcher::DesktopExtension::install(*m_loop, {line.uid});
   m_root = launcher::ClientAndroid::create(*m_app, m_webServerUri);
+  m_root->setQuitQuestion(launcher::DesktopExtension::quitQuestion());
   m_stage->addChild(m_root);
 }
 

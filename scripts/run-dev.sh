@@ -14,9 +14,12 @@ cmake --build build -j"$(nproc)" --target vorn vorn-devserver movies shield
 
 run=build/run
 mkdir -p "$run"
+# The development settings: the client and the server share its login signing key.
+settings=assets/dev/settings.json
 server_out="$run/devserver.out"
 build/tools/devserver/vorn-devserver --http-port 0 --game-port 0 --resources build/assets \
-  --db "$run/accounts.sqlite" --log "$run/devserver.log" >"$server_out" 2>"$run/devserver.err" &
+  --db "$run/accounts.sqlite" --log "$run/devserver.log" --settings "$settings" \
+  >"$server_out" 2>"$run/devserver.err" &
 server=$!
 trap 'kill -TERM "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
@@ -32,8 +35,9 @@ game=$(sed -n 's/.*game=\([0-9]*\).*/\1/p' <<<"$ports")
 [ -n "$http" ] && [ -n "$game" ] || { echo "the development server did not start"; exit 1; }
 echo "development server: http=$http game=$game (log: $run/devserver.log)"
 
-# The server's HTTP port also answers the customer-service requests of the game host.
-printf '{"web_port": %s}\n' "$http" >"$run/settings.json"
+# The client's settings are the development ones with the server's HTTP port, which also
+# answers the customer-service requests of the game host.
+sed "0,/{/s//{\"web_port\": $http, /" "$settings" >"$run/settings.json"
 args=(--server "127.0.0.1:$game" --resources "http://127.0.0.1:$http/" --storage "$run/storage"
       --settings "$run/settings.json" --uid "${VORN_UID:-1001}")
 if [ -z "${DISPLAY:-}" ]; then

@@ -34,12 +34,15 @@ void PlayerData::connect(platform::ByteArray& body) {
   body.setPosition(body.position() + kOpenIdSize);
   body.readInt();
   const std::int32_t roles = body.readInt();
+  // Every GUID is read before the model changes, so a reply that ends early changes nothing.
+  std::string last;
+  for (std::int32_t i = 0; i < roles; ++i) last = readGuid(body);
   if (roles <= 0) {
     logined = Mod_Player::FIRST_TIME;
     return;
   }
   logined = Mod_Player::SUCCEED;
-  for (std::int32_t i = 0; i < roles; ++i) playerId = readGuid(body);
+  playerId = std::move(last);
 }
 
 void PlayerData::updateDetailAttr(int attr, std::int64_t value) {

@@ -15,7 +15,8 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names) {
 
 }  // namespace
 
-// The rule lists match windows by class name (ViewClass::named).
+// The rule lists match windows by class name (ViewClass::named): a window belongs to a list
+// when its class or one of its bases is listed.
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
                 "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",

@@ -9,6 +9,7 @@
 #include "core/mvc/connection/Data.h"
 #include "launcher/Config.h"
 #include "launcher/KuGameEngineExtension.h"
+#include "launcher/Log.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/PoGameEngineExtension.h"
 #include "launcher/StatusEvent.h"
@@ -191,6 +192,14 @@ void CliendAnd::startup() {
   // The engine may start only once, whichever of the button and the platform's login comes
   // second.
   if (m_engineStarted) return;
+  // A login without a signature given at launch is signed with the key of the settings;
+  // without one the server could only refuse it.
+  const auto mac = Config::Parameters().find("mac");
+  if (Config::KEY().empty() && (mac == Config::Parameters().end() || mac->second.empty())) {
+    Log::error(0, "login: the settings give no login_key");
+    if (m_login) m_login->showError(NO_LOGIN_KEY);
+    return;
+  }
   m_engineStarted = true;
   if (platform::Stage* stage = this->stage()) stage->setMouseChildren(false);
   const platform::DisplayObjectContainerPtr holder = parent();

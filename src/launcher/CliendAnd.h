@@ -25,6 +25,8 @@ class CliendAnd : public platform::Sprite {
 
   static constexpr const char* NeedAppVersion = "0.0.1";
   static constexpr const char* PHONE_MODEL_PATH = "/Mobile/SavePhoneModel.php";
+  // The login screen's error when the settings give no login signing key.
+  static constexpr const char* NO_LOGIN_KEY = "未设置登录密钥（设置文件的 login_key），无法登录";
   // Settings of the edition's build.
   static inline std::string KU_ENGINGE_APP_ID = "com.vorn.client";
   static inline std::string PO_ENGINGE_APP_ID = "com.vorn.client.po";

@@ -400,8 +400,14 @@ void ClientAndroid::handleKeys(platform::Event& event) {
   if (key == nullptr) return;
   if (key->keyCode == platform::Keyboard::ESCAPE) {
     event.preventDefault();
-    if (!m_extension->extContext()) return;
     std::weak_ptr<bool> alive = m_alive;
+    if (m_quitQuestion) {
+      NativeOperator::loop().post([this, alive] {
+        if (!alive.expired() && m_quitQuestion) m_quitQuestion();
+      });
+      return;
+    }
+    if (!m_extension->extContext()) return;
     m_extension->alert("您确定要退出游戏吗？", "确定", "取消",
                        [this, alive](const std::string& answer) {
                          if (!alive.expired() && answer == GameEngineExtension::EM_ALERT_YSE)

@@ -43,6 +43,9 @@ class ClientAndroid : public platform::Sprite {
 
   // How the app ends (default: Application::exit(0)).
   void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
+  // How the back key asks whether to quit, run after the key press has gone through the
+  // game's own key routing (default: the platform's native alert).
+  void setQuitQuestion(std::function<void()> ask) { m_quitQuestion = std::move(ask); }
 
   const std::string& statusText() const { return m_status; }
   const std::string& currentVersion() const { return m_currentVersion; }
@@ -92,6 +95,7 @@ class ClientAndroid : public platform::Sprite {
   std::string m_webServerUri;
   DocumentFactory m_factory;
   std::function<void()> m_exit;
+  std::function<void()> m_quitQuestion;
   std::unique_ptr<IGameEngineExtension> m_extension;
   std::string m_status;
   std::string m_currentVersion = "0.0.0";

@@ -65,7 +65,7 @@ platform::Xml& Config::GAME_CONFIG() { return state().GAME_CONFIG; }
 Config::Settings Config::defaultSettings() {
   Settings s;
   // Development values that the development server knows; real ones come from the settings.
-  s.loginKey = "7d1f0c3a9b2e4f6081a5c7d9e3b2f4a6";
+  // The login signing key has none: it comes only from the settings.
   s.kuGameId = "1001";
   s.kuAppKey = "00000000000000000000000000000000";
   s.poAppKey = "0000000000000000";

@@ -21,9 +21,10 @@ namespace launcher {
 // never logged or written anywhere by the client.
 class Config {
  public:
-  // What the settings file (JSON) may hold; every field has a development default.
+  // What the settings file (JSON) may hold; every field but the login key has a development
+  // default.
   struct Settings {
-    std::string loginKey;     // "login_key": 32 hexadecimal digits, a secret
+    std::string loginKey;     // "login_key": 32 hexadecimal digits, a secret; empty: unset
     std::string kuGameId;     // "ku_game_id": the first edition's channel game id
     std::string kuAppKey;     // "ku_app_key": 32 lower-case hex digits, a secret
     std::string poAppKey;     // "po_app_key": 16 lower-case hex digits, a secret

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "core/Engine.h"
+#include "core/mvc/window/View.h"
 #include "launcher/GameEngineExtension.h"
 #include "launcher/KuGameEngineExtension.h"
 #include "launcher/PoGameEngineExtension.h"
 #include "platform/core/Loop.h"
 #include "platform/system/Application.h"
+#include "shell/system/SystemView.h"
 
 namespace launcher {
 
@@ -35,6 +38,12 @@ ExtensionContextPtr DesktopExtension::install(platform::Loop& loop, const Option
   ExtensionContext::install(KuGameEngineExtension::EXTENSION_ID, context);
   ExtensionContext::install(PoGameEngineExtension::EXTENSION_ID, context);
   return context;
+}
+
+std::function<void()> DesktopExtension::quitQuestion() {
+  return [] {
+    if (core::View* view = core::Engine::view()) view->system()->askToExit();
+  };
 }
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "launcher/ExtensionContext.h"
@@ -20,6 +21,10 @@ class DesktopExtension {
   };
 
   static ExtensionContextPtr install(platform::Loop& loop, const Options& options);
+  // The back key's quit question on the desktop, where Escape stands in for that key and no
+  // native dialog asks the player: the game's message box asks as the system menu does, once
+  // the engine runs and the box's movie is there.
+  static std::function<void()> quitQuestion();
 };
 
 }  // namespace launcher

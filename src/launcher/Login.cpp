@@ -62,6 +62,7 @@ void Login::layout() {
   m_mc->setX(Config::ScreenRX() / 2.0 - 400 * Config::MapScaleX());
   m_mc->setY(Config::ScreenRY() / 2.0 - 240 * Config::MapScaleY());
   if (auto* server = textField(m_mc, "_txtServerIp")) server->setText(URI::domain());
+  if (auto* error = textField(m_mc, "_txtError")) m_movieErrorText = error->text();
   m_btn = m_mc->getChildByName("_btn");
   m_btnExit = m_mc->getChildByName("_btnExit");
   if (m_btn) {
@@ -79,6 +80,9 @@ void Login::apply() {
   if (!m_mc) return;
   if (auto* field = textField(m_mc, "_txt")) field->setText(m_userId);
   if (auto error = m_mc->getChildByName("_txtError")) error->setVisible(m_showError);
+  if (auto* error = textField(m_mc, "_txtError")) {
+    error->setText(m_errorText.empty() ? m_movieErrorText : m_errorText);
+  }
   if (auto connecting = m_mc->getChildByName("mc")) connecting->setVisible(m_showConnecting);
 }
 
@@ -101,8 +105,9 @@ void Login::setUserId(const std::string& id) {
   apply();
 }
 
-void Login::showError() {
+void Login::showError(const std::string& text) {
   m_showError = true;
+  m_errorText = text;
   m_showConnecting = false;
   apply();
 }

@@ -23,7 +23,8 @@ class Login : public platform::Sprite {
 
   void setUserId(const std::string& id);
   const std::string& userId() const { return m_userId; }
-  void showError();
+  // Shows the error text; a given text replaces the movie's own ("connection failed").
+  void showError(const std::string& text = {});
   void showMc(bool show);
   void clear();
 
@@ -41,6 +42,8 @@ class Login : public platform::Sprite {
 
   std::string m_userId = "4";
   bool m_showError = false;
+  std::string m_errorText;
+  std::string m_movieErrorText;
   bool m_showConnecting = false;
   FilePtr m_file;
   platform::DisplayObjectContainerPtr m_mc;

@@ -83,18 +83,19 @@ void LoginView::sendLogin() {
   if (CliendAnd::instance() != nullptr) CliendAnd::instance()->clearLogin();
   _view->getView<InitLoadingView>()->show();
 
+  // An empty id logs in as the stored one, and the signature is over the id that is sent.
   std::string uid = parameter("uid");
-  std::string time = parameter("time");
-  if (time.empty()) time = timeText(_view->stage()->loop().wallClock().nowMs());
-  std::string mac = parameter("mac");
-  if (mac.empty()) mac = signature(uid, time, Config::KEY());
-
   Cookie cookie(kSettingsStore);
   if (!uid.empty()) {
     cookie.setCookie("uid", uid);
   } else if (const auto stored = cookie.getCookie("uid"); stored.is_string()) {
     uid = stored.get<std::string>();
   }
+  std::string time = parameter("time");
+  if (time.empty()) time = timeText(_view->stage()->loop().wallClock().nowMs());
+  std::string mac = parameter("mac");
+  if (mac.empty()) mac = signature(uid, time, Config::KEY());
+
   const int serverId = serverIdParameter();
   cookie.setCookie("serverid", serverId);
   Config::USER_ID() = uid;

@@ -46,7 +46,7 @@ class EndToEndTest : public ::testing::Test {
     server.emplace(VORN_DEVSERVER_EXE,
                    std::vector<std::string>{"--http-port", "0", "--game-port", "0", "--resources",
                                             VORN_ASSET_DIR, "--db", accounts().string(), "--log",
-                                            log().string()});
+                                            log().string(), "--settings", VORN_DEV_SETTINGS});
     const std::string ports = server->firstLine();
     ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
   }
@@ -57,8 +57,8 @@ class EndToEndTest : public ::testing::Test {
         std::vector<std::string>{"--headless", "--server", "127.0.0.1:" + std::to_string(game),
                                  "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
                                  "--package", VORN_ASSET_DIR, "--storage", (dir / uid).string(),
-                                 "--uid", uid, "--quit-after", kQuitAfter, "--screenshot",
-                                 screenshot(uid).string()});
+                                 "--uid", uid, "--settings", VORN_DEV_SETTINGS, "--quit-after",
+                                 kQuitAfter, "--screenshot", screenshot(uid).string()});
   }
 
   // Waits until the server has logged every line, in any order.

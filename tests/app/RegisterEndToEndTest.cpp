@@ -35,8 +35,9 @@ TEST(RegisterEndToEndTest, NewUserCreatesARoleWatchesTheStoryAndAsksForItsScene)
   support::TempDir dir;
   const auto log = dir / "devserver.log";
   support::ChildProcess server(
-      VORN_DEVSERVER_EXE, {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR,
-                           "--db", (dir / "accounts.sqlite").string(), "--log", log.string()});
+      VORN_DEVSERVER_EXE,
+      {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR, "--db",
+       (dir / "accounts.sqlite").string(), "--log", log.string(), "--settings", VORN_DEV_SETTINGS});
   const std::string ports = server.firstLine();
   unsigned http = 0;
   unsigned game = 0;
@@ -45,7 +46,7 @@ TEST(RegisterEndToEndTest, NewUserCreatesARoleWatchesTheStoryAndAsksForItsScene)
   ClientSession session(CommandLine::parse(
       {"--headless", "--server", "127.0.0.1:" + std::to_string(game), "--resources",
        "http://127.0.0.1:" + std::to_string(http) + "/", "--package", VORN_ASSET_DIR, "--storage",
-       (dir / "storage").string(), "--uid", "newcomer-7"}));
+       (dir / "storage").string(), "--uid", "newcomer-7", "--settings", VORN_DEV_SETTINGS}));
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();
   const auto until = [&loop](const std::function<bool()>& done) {

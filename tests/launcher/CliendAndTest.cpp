@@ -59,6 +59,7 @@ std::string loginMovie() {
 class CliendAndTest : public testing::ResourceFixture {
  protected:
   CliendAndTest() : stage(std::make_shared<platform::Stage>(loop, 800, 480)), app(loop) {
+    Config::applySettings({{"login_key", "0123456789abcdef0123456789abcdef"}});
     inPackage("assets/login.vmv", loginMovie());
     context = std::make_shared<ExtensionContext>();
     context->setFunction(GameEngineExtension::INIT_ENGINE,
@@ -133,6 +134,26 @@ TEST_F(CliendAndTest, OnlyTheFirstPlatformLoginCountsAndTheRetryScreenReconnects
   EXPECT_FALSE(document->login()->symbol()->getChildByName("mc")->visible());
   tapLogin();
   EXPECT_EQ(starts, 1) << "the retry screen reconnects instead";
+}
+
+TEST_F(CliendAndTest, WithoutALoginKeyTheLoginScreenSaysSoAndNothingStarts) {
+  Config::applySettings({{"login_key", ""}});
+  waitForScreen();
+  auto mc = document->login()->symbol();
+  const auto& error = dynamic_cast<platform::TextField&>(*mc->getChildByName("_txtError"));
+  const std::string connectionFailed = error.text();
+  tapLogin();
+  context->dispatchStatus(GameEngineExtension::LOGIN_EVENT, "77");
+  EXPECT_EQ(starts, 0);
+  EXPECT_TRUE(error.visible());
+  EXPECT_EQ(error.text(), CliendAnd::NO_LOGIN_KEY);
+
+  // A signature given at launch needs no key; a later failure shows the movie's own text.
+  Config::Parameters()["mac"] = "given-mac";
+  tapLogin();
+  EXPECT_EQ(starts, 1);
+  document->showLogin(true);
+  EXPECT_EQ(error.text(), connectionFailed);
 }
 
 TEST_F(CliendAndTest, ValuesSetBeforeTheMovieLoadsApplyWhenItIsThere) {

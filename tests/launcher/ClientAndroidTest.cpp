@@ -11,6 +11,8 @@
 #include "launcher/DesktopExtension.h"
 #include "launcher/ExtensionContext.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/ListenerScope.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/net/URLRequest.h"
 #include "platform/system/Application.h"
@@ -166,6 +168,23 @@ TEST_F(ClientAndroidTest, AnUnreadableGameMovieOffersARetry) {
   stage->input().pointerDown(10, 10);
   stage->input().pointerUp(10, 10);
   ASSERT_TRUE(waitFor([&] { return launcher->document() != nullptr; })) << launcher->statusText();
+}
+
+TEST_F(ClientAndroidTest, TheBackKeyAsksItsQuestionAfterTheGamesKeyRouting) {
+  DesktopExtension::install(loop, {});  // a native alert would be answered "YES" at once
+  serveList("version.xml", "", 404);
+  start();
+  std::vector<std::string> order;
+  launcher->setQuitQuestion([&order] { order.push_back("asked"); });
+  platform::ListenerScope game;
+  game.listen(*stage, platform::KeyboardEvent::KEY_DOWN,
+              [&order](platform::Event&) { order.push_back("routed"); });
+  stage->input().keyDown(platform::Keyboard::ESCAPE);
+  EXPECT_EQ(order, std::vector<std::string>{"routed"});
+  loop.advance(0);
+  EXPECT_EQ(order, (std::vector<std::string>{"routed", "asked"}));
+  loop.advance(100);
+  EXPECT_FALSE(exited) << "only the question's own answer quits";
 }
 
 TEST(ClientAndroidRules, PatchListsComeFromTheThirdPartOnly) {

@@ -122,13 +122,13 @@ TEST_F(LoginSequenceTest, LaunchValuesGoUnchangedAndAnEmptyIdTakesTheStoredOne) 
   EXPECT_EQ(Bytes(body.begin() + 84, body.end()), text("given-mac", 40));
 }
 
-TEST_F(LoginSequenceTest, EmptyIdSignsOverTheEmptyId) {
+TEST_F(LoginSequenceTest, EmptyIdSignsTheStoredIdItSends) {
   Cookie("age_").setCookie("uid", "stored-7");
   Config::Parameters() = {{"serverid", "4"}};
   const Bytes body = connectBody();
   ASSERT_EQ(body.size(), kConnectBody);
   EXPECT_EQ(Bytes(body.begin(), body.begin() + 40), text("stored-7", 40));
-  EXPECT_EQ(Bytes(body.begin() + 84, body.end()), text("7b8a71e80d1697b178fa0311c9ce3642", 40));
+  EXPECT_EQ(Bytes(body.begin() + 84, body.end()), text("fa248989da4be32dd8ad2cbe86b48da5", 40));
 }
 
 TEST_F(LoginSequenceTest, KnownAccountAsksForTheSceneInfoAndThenTheToolbarSet) {
@@ -200,6 +200,21 @@ TEST_F(LoginSequenceTest, NewAccountOpensCharacterCreation) {
   EXPECT_FALSE(screen()->inStage());
   EXPECT_TRUE(stage->mouseChildren());
   EXPECT_FALSE(screen()->ready);
+}
+
+TEST_F(LoginSequenceTest, AReplyCutShortLeavesThePlayerAsItWasAndTheLoginFails) {
+  connectBody();
+  ASSERT_TRUE(waitFor([this] { return view->hasResource("Alert"); }));
+  Bytes cut = connectReply({"role-guid-1", "role-guid-2"});
+  cut.resize(cut.size() - 5);
+  cut[3] -= 5;  // the body length, so that the frame is whole but its second GUID is not
+  server.send(join({cut, sceneInfoReply(1003)}));
+  const auto player = data.createObject<character::PlayerData>();
+  ASSERT_TRUE(waitFor([&player] { return player->townId == 1003; })) << "the next frame ran";
+  EXPECT_EQ(player->logined, 0);
+  EXPECT_EQ(player->playerId, "");
+  EXPECT_TRUE(view->alert()->boxVisible()) << "the reply's listener ran: the login failed";
+  EXPECT_FALSE(screen()->inStage());
 }
 
 TEST_F(LoginSequenceTest, ReplyWithoutALoginStateShowsAnErrorInsteadOfTheScreen) {

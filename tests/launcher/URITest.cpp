@@ -92,8 +92,7 @@ TEST(ConfigTest, ScaleFollowsTheScreen) {
 }
 
 TEST(ConfigTest, SettingsReachTheAddressTable) {
-  EXPECT_EQ(Config::KEY(), Config::defaultSettings().loginKey);
-  EXPECT_EQ(Config::KEY().size(), 32u);
+  EXPECT_EQ(Config::KEY(), "") << "no key is built in: it comes only from the settings";
   EXPECT_EQ(URI::webUrl(), "http://127.0.0.1");
   const std::string error =
       Config::applySettings({{"login_key", "ABCDEF0123456789abcdef0123456789"},
@@ -123,7 +122,7 @@ TEST(ConfigTest, BadSettingsChangeNothingAndNeverEchoAValue) {
     EXPECT_NE(error, "") << values.dump();
     EXPECT_EQ(error.find("secret-value"), std::string::npos);
   }
-  EXPECT_EQ(Config::settings().loginKey, Config::defaultSettings().loginKey);
+  EXPECT_EQ(Config::settings().loginKey, "");
   EXPECT_EQ(URI::serverPort(), 8002);
 
   support::TempDir dir;

@@ -11,7 +11,8 @@ DevServer::DevServer(const Options& options)
       m_resources(options.resources),
       m_versions(m_resources, options.resourceVersion),
       m_http(m_io, static_cast<std::uint16_t>(options.httpPort), m_log),
-      m_game(m_io, static_cast<std::uint16_t>(options.gamePort), m_accounts, m_log) {
+      m_game(m_io, static_cast<std::uint16_t>(options.gamePort), m_accounts, m_log,
+             options.loginKey) {
   m_http.route(std::string("/") + VersionLists::FOLDER + "/",
                [this](std::string_view name) { return m_versions.get(name); });
   m_http.route(RESOURCE_PREFIX, [this](std::string_view path) { return m_resources.get(path); });

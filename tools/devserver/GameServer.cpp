@@ -7,11 +7,12 @@
 namespace devserver {
 
 GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts,
-                       RequestLog& log)
+                       RequestLog& log, std::string loginKey)
     : m_acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), port)),
       m_port(m_acceptor.local_endpoint().port()),
       m_accounts(accounts),
-      m_log(log) {}
+      m_log(log),
+      m_loginKey(std::move(loginKey)) {}
 
 void GameServer::start() { acceptNext(); }
 
@@ -28,7 +29,8 @@ void GameServer::acceptNext() {
   m_acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;
     std::erase_if(m_sessions, [](const auto& weak) { return weak.expired(); });
-    const auto session = std::make_shared<GameSession>(std::move(socket), m_accounts, m_log);
+    const auto session =
+        std::make_shared<GameSession>(std::move(socket), m_accounts, m_log, m_loginKey);
     m_sessions.push_back(session);
     session->start();
     acceptNext();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <asio/io_context.hpp>
@@ -16,8 +17,10 @@ class RequestLog;
 // Accepts game connections on 127.0.0.1; each runs as a GameSession.
 class GameServer {
  public:
-  // Binds at once; throws asio::system_error when the port is taken.
-  GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts, RequestLog& log);
+  // Binds at once; throws asio::system_error when the port is taken. `loginKey` checks the
+  // login signatures (empty: every login is refused).
+  GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts, RequestLog& log,
+             std::string loginKey);
 
   std::uint16_t port() const { return m_port; }
   void start();
@@ -31,6 +34,7 @@ class GameServer {
   std::uint16_t m_port = 0;
   Accounts& m_accounts;
   RequestLog& m_log;
+  std::string m_loginKey;
   // Sessions keep themselves alive through their pending operations.
   std::vector<std::weak_ptr<GameSession>> m_sessions;
 };

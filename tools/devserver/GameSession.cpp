@@ -14,6 +14,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/NameCheck.h"
 #include "devserver/RequestLog.h"
+#include "launcher/LoginView.h"
 
 namespace devserver {
 
@@ -78,8 +79,12 @@ const std::map<int, std::string>& GameSession::requestNames() {
   return names;
 }
 
-GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log)
-    : m_socket(std::move(socket)), m_accounts(accounts), m_log(log) {
+GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log,
+                         std::string loginKey)
+    : m_socket(std::move(socket)),
+      m_accounts(accounts),
+      m_log(log),
+      m_loginKey(std::move(loginKey)) {
   std::error_code error;
   const auto remote = m_socket.remote_endpoint(error);
   m_peer = error ? "?" : remote.address().to_string() + ":" + std::to_string(remote.port());
@@ -177,7 +182,16 @@ core::ValueList GameSession::decode(const Handler& handler, platform::ByteArray&
 }
 
 void GameSession::onConnect(const core::ValueList& values) {
-  m_openId = values.at(0).asText();
+  const std::string openId = values.at(0).asText();
+  // The signature is the client's: over the id, the time text and the shared key.
+  const std::string time = values.at(4).asText();
+  if (m_loginKey.empty() ||
+      values.at(5).asText() != launcher::LoginView::signature(openId, time, m_loginKey)) {
+    log("refused " + describe(Mod_Player::Connect) + " for \"" + openId +
+        "\": " + (m_loginKey.empty() ? "no login key (--settings)" : "wrong signature"));
+    return close();
+  }
+  m_openId = openId;
   m_serverId = static_cast<int>(values.at(1).asInt());
   const auto role = m_accounts.findByOpenId(m_openId);
   log("answered " + describe(Mod_Player::Connect) + " for \"" + m_openId +

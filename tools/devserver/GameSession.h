@@ -31,7 +31,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static constexpr std::int32_t MAX_BODY = 64 * 1024;
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
 
-  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log);
+  // `loginKey` checks the signature of Connect; empty, every login is refused.
+  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log,
+              std::string loginKey);
 
   void start();
   void close();
@@ -73,6 +75,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
   RequestLog& m_log;
+  std::string m_loginKey;
   std::string m_peer;
   std::array<std::uint8_t, GATEWAY_HEADER_SIZE> m_gateway{};
   std::array<std::uint8_t, core::FrameHeader::SIZE> m_header{};

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
+
+#include "platform/formats/Json.h"
 
 namespace devserver {
 
@@ -34,6 +38,23 @@ bool isVersion(const std::string& text) {
   return parts == 3;
 }
 
+// The "login_key" of a settings file of the client; never echoes a value, it is a secret.
+std::string loginKeyOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::invalid_argument("--settings cannot read \"" + file + "\"");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto parsed = platform::Json::parse(text.str());
+  if (!parsed.ok() || !parsed.value.is_object()) {
+    throw std::invalid_argument("--settings: \"" + file + "\" is not a JSON object");
+  }
+  const auto key = parsed.value.find("login_key");
+  if (key == parsed.value.end() || !key->is_string() || key->get<std::string>().empty()) {
+    throw std::invalid_argument("--settings: \"" + file + "\" gives no login_key text");
+  }
+  return key->get<std::string>();
+}
+
 }  // namespace
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -49,6 +70,7 @@ Options Options::parse(const std::vector<std::string>& args) {
       {"--resources", [](Options& o, const std::string& v) { o.resources = v; }},
       {"--db", [](Options& o, const std::string& v) { o.db = v; }},
       {"--log", [](Options& o, const std::string& v) { o.log = v; }},
+      {"--settings", [](Options& o, const std::string& v) { o.loginKey = loginKeyOf(v); }},
       {"--resource-version",
        [](Options& o, const std::string& v) {
          if (!isVersion(v)) {
@@ -89,6 +111,8 @@ std::string Options::usage() {
          defaultDatabase().string() +
          ")\n"
          "  --log FILE               also append the request log to FILE\n"
+         "  --settings FILE          the client's settings (JSON); its login_key checks the\n"
+         "                           login signatures (without it every login is refused)\n"
          "  --help                   show this text\n";
 }
 

@@ -17,6 +17,9 @@ struct Options {
   std::optional<std::filesystem::path> log;
   // The version that the generated version list announces.
   std::string resourceVersion = "1.0.0";
+  // The login signing key, the "login_key" of the client's settings file (--settings); logins
+  // are refused without one.
+  std::string loginKey;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

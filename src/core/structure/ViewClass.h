@@ -21,8 +21,8 @@ class ViewClass {
     return ViewClass(std::move(name),
                      [](const IView& view) { return dynamic_cast<const T*>(&view) != nullptr; });
   }
-  // A class matched by the window's own class name (its sign without namespaces), for a
-  // window that has no class to test.
+  // A class matched by name without namespaces: the window's class or one of its bases has
+  // it. So a list may name a class that is not built yet, and its derived classes belong too.
   static ViewClass named(std::string name);
 
   const std::string& name() const { return m_name; }

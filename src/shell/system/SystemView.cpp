@@ -38,12 +38,13 @@ void SystemView::open() {
     m_system->setOnVip([this] { _view->vip()->show(); });
     m_system->setOnSendBug([this] { _view->sendBug()->show(); });
     m_system->setOnSetting([this] { _view->setting()->show(); });
-    m_system->setOnExit([this] { onExit(); });
+    m_system->setOnExit([this] { askToExit(); });
   }
   if (!inStage()) _popupLayer->addView(self(), m_system->content());
 }
 
-void SystemView::onExit() {
+void SystemView::askToExit() {
+  if (!_view->hasResource("Alert") || _view->alert()->boxVisible()) return;
   platform::Loop& loop = _view->stage()->loop();
   _view->alert()->confirmYesOrNo(SystemViewLang::ExitConfirm(), AlertViewLang::Confirm(),
                                  AlertViewLang::Cancel(), [&loop](unsigned button) {

@@ -19,10 +19,12 @@ class SystemView : public core::SubView {
   void clear() override;
 
   const std::shared_ptr<System>& layoutObject() const { return m_system; }
+  // The exit question in the message box; yes ends the app. The menu's exit asks it, and the
+  // desktop's back key. Nothing while the box's movie is not loaded or the box is up.
+  void askToExit();
 
  private:
   void open();
-  void onExit();
 
   std::shared_ptr<System> m_system;  // null while the menu is closed
 };

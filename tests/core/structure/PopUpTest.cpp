@@ -150,6 +150,29 @@ TEST_F(PopUpTest, KindFollowsTheClassWithFreeBeforeSuper) {
   EXPECT_FALSE(popup().isFree(*win<ShopView>()));
 }
 
+// Classes derived from listed ones, which the lists do not name themselves.
+struct WarView : TestWindow {
+  WarView() : TestWindow(800, 480) {}
+};
+struct ChessWarView : WarView {};
+struct MengYanWarView : WarView {};
+struct GroupChatView : ChatView {};
+struct SceneLoadingView : InitLoadingView {};
+
+TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
+  EXPECT_TRUE(popup().isSuper(*win<ChessWarView>()));
+  EXPECT_TRUE(popup().isFree(*win<MengYanWarView>())) << "listed free itself";
+  win<ShopView>()->show();
+  win<GroupChatView>()->show();
+  EXPECT_TRUE(win<GroupChatView>()->inStage());
+  EXPECT_TRUE(win<ShopView>()->inStage()) << "a free window closes nothing";
+
+  win<SceneLoadingView>()->show();
+  view->addResource("Mail", launcher::File::create());
+  win<MailView>()->open("Mail");
+  EXPECT_FALSE(win<MailView>()->inStage()) << "an exclusive window refuses the others";
+}
+
 TEST_F(PopUpTest, WalkInterruptingWindowsStopTheWalkOfAnyKind) {
   win<TowerExtView>()->show();
   win<DragonHelpView>()->show();

@@ -77,6 +77,18 @@ TEST_F(SystemViewTest, ExitAsksFirstAndNoKeepsTheAppAndTheMenu) {
   EXPECT_TRUE(loop.io().stopped());
 }
 
+// The desktop's back key asks it too, so it leaves a box that is up alone.
+TEST_F(SystemViewTest, TheExitQuestionWaitsForTheBoxThatIsUp) {
+  view->alert()->confirm("已断开服务器，请重新登录");
+  menu()->askToExit();
+  EXPECT_EQ(alertText(), "已断开服务器，请重新登录");
+  answerAlert("_yes");
+  menu()->askToExit();
+  EXPECT_EQ(alertText(), "你确认要退出游戏吗？");
+  answerAlert("_no");
+  EXPECT_FALSE(loop.io().stopped());
+}
+
 TEST_F(SystemViewTest, TheFrameCloseForgetsTheLayoutAndTheMenuReopens) {
   openMenu();
   const auto first = menu()->layoutObject();

@@ -7,6 +7,7 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
 
 namespace devserver_test {
@@ -17,14 +18,16 @@ using core::DataUtils;
 
 constexpr int kServerId = 4;
 
+constexpr const char* kTime = "1798000000000";
+
 // A Connect as the login sends it: user id, server id, no GUID, not a reconnect, time, signature.
-core::ValueList connectValues(const std::string& user) {
+core::ValueList connectValues(const std::string& user, const std::string& key = kLoginKey) {
   return {user,
           kServerId,
           DataUtils::GUID_INVALID,
           0,
-          DataUtils::transStrToByteArray("1798000000000000", 16),
-          DataUtils::transStrToByteArray(std::string(32, 'a'), 40)};
+          DataUtils::transStrToByteArray(kTime, 16),
+          DataUtils::transStrToByteArray(launcher::LoginView::signature(user, kTime, key), 40)};
 }
 
 core::ValueList registerValues(const std::string& user, int role, const std::string& name) {
@@ -220,6 +223,15 @@ TEST_F(DevServerTest, BrokenStreamsAreClosed) {
     client.sendRaw(head.bytes());
     EXPECT_TRUE(client.closedByServer()) << length;
   }
+
+  // A login signed with another key is refused and its connection closed.
+  GameClient forger(server.gamePort());
+  forger.send(Mod_Player::Connect, connectValues("harry", std::string(32, 'f')));
+  EXPECT_TRUE(forger.closedByServer());
+  EXPECT_NE(server.logText().find("refused Mod_Player(module:0), Connect(action:0) for \"harry\": "
+                                  "wrong signature"),
+            std::string::npos)
+      << server.logText();
 
   GameClient shortBody(server.gamePort());
   shortBody.sendRaw(GameClient::frame(Mod_Player::Connect.protocol_req, {1, 2, 3}));

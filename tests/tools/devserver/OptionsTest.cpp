@@ -1,8 +1,10 @@
+#include <fstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "devserver/Options.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,6 +29,24 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(defaults.resources.empty());
   EXPECT_EQ(defaults.db.filename(), "accounts.sqlite");
   EXPECT_FALSE(defaults.log);
+  EXPECT_EQ(defaults.loginKey, "") << "no key unless the settings give one";
+}
+
+TEST(OptionsTest, TheLoginKeyComesFromTheClientsSettingsFile) {
+  support::TempDir dir;
+  std::ofstream(dir / "good.json") << R"({"login_key": "secret-key", "web_port": 80})";
+  EXPECT_EQ(Options::parse({"--settings", (dir / "good.json").string()}).loginKey, "secret-key");
+  std::ofstream(dir / "keyless.json") << R"({"web_port": 80})";
+  std::ofstream(dir / "broken.json") << R"({"login_key": "secret-key",)";
+  std::ofstream(dir / "empty.json") << R"({"login_key": ""})";
+  for (const char* file : {"keyless.json", "broken.json", "empty.json", "missing.json"}) {
+    try {
+      Options::parse({"--settings", (dir / file).string()});
+      ADD_FAILURE() << file;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()).find("secret-key"), std::string::npos) << file;
+    }
+  }
 }
 
 TEST(OptionsTest, RefusesBadArguments) {

@@ -49,6 +49,7 @@ void ServerHarness::start(const std::string& resourceVersion) {
   options.db = m_dir / "data" / "accounts.sqlite";
   options.log = m_dir / "server.log";
   options.resourceVersion = resourceVersion;
+  options.loginKey = kLoginKey;
   m_server = std::make_unique<devserver::DevServer>(options);
   m_thread = std::thread([server = m_server.get()] { server->run(); });
 }

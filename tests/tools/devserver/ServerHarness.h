@@ -19,6 +19,9 @@
 
 namespace devserver_test {
 
+// The login signing key the harness gives the server.
+inline constexpr const char* kLoginKey = "0123456789abcdef0123456789ABCDEF";
+
 // The server in-process on a thread of its own, on free ports, with its resources, accounts
 // and log in a temporary folder.
 class ServerHarness {

@@ -86,7 +86,7 @@ class DataBase : public SuperBase {
   // what is left unread stays in `input`.
   void readFrames(platform::ByteArray& input);
 
-  // The 128-byte header sent once on the first connection.
+  // The 128-byte header sent first on every connection.
   static platform::ByteArray gatewayHeader(const std::string& domainName, int port);
 
  protected:
@@ -114,9 +114,12 @@ class DataBase : public SuperBase {
   // Runs the listeners of the list (null: none), last added first.
   void dispatchList(ListenerList* list, int module, int action);
   bool showMessageBox(const std::string& text, Hook onOk = {});
-  // Routes one frame; any error ends that frame only and is logged here, a body that ends
-  // early the same way whether its handler reads it raw or it is decoded.
+  // Routes one frame; any error ends that frame only and is logged here.
   void routeFrame(platform::ByteArray& body, int protocol);
+  // Logs a body that ended before its reader did, decoded or read raw; a failed decode is
+  // also shown, since its handler never ran.
+  void endedEarly(const platform::EndOfDataError& error, const platform::ByteArray& body,
+                  int protocol);
 
   View* _view = nullptr;        // the root, not owned
   Controller* _ctrl = nullptr;  // the root, not owned

@@ -57,7 +57,8 @@ void DataBase::attachSocket() {
 }
 
 void DataBase::onSocketConnect() {
-  if (!_onConnect) return;
+  // Every connection announces itself first, a reconnect from the login screen too; the
+  // connect hook runs once, on the first.
   platform::ByteArray header;
   try {
     header = gatewayHeader(m_domainName, _port);
@@ -69,6 +70,7 @@ void DataBase::onSocketConnect() {
   }
   _sock.writeBytes(header);
   _sock.flush();
+  if (!_onConnect) return;
   Hook hook = std::move(_onConnect);
   _onConnect = nullptr;
   hook();
@@ -143,15 +145,18 @@ bool DataBase::showMessageBox(const std::string& text, Hook onOk) {
   return m_onMessageBox && m_onMessageBox(text, std::move(onOk));
 }
 
+void DataBase::endedEarly(const platform::EndOfDataError& error, const platform::ByteArray& body,
+                          int number) {
+  platform::LogOutput::write("error", "reply", number, "ended early at byte", body.position(), "of",
+                             body.length());
+  if (dynamic_cast<const DecodeError*>(&error) != nullptr) showMessageBox(error.what());
+}
+
 void DataBase::routeFrame(platform::ByteArray& body, int number) {
   try {
     parseSocketData(body, number);
   } catch (const platform::EndOfDataError& e) {
-    // A body shorter than its reader, decoded or raw. Only a failed decode is shown: its
-    // handler never ran.
-    platform::LogOutput::write("error", "reply", number, "ended early at byte", body.position(),
-                               "of", body.length());
-    if (dynamic_cast<const DecodeError*>(&e) != nullptr) showMessageBox(e.what());
+    endedEarly(e, body, number);
   } catch (const std::exception& e) {
     platform::LogOutput::write("error", "reply", number, "failed:", e.what());
   }

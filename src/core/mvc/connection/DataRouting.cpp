@@ -46,7 +46,13 @@ void Data::parseSocketData(platform::ByteArray& body, int number) {
   if (routes.size() > 1 || routes.front().record->ignore) {
     for (const Route& route : routes) {
       body.setPosition(0);
-      if (*route.handler) (*route.handler)(Reply{body});
+      try {
+        if (*route.handler) (*route.handler)(Reply{body});
+      } catch (const platform::EndOfDataError& e) {
+        // A raw reader past the body's end keeps its model as it was; the record's listeners
+        // and the frame's other readers still run.
+        endedEarly(e, body, number);
+      }
       dispatchList(route.listeners, route.record->module, route.record->action);
     }
     return;

@@ -16,9 +16,11 @@ std::string qualifiedClassName(const std::type_info& type) {
 ClassDef::ClassDef(std::string name, Factory factory)
     : m_name(std::move(name)), m_factory(std::move(factory)) {}
 
-std::string ClassDef::shortName() const {
-  const auto cut = m_name.rfind("::");
-  return cut == std::string::npos ? m_name : m_name.substr(cut + 2);
+std::string withoutNamespaces(const std::string& qualifiedName) {
+  const auto cut = qualifiedName.rfind("::");
+  return cut == std::string::npos ? qualifiedName : qualifiedName.substr(cut + 2);
 }
+
+std::string ClassDef::shortName() const { return withoutNamespaces(m_name); }
 
 }  // namespace core

@@ -11,6 +11,8 @@ namespace core {
 
 // The fully qualified name of a type as written in code ("core::TimeData").
 std::string qualifiedClassName(const std::type_info& type);
+// A qualified class name without its namespaces ("TimeData").
+std::string withoutNamespaces(const std::string& qualifiedName);
 
 // A class description a registry creates sub-objects from: the class's fully qualified
 // name and a factory that makes a fresh instance without arguments.

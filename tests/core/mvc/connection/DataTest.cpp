@@ -85,6 +85,24 @@ TEST_F(DataTest, FirstConnectSendsHeaderAndRunsHookOnce) {
   EXPECT_EQ(loginScreens, 0);
 }
 
+TEST_F(DataTest, EveryNewConnectionSendsTheHeaderFirst) {
+  data.setDomainName("game.example");
+  const platform::ByteArray expected = DataBase::gatewayHeader("game.example", server.port());
+  // Closed by the server, then connected again as the login screen's button does.
+  server.closeClient();
+  ASSERT_TRUE(loop.runUntil([&] { return !data.connected(); }, support::FakeGameServer::kWait));
+  data.connect("127.0.0.1", server.port());
+  ASSERT_TRUE(loop.runUntil([&] { return data.connected() && server.clientCount() == 2; },
+                            support::FakeGameServer::kWait));
+  data.call(Mod_Player::Server_Tick);
+  ASSERT_TRUE(sent(DataBase::GATEWAY_HEADER_SIZE + 7));
+  const Bytes received = server.received();
+  ASSERT_EQ(received.size(), DataBase::GATEWAY_HEADER_SIZE + 7);
+  EXPECT_EQ(Bytes(received.begin(), received.begin() + DataBase::GATEWAY_HEADER_SIZE),
+            expected.bytes());
+  EXPECT_EQ(connectHooks, 1) << "the hook runs on the first connection only";
+}
+
 TEST(DataConnect, UnsafeGatewayHostIsRefused) {
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
@@ -321,7 +339,7 @@ TEST_F(DataTest, DecodedRepliesAndTheirErrors) {
   EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndTheNextFrameIsRouted) {
+TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndRoutingGoesOn) {
   int boxes = 0;
   data.onMessageBox([&](const std::string&, DataBase::Hook) { return ++boxes > 0; });
   data.registerDataCallback(Mod_Home::GET_FARM_INFO, [this](const Reply& reply) {
@@ -329,17 +347,26 @@ TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndTheNextFrameIsRouted) {
     reply.body.readInt();
     log.push_back("read past the end");
   });
+  // A raw reader that ends early still lets its record's listeners run, and the other
+  // readers of a shared number.
+  data.patch(Mod_Home::GET_FARM_INFO, DataListener([this] { log.push_back("farm listener"); }));
+  data.registerDataCallback(Mod_Player::OperatorResult,
+                            [](const Reply& reply) { reply.body.readDouble(); });
+  data.registerDataCallback(formation::Mod_Deploy::Active_Deploy, [this](const Reply& reply) {
+    log.push_back("deploy@" + std::to_string(reply.body.position()));
+  });
   data.registerDataCallback(Mod_Player::UPDATE_PRACTICE,
                             [this](const Reply&) { log.push_back("decoded"); });
   data.registerDataCallback(Mod_Home::MSG_UPDATE, recorder("msg"));
 
   platform::LogOutput::setEnabled(true);
   testing::internal::CaptureStderr();
-  serve(join({frame(560, {1, 2, 3}), frame(141, {90, 0, 0, 0}), frame(651, {7})}));
+  serve(join({frame(560, {1, 2, 3}), frame(130, {1, 0, 0, 0}), frame(141, {90, 0, 0, 0}),
+              frame(651, {7})}));
   const std::string logged = testing::internal::GetCapturedStderr();
   platform::LogOutput::setEnabled(false);
 
-  EXPECT_EQ(log, (std::vector<std::string>{"msg:1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"farm listener", "deploy@0", "msg:1"}));
   EXPECT_NE(logged.find("error: reply 560 ended early at byte 1 of 3\n"), std::string::npos)
       << logged;
   EXPECT_NE(logged.find("error: reply 141 ended early at byte 4 of 4\n"), std::string::npos)
