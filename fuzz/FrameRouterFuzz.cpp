@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
@@ -9,6 +10,8 @@
 // handlers registered; each input starts from a fresh data root.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   static platform::Loop loop(platform::Loop::Clock::Manual);
+  // Each input gets a run of its own, as a session does.
+  core::RunContext context;
   core::Data data(loop);
   data.registerTables();
   platform::ByteArray input(bytes, size);
