@@ -55,7 +55,8 @@ std::int64_t milliseconds(double seconds) { return static_cast<std::int64_t>(sec
 ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock clock)
     : m_context(std::make_unique<core::RunContext>()),
       m_line(line),
-      m_webServerUri(applyCommandLine(line)) {
+      m_webServerUri(applyCommandLine(line)),
+      m_input(line.input.empty() ? InputScript() : InputScript::load(line.input)) {
   m_loop = std::make_unique<platform::Loop>(clock);
   m_app = std::make_unique<platform::Application>(*m_loop);
   m_app->setScreenResolution(line.width, line.height);
@@ -83,6 +84,7 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_root = launcher::ClientAndroid::create(*m_app, m_webServerUri);
   m_root->setQuitQuestion(launcher::DesktopExtension::quitQuestion());
   m_stage->addChild(m_root);
+  m_input.schedule(*m_loop, m_stage);
 }
 
 ClientSession::~ClientSession() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "InputScript.h"
 #include "core/RunContext.h"
 #include "launcher/ClientAndroid.h"
 #include "platform/core/Loop.h"
@@ -17,14 +18,15 @@
 // One run of the client: the settings and launch parameters of the command line, the storage
 // roots, the resource cache, the desktop store-platform bridge, the stage with its window,
 // the UI kit, and the installed launcher on the stage. Tests drive it through loop() (a
-// manual clock when asked) and the stage's input router.
+// manual clock when asked) and the stage's input router; an input script plays through the
+// same router, its times counted from the end of construction.
 //
 // The session owns the run's context, which holds the state of every layer above the runtime;
 // it goes before the loop and the stage.
 class ClientSession {
  public:
-  // Raises std::invalid_argument (a message for the user) when the settings file cannot be
-  // used, std::runtime_error when the UI kit cannot be loaded from the package.
+  // Raises std::invalid_argument (a message for the user) when the settings file or the input
+  // script cannot be used, std::runtime_error when the UI kit cannot be loaded from the package.
   explicit ClientSession(const CommandLine& line,
                          platform::Loop::Clock clock = platform::Loop::Clock::Real);
   ~ClientSession();
@@ -54,6 +56,7 @@ class ClientSession {
   std::unique_ptr<core::RunContext> m_context;
   CommandLine m_line;
   std::string m_webServerUri;
+  InputScript m_input;
   std::unique_ptr<platform::Loop> m_loop;
   std::unique_ptr<platform::Application> m_app;
   std::unique_ptr<platform::FileStorage> m_storage;

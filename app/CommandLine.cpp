@@ -67,6 +67,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
       {"--package", [](CommandLine& c, const std::string& v) { c.package = v; }},
       {"--storage", [](CommandLine& c, const std::string& v) { c.storage = v; }},
       {"--settings", [](CommandLine& c, const std::string& v) { c.settings = v; }},
+      {"--input", [](CommandLine& c, const std::string& v) { c.input = v; }},
       {"--size", size},
       {"--quit-after",
        [](CommandLine& c, const std::string& v) { c.quitAfter = seconds("--quit-after", v); }},
@@ -122,6 +123,14 @@ const char* CommandLine::usage() {
          "  --quit-after SECONDS       quit after this many seconds\n"
          "  --screenshot FILE          write the last frame as PNG when quitting\n"
          "  --screenshot-every SECONDS also write FILE-0001.png, FILE-0002.png, ... meanwhile\n"
+         "  --input FILE               play timed input from FILE, one action a line:\n"
+         "                               MS tap X Y\n"
+         "                               MS drag X1 Y1 X2 Y2 [DURATION_MS]\n"
+         "                               MS key NAME  (ENTER, ESCAPE, A, 7, F1, LEFT, ...)\n"
+         "                               MS text WORDS...\n"
+         "                             MS counts from the start of the run, X and Y are stage\n"
+         "                             points; \"#\" starts a comment line. A line it cannot\n"
+         "                             read stops the run with its number\n"
          "  --verbose                  write the client's log to standard error\n"
          "  --help                     show this text\n";
 }

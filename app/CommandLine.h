@@ -24,6 +24,7 @@ struct CommandLine {
   std::string package;
   std::string storage;
   std::string settings;
+  std::string input;
 
   static CommandLine parse(const std::vector<std::string>& args);
   static const char* usage();

@@ -7,7 +7,8 @@
 #include "platform/core/ByteArray.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+  constexpr std::size_t kMaxInput = 4096;
+  if (size < 2 || size > kMaxInput) return 0;
   const std::size_t ops = std::min<std::size_t>(size / 2, 64);
   platform::ByteArray script(data, ops);
   platform::ByteArray bytes(data + ops, size - ops);

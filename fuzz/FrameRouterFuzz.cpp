@@ -7,11 +7,12 @@
 #include "platform/core/Loop.h"
 
 // Arbitrary stream bytes through the frame reader and the router, with every table's
-// handlers registered; each input starts from a fresh data root.
+// handlers registered; each input starts from a fresh run and data root.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  constexpr std::size_t kMaxInput = 64 * 1024;
+  if (size > kMaxInput) return 0;
   static platform::Loop loop(platform::Loop::Clock::Manual);
-  // Each input gets a run of its own, as a session does.
-  core::RunContext context;
+  core::RunContext run;
   core::Data data(loop);
   data.registerTables();
   platform::ByteArray input(bytes, size);

@@ -14,6 +14,8 @@
 #include "platform/text/TextLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kMaxInput = 16 * 1024;
+  if (size > kMaxInput) return 0;
   const std::string_view html(reinterpret_cast<const char*>(data), size);
   const platform::TextFormat base = platform::TextFormat::defaults();
   const platform::StyledText text = platform::HtmlParser::parse(html, base);

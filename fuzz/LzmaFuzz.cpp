@@ -7,6 +7,8 @@
 #include "platform/formats/Lzma.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kMaxInput = 64 * 1024;
+  if (size > kMaxInput) return 0;
   constexpr std::size_t kCap = 1 << 20;
   const platform::Lzma::Result result = platform::Lzma::decodeAlone(data, size, kCap, 16u << 20);
   if (!result.ok()) {

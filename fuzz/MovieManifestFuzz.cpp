@@ -9,6 +9,8 @@
 #include "platform/movie/ManifestParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kMaxInput = 64 * 1024;
+  if (size > kMaxInput) return 0;
   const auto result =
       platform::ManifestParser::parse(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!result.manifest) {

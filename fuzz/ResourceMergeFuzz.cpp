@@ -9,6 +9,8 @@
 #include "launcher/ClientAndroid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kMaxInput = 16 * 1024;
+  if (size > kMaxInput) return 0;
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::size_t cut = input.find('\0');
   const std::string stored = input.substr(0, cut);

@@ -10,6 +10,8 @@
 #include "shell/wordfilter/ShieldStr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kMaxInput = 16 * 1024;
+  if (size > kMaxInput) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t cut = input.find('\0');
   const std::string_view list = input.substr(0, cut);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang 16 and runs each for a bounded time
-# (VORN_FUZZ_SECONDS, default 20). Fails on any finding.
+# (VORN_FUZZ_SECONDS, default 20) from its seeds and with its dictionary. Fails on any finding.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,6 +14,11 @@ CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -DVORN_TESTS=OFF -DVORN_BENCH=
   -DCMAKE_C_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 
+# The dictionary of each target that reads a markup language.
+declare -A dictionaries=(
+  [fuzz_htmltext]=html [fuzz_moviemanifest]=xml [fuzz_versionlist]=xml [fuzz_gameconfig]=xml
+)
+
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 for target in "$build"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
@@ -22,8 +27,10 @@ for target in "$build"/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+  options=()
+  [ -n "${dictionaries[$name]:-}" ] && options=(-dict="fuzz/dicts/${dictionaries[$name]}.dict")
   echo "fuzzing $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="$build/$name-" \
-    "$corpus" "${seeds[@]}" 2>"$build/$name.log" || { tail -50 "$build/$name.log"; exit 1; }
+    "${options[@]}" "$corpus" "${seeds[@]}" 2>"$build/$name.log" || { tail -50 "$build/$name.log"; exit 1; }
 done
 echo "fuzzing finished without a finding"

@@ -104,10 +104,14 @@ ClientAndroid::VersionList ClientAndroid::readVersionList(const platform::ByteAr
   return list;
 }
 
-std::vector<std::string> ClientAndroid::collectAllResource(const std::string& local,
-                                                           const std::string& remote) {
+std::optional<std::vector<std::string>> ClientAndroid::collectAllResource(
+    const std::string& local, const std::string& remote) {
+  // Wide enough that neither the step past the local part nor the difference overflows.
+  const std::int64_t first = std::int64_t{thirdPart(local)} + 1;
+  const std::int64_t end = thirdPart(remote);
+  if (end - first > MAX_PATCH_STEPS) return std::nullopt;
   std::vector<std::string> names;
-  for (int n = thirdPart(local) + 1; n < thirdPart(remote); ++n)
+  for (std::int64_t n = first; n < end; ++n)
     names.push_back("version_" + std::to_string(n) + ".xml");
   return names;
 }
@@ -223,8 +227,12 @@ void ClientAndroid::checkAppVersionAndDownLoad(const platform::ByteArray& bytes)
     return;
   }
   m_collected = list.resources;
-  const std::vector<std::string> names = collectAllResource(local, list.version);
-  m_patchQueue.assign(names.begin(), names.end());
+  const auto names = collectAllResource(local, list.version);
+  if (!names) {
+    Log::error(0, "version list is too far ahead:", list.version);
+    return;
+  }
+  m_patchQueue.assign(names->begin(), names->end());
   loadNext();
 }
 

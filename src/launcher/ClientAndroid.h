@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,12 @@ class ClientAndroid : public platform::Sprite {
     std::string resources;
   };
   static VersionList readVersionList(const platform::ByteArray& bytes);
-  // "version_<n>.xml" for every n strictly between the third parts of the two versions.
-  static std::vector<std::string> collectAllResource(const std::string& local,
-                                                     const std::string& remote);
+  // A version list further ahead than this many patch lists is refused.
+  static constexpr int MAX_PATCH_STEPS = 1000;
+  // "version_<n>.xml" for every n strictly between the third parts of the two versions;
+  // none when there would be more than MAX_PATCH_STEPS.
+  static std::optional<std::vector<std::string>> collectAllResource(const std::string& local,
+                                                                    const std::string& remote);
   // The distinct entries of the stored list followed by the new ones, compared as whole
   // entries; empty entries are dropped and refused paths go to `refused`.
   static std::vector<std::string> mergeResources(const std::string& stored,

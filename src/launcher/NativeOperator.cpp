@@ -1,5 +1,6 @@
 #include "launcher/NativeOperator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -296,18 +297,21 @@ void NativeOperator::saveData(const ByteArray& bytes, const std::string& path,
 void NativeOperator::deleteVersionCache(const std::string& path) {
   auto content = storage().openForUpdate(RESOURCE_LIST);
   if (!content || content->length() == 0) return;
-  const std::string text(reinterpret_cast<const char*>(content->data()), content->length());
-  std::vector<std::string> entries;
-  for (std::size_t start = 0;;) {
-    const auto comma = text.find(',', start);
-    entries.push_back(
-        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
+  const auto rest = withoutEntry(
+      std::string_view(reinterpret_cast<const char*>(content->data()), content->length()), path);
+  if (!rest) return;
+  if (!storage().writeSync(RESOURCE_LIST, ByteArray(rest->data(), rest->size())))
+    Log::warn(0, "rewriting ", RESOURCE_LIST, " failed");
+}
+
+std::optional<std::string> NativeOperator::withoutEntry(std::string_view list,
+                                                        std::string_view path) {
   bool found = false;
   std::string rest;
-  for (const auto& entry : entries) {
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view entry = list.substr(start, comma - start);
+    start = comma + 1;
     if (!found && entry == path) {
       found = true;
       continue;
@@ -316,9 +320,8 @@ void NativeOperator::deleteVersionCache(const std::string& path) {
     if (!rest.empty()) rest += ',';
     rest += entry;
   }
-  if (!found) return;
-  if (!storage().writeSync(RESOURCE_LIST, ByteArray(rest.data(), rest.size())))
-    Log::warn(0, "rewriting ", RESOURCE_LIST, " failed");
+  if (!found) return std::nullopt;
+  return rest;
 }
 
 }  // namespace launcher

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ class NativeOperator {
                        BytesCallback onComplete);
   // Strikes the first entry equal to path from "resource.txt".
   static void deleteVersionCache(const std::string& path);
+  // The comma-separated list without the first entry equal to path and without empty
+  // entries; none when no entry equals path.
+  static std::optional<std::string> withoutEntry(std::string_view list, std::string_view path);
   static std::size_t readsInFlight();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
@@ -26,8 +27,10 @@ void ServerType::formatLANG(const FilePtr& file) {
   core::LangManager::init(LANG_XML);
 }
 
-void ServerType::format(const FilePtr& file) {
-  Config::GAME_CONFIG() = parsedClass(file, "Config");
+void ServerType::format(const FilePtr& file) { formatConfig(parsedClass(file, "Config")); }
+
+void ServerType::formatConfig(platform::Xml document) {
+  Config::GAME_CONFIG() = std::move(document);
   initReaders();
 }
 

@@ -18,6 +18,9 @@ class ServerType {
   static void formatLANG(const FilePtr& file);
   // The class "Config" of the movie into Config::GAME_CONFIG(), then every reader's init.
   static void format(const FilePtr& file);
+  // A parsed game configuration into Config::GAME_CONFIG(), then every reader's init; a
+  // reader that misses its section raises std::runtime_error naming it.
+  static void formatConfig(platform::Xml document);
 
   // The view root's two entry points: read the loaded "Lang" / "Template" movie, then
   // unload it and forget it.

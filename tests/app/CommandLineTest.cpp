@@ -23,7 +23,8 @@ TEST(CommandLineTest, TakesEveryOption) {
                                                "1280x720",    "--quit-after",
                                                "2.5",         "--screenshot",
                                                "out.png",     "--screenshot-every",
-                                               "0.5",         "--verbose"});
+                                               "0.5",         "--verbose",
+                                               "--input",     "taps.txt"});
   EXPECT_EQ(line.serverHost, "10.0.0.2");
   EXPECT_EQ(line.serverPort, 8002);
   EXPECT_EQ(line.resources, "http://127.0.0.1:9/");
@@ -33,6 +34,7 @@ TEST(CommandLineTest, TakesEveryOption) {
   EXPECT_EQ(line.package, "/p");
   EXPECT_EQ(line.storage, "/s");
   EXPECT_EQ(line.settings, "set.json");
+  EXPECT_EQ(line.input, "taps.txt");
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.verbose);
   EXPECT_FALSE(line.help);

@@ -192,8 +192,16 @@ TEST(ClientAndroidRules, PatchListsComeFromTheThirdPartOnly) {
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0.3", "1.0.7"),
             (Names{"version_4.xml", "version_5.xml", "version_6.xml"}));
   for (const char* remote : {"1.0.4", "1.1.3", "0.9.3", "1.0.2", "x"})
-    EXPECT_TRUE(ClientAndroid::collectAllResource("1.0.3", remote).empty()) << remote;
+    EXPECT_EQ(ClientAndroid::collectAllResource("1.0.3", remote), Names{}) << remote;
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0", "1.0.2"), Names{"version_1.xml"});
+}
+
+TEST(ClientAndroidRules, PatchListsFarAheadAreRefused) {
+  EXPECT_EQ(ClientAndroid::collectAllResource("1.0.0", "1.0.1001")->size(), 1000u);
+  EXPECT_FALSE(ClientAndroid::collectAllResource("1.0.0", "1.0.1002"));
+  EXPECT_FALSE(ClientAndroid::collectAllResource("1.0.-2000000000", "1.0.2000000000"));
+  EXPECT_EQ(ClientAndroid::collectAllResource("1.0.2147483647", "1.0.5"),
+            std::vector<std::string>{});
 }
 
 TEST(ClientAndroidRules, MergeComparesWholeEntriesAndDropsEmptyOnes) {
