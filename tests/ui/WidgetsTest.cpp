@@ -294,6 +294,22 @@ TEST_F(ScrollFixture, ShowBottomAndReassignAfterNone) {
   EXPECT_DOUBLE_EQ(c->y(), 50 - 600);
 }
 
+TEST_F(ScrollFixture, ContentRefilledShorterAndAssignedAgainFits) {
+  auto c = content(600);
+  auto bar = ui::ScrollBar::create();
+  bar->setShowWidth(100);
+  bar->setShowHeight(300);
+  bar->setTarget(c);
+  ASSERT_NE(bar->maskShape(), nullptr);
+  c->graphics().clear();
+  c->graphics().beginFill(0xFF0000, 1);
+  c->graphics().drawRect(0, 0, 100, 200);
+  bar->setTarget(c);
+  EXPECT_EQ(bar->maskShape(), nullptr);
+  EXPECT_DOUBLE_EQ(bar->thumbLength(), bar->trackHeight());
+  EXPECT_EQ(c->height(), 200);
+}
+
 TEST_F(ScrollFixture, DraggingContentDownAtTheTopChangesNothing) {
   auto c = content(600);
   auto bar = ui::ScrollBar::create();
