@@ -19,6 +19,9 @@
 namespace launcher {
 class Cookie;
 }
+namespace ui {
+class DragView;
+}
 
 namespace shell {
 class AlertView;
@@ -77,6 +80,7 @@ class View : public ViewBase {
   void initAddAssets();
 
   // --- Window getters, by subsystem; each is defined with the class it returns
+  std::shared_ptr<ui::DragView> dragV();
   std::shared_ptr<shell::AlertView> alert();
   std::shared_ptr<shell::TipView> tipV();
   std::shared_ptr<shell::Tip2View> tip2V();
