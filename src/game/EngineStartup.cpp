@@ -36,10 +36,8 @@ View::Services startupServices() {
   services.createLoadingPanel = [] {
     Engine::view()->getView<launcher::PanelLoadingView>()->show();
   };
-  services.showTip = [](const std::string& title, const std::string& content, int type) {
-    Engine::view()->tip2V()->showTip(title, content.empty() ? std::nullopt : std::optional(content),
-                                     type);
-  };
+  services.showTip = [](const std::string& title, const std::optional<std::string>& content,
+                        int type) { Engine::view()->tip2V()->showTip(title, content, type); };
   services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
   return services;
 }

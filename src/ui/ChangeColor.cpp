@@ -28,8 +28,8 @@ ChangeColor::ChangeColor(platform::Loop& loop)
 ChangeColor::~ChangeColor() { clear(); }
 
 std::string ChangeColor::shorten(double value) {
-  if (value >= 100000000) return wholeText(value / 100000000) + ChangeColorLang::YI;
-  if (value >= 10000) return wholeText(value / 10000) + ChangeColorLang::TenThousand;
+  if (value >= 100000000) return wholeText(value / 100000000) + ChangeColorLang::YI();
+  if (value >= 10000) return wholeText(value / 10000) + ChangeColorLang::TenThousand();
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", value);
   return buf;

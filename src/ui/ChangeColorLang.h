@@ -4,11 +4,13 @@
 
 namespace ui {
 
-// The unit texts of shortened money values (language ids 21 and 22).
+// The unit texts of shortened money values.
 class ChangeColorLang {
  public:
-  static inline std::string TenThousand = "万";
-  static inline std::string YI = "亿";
+  // "万", ten thousand.
+  static std::string TenThousand();
+  // "亿", a hundred million.
+  static std::string YI();
 };
 
 }  // namespace ui

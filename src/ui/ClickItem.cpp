@@ -61,7 +61,9 @@ void ClickItem::setGroup(const std::string& name) {
     found->setName(name);
     p->addChild(found);
   }
-  if (auto old = m_group.lock()) old->delItem(this);
+  auto old = m_group.lock();
+  if (old == found) return;
+  if (old) old->delItem(this);
   found->addItem(std::static_pointer_cast<ClickItem>(shared_from_this()));
   m_group = found;
 }

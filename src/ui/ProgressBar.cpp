@@ -1,8 +1,8 @@
 #include "ui/ProgressBar.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "core/utils/Lang.h"
 #include "ui/ProgressBarSkin.h"
 #include "ui/Skin.h"
 #include "ui/SkinUtils.h"
@@ -11,12 +11,6 @@
 namespace ui {
 
 namespace {
-
-std::string shortest(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return buf;
-}
 
 const char* bodyImage(const std::string& color) {
   if (color == "蓝色") return "ProgressBarBody_Blue";
@@ -96,7 +90,7 @@ void ProgressBar::refresh() {
   if (!m_body) return;
   const double fill = m_total > 0 ? _width * m_pos / m_total : 0;
   m_body->setWidth(std::max(fill, 10.0));
-  setText(shortest(m_pos) + "/" + shortest(m_total));
+  setText(core::Lang::toText(m_pos) + "/" + core::Lang::toText(m_total));
 }
 
 void ProgressBar::setDesignerParameter(const std::string& name, const std::string& value) {

@@ -85,7 +85,8 @@ void ScrollBar::build() {
 double ScrollBar::handleY() const { return child("_ScrollBtn")->y(); }
 
 void ScrollBar::setTarget(const platform::DisplayObjectContainerPtr& target) {
-  if (m_target && m_target != target) removeMaskAndHit(m_target);
+  // Off before measuring: the hit layer would hold a refilled target at its old height.
+  if (m_target) removeMaskAndHit(m_target);
   if (!target) endDrag();
   m_target = target;
   if (!target) {

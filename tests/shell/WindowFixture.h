@@ -58,7 +58,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     view = std::make_unique<core::View>(stage.get());
     view->init(nullptr, &ctrl);
     core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::string&, int) {
+    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
       tips.push_back(text);
     };
     view->setServices(std::move(services));

@@ -29,6 +29,9 @@ TEST_F(ProgressSliderTest, BodyWidthFromPositionWithMinimumAndClamps) {
   bar->setPos(30);
   bar->setShowTxt(true);
   EXPECT_EQ(bar->text(), "30/120");
+  bar->setTotal(1e20);
+  bar->setPos(1.0 / 3);
+  EXPECT_EQ(bar->text(), "0.3333333333333333/100000000000000000000");
 }
 
 TEST_F(ProgressSliderTest, SameColourKeepsTrackOtherColourRebuilds) {

@@ -42,6 +42,21 @@ TEST_F(ToggleTest, RadioGroupKeepsExactlyOneTicked) {
   EXPECT_EQ(valueOf(group->getValue()), 3);
 }
 
+TEST_F(ToggleTest, WritingTheSameGroupNameChangesNothing) {
+  auto lone = item<RadioButton>("g", 1);
+  auto group = stage->getChildByName("g");
+  lone->setGroup("g");
+  EXPECT_EQ(stage->getChildByName("g"), group);
+  auto a = item<CheckBox>("m", 1), b = item<CheckBox>("m", 2);
+  a->setGroup("m");
+  a->onClick();
+  b->onClick();
+  auto values = std::any_cast<std::vector<std::any>>(
+      std::dynamic_pointer_cast<ClickGroup>(stage->getChildByName("m"))->getValue());
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(valueOf(values[0]), 1);  // still first in join order
+}
+
 TEST_F(ToggleTest, LoneRadioTogglesAndCheckGroupListsValuesInJoinOrder) {
   auto lone = CustomComponent::create<RadioButton>();
   EXPECT_EQ(lone->text(), "RadioButton");

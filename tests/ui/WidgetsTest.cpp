@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utils/LangTable.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -23,9 +24,10 @@ struct WidgetsTest : ::testing::Test {
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
 };
 
-TEST_F(WidgetsTest, ChangeColorShortensMoney) {
+TEST_F(WidgetsTest, ChangeColorShortensMoneyWithTheUnitTextsOfTheLanguageTable) {
+  core::test::loadLangTable({{21, "w"}, {22, "y"}});
   const std::pair<double, const char*> cases[] = {
-      {9999, "9999"}, {10000, "1万"}, {99999999, "9999万"}, {100000000, "1亿"}, {3.5e8, "3亿"}};
+      {9999, "9999"}, {10000, "1w"}, {99999999, "9999w"}, {100000000, "1y"}, {3.5e8, "3y"}};
   for (const auto& [v, text] : cases) EXPECT_EQ(ui::ChangeColor::shorten(v), text);
 }
 
@@ -290,6 +292,22 @@ TEST_F(ScrollFixture, ShowBottomAndReassignAfterNone) {
   c->graphics().drawRect(0, 0, 100, 900);
   bar->setTarget(c);
   EXPECT_DOUBLE_EQ(c->y(), 50 - 600);
+}
+
+TEST_F(ScrollFixture, ContentRefilledShorterAndAssignedAgainFits) {
+  auto c = content(600);
+  auto bar = ui::ScrollBar::create();
+  bar->setShowWidth(100);
+  bar->setShowHeight(300);
+  bar->setTarget(c);
+  ASSERT_NE(bar->maskShape(), nullptr);
+  c->graphics().clear();
+  c->graphics().beginFill(0xFF0000, 1);
+  c->graphics().drawRect(0, 0, 100, 200);
+  bar->setTarget(c);
+  EXPECT_EQ(bar->maskShape(), nullptr);
+  EXPECT_DOUBLE_EQ(bar->thumbLength(), bar->trackHeight());
+  EXPECT_EQ(c->height(), 200);
 }
 
 TEST_F(ScrollFixture, DraggingContentDownAtTheTopChangesNothing) {

@@ -144,14 +144,12 @@ std::string TimeFormat::mainTimerDate(std::int64_t timestamp, bool showYear, boo
 
 std::string TimeFormat::timerInfo(double from, double to, const std::string& nowText) {
   const std::string now = nowText == "Current" ? TimeEnum::Current : nowText;
+  // A stamp later than the time it is measured at is an age of zero.
   double difference = std::trunc(to - from);
-  if (!std::isfinite(difference)) difference = 0;
-  difference = std::fmod(difference, 4294967296.0);
-  if (difference < 0) difference += 4294967296.0;
-  const auto d = static_cast<std::uint32_t>(difference);
-  const std::uint32_t days = d / 86400;
-  const std::uint32_t hours = d / 3600;
-  const std::uint32_t minutes = d / 60;
+  if (!std::isfinite(difference) || difference < 0) difference = 0;
+  const double days = std::floor(difference / 86400);
+  const double hours = std::floor(difference / 3600);
+  const double minutes = std::floor(difference / 60);
   if (days >= 7) return TimeEnum::OutOfSeven;
   if (days >= 2) return Lang::sprintf(TimeEnum::DaysAgo, days);
   if (days >= 1) return TimeEnum::Yesterday;

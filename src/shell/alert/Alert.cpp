@@ -103,6 +103,7 @@ void Alert::show(const std::string& text, unsigned buttons, Callback callback) {
     button->setMouseEnabled(m_enabled[i]);
     button->setFilters(m_enabled[i] ? std::vector<platform::BitmapFilterPtr>{}
                                     : core::FilterUtils::grayFilterArr());
+    if (m_tip != nullptr) m_tip->removeTarget(button);
     if (!m_tips[i].empty() && m_tip != nullptr) m_tip->addTarget(button, m_tips[i]);
   }
   const auto& layout = kLayouts[buttons < 8 ? buttons : 0];
@@ -117,11 +118,22 @@ void Alert::show(const std::string& text, unsigned buttons, Callback callback) {
     button->setX(start + n * m_yesWidth);
   }
   if (m_checked) m_checked->setVisible(m_hasCheckbox);
+  // What the setters set served this show; the next caller starts from the defaults.
+  resetSettings();
   if (m_parent) {
     m_parent->addChild(_spriteInstance);
     m_shown = true;
   }
   reposition(0, 0, 0, 0);
+}
+
+void Alert::resetSettings() {
+  for (int i = 0; i < 3; ++i) {
+    m_labels[i] = kDefaultLabels[i];
+    m_tips[i].clear();
+    m_enabled[i] = true;
+  }
+  m_hasCheckbox = false;
 }
 
 void Alert::formatMessage(const std::string& text) {
@@ -190,12 +202,7 @@ void Alert::close() {
       if (button) m_tip->removeTarget(button);
     }
   }
-  for (int i = 0; i < 3; ++i) {
-    m_labels[i] = kDefaultLabels[i];
-    m_tips[i].clear();
-    m_enabled[i] = true;
-  }
-  m_hasCheckbox = false;
+  resetSettings();
   m_shown = false;
   m_final = false;
 }

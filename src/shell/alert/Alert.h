@@ -16,7 +16,7 @@ namespace shell {
 // The message box layout: the symbol "Alert" of the "Alert" asset movie with its message
 // `_content`, the do-not-ask-again box `_checked` and the buttons `_yes`, `_no` and
 // `_cancel` of one width. One box serves every caller; a new show replaces the question up,
-// except a final box, which only its answer closes.
+// except a final box, which only its answer closes. The setters apply to the next show only.
 class Alert : public core::BaseSpritePane, public IAlert {
  public:
   static constexpr double MESSAGE_WIDTH = 344;
@@ -53,6 +53,8 @@ class Alert : public core::BaseSpritePane, public IAlert {
 
  private:
   void formatMessage(const std::string& text);
+  // Labels, hover tips, enabled flags and the check box back to their defaults.
+  void resetSettings();
   void close();
   void answer(int index);
   bool shownEnabled(int index) const;

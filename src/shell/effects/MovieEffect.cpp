@@ -8,6 +8,7 @@
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "launcher/URI.h"
+#include "platform/core/Loop.h"
 #include "platform/core/Timer.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Bitmap.h"
@@ -28,10 +29,15 @@ const char* const kMovies[] = {
 }  // namespace
 
 // The steps of the playing effects, in the order they started, and the one timer that runs
-// them while any plays.
+// them while any plays. Its ticks fall on the frame times counted from its start (1000/30 ms
+// apart at 30 frames a second), so whole-millisecond intervals never drift.
 struct MovieEffect::Shared {
   std::vector<MovieEffect*> steps;
   std::unique_ptr<platform::Timer> timer;
+  platform::Loop* loop = nullptr;
+  std::int64_t startedAt = 0;
+  double interval = 0;
+  std::int64_t ticks = 0;
 
   bool has(const MovieEffect* effect) const {
     return std::find(steps.begin(), steps.end(), effect) != steps.end();
@@ -132,8 +138,11 @@ void MovieEffect::start() {
   if (!state.has(this)) state.steps.push_back(this);
   if (!state.timer) {
     auto& stage = *core::View::getInstance().stage();
-    state.timer =
-        std::make_unique<platform::Timer>(stage.loop(), std::llround(1000.0 / stage.frameRate()));
+    state.loop = &stage.loop();
+    state.startedAt = state.loop->getTimer();
+    state.interval = 1000.0 / stage.frameRate();
+    state.ticks = 0;
+    state.timer = std::make_unique<platform::Timer>(stage.loop(), std::llround(state.interval));
     state.timer->addEventListener(platform::Timer::TIMER, [](platform::Event&) { tick(); });
   }
   playEffect();
@@ -144,6 +153,9 @@ void MovieEffect::start() {
 
 void MovieEffect::tick() {
   auto& state = shared();
+  ++state.ticks;
+  const auto next = state.startedAt + std::llround((state.ticks + 1) * state.interval);
+  state.timer->setDelay(next - state.loop->getTimer());
   const std::vector<MovieEffect*> steps = state.steps;
   for (MovieEffect* effect : steps) {
     if (!state.has(effect)) continue;  // stopped or gone during this tick

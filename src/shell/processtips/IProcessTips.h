@@ -22,7 +22,8 @@ class IProcessTips : public core::IContent {
   virtual void setOnAction(std::function<void(const ProcessTipsRecordPtr&)> callback) = 0;
   // Shows the prompt in the window, on top of its layer; nothing for a missing record.
   virtual void render(const ProcessTipsRecordPtr& record) = 0;
-  // Centres the window on the screen; the arguments are not used.
+  // Centres the window on the usable area of stageWidth × stageHeight, in the coordinates of
+  // its layer (which stands at the area's offset); the other arguments are not used.
   virtual void reposition(int stageWidth, int stageHeight, int width, int height,
                           platform::Point offset) = 0;
 };

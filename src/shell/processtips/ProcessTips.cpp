@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/utils/HtmlText.h"
-#include "launcher/Config.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -74,9 +73,9 @@ void ProcessTips::render(const ProcessTipsRecordPtr& record) {
   BaseSpritePane::setVisible(_visible);
 }
 
-void ProcessTips::reposition(int, int, int, int, platform::Point) {
-  setX(static_cast<int>(launcher::Config::ScreenRX() - width()) >> 1);
-  setY(static_cast<int>(launcher::Config::ScreenRY() - height()) >> 1);
+void ProcessTips::reposition(int stageWidth, int stageHeight, int, int, platform::Point) {
+  setX(static_cast<int>(stageWidth - width()) >> 1);
+  setY(static_cast<int>(stageHeight - height()) >> 1);
 }
 
 void ProcessTips::leave() {

@@ -18,6 +18,7 @@
 #include "hud/ToolbarView.h"
 #include "items/PackageView.h"
 #include "launcher/File.h"
+#include "launcher/Log.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
@@ -25,7 +26,6 @@
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieLoader.h"
 #include "progress/QiShuView.h"
-#include "shell/alert/AlertView.h"
 #include "shell/processtips/ProcessTips.h"
 #include "shell/processtips/ProcessTipsType.h"
 #include "shell/processtips/ShopType.h"
@@ -210,9 +210,9 @@ void ProcessTipsView::onAssetLoaded() {
   if (_tipData) fetchIcon(_tipData);
 }
 
+// The prompt stands without its icon; the failure is only logged.
 void ProcessTipsView::onIconFailed(const ProcessTipsRecordPtr& record, const std::string& path) {
-  const std::string file = path.substr(path.rfind('/') + 1);
-  _view->alert()->confirm("[ProcessTips] : " + std::to_string(record->type) + ":" + file);
+  launcher::Log::warn(0, "prompt icon failed to load:", record->type, path);
   onIconLoaded(record, std::make_shared<platform::Sprite>());
 }
 

@@ -9,6 +9,7 @@
 
 namespace shell {
 
+class HackToolTip;
 class ITip2;
 class Tip2;
 
@@ -20,12 +21,16 @@ class Tip2View : public core::SubView {
   // The title as given; no content shows the default content text.
   void showTip(const std::string& title, std::optional<std::string> content = std::nullopt,
                int type = TipType::TIP);
-  // Hides the notice at once.
+  // The same request path for the warning about cheating tools, on its own notice.
+  void showHackToolTip(const std::string& title, std::optional<std::string> content = std::nullopt,
+                       int type = TipType::TIP);
+  // Hides the notices at once.
   void hideTip();
-  // Centres the notice on the usable stage.
+  // Centres the notices on the usable stage.
   void reposition();
-  // The notice, made on first use on the tip layer; the "Tip2" movie must be loaded.
+  // The notices, made on first use on the tip layer; the "Tip2" movie must be loaded.
   ITip2& tip();
+  ITip2& hackToolTip();
 
   void show() override {}
   void close() override {}
@@ -36,9 +41,13 @@ class Tip2View : public core::SubView {
     std::string title;
     std::optional<std::string> content;
     int type = TipType::TIP;
+    ITip2& (Tip2View::*notice)() = &Tip2View::tip;
   };
+  // Waits for the movie, replacing a request that waits already.
+  void request(Request request);
 
   std::shared_ptr<Tip2> m_tip;
+  std::shared_ptr<HackToolTip> m_hackToolTip;
   std::optional<Request> m_request;
 };
 

@@ -101,16 +101,27 @@ void ShieldStr::scan(const std::u32string& chars, Found found) const {
 }
 
 std::string ShieldStr::checkStr1(std::string_view text) const {
-  std::u32string chars = platform::toUtf32(text);
-  bool masked = false;
+  const std::u32string chars = platform::toUtf32(text);
+  std::vector<bool> masked(chars.size());
+  bool any = false;
   std::size_t maskedEnd = 0;  // spans end in increasing order: each character is masked once
   scan(chars, [&](std::size_t first, std::size_t last) {
-    for (std::size_t i = std::max(first, maskedEnd); i <= last; ++i) chars[i] = U'*';
+    for (std::size_t i = std::max(first, maskedEnd); i <= last; ++i) masked[i] = true;
     maskedEnd = last + 1;
-    masked = true;
+    any = true;
     return true;
   });
-  return masked ? platform::toUtf8(chars) : std::string(text);
+  if (!any) return std::string(text);
+  // One asterisk per 16-bit text unit: a character outside the basic plane takes two.
+  std::u32string out;
+  out.reserve(chars.size());
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (!masked[i])
+      out += chars[i];
+    else
+      out.append(chars[i] > 0xFFFF ? 2 : 1, U'*');
+  }
+  return platform::toUtf8(out);
 }
 
 bool ShieldStr::hasShieldStr1(std::string_view text) const {

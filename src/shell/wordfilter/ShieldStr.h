@@ -10,9 +10,9 @@
 namespace shell {
 
 // The banned-word filter: one multi-pattern automaton over the banned words, filled once at
-// start-up and read on every typed text. Matching counts characters (code points), ignores
+// start-up and read on every typed text. Matching reads characters (code points), ignores
 // case and skips spaces (U+0020, U+3000) inside a text; every listed word is found wherever it
-// starts, also inside or across another match.
+// starts, also inside or across another match. Masks count 16-bit text units.
 class ShieldStr {
  public:
   static ShieldStr& getInstance();
@@ -22,8 +22,8 @@ class ShieldStr {
   // texts are matched without their spaces.
   void unCompress1(std::string_view text, std::string_view separator);
 
-  // The text with every character of each banned-word span (the spaces inside it included)
-  // replaced by "*"; unchanged when nothing matches.
+  // The text with each banned-word span (the spaces inside it included) replaced by one "*"
+  // per 16-bit text unit, so its length in those units stays; unchanged when nothing matches.
   std::string checkStr1(std::string_view text) const;
   // Whether checkStr1 would mask anything.
   bool hasShieldStr1(std::string_view text) const;

@@ -29,6 +29,14 @@ TEST(LangTest, ValuesOfAnyKindInTextForm) {
   EXPECT_EQ(Lang::sprintf("$<1>|$<2>|$<3>|$<4>|$<5>", 3, 2.5, 4.0, std::string("s"), -7LL),
             "3|2.5|4|s|-7");
   EXPECT_EQ(Lang::sprintf("$<1>", 0u), "0");
+  const struct {
+    double value;
+    const char* text;
+  } reals[] = {
+      {100000.0, "100000"},  {3e6, "3000000"}, {1e20, "100000000000000000000"},
+      {-2.5e7, "-25000000"}, {0.1, "0.1"},     {1.5e-7, "0.00000015"},
+  };
+  for (const auto& c : reals) EXPECT_EQ(Lang::sprintf("$<1>", c.value), c.text) << c.text;
 }
 
 TEST(LangTest, SingleInstance) {

@@ -52,9 +52,10 @@ TEST(TimeFormatTest, AgesFromTheDifference) {
   };
   for (const auto& c : cases) EXPECT_EQ(TimeFormat::timerInfo(0, c.to), c.text) << c.to;
   EXPECT_EQ(TimeFormat::timerInfo(0, 30, "刚刚"), "刚刚");
-  // An age measured before the first clock push: 0 minus a later stamp wraps around.
-  EXPECT_EQ(TimeFormat::timerInfo(1700000000, 0), "超过7天");
-  EXPECT_EQ(TimeFormat::timerInfo(100, 40), "超过7天");
+  // A stamp later than the time, as before the first clock push, is no age at all.
+  EXPECT_EQ(TimeFormat::timerInfo(1700000000, 0), "当前");
+  EXPECT_EQ(TimeFormat::timerInfo(100, 40, "刚刚"), "刚刚");
+  EXPECT_EQ(TimeFormat::timerInfo(0, 5e9), "超过7天");
 }
 
 TEST(TimeFormatTest, SecondsFromText) {

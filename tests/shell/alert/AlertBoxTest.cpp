@@ -50,6 +50,22 @@ TEST_F(AlertBoxTest, LabelsComeFromTheCallerOrTheDefaultsAndResetWhenTheBoxHides
   EXPECT_EQ(button("_cancel")->x(), 262);
 }
 
+TEST_F(AlertBoxTest, AShowOverAnotherStartsFromTheDefaults) {
+  box()->setNoEnabled(false);
+  box()->setHasCheckbox(true);
+  box()->setCancelLabel("稍后");
+  view->alert()->confirmYesOrNo("?", "购买", "放弃");
+  EXPECT_FALSE(button("_no")->mouseEnabled());
+  EXPECT_TRUE(checkBox()->visible());
+  box()->show("again", 7);  // no hide in between
+  EXPECT_EQ(button("_yes")->text(), "Yes");
+  EXPECT_EQ(button("_no")->text(), "No");
+  EXPECT_EQ(button("_cancel")->text(), "Cancel");
+  EXPECT_TRUE(button("_no")->mouseEnabled());
+  EXPECT_TRUE(button("_no")->filters().empty());
+  EXPECT_FALSE(checkBox()->visible());
+}
+
 TEST_F(AlertBoxTest, TheCheckBoxShowsWhenAskedAndItsTickIsReadInTheCallback) {
   box()->setHasCheckbox(true);
   bool tickedInCallback = false;

@@ -62,8 +62,8 @@ class MovieEffectTest : public core::testing::ViewFixture {
     }
     return 0;
   }
-  // One tick of the shared timer (33 ms at 30 frames a second).
-  void tick() { loop.advance(33); }
+  // One tick of the shared timer: at 30 frames a second its ticks fall 33 or 34 ms apart.
+  void tick() { loop.advance(34); }
 
   support::TempDir dir;
   platform::FileStorage files;
@@ -131,6 +131,15 @@ TEST_F(MovieEffectTest, AMovingEffectStepsAnEqualShareOfThePathPerTick) {
     EXPECT_DOUBLE_EQ(effect->x(), 10.0 * i);
   }
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MovieEffectTest, TicksFallOnTheFrameTimesWithoutDrift) {
+  const auto effect = placed(1000);
+  effect->play(platform::Point{0, 0}, platform::Point{1000, 0});
+  loop.advance(9999);
+  EXPECT_DOUBLE_EQ(effect->x(), 299);
+  loop.advance(1);
+  EXPECT_DOUBLE_EQ(effect->x(), 300);
 }
 
 TEST_F(MovieEffectTest, AllEffectsShareOneTimerThatStopsWhenNoneIsLeft) {

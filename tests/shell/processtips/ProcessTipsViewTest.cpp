@@ -250,6 +250,18 @@ TEST_F(ProcessTipsViewTest, PromptsWaitDuringAMissionAndOpenAWindowCloseAfterIt)
   ASSERT_TRUE(waitForTitle("等级礼包"));
 }
 
+TEST_F(ProcessTipsViewTest, OnALargeStageThePromptIsCentredOnTheUsableArea) {
+  stage->setStageSize(1920, 1080);
+  view->structure()->reposition();
+  tips_()->open(Kind::NewTechnology);
+  ASSERT_TRUE(waitForTitle("新的奇术"));
+  const auto window = layout()->content();
+  const auto topLeft = window->localToGlobal({0, 0});
+  // The 1280 × 720 area stands at (320, 180) in the middle of the stage.
+  EXPECT_EQ(topLeft.x, 320 + ((1280 - static_cast<int>(window->width())) >> 1));
+  EXPECT_EQ(topLeft.y, 180 + ((720 - static_cast<int>(window->height())) >> 1));
+}
+
 TEST_F(ProcessTipsViewTest, BelowLevelTwentyAPromptIsDroppedNotHeld) {
   set(Attr::LEVEL, 19);
   enterMission();
@@ -354,10 +366,10 @@ TEST_F(ProcessTipsViewTest, ActionPointActionPractisesOnlyWhenNotPractisingOrSea
   }
 }
 
-TEST_F(ProcessTipsViewTest, AFailingIconShowsTheMessageBoxThenThePromptWithoutIcon) {
+TEST_F(ProcessTipsViewTest, AFailingIconShowsThePromptWithoutIconAndNoMessageBox) {
   tips_()->open(Kind::ActionPoint);  // its icon is not installed
   ASSERT_TRUE(waitForTitle("体力耗尽"));
-  EXPECT_EQ(alertText(), "[ProcessTips] : 4:ActionPoint.vmv");
+  EXPECT_EQ(alertText(), "(no box)");
   const auto icon = std::dynamic_pointer_cast<platform::Sprite>(layout()->getChild("_Icon"));
   ASSERT_TRUE(icon);
   const auto shownIcon = std::dynamic_pointer_cast<platform::Sprite>(icon->getChildAt(0));

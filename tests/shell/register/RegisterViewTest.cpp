@@ -12,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
+#include "shell/effects/MovieEffect.h"
 #include "shell/register/DramaRegister.h"
 #include "shell/register/DramaRegisterView.h"
 #include "shell/register/Register.h"
@@ -103,6 +104,27 @@ TEST_F(RegisterLayoutTest, FirstRoleAndNameComeFromTheRandomDraws) {
   EXPECT_EQ(stage->focus(), field("_nick"));
   EXPECT_EQ(field("_error")->text(), "");
   EXPECT_TRUE(layout->startTappable());
+}
+
+TEST_F(RegisterLayoutTest, TheStartGlowLiesOverTheStartButton) {
+  const std::string effect =
+      std::string("assets/") + MovieEffect::FOLDER + "button_effect" + launcher::URI::MOVIE_SUFFIX;
+  inPackage(effect, readFile(std::string(VORN_ASSET_DIR) + "/" + effect));
+  open();
+  const auto symbol = layout->Instance();
+  std::shared_ptr<MovieEffect> glow;
+  for (int i = 0; i < symbol->numChildren(); ++i) {
+    if (auto found = std::dynamic_pointer_cast<MovieEffect>(symbol->getChildAt(i))) glow = found;
+  }
+  ASSERT_TRUE(glow);
+  ASSERT_TRUE(waitFor([&] { return !glow->frames().empty(); }));
+  const auto start = layout->getChild("_start")->getBounds(symbol.get());
+  const auto shine = glow->getBounds(symbol.get());
+  // Five pixels to spare left and right, three above and below.
+  EXPECT_NEAR(shine.x, start.x - 5, 1);
+  EXPECT_NEAR(shine.x + shine.width, start.x + start.width + 5, 1);
+  EXPECT_NEAR(shine.y, start.y - 3, 1);
+  EXPECT_NEAR(shine.y + shine.height, start.y + start.height + 3, 1);
 }
 
 TEST_F(RegisterLayoutTest, NameListsHaveTheirSizesAndEachRoleDrawsFromItsSex) {

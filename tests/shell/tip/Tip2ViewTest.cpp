@@ -8,6 +8,7 @@
 #include "core/utils/LangManager.h"
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
+#include "shell/tip/HackToolTip.h"
 #include "shell/tip/Tip2.h"
 #include "shell/tip/Tip2View.h"
 #include "shell/tip/TipType.h"
@@ -34,7 +35,10 @@ class Tip2ViewTest : public testing::WindowFixture {
     services.showLoading = [this](const std::string&, int, int, int) { ++loadingShows; };
     view->setServices(services);
   }
-  ~Tip2ViewTest() override { core::Layout::getInstance().delLayoutObject<Tip2>(); }
+  ~Tip2ViewTest() override {
+    core::Layout::getInstance().delLayoutObject<Tip2>();
+    core::Layout::getInstance().delLayoutObject<HackToolTip>();
+  }
 
   std::shared_ptr<Tip2View> notices() { return view->tip2V(); }
   Tip2& notice() { return static_cast<Tip2&>(notices()->tip()); }
@@ -74,6 +78,20 @@ TEST_F(Tip2ViewTest, WithoutContentTheDefaultTextShowsAndAnEmptyOneShowsAnEmptyL
   EXPECT_EQ(notice().icon()->currentFrame(), TipType::ALERT);
   // Every notice closes the loading panel, even one shown at once.
   EXPECT_EQ(loadingCloses, 2);
+}
+
+TEST_F(Tip2ViewTest, TheCheatWarningShowsOnItsOwnNoticeOfTheSameMovie) {
+  notices()->showHackToolTip("检测到外挂", std::string("请关闭"), TipType::FAILURE);
+  ASSERT_TRUE(waitFor([&] { return view->hasResource("Tip2"); }));
+  auto& hack = static_cast<HackToolTip&>(notices()->hackToolTip());
+  ASSERT_EQ(hack.Instance()->parent(), view->structure()->tipLayer());
+  EXPECT_EQ(hack.title()->text(), "检测到外挂");
+  EXPECT_EQ(hack.contentText()->text(), "请关闭");
+  EXPECT_EQ(hack.icon()->currentFrame(), TipType::FAILURE);
+  EXPECT_FALSE(up());
+  EXPECT_EQ(hack.Instance()->x(), std::floor((800 - hack.Instance()->width()) / 2));
+  notices()->hideTip();
+  EXPECT_EQ(hack.Instance()->parent(), nullptr);
 }
 
 TEST_F(Tip2ViewTest, ANoticeHoldsOneSecondFromItsOwnShow) {

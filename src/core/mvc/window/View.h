@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 
 namespace launcher {
 class Cookie;
+}
+namespace ui {
+class DragView;
 }
 
 namespace shell {
@@ -76,6 +80,7 @@ class View : public ViewBase {
   void initAddAssets();
 
   // --- Window getters, by subsystem; each is defined with the class it returns
+  std::shared_ptr<ui::DragView> dragV();
   std::shared_ptr<shell::AlertView> alert();
   std::shared_ptr<shell::TipView> tipV();
   std::shared_ptr<shell::Tip2View> tip2V();
@@ -121,7 +126,9 @@ class View : public ViewBase {
     std::function<void()> showLoad;
     std::function<void(const std::string& text, int percent, int current, int total)> showLoading;
     std::function<void()> hideLoading;
-    std::function<void(const std::string& title, const std::string& content, int type)> showTip;
+    std::function<void(const std::string& title, const std::optional<std::string>& content,
+                       int type)>
+        showTip;
     std::function<void()> hideTip;
     // Game entry: the loading panel, then the game screen with its toolbar and town.
     std::function<void()> createLoadingPanel;
@@ -144,8 +151,10 @@ class View : public ViewBase {
   void show();
   void showLoading(const std::string& text, int percent, int current = 1, int total = 1);
   void hideLoading();
-  // The pop-up tip: text bold, size 14, colour 0x00AEEF; type as TipType (1 alert).
-  void showTip(const std::string& text, const std::string& content = "", int type = 1);
+  // The pop-up tip: text bold, size 14, colour 0x00AEEF; type as TipType (1 alert). Without a
+  // content the tip shows its default content line; an empty one shows an empty line.
+  void showTip(const std::string& text, const std::optional<std::string>& content = std::nullopt,
+               int type = 1);
   void hideTip();
   void hideLoadingText();
   // Spending checks: an amount equal to the cost is enough; a refusal shows its tip.

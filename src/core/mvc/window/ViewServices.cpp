@@ -34,7 +34,7 @@ void View::hideLoading() {
   if (m_services.hideLoading) m_services.hideLoading();
 }
 
-void View::showTip(const std::string& text, const std::string& content, int type) {
+void View::showTip(const std::string& text, const std::optional<std::string>& content, int type) {
   if (m_services.showTip) {
     m_services.showTip(HtmlFormat::format(text, kTipSize, kTipColor, true), content, type);
   }

@@ -24,7 +24,9 @@ class SubViewTest : public ViewFixture {
     makeView();
     View::Services services;
     services.hideLoading = [this] { ++hides; };
-    services.showTip = [this](const std::string&, const std::string&, int) { ++tips; };
+    services.showTip = [this](const std::string&, const std::optional<std::string>&, int) {
+      ++tips;
+    };
     view->setServices(services);
     window = view->getView<Window>();
   }

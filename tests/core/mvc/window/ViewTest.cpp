@@ -121,10 +121,11 @@ TEST_F(ViewTest, HideLoadingTextHidesTheStagesBottomChild) {
 }
 
 TEST_F(ViewTest, ShowTipFormatsTheTitleAsAnAlertKindTip) {
-  std::string title, content;
+  std::string title;
+  std::optional<std::string> content;
   int type = 0;
   View::Services services;
-  services.showTip = [&](const std::string& t, const std::string& c, int k) {
+  services.showTip = [&](const std::string& t, const std::optional<std::string>& c, int k) {
     title = t;
     content = c;
     type = k;
@@ -132,8 +133,10 @@ TEST_F(ViewTest, ShowTipFormatsTheTitleAsAnAlertKindTip) {
   view->setServices(services);
   view->showTip("ok");
   EXPECT_EQ(title, HtmlFormat::format("ok", 14, 0x00AEEF, true));
-  EXPECT_EQ(content, "");
+  EXPECT_EQ(content, std::nullopt);
   EXPECT_EQ(type, 1);
+  view->showTip("ok", "");
+  EXPECT_EQ(content, "");  // an empty content line, not the default one
 }
 
 TEST_F(ViewTest, PublishInfoWithoutParameterIsEmptyAndSitsBelowTheArea) {
@@ -148,7 +151,7 @@ TEST_F(ViewTest, PublishInfoWithoutParameterIsEmptyAndSitsBelowTheArea) {
 TEST_F(ViewTest, SpendingChecksRefuseBelowTheCostWithTheirTips) {
   std::vector<std::string> tips;
   View::Services services;
-  services.showTip = [&](const std::string& title, const std::string&, int) {
+  services.showTip = [&](const std::string& title, const std::optional<std::string>&, int) {
     tips.push_back(title);
   };
   services.playerAmounts = [] { return View::PlayerAmounts{100, 7, 4}; };
