@@ -1,5 +1,6 @@
 #include "launcher/NativeOperator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -67,6 +68,18 @@ auto guarded(Fn fn) {
 // A loader must not be destroyed inside its own event; its last reference goes on the loop.
 void dropLater(std::shared_ptr<platform::URLLoader> loader) {
   if (loader && state().loop) state().loop->post([loader = std::move(loader)] {});
+}
+
+// The entries of the stored list, split at ",", empty ones included.
+std::vector<std::string> listEntries(const std::string& text) {
+  std::vector<std::string> entries;
+  for (std::size_t start = 0;;) {
+    const auto comma = text.find(',', start);
+    entries.push_back(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return entries;
+    start = comma + 1;
+  }
 }
 
 }  // namespace
@@ -297,17 +310,9 @@ void NativeOperator::deleteVersionCache(const std::string& path) {
   auto content = storage().openForUpdate(RESOURCE_LIST);
   if (!content || content->length() == 0) return;
   const std::string text(reinterpret_cast<const char*>(content->data()), content->length());
-  std::vector<std::string> entries;
-  for (std::size_t start = 0;;) {
-    const auto comma = text.find(',', start);
-    entries.push_back(
-        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
   bool found = false;
   std::string rest;
-  for (const auto& entry : entries) {
+  for (const auto& entry : listEntries(text)) {
     if (!found && entry == path) {
       found = true;
       continue;
@@ -318,6 +323,25 @@ void NativeOperator::deleteVersionCache(const std::string& path) {
   }
   if (!found) return;
   if (!storage().writeSync(RESOURCE_LIST, ByteArray(rest.data(), rest.size())))
+    Log::warn(0, "rewriting ", RESOURCE_LIST, " failed");
+}
+
+void NativeOperator::heal(const std::string& path) {
+  if (!checkPath(path).empty()) return;
+  Log::warn(0, "\"", printable(path), "\" does not open; it is fetched again");
+  storage().remove(path);
+  cache(path);
+  const auto content = storage().readSync(FileStorage::Root::Storage, RESOURCE_LIST);
+  std::string text =
+      content ? std::string(reinterpret_cast<const char*>(content->data()), content->length())
+              : std::string();
+  if (!text.empty()) {
+    const auto entries = listEntries(text);
+    if (std::find(entries.begin(), entries.end(), path) != entries.end()) return;
+    text += ',';
+  }
+  text += path;
+  if (!storage().writeSync(RESOURCE_LIST, ByteArray(text.data(), text.size())))
     Log::warn(0, "rewriting ", RESOURCE_LIST, " failed");
 }
 

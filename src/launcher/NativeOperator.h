@@ -67,6 +67,10 @@ class NativeOperator {
                        BytesCallback onComplete);
   // Strikes the first entry equal to path from "resource.txt".
   static void deleteVersionCache(const std::string& path);
+  // For a stored copy that fails to open: removes it from app storage, marks the path
+  // pending and lists it in "resource.txt" again, so that the next read, in this run or the
+  // next, downloads it.
+  static void heal(const std::string& path);
   static std::size_t readsInFlight();
 
  private:
