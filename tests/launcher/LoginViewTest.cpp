@@ -5,6 +5,7 @@
 #include "character/PlayerData.h"
 #include "core/protocols/Value.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/LoadView.h"
 #include "launcher/LoginView.h"
@@ -185,6 +186,24 @@ TEST_F(LoginSequenceTest, KnownAccountEntersTheGameOnceTheToolbarSetHasLoaded) {
   ASSERT_TRUE(waitFor([&player] { return player->townId == 1002; }));
   loop.advance(1000);
   EXPECT_EQ(server.receivedSize(), 0u);
+}
+
+TEST_F(LoginSequenceTest, ABrokenTextMovieClosesTheConnectionAndTheNextOneLogsIn) {
+  URI::setClientUrl(ResourceFixture::server.url("/mclient/"));
+  inPackage(std::string("assets/lang") + URI::MOVIE_SUFFIX, "cut in half");
+  data.connect("127.0.0.1", server.port());
+  ASSERT_TRUE(server.waitForBytes(loop, kGateway));
+  // The load's retries wait on the manual clock.
+  ASSERT_TRUE(waitFor([&] {
+    loop.advance(File::RETRY_DELAY_MS);
+    return !data.connected();
+  }));
+  EXPECT_EQ(server.received().size(), kGateway) << "no Connect on a dead end";
+  EXPECT_EQ(stored(std::string("resource.txt")), std::string("assets/lang") + URI::MOVIE_SUFFIX);
+
+  serve(std::string("assets/lang") + URI::MOVIE_SUFFIX, readFile(VORN_TEST_STARTUP_MOVIE));
+  server.clearReceived();
+  EXPECT_EQ(connectBody().size(), kConnectBody);
 }
 
 TEST_F(LoginSequenceTest, NewAccountOpensCharacterCreation) {
