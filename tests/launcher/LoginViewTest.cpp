@@ -10,6 +10,7 @@
 #include "launcher/LoadView.h"
 #include "launcher/LoginView.h"
 #include "launcher/ServerType.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/formats/Lzma.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
@@ -219,6 +220,26 @@ TEST_F(LoginSequenceTest, NewAccountOpensCharacterCreation) {
   EXPECT_FALSE(screen()->inStage());
   EXPECT_TRUE(stage->mouseChildren());
   EXPECT_FALSE(screen()->ready);
+}
+
+TEST_F(LoginSequenceTest, ABrokenCreationMovieSaysSoAndItsButtonLoadsAgain) {
+  URI::setClientUrl(ResourceFixture::server.url("/mclient/"));
+  const std::string path = std::string("assets/register") + URI::MOVIE_SUFFIX;
+  inPackage(path, "cut in half");
+  int opened = 0;
+  screen()->openRegister = [&opened] { ++opened; };
+  connectBody();
+  server.send(connectReply({}));
+  ASSERT_TRUE(waitFor([&] {
+    loop.advance(File::RETRY_DELAY_MS);
+    return view->alert()->boxVisible();
+  }));
+  EXPECT_EQ(opened, 0);
+
+  serve(path, readFile(VORN_TEST_STARTUP_MOVIE));
+  view->alert()->alert()->getChild("_yes")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK));
+  ASSERT_TRUE(waitFor([&opened] { return opened == 1; }));
 }
 
 TEST_F(LoginSequenceTest, ReplyWithoutALoginStateShowsAnErrorInsteadOfTheScreen) {
