@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <set>
+#include <string_view>
 
 #include "launcher/File.h"
 #include "launcher/KuGameEngineExtension.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr std::int64_t HOME_KEY_GRACE_MS = 2000;
 
-int thirdPart(const std::string& version) {
+std::int64_t thirdPart(const std::string& version) {
   std::size_t start = 0;
   for (int i = 0; i < 2; ++i) {
     start = version.find('.', start);
@@ -38,7 +39,7 @@ int thirdPart(const std::string& version) {
     ++start;
   }
   const std::string part = version.substr(start, version.find('.', start) - start);
-  int value = 0;
+  std::int64_t value = 0;
   const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
   return error == std::errc() && end == part.data() + part.size() ? value : 0;
 }
@@ -62,6 +63,20 @@ std::string join(const std::vector<std::string>& entries) {
     text += entry;
   }
   return text;
+}
+
+// A NUL would cut the text short where the document goes on: a raw one, or a reference
+// such as "&#0;" or "&#x00;".
+bool holdsNul(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return true;
+  for (std::size_t at = text.find("&#"); at != std::string_view::npos;
+       at = text.find("&#", at + 2)) {
+    std::size_t digit = at + 2;
+    if (digit < text.size() && (text[digit] == 'x' || text[digit] == 'X')) ++digit;
+    const std::size_t end = text.find_first_not_of('0', digit);
+    if (end != digit && end != std::string_view::npos && text[end] == ';') return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -96,6 +111,8 @@ ClientAndroid::~ClientAndroid() { *m_alive = false; }
 
 ClientAndroid::VersionList ClientAndroid::readVersionList(const platform::ByteArray& bytes) {
   VersionList list;
+  if (holdsNul(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.length())))
+    return list;
   const platform::Xml xml = platform::Xml::parse(bytes.data(), bytes.length());
   if (!xml) return list;
   list.ok = true;
@@ -109,7 +126,7 @@ std::optional<std::vector<std::string>> ClientAndroid::collectAllResource(
   // Wide enough that neither the step past the local part nor the difference overflows.
   const std::int64_t first = std::int64_t{thirdPart(local)} + 1;
   const std::int64_t end = thirdPart(remote);
-  if (end - first > MAX_PATCH_STEPS) return std::nullopt;
+  if (end - first > MAX_PATCH_LISTS) return std::nullopt;
   std::vector<std::string> names;
   for (std::int64_t n = first; n < end; ++n)
     names.push_back("version_" + std::to_string(n) + ".xml");
@@ -146,11 +163,38 @@ void ClientAndroid::initialize() {
   URI::setClientUrl(m_webServerUri + "mclient/");
   setStatus("正在初始化游戏数据...");
   loadProgressScreen();
+  checkVersion();
+  m_app.setKeepAwake(true);
+}
+
+void ClientAndroid::checkVersion() {
+  m_collected.clear();
+  m_patchQueue.clear();
+  m_patchFailed = false;
   fetch(
       std::string(VERSON_FILE_DIR) + "/version.xml",
       [this](const platform::ByteArray& bytes) { checkAppVersionAndDownLoad(bytes); },
-      [this] { setStatus("网络异常!"); });
-  m_app.setKeepAwake(true);
+      [this] { updateFailed("version list not fetched"); });
+}
+
+void ClientAndroid::updateFailed(const std::string& why) {
+  Log::error(0, "update failed:", why);
+  setStatus(NETWORK_ERROR);
+  offerRetry([this] {
+    setStatus("正在初始化游戏数据...");
+    checkVersion();
+  });
+}
+
+void ClientAndroid::offerRetry(std::function<void()> again) {
+  if (!m_retryListener.empty() || stage() == nullptr) return;
+  m_retryListener.listen(
+      *stage(), platform::MouseEvent::CLICK, [this, again = std::move(again)](platform::Event&) {
+        m_retryListener.clear();
+        NativeOperator::loop().post([again, alive = std::weak_ptr<bool>(m_alive)] {
+          if (!alive.expired()) again();
+        });
+      });
 }
 
 void ClientAndroid::fetch(const std::string& path,
@@ -217,21 +261,22 @@ void ClientAndroid::setStatus(const std::string& text) {
 void ClientAndroid::checkAppVersionAndDownLoad(const platform::ByteArray& bytes) {
   const VersionList list = readVersionList(bytes);
   if (!list.ok) {
-    Log::error(0, "version list is not well-formed XML");
+    updateFailed("version list is not well-formed XML or holds a NUL");
     return;
   }
   const std::string local = getVersion();
-  m_currentVersion = list.version;
   if (list.version == local) {
+    m_currentVersion = list.version;
     cacheResource("");
     return;
   }
-  m_collected = list.resources;
   const auto names = collectAllResource(local, list.version);
   if (!names) {
-    Log::error(0, "version list is too far ahead:", list.version);
+    updateFailed("version " + list.version + " is too far ahead of " + local);
     return;
   }
+  m_currentVersion = list.version;
+  m_collected = list.resources;
   m_patchQueue.assign(names->begin(), names->end());
   loadNext();
 }
@@ -353,6 +398,7 @@ void ClientAndroid::onAppBytes(const platform::ByteArray& bytes) {
                         [this](platform::Event&) { onAppLoaderComplete(); });
   m_appListeners.listen(*m_appLoader, platform::ErrorEvent::IO_ERROR, [this](platform::Event& e) {
     auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+    NativeOperator::heal(APP_FILE_NAME());
     onAppFailed(error != nullptr ? error->text : "load failed");
   });
   m_appLoader->loadBytes(bytes.bytes(), "CliendAnd", File::globalApplicationDomain());
@@ -391,14 +437,7 @@ void ClientAndroid::onAppFailed(const std::string& text) {
   Log::error(0, "game movie:", text);
   m_appListeners.clear();
   setStatus("主应用资源读取失败，点击重试");
-  if (!m_retryListener.empty() || stage() == nullptr) return;
-  // Any tap on the screen tries again.
-  m_retryListener.listen(*stage(), platform::MouseEvent::CLICK, [this](platform::Event&) {
-    m_retryListener.clear();
-    NativeOperator::loop().post([this, alive = std::weak_ptr<bool>(m_alive)] {
-      if (!alive.expired()) loadApp();
-    });
-  });
+  offerRetry([this] { loadApp(); });
 }
 
 // --- Keys

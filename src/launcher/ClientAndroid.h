@@ -33,6 +33,9 @@ class ClientAndroid : public platform::Sprite {
   static constexpr const char* LOCAL_VERSION_FILE_NAME = "version.txt";
   static constexpr const char* LOCAL_RESOURCE_FILE_NAME = "resource.txt";
   static constexpr const char* VERSON_FILE_DIR = "version_1";
+  // More patch lists than this between two versions fail the update instead.
+  static constexpr std::int64_t MAX_PATCH_LISTS = 1000;
+  static constexpr const char* NETWORK_ERROR = "网络异常!";
   static std::string APP_FILE_NAME();
   static std::string LAUNCHER_MOVIE();
 
@@ -62,11 +65,10 @@ class ClientAndroid : public platform::Sprite {
     std::string version;
     std::string resources;
   };
+  // Not ok for a document that is not well-formed or holds a NUL, raw or as a reference.
   static VersionList readVersionList(const platform::ByteArray& bytes);
-  // A version list further ahead than this many patch lists is refused.
-  static constexpr int MAX_PATCH_STEPS = 1000;
   // "version_<n>.xml" for every n strictly between the third parts of the two versions;
-  // none when there would be more than MAX_PATCH_STEPS.
+  // nothing when they are more than MAX_PATCH_LISTS apart.
   static std::optional<std::vector<std::string>> collectAllResource(const std::string& local,
                                                                     const std::string& remote);
   // The distinct entries of the stored list followed by the new ones, compared as whole
@@ -79,6 +81,10 @@ class ClientAndroid : public platform::Sprite {
   ClientAndroid(platform::Application& app, std::string webServerUri, DocumentFactory factory);
 
   void initialize();
+  void checkVersion();
+  void updateFailed(const std::string& why);
+  // The next tap anywhere on the stage runs again, once.
+  void offerRetry(std::function<void()> again);
   void loadProgressScreen();
   void setStatus(const std::string& text);
   void checkAppVersionAndDownLoad(const platform::ByteArray& bytes);

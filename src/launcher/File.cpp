@@ -131,6 +131,8 @@ void File::onLoaded() {
 
 void File::onLoadError(const std::string& text) {
   if (m_loader) m_loader->unload();
+  // A broken copy on the phone would fail every try: the next fetch downloads it.
+  NativeOperator::heal(m_uri);
   if (m_retriesLeft > 0) {
     --m_retriesLeft;
     Log::warn(0, "load of ", m_uri, " failed, retrying: ", text);

@@ -19,8 +19,9 @@ namespace launcher {
 
 // One load of one asset movie or picture by resource path, through the resource cache, into
 // a class domain of its own whose parent is globalApplicationDomain(). A failed load is tried
-// again twice, 100 ms apart; a fetch that the resource cache fails is not retried and ends
-// the load at once. Either way onError runs once, and errorText() says why.
+// again twice, 100 ms apart, each time downloading the file anew (NativeOperator::heal); a
+// fetch that the resource cache fails is not retried and ends the load at once. Either way
+// onError runs once, and errorText() says why.
 //
 // A File stays alive while it loads even when nobody else holds it. Make it with create().
 class File : public std::enable_shared_from_this<File> {

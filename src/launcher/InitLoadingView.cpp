@@ -6,11 +6,13 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
+#include "launcher/ClientAndroid.h"
 #include "launcher/InitLoading.h"
 #include "launcher/InitLoadingViewLang.h"
 #include "launcher/ServerType.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
+#include "shell/alert/AlertView.h"
 
 namespace launcher {
 
@@ -92,8 +94,16 @@ void InitLoadingView::loadRegister() {
       again.startGame();
     }));
   });
+  // A creation movie that cannot load leaves the screen at its last percentage: the message
+  // box says so and its button tries again.
+  auto failed = platform::whileAlive(this, [](InitLoadingView& self, const std::string&) {
+    self._view->alert()->confirm(ClientAndroid::NETWORK_ERROR,
+                                 platform::whileAlive(&self, [](InitLoadingView& again, unsigned) {
+                                   again.loadRegister();
+                                 }));
+  });
   _view->loadResources({"Register"},
-                       std::make_shared<core::LoadResponder>(loaded, progressOn(this)));
+                       std::make_shared<core::LoadResponder>(loaded, progressOn(this), failed));
 }
 
 void InitLoadingView::loadToolBar() {

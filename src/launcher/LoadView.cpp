@@ -1,7 +1,9 @@
 #include "launcher/LoadView.h"
 
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
+#include "launcher/CliendAnd.h"
 #include "launcher/Log.h"
 #include "launcher/LoginView.h"
 #include "launcher/NativeOperator.h"
@@ -23,13 +25,25 @@ constexpr std::size_t kSizeOffset = 5;
 void LoadView::show() {
   if (m_shown) return;
   m_shown = true;
-  _view->loadResources({"Lang"}, std::make_shared<core::LoadResponder>(
-                                     platform::whileAlive(this, [](LoadView& self) {
-                                       ServerType::formatLangData(*self._view);
-                                       self._view->getView<LoginView>()->show();
-                                       self._view->hideLoadingText();
-                                       self.readShield();
-                                     })));
+  _view->loadResources(
+      {"Lang"}, std::make_shared<core::LoadResponder>(
+                    platform::whileAlive(this,
+                                         [](LoadView& self) {
+                                           ServerType::formatLangData(*self._view);
+                                           self._view->getView<LoginView>()->show();
+                                           self._view->hideLoadingText();
+                                           self.readShield();
+                                         }),
+                    nullptr, platform::whileAlive(this, [](LoadView& self, const std::string&) {
+                      self.langFailed();
+                    })));
+}
+
+void LoadView::langFailed() {
+  m_shown = false;
+  _data->onConnect(platform::whileAlive(this, [](LoadView& self) { self.show(); }));
+  _data->close();
+  if (CliendAnd* document = CliendAnd::instance()) document->showLogin(true);
 }
 
 std::optional<std::string> LoadView::decodeShield(const platform::ByteArray& bytes) {

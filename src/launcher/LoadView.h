@@ -17,7 +17,9 @@ class LoadView : public core::SubView {
   // The list's own size limit; it names its size in bytes 5 to 8.
   static constexpr std::size_t MAX_SHIELD_SIZE = 16u << 20;
 
-  // Once per run.
+  // Once per run, unless the text table's movie fails to load: the connection then closes
+  // and the login screen shows its error, whose button connects again and so runs this
+  // step again.
   void show() override;
   void close() override {}
   void clear() override {}
@@ -29,6 +31,7 @@ class LoadView : public core::SubView {
 
  private:
   void readShield();
+  void langFailed();
 
   bool m_shown = false;
   bool m_shieldLoaded = false;

@@ -70,6 +70,18 @@ void dropLater(std::shared_ptr<platform::URLLoader> loader) {
   if (loader && state().loop) state().loop->post([loader = std::move(loader)] {});
 }
 
+// The entries of the stored list, split at ",", empty ones included.
+std::vector<std::string> listEntries(const std::string& text) {
+  std::vector<std::string> entries;
+  for (std::size_t start = 0;;) {
+    const auto comma = text.find(',', start);
+    entries.push_back(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return entries;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 std::map<std::string, NativeOperator::Read>& NativeOperator::reads() {
@@ -308,10 +320,7 @@ std::optional<std::string> NativeOperator::withoutEntry(std::string_view list,
                                                         std::string_view path) {
   bool found = false;
   std::string rest;
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string_view entry = list.substr(start, comma - start);
-    start = comma + 1;
+  for (const auto& entry : listEntries(std::string(list))) {
     if (!found && entry == path) {
       found = true;
       continue;
@@ -322,6 +331,25 @@ std::optional<std::string> NativeOperator::withoutEntry(std::string_view list,
   }
   if (!found) return std::nullopt;
   return rest;
+}
+
+void NativeOperator::heal(const std::string& path) {
+  if (!checkPath(path).empty()) return;
+  Log::warn(0, "\"", printable(path), "\" does not open; it is fetched again");
+  storage().remove(path);
+  cache(path);
+  const auto content = storage().readSync(FileStorage::Root::Storage, RESOURCE_LIST);
+  std::string text =
+      content ? std::string(reinterpret_cast<const char*>(content->data()), content->length())
+              : std::string();
+  if (!text.empty()) {
+    const auto entries = listEntries(text);
+    if (std::find(entries.begin(), entries.end(), path) != entries.end()) return;
+    text += ',';
+  }
+  text += path;
+  if (!storage().writeSync(RESOURCE_LIST, ByteArray(text.data(), text.size())))
+    Log::warn(0, "rewriting ", RESOURCE_LIST, " failed");
 }
 
 }  // namespace launcher

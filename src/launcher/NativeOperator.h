@@ -71,6 +71,10 @@ class NativeOperator {
   // The comma-separated list without the first entry equal to path and without empty
   // entries; none when no entry equals path.
   static std::optional<std::string> withoutEntry(std::string_view list, std::string_view path);
+  // For a stored copy that fails to open: removes it from app storage, marks the path
+  // pending and lists it in "resource.txt" again, so that the next read, in this run or the
+  // next, downloads it.
+  static void heal(const std::string& path);
   static std::size_t readsInFlight();
 
  private:

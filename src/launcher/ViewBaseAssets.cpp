@@ -70,6 +70,11 @@ void ViewBase::loadResources(const std::vector<std::string>& names, ResponderPtr
       [names, responder](int count, int index, int percent, const std::string& speed) {
         if (!responder || index < 0 || index >= static_cast<int>(names.size())) return;
         responder->lProgress(names[static_cast<std::size_t>(index)], percent, index, count, speed);
+      },
+      {},
+      [alive = m_alive, names, responder](int index) {
+        if (!*alive || !responder || index < 0 || index >= static_cast<int>(names.size())) return;
+        responder->lError(names[static_cast<std::size_t>(index)]);
       });
 }
 

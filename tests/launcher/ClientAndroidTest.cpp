@@ -15,6 +15,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/net/URLRequest.h"
+#include "platform/storage/FileStorage.h"
 #include "platform/system/Application.h"
 
 namespace launcher {
@@ -160,6 +161,54 @@ TEST_F(ClientAndroidTest, NetworkFailuresShowInTheStatusLine) {
   EXPECT_EQ(launcher->document(), nullptr);
 }
 
+TEST_F(ClientAndroidTest, UnusableVersionListsShowTheNetworkErrorAndATapTriesAgain) {
+  std::string unreachable;
+  {
+    support::HttpTestServer gone;
+    unreachable = gone.url("/");
+  }
+  inPackage("CliendAnd.vmv", gameMovie());
+  const std::vector<std::string> bodies = {"<list><version>1.0", versionXml("1.0.2000000000", ""),
+                                           versionXml("1.0.1", "a&#0;b")};
+  for (const std::string& body : bodies) {
+    SCOPED_TRACE(body);
+    stage->removeChildren();
+    serveList("version.xml", body);
+    start();
+    ASSERT_TRUE(waitFor([&] { return launcher->statusText() == "网络异常!"; }));
+    EXPECT_FALSE(
+        NativeOperator::storage().exists(platform::FileStorage::Root::Storage, "version.txt"));
+  }
+  launcher = ClientAndroid::create(app, unreachable);
+  stage->removeChildren();
+  stage->addChild(launcher);
+  ASSERT_TRUE(waitFor([&] { return launcher->statusText() == "网络异常!"; }));
+
+  stage->removeChildren();
+  serveList("version.xml", "", 404);
+  start();
+  ASSERT_TRUE(waitFor([&] { return launcher->statusText() == "网络异常!"; }));
+  serveList("version.xml", versionXml(platform::Application::versionNumber(), ""));
+  stage->input().pointerDown(10, 10);
+  stage->input().pointerUp(10, 10);
+  ASSERT_TRUE(waitFor([&] { return launcher->document() != nullptr; })) << launcher->statusText();
+}
+
+TEST_F(ClientAndroidTest, ABrokenStoredGameMovieIsFetchedAgainOnTheRetry) {
+  serveList("version.xml", versionXml(platform::Application::versionNumber(), ""));
+  inStorage("CliendAnd.vmv", "cut in half");
+  inStorage("resource.txt", "");
+  serve("CliendAnd.vmv", gameMovie());
+  start();
+  ASSERT_TRUE(waitFor([&] { return launcher->statusText() == "主应用资源读取失败，点击重试"; }));
+  EXPECT_EQ(stored("resource.txt"), "CliendAnd.vmv") << "listed for the next start too";
+  stage->input().pointerDown(10, 10);
+  stage->input().pointerUp(10, 10);
+  ASSERT_TRUE(waitFor([&] { return launcher->document() != nullptr; })) << launcher->statusText();
+  EXPECT_EQ(stored("CliendAnd.vmv"), gameMovie());
+  EXPECT_EQ(stored("resource.txt"), "");
+}
+
 TEST_F(ClientAndroidTest, AnUnreadableGameMovieOffersARetry) {
   serveList("version.xml", versionXml(platform::Application::versionNumber(), ""));
   start();
@@ -192,16 +241,28 @@ TEST(ClientAndroidRules, PatchListsComeFromTheThirdPartOnly) {
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0.3", "1.0.7"),
             (Names{"version_4.xml", "version_5.xml", "version_6.xml"}));
   for (const char* remote : {"1.0.4", "1.1.3", "0.9.3", "1.0.2", "x"})
-    EXPECT_EQ(ClientAndroid::collectAllResource("1.0.3", remote), Names{}) << remote;
+    EXPECT_TRUE(ClientAndroid::collectAllResource("1.0.3", remote)->empty()) << remote;
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0", "1.0.2"), Names{"version_1.xml"});
 }
 
-TEST(ClientAndroidRules, PatchListsFarAheadAreRefused) {
+TEST(ClientAndroidRules, PatchListStepsAreCapped) {
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0.0", "1.0.1001")->size(), 1000u);
-  EXPECT_FALSE(ClientAndroid::collectAllResource("1.0.0", "1.0.1002"));
+  for (const char* remote : {"1.0.1002", "1.0.2000000000", "1.0.99999999999999"})
+    EXPECT_FALSE(ClientAndroid::collectAllResource("1.0.0", remote)) << remote;
   EXPECT_FALSE(ClientAndroid::collectAllResource("1.0.-2000000000", "1.0.2000000000"));
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0.2147483647", "1.0.5"),
             std::vector<std::string>{});
+}
+
+TEST(ClientAndroidRules, AVersionListHoldingANulIsRefused) {
+  for (const std::string& text :
+       {versionXml("1.0.7", "a.png&#0;b.png"), versionXml("1.0.7&#x00;", ""),
+        versionXml("1.0.7", std::string("a\0b", 3))}) {
+    EXPECT_FALSE(ClientAndroid::readVersionList(platform::ByteArray(text.data(), text.size())).ok)
+        << text;
+  }
+  const std::string fine = versionXml("1.0.7", "a&#10;&#48;.png");
+  EXPECT_TRUE(ClientAndroid::readVersionList(platform::ByteArray(fine.data(), fine.size())).ok);
 }
 
 TEST(ClientAndroidRules, MergeComparesWholeEntriesAndDropsEmptyOnes) {

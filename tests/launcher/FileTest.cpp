@@ -85,6 +85,22 @@ TEST_F(FileTest, FailedLoadIsTriedThreeTimes100msApartThenReportsOnce) {
   EXPECT_FALSE(file->errorText().empty());
 }
 
+TEST_F(FileTest, ABrokenStoredCopyIsDownloadedAgainByTheRetry) {
+  inStorage("assets/cut.vmv", "cut in half");
+  inStorage("resource.txt", "a.png");
+  serve("assets/cut.vmv", readFile(VORN_TEST_TINY_MOVIE));
+  FilePtr file = watched();
+  file->load("assets/cut.vmv");
+  ASSERT_TRUE(waitFor([&] { return loop.pendingTimeouts() == 1; }));
+  EXPECT_TRUE(NativeOperator::hasNewUpdate("assets/cut.vmv"));
+  EXPECT_EQ(stored("resource.txt"), "a.png,assets/cut.vmv") << "also for the next start";
+  loop.advance(File::RETRY_DELAY_MS);
+  ASSERT_TRUE(waitFor([&] { return completes == 1; }));
+  EXPECT_EQ(fetched(), std::vector<std::string>{"assets/cut.vmv"});
+  EXPECT_EQ(stored("assets/cut.vmv"), readFile(VORN_TEST_TINY_MOVIE));
+  EXPECT_EQ(stored("resource.txt"), "a.png");
+}
+
 TEST_F(FileTest, FailedFetchEndsTheLoadWithoutRetrying) {
   serve("assets/none.vmv", "", 404);
   FilePtr file = watched();
@@ -97,6 +113,7 @@ TEST_F(FileTest, FailedFetchEndsTheLoadWithoutRetrying) {
 
 TEST_F(FileTest, SpeedIsTheGrowthPerEventInTenthsOfAKilobyte) {
   inStorage("assets/slow.vmv", std::string(5 * 512, 'x'));
+  serve("assets/slow.vmv", std::string(5 * 512, 'x'));  // what the retries download
   std::vector<std::string> speeds;
   FilePtr file = watched();
   file->onProgress = [&](std::uint64_t, std::uint64_t, const std::string& speed) {

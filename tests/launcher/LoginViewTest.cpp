@@ -5,10 +5,12 @@
 #include "character/PlayerData.h"
 #include "core/protocols/Value.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/LoadView.h"
 #include "launcher/LoginView.h"
 #include "launcher/ServerType.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/formats/Lzma.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
@@ -187,6 +189,24 @@ TEST_F(LoginSequenceTest, KnownAccountEntersTheGameOnceTheToolbarSetHasLoaded) {
   EXPECT_EQ(server.receivedSize(), 0u);
 }
 
+TEST_F(LoginSequenceTest, ABrokenTextMovieClosesTheConnectionAndTheNextOneLogsIn) {
+  URI::setClientUrl(ResourceFixture::server.url("/mclient/"));
+  inPackage(std::string("assets/lang") + URI::MOVIE_SUFFIX, "cut in half");
+  data.connect("127.0.0.1", server.port());
+  ASSERT_TRUE(server.waitForBytes(loop, kGateway));
+  // The load's retries wait on the manual clock.
+  ASSERT_TRUE(waitFor([&] {
+    loop.advance(File::RETRY_DELAY_MS);
+    return !data.connected();
+  }));
+  EXPECT_EQ(server.received().size(), kGateway) << "no Connect on a dead end";
+  EXPECT_EQ(stored(std::string("resource.txt")), std::string("assets/lang") + URI::MOVIE_SUFFIX);
+
+  serve(std::string("assets/lang") + URI::MOVIE_SUFFIX, readFile(VORN_TEST_STARTUP_MOVIE));
+  server.clearReceived();
+  EXPECT_EQ(connectBody().size(), kConnectBody);
+}
+
 TEST_F(LoginSequenceTest, NewAccountOpensCharacterCreation) {
   int opened = 0;
   screen()->openRegister = [&opened] { ++opened; };
@@ -215,6 +235,26 @@ TEST_F(LoginSequenceTest, AReplyCutShortLeavesThePlayerAsItWasAndTheLoginFails) 
   EXPECT_EQ(player->playerId, "");
   EXPECT_TRUE(view->alert()->boxVisible()) << "the reply's listener ran: the login failed";
   EXPECT_FALSE(screen()->inStage());
+}
+
+TEST_F(LoginSequenceTest, ABrokenCreationMovieSaysSoAndItsButtonLoadsAgain) {
+  URI::setClientUrl(ResourceFixture::server.url("/mclient/"));
+  const std::string path = std::string("assets/register") + URI::MOVIE_SUFFIX;
+  inPackage(path, "cut in half");
+  int opened = 0;
+  screen()->openRegister = [&opened] { ++opened; };
+  connectBody();
+  server.send(connectReply({}));
+  ASSERT_TRUE(waitFor([&] {
+    loop.advance(File::RETRY_DELAY_MS);
+    return view->alert()->boxVisible();
+  }));
+  EXPECT_EQ(opened, 0);
+
+  serve(path, readFile(VORN_TEST_STARTUP_MOVIE));
+  view->alert()->alert()->getChild("_yes")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK));
+  ASSERT_TRUE(waitFor([&opened] { return opened == 1; }));
 }
 
 TEST_F(LoginSequenceTest, ReplyWithoutALoginStateShowsAnErrorInsteadOfTheScreen) {

@@ -51,6 +51,8 @@ struct URLLoader::Transfer {
   CURLM* multi = nullptr;
   std::thread worker;
   std::atomic<bool> cancelled{false};
+  std::uint64_t maxBytes = 0;
+  bool tooLarge = false;  // written by the worker before it posts the result
   std::string url;
   std::vector<std::uint8_t> body;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -60,6 +62,10 @@ std::size_t URLLoader::Transfer::onBody(char* data, std::size_t size, std::size_
                                         void* self) {
   auto* t = static_cast<Transfer*>(self);
   if (t->cancelled) return 0;
+  if (size * count > t->maxBytes - t->body.size()) {
+    t->tooLarge = true;
+    return 0;
+  }
   t->body.insert(t->body.end(), data, data + size * count);
   curl_off_t length = -1;
   curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -104,6 +110,7 @@ void URLLoader::load(const URLRequest& request) {
   auto t = std::make_shared<Transfer>(m_loop);
   t->self = t;
   t->url = request.fullUrl();
+  t->maxBytes = m_maxBytes;
   t->easy = curl_easy_init();
   t->multi = curl_multi_init();
   if (!t->easy || !t->multi) throw std::runtime_error("Cannot create an HTTP transfer.");
@@ -114,6 +121,7 @@ void URLLoader::load(const URLRequest& request) {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_deadlineMs));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
@@ -148,9 +156,11 @@ void URLLoader::onDone(int result, long status) {
   t->owner = nullptr;
   t->worker.join();
   const bool answered = status >= 200 && status < 300;
-  if (result != CURLE_OK || !answered) {
+  if (t->tooLarge || result != CURLE_OK || !answered) {
     std::string text;
-    if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && !answered)) {
+    if (t->tooLarge) {
+      text = "body larger than " + std::to_string(t->maxBytes) + " bytes";
+    } else if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && !answered)) {
       text = "HTTP status " + std::to_string(status);
     } else {
       text = t->errorText[0] != '\0' ? t->errorText

@@ -159,6 +159,9 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDe
 void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                         const ColorTransform& inherited) {
   if (!object.visible()) return;
+  // A scale of 0 draws nothing; handed to cairo, it would put the context in an error state
+  // and blank everything drawn after it in the frame.
+  if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
   if (t.maskMode) {
     drawContent(t, object, toDevice, inherited);
     drawChildren(t, object, toDevice, inherited);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -61,12 +62,17 @@ int syncDir(const fs::path& dir) {
   return ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
-// A hidden temporary file beside the target, removed again unless released.
+// The longest file name the file systems we write to take.
+constexpr std::size_t kNameMax = 255;
+
+// A hidden temporary file beside the target, removed again unless released. Its name is the
+// target's, shortened so that the dot and the unique suffix still fit in a file name.
 class TempFile {
  public:
   explicit TempFile(const fs::path& target) {
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    static constexpr std::string_view kSuffix = ".XXXXXX";
+    const std::string name = target.filename().string().substr(0, kNameMax - 1 - kSuffix.size());
+    std::string pattern = (target.parent_path() / ("." + name + std::string(kSuffix))).string();
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd >= 0) m_path = pattern;
     m_error = m_fd < 0 ? errno : 0;

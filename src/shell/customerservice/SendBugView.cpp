@@ -1,6 +1,5 @@
 #include "shell/customerservice/SendBugView.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -160,6 +159,7 @@ void SendBugView::onSubmitLoaded() {
     alert(SendBugViewLang::SubmitSucceeded());
     if (m_sendBug) m_sendBug->cleanTextInput();
     myQuestionList.insert(myQuestionList.begin(), questionRow(m_question));
+    if (myQuestionList.size() > MAX_ROWS) myQuestionList.resize(MAX_ROWS);
     update();
   } else {
     alert(SendBugViewLang::SubmitFailed());
@@ -181,14 +181,14 @@ std::optional<std::vector<std::string>> SendBugView::parseQuestionList(const std
   const auto list = nlohmann::json::parse(body, nullptr, false);
   if (!list.is_array()) return std::nullopt;
   std::vector<std::string> rows;
-  rows.reserve(list.size());
-  for (const auto& pair : list) {
-    if (!pair.is_array() || pair.size() < 2 || !pair[0].is_string() || !pair[1].is_string()) {
+  for (auto pair = list.rbegin(); pair != list.rend(); ++pair) {
+    if (!pair->is_array() || pair->size() < 2 || !(*pair)[0].is_string() ||
+        !(*pair)[1].is_string()) {
       return std::nullopt;
     }
-    rows.push_back(rowText(pair[0].get<std::string>(), pair[1].get<std::string>()));
+    if (rows.size() < MAX_ROWS)
+      rows.push_back(rowText((*pair)[0].get<std::string>(), (*pair)[1].get<std::string>()));
   }
-  std::reverse(rows.begin(), rows.end());
   return rows;
 }
 

@@ -33,6 +33,9 @@ class SendBugView : public core::SubView {
   void close() override;
   void clear() override;
 
+  // The most rows the list keeps: the newest ones.
+  static constexpr std::size_t MAX_ROWS = 100;
+
   // The list's rows, as HTML, newest first; kept for the whole run.
   std::vector<std::string> myQuestionList;
   const std::shared_ptr<SendBug>& layoutObject() const { return m_sendBug; }
@@ -44,7 +47,8 @@ class SendBugView : public core::SubView {
   platform::URLRequest myQuestionsRequest() const;
   // The question is cut to the window's character limit.
   platform::URLRequest submitRequest(int kind, const std::string& question) const;
-  // The rows of a list reply, last pair first; none when the body is no list of text pairs.
+  // The rows of a list reply, last pair first, at most MAX_ROWS; none when the body is no
+  // list of text pairs.
   static std::optional<std::vector<std::string>> parseQuestionList(const std::string& body);
   // One row; the player's and the staff's texts are escaped.
   static std::string rowText(const std::string& question, const std::string& answer);

@@ -141,6 +141,33 @@ TEST_F(URLLoaderTest, FailuresGiveExactlyOneIoError) {
   }
 }
 
+TEST_F(URLLoaderTest, ABodyOverTheCapFails) {
+  server.route("/big", {.body = std::string(2000, 'b')});
+  server.route("/big-unsized", {.body = std::string(2000, 'b'), .omitContentLength = true});
+  server.route("/fits", {.body = std::string(1000, 'f')});
+  for (const char* path : {"/big", "/big-unsized", "/fits"}) {
+    SCOPED_TRACE(path);
+    URLLoader each(loop);
+    Recorder events(each);
+    each.setMaxBytes(1000);
+    each.load(URLRequest(server.url(path)));
+    ASSERT_TRUE(loop.runUntil([&] { return events.finished(); }, 10s));
+    const bool fits = std::string(path) == "/fits";
+    EXPECT_EQ(events.types.back(), fits ? Event::COMPLETE : ErrorEvent::IO_ERROR);
+    EXPECT_EQ(each.data().length(), fits ? 1000u : 0u);
+  }
+}
+
+TEST_F(URLLoaderTest, ALoadNotDoneByItsDeadlineFailsOnce) {
+  server.route("/slow", {.body = std::string(40, 's'), .chunkSize = 1, .pause = 50ms});
+  loader.setDeadlineMs(300);
+  loadAndWait(server.url("/slow"));
+  EXPECT_EQ(record.types.back(), ErrorEvent::IO_ERROR);
+  EXPECT_EQ(std::count(record.types.begin(), record.types.end(), ErrorEvent::IO_ERROR), 1);
+  EXPECT_EQ(std::count(record.types.begin(), record.types.end(), Event::COMPLETE), 0);
+  EXPECT_LT(record.progress.size(), 40u);
+}
+
 TEST_F(URLLoaderTest, QueryVariablesReachTheServerEncoded) {
   server.route("/Mobile/SavePhoneModel.php", {.body = "ok"});
   URLRequest request(server.url("/Mobile/SavePhoneModel.php"));

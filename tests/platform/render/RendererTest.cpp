@@ -183,6 +183,26 @@ TEST_F(RendererTest, NestedAlphasMultiplyAndLayerFlattensOverlaps) {
   }
 }
 
+TEST_F(RendererTest, AnObjectScaledToZeroLeavesWhatFollowsDrawn) {
+  for (const bool bitmap : {false, true}) {
+    stage.removeChildren();
+    auto bar = std::make_shared<Sprite>();
+    if (bitmap) {
+      bar->addChild(
+          std::make_shared<Bitmap>(std::make_shared<BitmapData>(10, 10, false, 0xFF00FF)));
+    } else {
+      bar->graphics().beginFill(0xFF00FF);
+      bar->graphics().drawRect(0, 0, 10, 10);
+    }
+    bar->setScaleX(0);
+    stage.addChild(bar);
+    addShape(0x00FF00, 1, 50, 50, 20, 20);
+    render();
+    SCOPED_TRACE(bitmap ? "bitmap" : "shape");
+    expectRgb(60, 60, {0, 255, 0});
+  }
+}
+
 TEST_F(RendererTest, BlendModesAgainstGrey) {
   struct Case {
     BlendMode mode;

@@ -191,6 +191,20 @@ TEST_F(FileStorageTest, QueryPartStaysInTheFileName) {
   EXPECT_EQ(textOf(*storage.readSync(Root::Storage, "x.swf?rnd=123")), "v1");
 }
 
+TEST_F(FileStorageTest, NamesUpToTheFileNameLimitAreWrittenAndLongerOnesFail) {
+  putFile(tmp / "package" / std::string(252, 'p'), "packaged");
+  for (const std::size_t size : {248u, 249u, 255u}) {
+    const std::string name(size, 'n');
+    EXPECT_TRUE(await(storage.write(name, bytesOf("a"))).complete) << size;
+    EXPECT_TRUE(storage.writeSync("d/" + name, bytesOf("b"))) << size;
+    EXPECT_EQ(fileText(tmp / "storage" / name), "a") << size;
+  }
+  EXPECT_TRUE(await(storage.copyFromPackage(std::string(252, 'p'))).complete);
+  EXPECT_TRUE(await(storage.write(std::string(256, 'n'), bytesOf("x"))).failed());
+  EXPECT_FALSE(storage.writeSync(std::string(256, 'n'), bytesOf("x")));
+  EXPECT_EQ(entries(tmp / "storage").size(), 8u) << "no temporary file is left";
+}
+
 TEST_F(FileStorageTest, SmallSynchronousFilesOfTheLauncher) {
   auto created = storage.openForUpdate("resource.txt");
   ASSERT_TRUE(created);

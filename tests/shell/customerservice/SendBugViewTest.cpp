@@ -101,6 +101,19 @@ TEST_F(SendBugViewTest, ListRepliesThatAreNoListOfTextPairsAreRefused) {
   EXPECT_EQ(SendBugView::parseQuestionList("[[\"a\",\"b\",\"extra\"]]")->size(), 1u);
 }
 
+TEST_F(SendBugViewTest, AListKeepsItsNewestRowsUpToTheCap) {
+  std::string body = "[";
+  for (std::size_t i = 0; i <= SendBugView::MAX_ROWS; ++i)
+    body += (i ? ",[\"q" : "[\"q") + std::to_string(i) + "\",\"a\"]";
+  const auto rows = SendBugView::parseQuestionList(body + "]");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), SendBugView::MAX_ROWS);
+  EXPECT_EQ(rows->front().find("q" + std::to_string(SendBugView::MAX_ROWS)) != std::string::npos,
+            true);
+  EXPECT_EQ(rows->back().find("q1<") != std::string::npos, true) << rows->back();
+  EXPECT_FALSE(SendBugView::parseQuestionList(body + ",[1]]")) << "a bad row past the cap";
+}
+
 TEST_F(SendBugViewTest, AMalformedListEmptiesItAndNeverShowsTheBody) {
   service()->myQuestionList = {"我：old"};
   open("<script>alert(1)</script>");

@@ -23,4 +23,8 @@ void LoadResponder::lProgress(const std::string& name, int percent, int index, i
   progress(name, percent, index, count, speed);
 }
 
+void LoadResponder::lError(const std::string& name) const {
+  if (error) error(name);
+}
+
 }  // namespace core

@@ -6,7 +6,7 @@
 
 namespace core {
 
-// The callback pair with which a window or the start-up sequence waits for named assets.
+// The callbacks with which a window or the start-up sequence waits for named assets.
 // `progress` takes (name, percent), (name, percent, index), (name, percent, index, speed) or
 // (name, percent, index, count, speed).
 class LoadResponder {
@@ -44,15 +44,21 @@ class LoadResponder {
     Five m_five;
   };
 
-  explicit LoadResponder(std::function<void()> onComplete = {}, Progress onProgress = {})
-      : callback(std::move(onComplete)), progress(std::move(onProgress)) {}
+  explicit LoadResponder(std::function<void()> onComplete = {}, Progress onProgress = {},
+                         std::function<void(const std::string& name)> onError = {})
+      : callback(std::move(onComplete)),
+        progress(std::move(onProgress)),
+        error(std::move(onError)) {}
 
   void lCallback() const;
   void lProgress(const std::string& name, int percent, int index, int count,
                  const std::string& speed) const;
+  // The asset that could not be fetched or loaded; the load stopped there.
+  void lError(const std::string& name) const;
 
   std::function<void()> callback;
   Progress progress;
+  std::function<void(const std::string& name)> error;
 };
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 
@@ -86,9 +87,16 @@ void SubView::loadAssets(const std::string& sign, std::function<void()> callback
       platform::whileAlive(this, [callback, ignoreCheck](
                                      SubView& self) { self.finishOpening(callback, ignoreCheck); }),
       platform::whileAlive(
-          this, [description, hideLoading](SubView& self, const std::string&, int percent) {
+          this,
+          [description, hideLoading](SubView& self, const std::string&, int percent) {
             if (!hideLoading) self._view->showLoading(description, std::clamp(percent, 0, 100));
-          }));
+          }),
+      platform::whileAlive(this, [](SubView& self, const std::string& name) {
+        // The loading bar and its mask go, and a later open loads again.
+        self._view->hideLoading();
+        self._assetsLoaded = false;
+        platform::LogOutput::write("error", "window", self._instanceName, "could not load", name);
+      }));
   _view->loadResources({sign}, responder);
 }
 

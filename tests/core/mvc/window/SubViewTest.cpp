@@ -8,6 +8,8 @@
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/TitleWindow.h"
 #include "launcher/Config.h"
+#include "launcher/NativeOperator.h"
+#include "platform/storage/FileStorage.h"
 
 namespace core::testing {
 namespace {
@@ -52,6 +54,22 @@ TEST_F(SubViewTest, LoadAssetsDoesNothingWhenOpenOrAlreadyAsked) {
   EXPECT_EQ(hides, 0);
   window->_assetsLoaded = false;
   EXPECT_THROW(window->open("NoSuchAsset"), std::runtime_error);
+}
+
+TEST_F(SubViewTest, AMovieThatFailsToLoadHidesTheBarAndALaterOpenLoadsAgain) {
+  platform::FileStorage files(loop, {storage / "package", storage / "app"});
+  launcher::NativeOperator::setup(loop, files);
+  view->addAssets("Broken", "../broken.vmv");  // refused, so the fetch fails
+  window->open("Broken");
+  EXPECT_TRUE(window->_assetsLoaded);
+  loop.advance(0);
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(window->_assetsLoaded);
+  EXPECT_FALSE(window->inStage());
+  view->addResource("Broken", launcher::File::create());
+  window->open("Broken");
+  EXPECT_TRUE(window->inStage());
+  launcher::NativeOperator::shutdown();
 }
 
 TEST_F(SubViewTest, SwitchSelfTogglesUnlessKeysAreIgnored) {
