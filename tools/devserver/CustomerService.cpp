@@ -88,6 +88,7 @@ HttpResponse CustomerService::viewAnswer(std::string_view query) {
   const auto values = parseQuery(query);
   if (!values) return HttpResponse::error(400);
   nlohmann::json pairs = nlohmann::json::array();
+  const std::lock_guard lock(m_mutex);
   sqlite::ResetOnExit reset{m_byUser};
   sqlite::bindText(m_byUser, 1, valueOf(*values, "pogame_uid"));
   int code = SQLITE_ROW;
@@ -112,6 +113,7 @@ HttpResponse CustomerService::submitQuestion(std::string_view query) {
                      platform::toUtf32(question).size() <=
                          static_cast<std::size_t>(shell::SendBug::MAX_QUESTION_CHARS);
   if (!valid) return text("0");
+  const std::lock_guard lock(m_mutex);
   sqlite::ResetOnExit reset{m_insert};
   sqlite::bindText(m_insert, 1, uid);
   sqlite::bindText(m_insert, 2, valueOf(*values, "guid"));
@@ -123,6 +125,7 @@ HttpResponse CustomerService::submitQuestion(std::string_view query) {
 }
 
 bool CustomerService::answer(long long id, std::string_view answerText) {
+  const std::lock_guard lock(m_mutex);
   sqlite::ResetOnExit reset{m_answer};
   sqlite3_bind_int64(m_answer, 1, id);
   sqlite::bindText(m_answer, 2, answerText);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace devserver {
 
 // The customer-service web scripts: players' questions in a table of the server's SQLite file
 // (every access a prepared statement), listed per store-platform user with their answers.
+// Safe from any thread: one call at a time uses the statements.
 class CustomerService {
  public:
   static constexpr const char* VIEW_ANSWER = "/Mobile/ViewAnswer.php";
@@ -42,6 +44,7 @@ class CustomerService {
   void release();
   void check(int code, int expected, const char* what);
 
+  std::mutex m_mutex;
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_insert = nullptr;
   sqlite3_stmt* m_byUser = nullptr;

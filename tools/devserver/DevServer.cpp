@@ -10,7 +10,7 @@ DevServer::DevServer(const Options& options)
       m_customerService(options.db),
       m_resources(options.resources),
       m_versions(m_resources, options.resourceVersion),
-      m_http(m_io, static_cast<std::uint16_t>(options.httpPort), m_log),
+      m_http(static_cast<std::uint16_t>(options.httpPort), m_log),
       m_game(m_io, static_cast<std::uint16_t>(options.gamePort), m_accounts, m_log,
              options.loginKey) {
   m_http.route(std::string("/") + VersionLists::FOLDER + "/",

@@ -16,7 +16,8 @@
 
 namespace devserver {
 
-// The whole server on one io_context: HTTP for the resources, the game protocol, the accounts.
+// The whole server: HTTP for the resources on its own threads, the game protocol and the
+// accounts on one io_context.
 class DevServer {
  public:
   // Where the resource files are served.

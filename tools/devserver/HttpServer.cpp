@@ -1,11 +1,8 @@
 #include "devserver/HttpServer.h"
 
-#include <array>
-#include <memory>
-
-#include <asio/read_until.hpp>
-#include <asio/streambuf.hpp>
-#include <asio/write.hpp>
+#include <httplib.h>
+#include <stdexcept>
+#include <sys/socket.h>
 
 #include "devserver/RequestLog.h"
 
@@ -13,13 +10,20 @@ namespace devserver {
 
 namespace {
 
+constexpr const char* kHost = "127.0.0.1";
+
 struct StatusText {
   int status;
   const char* text;
 };
 constexpr StatusText kStatusTexts[] = {
-    {200, "OK"},        {400, "Bad Request"},        {403, "Forbidden"},
-    {404, "Not Found"}, {405, "Method Not Allowed"}, {431, "Request Header Fields Too Large"},
+    {200, "OK"},
+    {400, "Bad Request"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {414, "URI Too Long"},
+    {500, "Internal Server Error"},
 };
 
 const char* statusText(int status) {
@@ -36,15 +40,14 @@ int hexValue(char c) {
   return -1;
 }
 
-std::string serialize(const HttpResponse& response, bool withBody) {
-  std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " +
-                    statusText(response.status) + "\r\nContent-Type: " + response.contentType +
-                    "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                    "\r\nConnection: close\r\n";
-  if (response.status == 405) out += "Allow: GET, HEAD\r\n";
-  out += "\r\n";
-  if (withBody) out += response.body;
-  return out;
+void setContent(httplib::Response& out, const HttpResponse& response) {
+  out.status = response.status;
+  out.set_content(response.body, response.contentType);
+}
+
+std::string requestLine(const httplib::Request& request) {
+  if (request.method.empty()) return "(unreadable request)";
+  return request.method + " " + request.target + " " + request.version;
 }
 
 }  // namespace
@@ -53,62 +56,38 @@ HttpResponse HttpResponse::error(int status) {
   return HttpResponse{status, "text/plain; charset=utf-8", std::string(statusText(status)) + "\n"};
 }
 
-class HttpServer::Session : public std::enable_shared_from_this<Session> {
- public:
-  Session(asio::ip::tcp::socket socket, const HttpServer& server)
-      : m_socket(std::move(socket)), m_server(server), m_input(MAX_HEAD) {}
+HttpServer::HttpServer(std::uint16_t port, RequestLog& log, std::chrono::seconds idleTimeout)
+    : m_server(std::make_unique<httplib::Server>()), m_log(log) {
+  m_server->set_keep_alive_max_count(1);
+  m_server->set_keep_alive_timeout(idleTimeout.count());
+  m_server->set_read_timeout(idleTimeout.count());
+  m_server->set_write_timeout(idleTimeout.count());
+  // Address reuse only: a port another server holds stays taken.
+  m_server->set_socket_options([](int socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  // Every request is answered here, ahead of the library's pattern routing.
+  m_server->set_pre_routing_handler(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        serve(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+      });
+  // Requests the library refuses itself get the same plain bodies as ours.
+  m_server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (response.body.empty()) setContent(response, HttpResponse::error(response.status));
+  });
+  m_server->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+    m_log.write("http " + requestLine(request) + " -> " + std::to_string(response.status));
+  });
+  const int bound = port == 0                             ? m_server->bind_to_any_port(kHost)
+                    : m_server->bind_to_port(kHost, port) ? port
+                                                          : -1;
+  if (bound <= 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+  m_port = static_cast<std::uint16_t>(bound);
+}
 
-  void start() {
-    asio::async_read_until(m_socket, m_input, "\r\n\r\n",
-                           [self = shared_from_this()](std::error_code error, std::size_t size) {
-                             self->onHead(error, size);
-                           });
-  }
-
- private:
-  void onHead(std::error_code error, std::size_t size) {
-    if (error && error != asio::error::not_found) return;
-    std::string head;
-    HttpResponse response;
-    if (error) {
-      response = HttpResponse::error(431);
-    } else {
-      head.assign(asio::buffers_begin(m_input.data()), asio::buffers_begin(m_input.data()) + size);
-      response = m_server.respond(head);
-    }
-    const std::string line = head.substr(0, head.find("\r\n"));
-    m_server.m_log.write("http " + (line.empty() ? std::string("(head too large)") : line) +
-                         " -> " + std::to_string(response.status));
-    m_output = serialize(response, line.rfind("HEAD ", 0) != 0);
-    asio::async_write(m_socket, asio::buffer(m_output),
-                      [self = shared_from_this()](std::error_code error, std::size_t) {
-                        if (error) return;
-                        std::error_code ignored;
-                        self->m_socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-                        self->drain();
-                      });
-  }
-
-  // Reads what the client still sends until it closes: closing with unread input would reset
-  // the connection and could cost the client the response.
-  void drain() {
-    m_socket.async_read_some(asio::buffer(m_scrap),
-                             [self = shared_from_this()](std::error_code error, std::size_t) {
-                               if (!error) self->drain();
-                             });
-  }
-
-  asio::ip::tcp::socket m_socket;
-  const HttpServer& m_server;
-  asio::streambuf m_input;
-  std::string m_output;
-  std::array<char, 1024> m_scrap{};
-};
-
-HttpServer::HttpServer(asio::io_context& io, std::uint16_t port, RequestLog& log)
-    : m_acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), port)),
-      m_port(m_acceptor.local_endpoint().port()),
-      m_log(log) {}
+HttpServer::~HttpServer() { stop(); }
 
 void HttpServer::route(std::string prefix, Handler handler) {
   routeWithQuery(std::move(prefix),
@@ -121,32 +100,36 @@ void HttpServer::routeWithQuery(std::string prefix, QueryHandler handler) {
   m_routes.push_back(Route{std::move(prefix), std::move(handler)});
 }
 
-void HttpServer::start() { acceptNext(); }
+void HttpServer::start() {
+  m_thread = std::thread([this] {
+    m_server->listen_after_bind();
+    m_finished = true;
+  });
+  // The library's stop() does nothing until its accept loop runs.
+  while (!m_server->is_running() && !m_finished) std::this_thread::yield();
+}
 
 void HttpServer::stop() {
-  std::error_code ignored;
-  m_acceptor.close(ignored);
+  if (!m_thread.joinable()) return;
+  if (m_server->is_running()) m_server->stop();
+  m_thread.join();
 }
 
-void HttpServer::acceptNext() {
-  m_acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
-    if (error) return;
-    std::make_shared<Session>(std::move(socket), *this)->start();
-    acceptNext();
-  });
-}
-
-HttpResponse HttpServer::respond(std::string_view head) const {
-  const std::string_view line = head.substr(0, head.find("\r\n"));
-  const std::size_t firstSpace = line.find(' ');
-  const std::size_t secondSpace = line.find(' ', firstSpace + 1);
-  if (firstSpace == std::string_view::npos || secondSpace == std::string_view::npos ||
-      line.substr(secondSpace + 1).rfind("HTTP/1.", 0) != 0) {
-    return HttpResponse::error(400);
+void HttpServer::serve(const httplib::Request& request, httplib::Response& response) const {
+  if (request.method != "GET" && request.method != "HEAD") {
+    setContent(response, HttpResponse::error(405));
+    response.set_header("Allow", "GET, HEAD");
+    return;
   }
-  const std::string_view method = line.substr(0, firstSpace);
-  if (method != "GET" && method != "HEAD") return HttpResponse::error(405);
-  const std::string_view target = line.substr(firstSpace + 1, secondSpace - firstSpace - 1);
+  try {
+    setContent(response, respond(request.target));
+  } catch (const std::exception& error) {
+    m_log.write("http " + requestLine(request) + " failed: " + error.what());
+    setContent(response, HttpResponse::error(500));
+  }
+}
+
+HttpResponse HttpServer::respond(std::string_view target) const {
   std::string path;
   if (!decodePath(target, path)) return HttpResponse::error(400);
   std::string_view query = target.substr(0, target.find('#'));

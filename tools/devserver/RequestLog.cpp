@@ -12,6 +12,7 @@ RequestLog::RequestLog(const std::optional<std::filesystem::path>& file) {
 }
 
 void RequestLog::write(std::string_view line) {
+  const std::lock_guard lock(m_mutex);
   std::cerr << line << '\n' << std::flush;
   if (m_file.is_open()) m_file << line << '\n' << std::flush;
 }

@@ -1,9 +1,8 @@
 #include "devserver/ResourceFolder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "platform/storage/DiskFile.h"
 #include "platform/storage/PathResolver.h"
 
 namespace devserver {
@@ -30,6 +29,22 @@ const char* contentType(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
+// True when the path names a regular file below the root through no hidden name and no link.
+bool servable(const std::filesystem::path& root, std::string_view relative) {
+  std::filesystem::path current = root;
+  std::filesystem::file_status status;
+  for (const std::filesystem::path& part : std::filesystem::path(relative)) {
+    const std::string name = part.string();
+    if (name.empty() || name == ".") continue;
+    if (name.starts_with('.')) return false;
+    current /= part;
+    std::error_code error;
+    status = std::filesystem::symlink_status(current, error);
+    if (error || std::filesystem::is_symlink(status)) return false;
+  }
+  return std::filesystem::is_regular_file(status);
+}
+
 }  // namespace
 
 ResourceFolder::ResourceFolder(std::filesystem::path root) : m_root(std::move(root)) {}
@@ -37,13 +52,11 @@ ResourceFolder::ResourceFolder(std::filesystem::path root) : m_root(std::move(ro
 HttpResponse ResourceFolder::get(std::string_view relative) const {
   const auto file = platform::PathResolver::resolve(m_root, relative);
   if (!file) return HttpResponse::error(403);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(*file, error)) return HttpResponse::error(404);
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return HttpResponse::error(404);
-  HttpResponse response{200, contentType(*file), {}};
-  response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return response;
+  std::vector<std::uint8_t> bytes;
+  if (!servable(m_root, relative) || platform::DiskFile::read(*file, bytes) != 0) {
+    return HttpResponse::error(404);
+  }
+  return HttpResponse{200, contentType(*file), std::string(bytes.begin(), bytes.end())};
 }
 
 std::vector<std::string> ResourceFolder::list() const {
@@ -52,8 +65,8 @@ std::vector<std::string> ResourceFolder::list() const {
   std::filesystem::recursive_directory_iterator it(m_root, error), end;
   for (; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.starts_with('.')) {
-      if (it->is_directory(error)) it.disable_recursion_pending();
+    if (name.starts_with('.') || it->is_symlink(error)) {
+      it.disable_recursion_pending();
       continue;
     }
     if (!it->is_regular_file(error)) continue;

@@ -1,11 +1,6 @@
 #include "platform/movie/MovieLoader.h"
 
-#include <atomic>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
-#include <unistd.h>
 
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
@@ -15,48 +10,14 @@
 #include "platform/display/MovieClip.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "platform/movie/FontFolder.h"
 #include "platform/movie/ManifestParser.h"
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieArchive.h"
 
 namespace platform {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Font files of movies, written out because the font registry reads files; removed at exit.
-class FontFolder {
- public:
-  static FontFolder& shared() {
-    static FontFolder folder;
-    return folder;
-  }
-  ~FontFolder() {
-    std::error_code ec;
-    if (!m_path.empty()) fs::remove_all(m_path, ec);
-  }
-  // Empty on failure.
-  std::string write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-    const std::lock_guard lock(m_mutex);
-    std::error_code ec;
-    if (m_path.empty()) {
-      m_path = fs::temp_directory_path(ec) / ("vorn-fonts-" + std::to_string(::getpid()));
-      fs::create_directories(m_path, ec);
-    }
-    const fs::path path =
-        m_path / (std::to_string(m_next++) + fs::path(fileName).extension().string());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return out.good() ? path.string() : std::string();
-  }
-
- private:
-  std::mutex m_mutex;
-  fs::path m_path;
-  unsigned m_next = 0;
-};
 
 // Off the loop thread: the container, the manifest, the files it names, the images.
 std::optional<MovieAssets> readAssets(const std::vector<std::uint8_t>& bytes, std::string& error) {

@@ -45,7 +45,8 @@ class Application {
   // refused with false. The address is passed as one argument, never through a shell.
   bool openURL(std::string_view url);
   void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
-  // Starts argv detached and reaps it when it ends; the default launcher.
+  // Starts argv detached with no descriptor but the standard three and reaps it when it
+  // ends; the default launcher.
   static bool spawnDetached(const std::vector<std::string>& argv);
 
   Clipboard& clipboard() { return *m_clipboard; }

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,25 @@ TEST_F(ApplicationTest, SpawnDetachedReportsWhetherTheProgramStarted) {
   EXPECT_TRUE(Application::spawnDetached({"true", "ignored argument"}));
   EXPECT_FALSE(Application::spawnDetached({"vorn-no-such-program"}));
   EXPECT_THROW(Application::spawnDetached({}), std::invalid_argument);
+}
+
+TEST_F(ApplicationTest, SpawnedProgramsGetOnlyTheStandardDescriptors) {
+  // A pipe open without close-on-exec, as the game's socket is.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string writeEnd = std::to_string(ends[1]);
+  // The program writes into the pipe only when it holds the descriptor.
+  ASSERT_TRUE(Application::spawnDetached(
+      {"sh", "-c", "{ printf inherited >&" + writeEnd + "; } 2>/dev/null; exit 0"}));
+  ::close(ends[1]);
+  // The read ends once every write end is closed: ours now, the program's when it exits.
+  std::string received;
+  char buffer[64];
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+    received.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(ends[0]);
+  EXPECT_EQ(received, "");
 }
 
 TEST_F(ApplicationTest, ClipboardKeepsTextUntilReplaced) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "devserver/CustomerService.h"
 #include "platform/net/URLRequest.h"
@@ -97,6 +98,23 @@ TEST(CustomerServiceHttp, TheTwoScriptsAnswerOnTheHttpPort) {
   EXPECT_EQ(httpStatus(listed), 200);
   EXPECT_EQ(httpBody(listed), R"([["卡住了 & <怎么办>",""]])");
   EXPECT_EQ(httpStatus(get("/Mobile/ViewAnswer.php/more?pogame_uid=x")), 404);
+}
+
+TEST(CustomerServiceHttp, ADatabaseErrorAnswers500AndTheServerGoesOn) {
+  ServerHarness server;
+  server.start();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(server.database().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DROP TABLE questions", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  auto get = [&](const std::string& target) {
+    return httpStatus(httpExchange(server.httpPort(), "GET " + target + " HTTP/1.1\r\n\r\n"));
+  };
+  EXPECT_EQ(get(submitTarget("u1", "q", "1")), 500);
+  EXPECT_EQ(get("/Mobile/ViewAnswer.php?pogame_uid=u1"), 500);
+  EXPECT_EQ(get("/version_1/version.xml"), 200);
+  EXPECT_NE(server.logText().find("failed: questions: cannot"), std::string::npos)
+      << server.logText();
 }
 
 }  // namespace

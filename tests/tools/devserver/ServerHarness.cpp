@@ -46,7 +46,7 @@ void ServerHarness::start(const std::string& resourceVersion) {
   options.httpPort = 0;
   options.gamePort = 0;
   options.resources = resources();
-  options.db = m_dir / "data" / "accounts.sqlite";
+  options.db = database();
   options.log = m_dir / "server.log";
   options.resourceVersion = resourceVersion;
   options.loginKey = kLoginKey;

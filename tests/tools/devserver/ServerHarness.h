@@ -35,6 +35,7 @@ class ServerHarness {
   std::uint16_t gamePort() const { return m_server->gamePort(); }
   std::filesystem::path resources() const { return m_dir / "resources"; }
   std::filesystem::path outside() const { return m_dir / "outside.txt"; }
+  std::filesystem::path database() const { return m_dir / "data" / "accounts.sqlite"; }
   std::string logText() const;
 
  private:
