@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "TwoParts.h"
 #include "launcher/ClientAndroid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kMaxInput = 16 * 1024;
   if (size > kMaxInput) return 0;
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::size_t cut = input.find('\0');
-  const std::string stored = input.substr(0, cut);
-  const std::string collected = cut == std::string::npos ? "" : input.substr(cut + 1);
+  const auto [storedPart, collectedPart, split] = twoParts(data, size);
+  const std::string stored(storedPart);
+  const std::string collected(collectedPart);
   std::vector<std::string> refused;
   const auto merged = launcher::ClientAndroid::mergeResources(stored, collected, &refused);
   std::set<std::string> seen;

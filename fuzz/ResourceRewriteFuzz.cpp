@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "TwoParts.h"
 #include "launcher/NativeOperator.h"
 
 namespace {
@@ -28,10 +29,7 @@ std::map<std::string, int> counts(std::string_view list) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kMaxInput = 4096;
   if (size > kMaxInput) return 0;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::size_t cut = input.find('\0');
-  const std::string_view list = input.substr(0, cut);
-  const std::string_view path = cut == std::string_view::npos ? "" : input.substr(cut + 1);
+  const auto [list, path, split] = twoParts(data, size);
   const auto rest = launcher::NativeOperator::withoutEntry(list, path);
   std::map<std::string, int> expected = counts(list);
   const auto listed = expected.find(std::string(path));

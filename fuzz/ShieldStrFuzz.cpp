@@ -6,16 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "TwoParts.h"
 #include "platform/text/Utf8.h"
 #include "shell/wordfilter/ShieldStr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kMaxInput = 16 * 1024;
   if (size > kMaxInput) return 0;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::size_t cut = input.find('\0');
-  const std::string_view list = input.substr(0, cut);
-  const std::string_view text = cut == std::string_view::npos ? input : input.substr(cut + 1);
+  const auto [list, second, split] = twoParts(data, size);
+  const std::string_view text = split ? second : list;
 
   shell::ShieldStr filter;
   filter.unCompress1(list, "||");
