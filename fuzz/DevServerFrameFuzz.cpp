@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::shared_ptr<devserver::GameSession> session;
   server.acceptor.async_accept([&](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;
-    session =
-        std::make_shared<devserver::GameSession>(std::move(socket), server.accounts, server.log);
+    // A key, so that logins are checked rather than all refused.
+    session = std::make_shared<devserver::GameSession>(std::move(socket), server.accounts,
+                                                       server.log, "fuzz-login-key");
     session->start();
   });
   asio::ip::tcp::socket peer(server.io);
