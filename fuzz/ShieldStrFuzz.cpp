@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a banned-word list, a NUL, and a text (no NUL: the text is the
-// list too). Masking keeps the text's length in characters, changes characters only into
-// "*", and leaves the text untouched exactly when the test finds nothing.
+// list too). Masking keeps the text's length in 16-bit text units, changes characters only
+// into "*", and leaves the text untouched exactly when the test finds nothing.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -24,15 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (masked != text) std::abort();
     return 0;
   }
+  // Each masked character becomes one "*" per 16-bit text unit it takes.
   const std::u32string before = platform::toUtf32(text);
   const std::u32string after = platform::toUtf32(masked);
-  if (before.size() != after.size()) std::abort();
   bool changed = false;
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if (after[i] == before[i]) continue;
-    if (after[i] != U'*') std::abort();
+  std::size_t j = 0;
+  for (const char32_t c : before) {
+    if (j < after.size() && after[j] == c) {
+      ++j;
+      continue;
+    }
+    const std::size_t units = c > 0xFFFF ? 2 : 1;
+    for (std::size_t k = 0; k < units; ++k, ++j) {
+      if (j >= after.size() || after[j] != U'*') std::abort();
+    }
     changed = true;
   }
+  if (j != after.size()) std::abort();
   if (!changed && masked.find('*') == std::string::npos) std::abort();
   return 0;
 }
