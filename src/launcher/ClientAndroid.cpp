@@ -123,12 +123,15 @@ ClientAndroid::VersionList ClientAndroid::readVersionList(const platform::ByteAr
 
 std::optional<std::vector<std::string>> ClientAndroid::collectAllResource(
     const std::string& local, const std::string& remote) {
-  // Wide enough that neither the step past the local part nor the difference overflows.
-  const std::int64_t first = std::int64_t{thirdPart(local)} + 1;
+  const std::int64_t last = thirdPart(local);
   const std::int64_t end = thirdPart(remote);
-  if (end - first > MAX_PATCH_LISTS) return std::nullopt;
   std::vector<std::string> names;
-  for (std::int64_t n = first; n < end; ++n)
+  if (end <= last) return names;
+  // Counted unsigned: the parts may lie anywhere in 64 bits, their distance still fits.
+  const std::uint64_t count =
+      static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(last) - 1;
+  if (count > static_cast<std::uint64_t>(MAX_PATCH_LISTS)) return std::nullopt;
+  for (std::int64_t n = last + 1; n < end; ++n)
     names.push_back("version_" + std::to_string(n) + ".xml");
   return names;
 }

@@ -252,6 +252,10 @@ TEST(ClientAndroidRules, PatchListStepsAreCapped) {
   EXPECT_FALSE(ClientAndroid::collectAllResource("1.0.-2000000000", "1.0.2000000000"));
   EXPECT_EQ(ClientAndroid::collectAllResource("1.0.2147483647", "1.0.5"),
             std::vector<std::string>{});
+  EXPECT_EQ(ClientAndroid::collectAllResource("1.0.9223372036854775807", "1.0.5"),
+            std::vector<std::string>{});
+  EXPECT_FALSE(
+      ClientAndroid::collectAllResource("1.0.-9223372036854775808", "1.0.9223372036854775807"));
 }
 
 TEST(ClientAndroidRules, AVersionListHoldingANulIsRefused) {
