@@ -13,6 +13,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "scene/MapStatic.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/processtips/ProcessTipsView.h"
@@ -45,6 +46,7 @@ void View::enterGame() {
   if (m_services.showScreen) m_services.showScreen();
   ui::CustomMouseCursor::init(_structure->mouse(), _stage);
   addToFrameProcessList(ui::ImageEvent::IMAGE_ENTER_FRAME, [] { ui::Image::enterFrameImage(); });
+  setSceneStatics();
   addKeyEvents();
   if (m_services.initKey) m_services.initKey();
   launcher::SoundEffect::setUrl(launcher::URI::soundEffectUrl());
@@ -52,6 +54,21 @@ void View::enterGame() {
       [](const std::string& path) { return launcher::URI::getVersion(path); });
   launcher::SoundEffect::load();
   if (_data != nullptr) _data->call(character::Mod_Player::RequestActiveValue);
+}
+
+void View::setSceneStatics() {
+  using scene::MapStatic;
+  MapStatic::mapStage() = _stage;
+  MapStatic::effectLayder() = _structure->tipLayer();
+  MapStatic::FolderDrama() = launcher::URI::dramaUrl();
+  MapStatic::FolderPortal() = launcher::URI::portalUrl();
+  MapStatic::FolderEffects() = launcher::URI::effectsUrl();
+  MapStatic::FolderScreen() = launcher::URI::screenUrl();
+  MapStatic::FolderSound() = launcher::URI::soundUrl();
+  MapStatic::FolderMap() = launcher::URI::getMapUrl();
+  MapStatic::FolderItem() = launcher::URI::goodsIconUrl();
+  MapStatic::FolderNPC() = launcher::URI::npcIconUrl();
+  MapStatic::getVersion() = [](const std::string& path) { return launcher::URI::getVersion(path); };
 }
 
 void View::addKeyEvents() {

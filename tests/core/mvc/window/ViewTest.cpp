@@ -10,6 +10,7 @@
 #include "launcher/Cookie.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
+#include "scene/MapStatic.h"
 #include "platform/display/KeyboardEvent.h"
 #include "shell/alert/AlertView.h"
 #include "ui/ImageEvent.h"
@@ -259,6 +260,9 @@ TEST_F(ViewTest, EnterGameBuildsTheScreenInOrderAndTurnsKeysOn) {
   stage->input().keyDown(65);
   EXPECT_EQ(steps.back(), "down");
   EXPECT_EQ(launcher::SoundEffect::url(), launcher::URI::soundEffectUrl());
+  EXPECT_EQ(scene::MapStatic::mapStage(), stage.get());
+  EXPECT_EQ(scene::MapStatic::effectLayder(), view->structure()->tipLayer());
+  EXPECT_EQ(scene::MapStatic::FolderScreen(), launcher::URI::screenUrl());
 }
 
 // --- Keyboard routing
