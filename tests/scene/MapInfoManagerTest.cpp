@@ -10,6 +10,7 @@
 #include "launcher/ResourceFixture.h"
 #include "mission/MissionType.h"
 #include "platform/formats/Xml.h"
+#include "scene/BFS.h"
 #include "scene/MapInfoManager.h"
 #include "scene/MapStatic.h"
 #include "town/TownType.h"
@@ -177,6 +178,30 @@ TEST_F(MapInfoManagerTest, BossTownsAndMissionsLoadFromTheirFolders) {
   EXPECT_EQ(mission->urlSound, "assets/map/sound/m.mp3");
   EXPECT_EQ(mission->portals.size(), 0u) << "type 0 is no mission portal in a mission";
   EXPECT_EQ(MapInfoManager::getMissionMapInfo(300, 0, {})->url, "assets/map/mission/JiaZu/map");
+}
+
+TEST_F(MapInfoManagerTest, TheStandInTownLoadsAndCanBeWalkedRound) {
+  inPackage("assets/map/town/YueHeCun/config.xml",
+            readFile(std::string(VORN_ASSET_DIR) + "/assets/map/town/YueHeCun/config.xml"));
+  Answer& answer = town("YueHeCun");
+  ASSERT_TRUE(answered());
+  ASSERT_TRUE(answer.info) << answer.error.value_or("");
+  const MapInfo& info = *answer.info;
+  EXPECT_EQ(info.mapW, 100);
+  EXPECT_EQ(info.mapH, 26);
+  EXPECT_EQ(info.portals.size(), 2u);
+  ASSERT_EQ(info.builds.size(), 1u);
+  EXPECT_EQ(info.builds[0].url, "assets/map/build/house.png?v=");
+  for (int row = 0; row < 9; ++row)
+    EXPECT_EQ(info.barriers[row], std::vector<std::uint8_t>(100, 0)) << row;
+
+  // From the west end of the road past the fence to the far side of the pond.
+  scene::BFS finder;
+  finder.resetMap(info.barriers, info.mapW, info.mapH, info.url);
+  const auto way = finder.findPatchSmooth(5, 16, 74, 22);
+  ASSERT_GE(way.size(), 3u);
+  EXPECT_EQ(way.front(), (scene::BFS::Cell{5, 16}));
+  EXPECT_EQ(way.back(), (scene::BFS::Cell{74, 22}));
 }
 
 }  // namespace
