@@ -63,11 +63,8 @@ void convertRecruit(Record& record) {
 }
 
 std::string secondElement(const std::string& list) {
-  const std::size_t first = list.find(',');
-  if (first == std::string::npos) return {};
-  const std::size_t second = list.find(',', first + 1);
-  return list.substr(first + 1,
-                     second == std::string::npos ? std::string::npos : second - first - 1);
+  const auto parts = core::CustomObject::splitList(list);
+  return parts.size() > 1 ? parts[1] : std::string();
 }
 
 }  // namespace
