@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "core/RunContext.h"
-#include "core/utils/LangManager.h"
+#include "items/ItemBasicLang.h"
 #include "launcher/Config.h"
 
 namespace character {
 
 namespace {
 
-constexpr int kSilverText = 1;
 constexpr int kSilverCost = 5;
 
 using Record = PetType::Record;
@@ -75,7 +74,7 @@ const std::map<int, std::string>& PetType::Recruit_Condition_Type() {
 }
 
 std::map<int, std::string> PetType::CostTypeNames() {
-  return {{kSilverCost, core::LangManager::Text(kSilverText)}};
+  return {{kSilverCost, items::ItemBasicLang::Money()}};
 }
 
 void PetType::init() {
