@@ -44,6 +44,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     for (const auto& [target, sql] : statements) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
     }
+    m_items = std::make_unique<ItemStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -53,6 +54,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
 Accounts::~Accounts() { release(); }
 
 void Accounts::release() {
+  m_items.reset();
   for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert}) {
     sqlite3_finalize(statement);
   }

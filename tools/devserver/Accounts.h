@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "devserver/ItemStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,6 +47,8 @@ class Accounts {
   std::optional<Role> findByOpenId(std::string_view openId);
   std::optional<Role> findByGuid(std::string_view guid);
   Creation create(std::string_view openId, std::string_view name, int role);
+  // The roles' item containers, in the same file.
+  ItemStore& items() { return *m_items; }
 
  private:
   void release();
@@ -57,6 +62,7 @@ class Accounts {
   sqlite3_stmt* m_byGuid = nullptr;
   sqlite3_stmt* m_byName = nullptr;
   sqlite3_stmt* m_insert = nullptr;
+  std::unique_ptr<ItemStore> m_items;
 };
 
 }  // namespace devserver

@@ -12,6 +12,7 @@
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/RequestLog.h"
 #include "launcher/LoginView.h"
@@ -46,6 +47,20 @@ const char* outcomeName(int code) {
   }
 }
 
+// The item record after the table id: bind, GUID, then the star level and no holes for
+// equipment, the level 1 of a soul item or the count of any other item.
+void writeItemRecord(platform::ByteArray& body, const StoredItem& item) {
+  const int itemClass = item.tableId / 1000000;
+  body.writeByte(0);
+  DataUtils::write(DataUtils::GuidUtil, item.guid, body);
+  if (itemClass == 10) {
+    body.writeByte(0);
+    body.writeByte(0);
+  } else {
+    body.writeByte(itemClass == 17 ? 1 : item.count);
+  }
+}
+
 }  // namespace
 
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
@@ -58,6 +73,13 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::GET_SCENE_INFO, {}, &GameSession::onSceneInfo}},
       {Mod_Player::Server_Tick.protocol_req,
        {&Mod_Player::Server_Tick, {}, &GameSession::onServerTick}},
+      {Mod_Player::NewItem.protocol_req, {&Mod_Player::NewItem, {}, &GameSession::onNewItem}},
+      {Mod_Player::UseItem.protocol_req, {&Mod_Player::UseItem, {}, &GameSession::onUseItem}},
+      {Mod_Player::MoveItem.protocol_req, {&Mod_Player::MoveItem, {}, &GameSession::onMoveItem}},
+      {Mod_Player::DiscardItem.protocol_req,
+       {&Mod_Player::DiscardItem, {}, &GameSession::onDiscardItem}},
+      {Mod_Player::RequestSortItem.protocol_req,
+       {&Mod_Player::RequestSortItem, {}, &GameSession::onSortItem}},
   };
   return table;
 }
@@ -240,9 +262,164 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
       std::to_string(role->townId));
   sendReply(Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::GET_SCENE_INFO.response,
             {m_serverId, role->townId, role->x, role->y});
+  m_role = guid;
+  if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
+  sendContainer(ItemStore::BAG);
+  sendContainer(ItemStore::EQUIP);
 }
 
 void GameSession::onServerTick(const core::ValueList&) {}
+
+void GameSession::onNewItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  if (m_role.empty() || container != ItemStore::WAREHOUSE) {
+    return log("refused " + describe(Mod_Player::NewItem) + " for container " +
+               std::to_string(container));
+  }
+  log("answered " + describe(Mod_Player::NewItem) + " for container " + std::to_string(container));
+  sendContainer(container);
+}
+
+void GameSession::onUseItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  const int slot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  const bool all = values.at(5).asInt() == 1;
+  ItemStore& items = m_accounts.items();
+  std::optional<StoredItem> item =
+      m_role.empty() ? std::nullopt : items.at(m_role, container, slot);
+  // Only stacks of common items are used up here; equipping waits for the equipment rules.
+  if (!item || item->guid != guid || item->tableId / 1000000 != 12) {
+    return log("refused " + describe(Mod_Player::UseItem) + " at " + std::to_string(container) +
+               "/" + std::to_string(slot));
+  }
+  item->count = all ? 0 : item->count - 1;
+  log("answered " + describe(Mod_Player::UseItem) + ": " + std::to_string(item->count) + " left");
+  if (item->count <= 0) {
+    items.remove(m_role, container, slot);
+    return sendDiscard(container, slot, guid);
+  }
+  items.put(m_role, *item);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(container);
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  body.writeShort(1 << 2);  // the count follows
+  body.writeInt(item->tableId);
+  body.writeByte(slot);
+  body.writeByte(1);  // no gain to announce
+  body.writeByte(item->count);
+  sendBody(Mod_Player::UseItem.protocol_res, body);
+}
+
+void GameSession::onMoveItem(const core::ValueList& values) {
+  const int from = static_cast<int>(values.at(0).asInt());
+  const int fromSlot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  const int to = static_cast<int>(values.at(3).asInt());
+  ItemStore& items = m_accounts.items();
+  std::optional<StoredItem> moving =
+      m_role.empty() ? std::nullopt : items.at(m_role, from, fromSlot);
+  const int toSlot = values.at(4).asInt() == -1 || m_role.empty()
+                         ? items.firstFree(m_role, to)
+                         : static_cast<int>(values.at(4).asInt());
+  if (!moving || moving->guid != guid || toSlot < 0 || toSlot >= items.size(m_role, to)) {
+    return log("refused " + describe(Mod_Player::MoveItem) + " from " + std::to_string(from) + "/" +
+               std::to_string(fromSlot));
+  }
+  std::optional<StoredItem> other = items.at(m_role, to, toSlot);
+  items.remove(m_role, from, fromSlot);
+  if (other) {
+    other->container = from;
+    other->slot = fromSlot;
+    items.put(m_role, *other);
+  }
+  moving->container = to;
+  moving->slot = toSlot;
+  items.put(m_role, *moving);
+  log("answered " + describe(Mod_Player::MoveItem) + ": " + std::to_string(to) + "/" +
+      std::to_string(toSlot));
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(from);
+  body.writeByte(fromSlot);
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  body.writeByte(to);
+  body.writeByte(toSlot);
+  DataUtils::write(DataUtils::GuidUtil, other ? other->guid : std::string(), body);
+  sendBody(Mod_Player::MoveItem.protocol_res, body);
+}
+
+void GameSession::onDiscardItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  const int slot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  ItemStore& items = m_accounts.items();
+  const std::optional<StoredItem> item =
+      m_role.empty() ? std::nullopt : items.at(m_role, container, slot);
+  if (!item || item->guid != guid) {
+    return log("refused " + describe(Mod_Player::DiscardItem) + " at " + std::to_string(container) +
+               "/" + std::to_string(slot));
+  }
+  items.remove(m_role, container, slot);
+  log("answered " + describe(Mod_Player::DiscardItem) + " of " + guid);
+  sendDiscard(container, slot, guid);
+}
+
+void GameSession::onSortItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  ItemStore& items = m_accounts.items();
+  if (m_role.empty() || items.size(m_role, container) == 0) {
+    return log("refused " + describe(Mod_Player::RequestSortItem) + " for container " +
+               std::to_string(container));
+  }
+  // Packs the items to the front, in their slot order.
+  std::vector<StoredItem> sorted = items.list(m_role, container);
+  for (const StoredItem& item : sorted) items.remove(m_role, container, item.slot);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(container);
+  body.writeByte(static_cast<int>(sorted.size()));
+  for (std::size_t slot = 0; slot < sorted.size(); ++slot) {
+    StoredItem& item = sorted[slot];
+    item.slot = static_cast<int>(slot);
+    items.put(m_role, item);
+    body.writeByte(item.slot);
+    body.writeInt(item.tableId);
+    writeItemRecord(body, item);
+  }
+  log("answered " + describe(Mod_Player::RequestSortItem) + " for container " +
+      std::to_string(container));
+  sendBody(Mod_Player::RequestSortItem.protocol_res, body);
+}
+
+void GameSession::sendContainer(int container) {
+  ItemStore& items = m_accounts.items();
+  const std::vector<StoredItem> list = items.list(m_role, container);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, std::string(launcher::LoginView::GUID_INVALID), body);
+  body.writeByte(container);
+  body.writeInt(1);
+  body.writeInt(items.size(m_role, container));
+  body.writeByte(static_cast<int>(list.size()));
+  for (const StoredItem& item : list) {
+    body.writeByte(item.slot);
+    body.writeInt(item.tableId);
+    writeItemRecord(body, item);
+  }
+  sendBody(Mod_Player::NewItem.protocol_res, body);
+}
+
+void GameSession::sendDiscard(int container, int slot, const std::string& guid) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(container);
+  body.writeByte(1);
+  body.writeByte(slot);
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  sendBody(Mod_Player::DiscardItem.protocol_res, body);
+}
 
 void GameSession::sendConnectReply(const std::string& openId, const std::optional<Role>& role) {
   core::TypeList types{DataUtils::OPENIDUtil, DataUtils::IntUtil, DataUtils::IntUtil};
@@ -266,6 +443,10 @@ void GameSession::sendReply(int number, const core::TypeList& types,
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   core::Protocol::synthesize(values, types, body);
+  sendBody(number, body);
+}
+
+void GameSession::sendBody(int number, const platform::ByteArray& body) {
   platform::ByteArray frame;
   core::FrameHeader{.number = static_cast<std::int16_t>(number),
                     .length = static_cast<std::int32_t>(body.length())}

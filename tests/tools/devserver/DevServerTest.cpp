@@ -7,6 +7,7 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
 
@@ -239,6 +240,76 @@ TEST_F(DevServerTest, BrokenStreamsAreClosed) {
   EXPECT_EQ(readLogin(shortBody).openId, "gina") << "a malformed request is skipped";
   EXPECT_NE(server.logText().find("malformed Mod_Player(module:0), Connect(action:0): 3 bytes"),
             std::string::npos);
+}
+
+// A new role gets a few items; the item requests answer with the messages the client's item
+// store reads, and the store's containers follow them.
+TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("ivy"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::Register, registerValues("ivy", 1, "小艾"));
+  ASSERT_EQ(readRegisterCode(client, "ivy"), Mod_Player::SUCCEED);
+  const std::string guid = readLogin(client).guids.at(0);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  ASSERT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+
+  items::ItemData store;
+  using items::ItemData;
+  const auto apply = [&](int number) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, number);
+    reply.body.setPosition(0);
+    switch (reply.number) {
+      case 201:
+        return store.newItem(reply.body);
+      case 200:
+        return store.UpdateItem(reply.body);
+      case 202:
+        return store.delItem(reply.body);
+      case 203:
+        return store.SwapItem(reply.body);
+      case 214:
+        return store.SortItem(reply.body);
+      default:
+        FAIL() << reply.number;
+    }
+  };
+  apply(201);
+  apply(201);
+  ASSERT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 2);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_EQUIP), 1);
+  const std::string potion = ItemData::getItem(0, 0)->guid();
+  const std::string sword = ItemData::getItem(0, 1)->guid();
+  EXPECT_EQ(ItemData::getItem(0, 0)->num(), 5);
+
+  client.send(Mod_Player::NewItem, {ItemData::EM_ITEM_CONTAINER_STORAGE});
+  apply(201);
+  EXPECT_EQ(ItemData::sizeOf(ItemData::EM_ITEM_CONTAINER_STORAGE), 18);
+
+  const std::string none = DataUtils::GUID_INVALID;
+  client.send(Mod_Player::UseItem, {0, 0, potion, none, none, 0});
+  apply(200);
+  EXPECT_EQ(ItemData::getItem(0, 0)->num(), 4);
+  client.send(Mod_Player::MoveItem, {0, 1, sword, 3, -1, "-1", "-1"});
+  apply(203);
+  EXPECT_EQ(ItemData::getItem(3, 0)->guid(), sword);
+  EXPECT_EQ(ItemData::getItem(0, 1), nullptr);
+  client.send(Mod_Player::UseItem, {0, 0, potion, none, none, 1});
+  apply(202);
+  EXPECT_EQ(ItemData::getItem(0, 0), nullptr) << "a used-up stack is discarded";
+  client.send(Mod_Player::DiscardItem, {3, 0, sword});
+  apply(202);
+  client.send(Mod_Player::RequestSortItem, {ItemData::EM_ITEM_CONTAINER_BAG});
+  apply(214);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 0);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_STORAGE), 0);
+
+  // A move of an item the role does not hold is refused and answered by nothing.
+  client.send(Mod_Player::MoveItem, {0, 0, potion, 3, -1, "-1", "-1"});
+  client.send(Mod_Player::NewItem, {ItemData::EM_ITEM_CONTAINER_STORAGE});
+  apply(201);
 }
 
 }  // namespace
