@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "core/mvc/window/Layout.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "scene/Map.h"
+#include "scene/MapStatic.h"
+#include "ui/Image.h"
+
+namespace scene {
+namespace {
+
+class MapTest : public testing::SceneFixture {
+ protected:
+  ~MapTest() override { core::Layout::getInstance().delLayoutObject<Map>(); }
+};
+
+TEST_F(MapTest, TakesTheImagePicturesAndHandsOutBoxesAndStars) {
+  const auto map = Map::install();
+  EXPECT_EQ(MapStatic::mapInstance(), map.get());
+  EXPECT_EQ(Map::install(), map) << "one factory for the run";
+  EXPECT_GT(ui::Image::errorImage()->width(), 1);
+  ASSERT_TRUE(ui::Image::loadClass());
+  EXPECT_TRUE(std::dynamic_pointer_cast<platform::MovieClip>(ui::Image::loadClass()()));
+
+  const auto box = std::dynamic_pointer_cast<platform::Sprite>(map->boxObj());
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->getChildByName("Icon"));
+  EXPECT_NE(map->boxObj(), box);
+  EXPECT_TRUE(std::dynamic_pointer_cast<platform::MovieClip>(map->boxStar()));
+}
+
+TEST_F(MapTest, WithoutTheMapLibraryNoFactoryIsMade) {
+  view->removeResource("Map");
+  EXPECT_THROW(Map::install(), std::runtime_error);
+  EXPECT_EQ(MapStatic::mapInstance(), nullptr);
+}
+
+}  // namespace
+}  // namespace scene
