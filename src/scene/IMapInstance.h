@@ -1,6 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/display/declarations.h"
+
+namespace mission {
+class MissionMap;
+}
+namespace town {
+class TownMap;
+}
 
 namespace scene {
 
@@ -9,6 +18,11 @@ namespace scene {
 class IMapInstance {
  public:
   virtual ~IMapInstance() = default;
+
+  // A new town scene.
+  virtual std::shared_ptr<town::TownMap> town() const = 0;
+  // A new mission scene.
+  virtual std::shared_ptr<mission::MissionMap> mission() const = 0;
 
   // A new tip box ("MCTipBox"), which item tooltips frame their picture in.
   virtual platform::DisplayObjectPtr boxObj() const = 0;

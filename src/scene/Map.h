@@ -4,6 +4,16 @@
 
 #include "scene/IMapInstance.h"
 
+namespace familywar {
+class FamilyWarMap;
+}
+namespace mission {
+class DramaManage;
+}
+namespace timedevent {
+class WorldBossMap;
+}
+
 namespace scene {
 
 // The scene-object factory. Making it takes the image widget's error picture and loading
@@ -15,6 +25,11 @@ class Map : public IMapInstance {
   // The layout factory's one Map, made on the first call and kept in MapStatic::mapInstance.
   static std::shared_ptr<Map> install();
 
+  std::shared_ptr<town::TownMap> town() const override;
+  std::shared_ptr<mission::MissionMap> mission() const override;
+  std::shared_ptr<familywar::FamilyWarMap> familyWar() const;
+  std::shared_ptr<timedevent::WorldBossMap> boss() const;
+  std::shared_ptr<mission::DramaManage> drama() const;
   platform::DisplayObjectPtr boxObj() const override;
   platform::DisplayObjectPtr boxStar() const override;
 };

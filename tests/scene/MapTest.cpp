@@ -2,11 +2,17 @@
 
 #include "SceneFixture.h"
 #include "core/mvc/window/Layout.h"
+#include "familywar/FamilyWarMap.h"
+#include "mission/DramaManage.h"
+#include "mission/MissionMap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "scene/Map.h"
 #include "scene/MapStatic.h"
+#include "timedevent/WorldBossMap.h"
+#include "town/TownMap.h"
 #include "ui/Image.h"
 
 namespace scene {
@@ -30,6 +36,20 @@ TEST_F(MapTest, TakesTheImagePicturesAndHandsOutBoxesAndStars) {
   EXPECT_TRUE(box->getChildByName("Icon"));
   EXPECT_NE(map->boxObj(), box);
   EXPECT_TRUE(std::dynamic_pointer_cast<platform::MovieClip>(map->boxStar()));
+}
+
+TEST_F(MapTest, EveryReadHandsOutANewSceneAndTheDramaTakesItsStage) {
+  const auto map = Map::install();
+  EXPECT_NE(map->town(), map->town());
+  EXPECT_NE(map->mission(), map->mission());
+  EXPECT_NE(map->familyWar(), map->familyWar());
+  EXPECT_NE(map->boss(), map->boss());
+
+  platform::Stage other(loop, 800, 480);
+  const auto drama = map->drama();
+  other.addChild(drama);
+  EXPECT_EQ(MapStatic::mapStage(), &other);
+  MapStatic::mapStage() = nullptr;
 }
 
 TEST_F(MapTest, WithoutTheMapLibraryNoFactoryIsMade) {
