@@ -21,6 +21,7 @@
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
+#include "scene/FrameBitmapMovie.h"
 #include "scene/SceneClasses.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
@@ -79,6 +80,7 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("main"));
   ui::KitClasses::registerAll(*launcher::File::globalApplicationDomain());
   scene::SceneClasses::registerAll(*launcher::File::globalApplicationDomain());
+  scene::FrameBitmapMovie::registerClasses(*launcher::File::globalApplicationDomain());
   loadKit();
 
   launcher::NativeOperator::setup(*m_loop, *m_storage);

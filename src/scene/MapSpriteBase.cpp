@@ -5,6 +5,7 @@
 #include "launcher/Config.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "scene/AvatarBase.h"
 #include "scene/IMapMovie.h"
 #include "scene/MapStatic.h"
 
@@ -63,7 +64,10 @@ void MapSpriteBase::clearContainer(platform::DisplayObjectContainer& container,
 }
 
 void MapSpriteBase::clearAvatar(platform::DisplayObjectContainer& container) {
-  container.removeChildren();
+  while (container.numChildren() > 0) {
+    const auto child = container.removeChildAt(container.numChildren() - 1);
+    if (auto* figure = dynamic_cast<AvatarBase*>(child.get())) figure->dispose();
+  }
 }
 
 void MapSpriteBase::clear() {

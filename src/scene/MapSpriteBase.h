@@ -56,7 +56,7 @@ class MapSpriteBase : public platform::Sprite {
   // Removes every child; a removed bitmap's pixels are released, except those of `spare`.
   static void clearContainer(platform::DisplayObjectContainer& container,
                              const platform::Bitmap* spare = nullptr);
-  // Removes every child of the figure layer.
+  // Removes every child of the figure layer, disposing the figures.
   static void clearAvatar(platform::DisplayObjectContainer& container);
   // Releases and detaches a bitmap's pixels.
   static void release(const platform::BitmapPtr& bitmap);

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/movie/PlacedInstance.h"
+#include "scene/AvatarBase.h"
 #include "scene/MapClass.h"
 #include "scene/MapSpriteBase.h"
 #include "scene/MapStatic.h"
@@ -124,8 +125,11 @@ TEST(MapSpriteBaseTest, ANewBackgroundReplacesTheOldOneAndKeepsTheCamera) {
   const auto map = scene();
   const auto first = background();
   map->backMovie(first.get());
-  map->avatarLayer()->addChild(std::make_shared<platform::Sprite>());
+  const auto figure = std::make_shared<AvatarBase>();
+  figure->addChild(std::make_shared<platform::Sprite>());
+  map->avatarLayer()->addChild(figure);
   map->clear();
+  EXPECT_EQ(figure->numChildren(), 0) << "figures are disposed";
   EXPECT_TRUE(first->mapMiddleBack()->bitmapData() == nullptr) << "pixels released";
   EXPECT_EQ(map->avatarLayer()->numChildren(), 0);
   EXPECT_EQ(map->bgLayer()->numChildren(), 0);

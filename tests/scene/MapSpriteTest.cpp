@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "PanelFixture.h"
 #include "core/structure/PopUp.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -34,7 +34,7 @@ platform::DisplayObjectPtr placedBitmap(const char* name, int width, int height,
   return bitmap;
 }
 
-class MapSpriteTest : public testing::SceneFixture {
+class MapSpriteTest : public testing::PanelFixture {
  protected:
   MapSpriteTest() {
     MapStatic::mapStage() = stage.get();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "PanelFixture.h"
 #include "core/mvc/window/Layout.h"
 #include "familywar/FamilyWarMap.h"
 #include "mission/DramaManage.h"
@@ -18,7 +18,7 @@
 namespace scene {
 namespace {
 
-class MapTest : public testing::SceneFixture {
+class MapTest : public testing::PanelFixture {
  protected:
   ~MapTest() override { core::Layout::getInstance().delLayoutObject<Map>(); }
 };

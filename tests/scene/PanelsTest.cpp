@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "PanelFixture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "scene/ItemGetPanel.h"
@@ -17,7 +17,7 @@
 namespace scene {
 namespace {
 
-class PanelsTest : public testing::SceneFixture {
+class PanelsTest : public testing::PanelFixture {
  protected:
   std::string text(const platform::SpritePtr& holder, const char* name) {
     const auto field = std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName(name));
