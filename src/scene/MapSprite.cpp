@@ -113,6 +113,21 @@ MapSprite::MapSprite() : _nameLayer(std::make_shared<platform::Sprite>()) {
 
 MapSprite::~MapSprite() = default;
 
+void MapSprite::onCancelPractice(std::function<void()> callback) {
+  practice()->onClose = std::move(callback);
+}
+
+void MapSprite::onSpeed(std::function<void(int kind, int units)> callback) {
+  practice()->onSpeed = std::move(callback);
+}
+
+platform::DisplayObjectPtr MapSprite::practiceBtnSpeed1() const { return practice()->speed1(); }
+platform::DisplayObjectPtr MapSprite::practiceBtnSpeed24() const { return practice()->speed24(); }
+
+void MapSprite::updateItemGetList(std::deque<ItemGetPanel::Entry>& list) {
+  itemGetPanel()->updateItemList(list);
+}
+
 void MapSprite::updateMapXY() {
   mapX(static_cast<int>((_playerX - MapStatic::offX()) * launcher::Config::MapScaleX()));
   mapY(static_cast<int>((_playerY - MapStatic::offY()) * launcher::Config::MapScaleY()));

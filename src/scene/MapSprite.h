@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
+#include "scene/ItemGetPanel.h"
 #include "scene/MapSpriteBase.h"
 
 namespace scene {
 
-class ItemGetPanel;
 class Practice;
 
 // The interactive scene: the layered scene with one shared 15 ms clock, a camera that keeps
@@ -54,6 +55,14 @@ class MapSprite : public MapSpriteBase {
   // The background from the camera's left edge and the scene's top, without figures or
   // foreground, maxW × maxH; each call makes a new bitmap.
   platform::BitmapDataPtr getMapScreenBG();
+
+  // --- The shared panels, whose callbacks the scene view that set them last owns
+  void onCancelPractice(std::function<void()> callback);
+  void onSpeed(std::function<void(int kind, int units)> callback);
+  platform::DisplayObjectPtr practiceBtnSpeed1() const;
+  platform::DisplayObjectPtr practiceBtnSpeed24() const;
+  // Fills the item-get panel, emptying the list.
+  void updateItemGetList(std::deque<ItemGetPanel::Entry>& list);
 
   // (left, top) of the camera in scene pixels after every camera update.
   void onUpdateXY(std::function<void(int, int)> callback) { _updateXY = std::move(callback); }

@@ -1,3 +1,4 @@
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/movie/PlacedInstance.h"
+#include "scene/ItemGetPanel.h"
 #include "scene/MapClass.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
+#include "scene/Practice.h"
 
 namespace scene {
 namespace {
@@ -124,6 +127,24 @@ TEST_F(MapSpriteTest, TheSharedClockTicksEvery15MsWithTheMeasuredTime) {
   loop.advance(30);
   EXPECT_EQ(ticks.size(), 3u) << "a cleared scene takes no ticks";
   EXPECT_TRUE(map->paused());
+}
+
+TEST_F(MapSpriteTest, ScenesHandTheirCallbacksToTheSharedPanels) {
+  const auto other = std::make_shared<TestScene>();
+  int closedFirst = 0;
+  int closedSecond = 0;
+  map->onCancelPractice([&] { ++closedFirst; });
+  other->onCancelPractice([&] { ++closedSecond; });
+  tap(MapSprite::practice()->content()->getChildByName("BtnClose"));
+  EXPECT_EQ(closedFirst, 0) << "the scene that set the callback last owns it";
+  EXPECT_EQ(closedSecond, 1);
+  EXPECT_EQ(map->practiceBtnSpeed1(), other->practiceBtnSpeed1());
+  EXPECT_EQ(map->practiceBtnSpeed24()->name(), "BtnSpeed24");
+
+  std::deque<ItemGetPanel::Entry> list{{"甲", "icons/goods/a.jpg"}};
+  map->updateItemGetList(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(MapSprite::itemGetPanel()->picture(0));
 }
 
 }  // namespace
