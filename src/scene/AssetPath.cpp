@@ -28,14 +28,14 @@ bool safePart(std::string_view part) {
 
 }  // namespace
 
-std::string AssetPath::join(std::string_view folder, std::string_view part,
-                            std::string_view tail) {
+std::string AssetPath::join(std::string_view folder, std::string_view part, std::string_view tail) {
   std::string address;
   if (safePart(part)) {
     address.append(folder).append(part).append(tail);
     if (launcher::NativeOperator::checkPath(address).empty()) return address;
   }
-  launcher::Log::error(0, "refused asset address: a part of ", part.size(), " bytes under ", folder);
+  launcher::Log::error(0, "refused asset address: a part of ", part.size(), " bytes under ",
+                       folder);
   return {};
 }
 
