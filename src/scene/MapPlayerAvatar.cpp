@@ -7,9 +7,11 @@
 #include "character/PlayerInfo.h"
 #include "character/RoleType.h"
 #include "core/RunContext.h"
+#include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlFormat.h"
 #include "launcher/File.h"
+#include "launcher/InitLoadingView.h"
 #include "launcher/Log.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/URI.h"
@@ -358,6 +360,7 @@ void MapPlayerAvatar::playNext() {
       withMovie(effectAddress("quest_effect"),
                 platform::whileAlive(
                     this, [kind, failed](MapPlayerAvatar& self, const launcher::File* file) {
+                      if (!self.m_busy) return;  // disposed meanwhile
                       if (!file) return failed(self, "quest_effect did not load");
                       try {
                         if (!state().questAdd) state().questAdd = clipOf(*file, "MC_QuestAdd");
@@ -372,6 +375,7 @@ void MapPlayerAvatar::playNext() {
       withMovie(
           effectAddress("levelUp"),
           platform::whileAlive(this, [failed](MapPlayerAvatar& self, const launcher::File* file) {
+            if (!self.m_busy) return;  // disposed meanwhile
             if (!file) return failed(self, "levelUp did not load");
             try {
               if (!state().levelUp) state().levelUp = clipOf(*file, "MC_LevelUp");
@@ -390,6 +394,12 @@ void MapPlayerAvatar::playNext() {
 void MapPlayerAvatar::playLevelUp() {
   // A figure off the stage shows nothing, and its queue goes on.
   if (!stage()) return endEffect();
+  // Level-ups of the start-up (the first detail) are not shown, nor what waits behind them.
+  if (core::View::getInstance().getView<launcher::InitLoadingView>()->inStage()) {
+    m_busy = false;
+    m_effects.clear();
+    return;
+  }
   const auto& clip = state().levelUp;
   const auto& effects = MapStatic::effectLayder();
   if (info->isMine && effects) {

@@ -98,6 +98,14 @@ TEST_F(MapPlayerAvatarTest, ThirteenTextsAtOnceStartTwelveAHundredAndFiftyMillis
   loop.advance(1650 + 1300);
   EXPECT_EQ(texts->numChildren(), 0);
   EXPECT_TRUE(avatar->textStarts().empty());
+  EXPECT_EQ(avatar->listenerCount(), 0u);  // the per-frame work ended with the last text
+
+  avatar->showTextEffect("again", 0xFFFFFF);
+  avatar->showLevelUp();
+  avatar->dispose();
+  EXPECT_EQ(avatar->listenerCount(), 0u);
+  EXPECT_FALSE(avatar->effectBusy());
+  EXPECT_TRUE(avatar->textStarts().empty());
 }
 
 TEST_F(MapPlayerAvatarTest, EffectsPlayInTurnAndSkillLevelUpsHoldNothingUp) {
