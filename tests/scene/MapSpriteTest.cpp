@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,10 +13,12 @@
 #include "character/PlayerInfo.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/MovieClip.h"
+#include "platform/movie/MovieLoader.h"
 #include "platform/movie/PlacedInstance.h"
 #include "scene/ItemGetPanel.h"
 #include "scene/MapClass.h"
@@ -23,6 +27,7 @@
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
+#include "scene/SceneClasses.h"
 
 namespace scene {
 namespace {
@@ -161,6 +166,22 @@ TEST_F(MapSpriteTest, ScenesHandTheirCallbacksToTheSharedPanels) {
   map->updateItemGetList(list);
   EXPECT_TRUE(list.empty());
   EXPECT_TRUE(MapSprite::itemGetPanel()->picture(0));
+}
+
+TEST_F(MapSpriteTest, TheStandInTownBackgroundIsTheGamesMapClass) {
+  SceneClasses::registerAll(*launcher::File::globalApplicationDomain());
+  const std::string path = "assets/map/town/YueHeCun/map";
+  inPackage(path, readFile(std::filesystem::path(VORN_ASSET_DIR) / path));
+  const auto file = launcher::File::create();
+  file->load(path);
+  ASSERT_TRUE(waitFor([&] { return file->complete(); }));
+  IMapMovie* movie = IMapMovie::of(file->loader()->content());
+  ASSERT_TRUE(movie);
+  EXPECT_EQ(movie->mapMiddleBack()->width(), 1875);
+  map->backMovie(movie);
+  EXPECT_EQ(map->lowOff(), 562);
+  EXPECT_EQ(map->proLayer()->numChildren(), 1);
+  EXPECT_EQ(map->nameLayer()->numChildren(), 2);
 }
 
 // A scene of 100 × 26 cells, walkable but for the bottom row and the given walls (column,
