@@ -20,6 +20,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/movie/MovieLoader.h"
 #include "platform/movie/PlacedInstance.h"
+#include "scene/AvatarBase.h"
 #include "scene/ItemGetPanel.h"
 #include "scene/MapClass.h"
 #include "scene/MapInfo.h"
@@ -42,6 +43,7 @@ class TestScene : public MapSprite {
   }
   void walkTo(int x, int y) { UserMoveTo(x, y, MOVE_PRESS); }
   int moveType() const { return _moveType; }
+  void pause(bool on) { _pause = on; }
 };
 
 struct Report {
@@ -303,6 +305,49 @@ TEST_F(WalkTest, APressHeldFor300MsStopsTheWalkAtItsRelease) {
     EXPECT_EQ(map->inMove(), walking);
     map->clear();
   }
+}
+
+TEST_F(WalkTest, AFigureThatMovesBelowAnotherIsDrawnInFrontWithinEightTicks) {
+  load(500, 300);
+  auto other = std::make_shared<character::PlayerInfo>();
+  other->setX(std::ceil(520 / MapStatic::Scale));
+  other->setY(std::ceil(320 / MapStatic::Scale));
+  other->id = "00000000000000b2";
+  other->sign = "JingLingNan";
+  map->addPlayer(other);
+  loop.advance(MapSprite::TICK_MS * 8);
+  const auto& layer = map->avatarLayer();
+  const auto below = map->player();
+  ASSERT_EQ(layer->numChildren(), 2);
+  const auto front = std::dynamic_pointer_cast<AvatarBase>(layer->getChildAt(1));
+  EXPECT_NE(front, below) << "the own figure stands higher, so behind";
+
+  map->walkTo(500, 400);
+  loop.advance(MapSprite::TICK_MS * 16);
+  EXPECT_EQ(layer->getChildAt(1), below);
+}
+
+TEST_F(WalkTest, APausedOrClearedSceneLeavesItsFiguresWhereTheyAre) {
+  load(200, 300);
+  map->walkTo(1500, 300);
+  loop.advance(100);
+  map->pause(true);
+  const double x = map->player()->x();
+  loop.advance(500);
+  EXPECT_EQ(map->player()->x(), x);
+  press(1000, 300);
+  EXPECT_EQ(map->player()->toX, 1500) << "a paused scene ignores presses";
+
+  map->pause(false);
+  map->stop();
+  EXPECT_FALSE(MapSprite::leadMC()->parent());
+  const auto figure = map->player();
+  map->clear();
+  reports.clear();
+  loop.advance(500);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_FALSE(map->player());
+  EXPECT_FALSE(figure->parent());
 }
 
 }  // namespace
