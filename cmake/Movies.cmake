@@ -58,14 +58,20 @@ endfunction()
 # vorn_pack_movies(): packs every assets/dev/*.movie folder into the package's assets/
 # folder, every assets/dev/package/*.movie folder (the game movie) into the package root, and
 # every assets/dev/mingpai_effect/*.movie folder (the effect movies) into assets/mingpai_effect/;
-# the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/. The
-# plain-file places are copied (vorn_plain_files): the scene folders and building pictures of
-# map/ and the item pictures of icons/goods/.
+# the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/, and the
+# figure strips, effects and portals of assets/dev/roles/ to the same folders under assets/roles/.
+# The plain-file places are copied (vorn_plain_files): the scene folders and building pictures
+# of map/ and the item pictures of icons/goods/.
 function(vorn_pack_movies)
   set(outputs)
   foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|"
                          "assets/dev/mingpai_effect|assets/mingpai_effect/"
-                         "assets/dev/icons/process_tips|assets/icons/process_tips/")
+                         "assets/dev/icons/process_tips|assets/icons/process_tips/"
+                         "assets/dev/roles/screen/stand|assets/roles/screen/stand/"
+                         "assets/dev/roles/screen/run|assets/roles/screen/run/"
+                         "assets/dev/roles/screen/seat|assets/roles/screen/seat/"
+                         "assets/dev/roles/effects|assets/roles/effects/"
+                         "assets/dev/roles/portal|assets/roles/portal/")
     string(REPLACE "|" ";" parts "${place}")
     list(GET parts 0 from)
     list(LENGTH parts count)
