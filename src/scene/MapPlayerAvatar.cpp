@@ -295,9 +295,8 @@ void MapPlayerAvatar::showFollow(int roleId) {
     hideFollow();
     return;
   }
-  const auto role = character::RoleType::roles.find(roleId);
-  const std::string name = role != character::RoleType::roles.end() ? role->second.name : "";
-  const std::string sign = role != character::RoleType::roles.end() ? role->second.sign : "";
+  const std::string name = character::RoleType::getRoleName(roleId);
+  const std::string sign = character::RoleType::getRoleSign(roleId);
   if (!m_follower) m_follower = std::make_shared<FollowAvatar>();
   m_follower->setVisible(true);
   m_follower->init(name, sign);

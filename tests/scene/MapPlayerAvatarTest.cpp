@@ -7,7 +7,9 @@
 #include "SceneFixture.h"
 #include "character/PlayerInfo.h"
 #include "character/RoleType.h"
+#include "launcher/Config.h"
 #include "platform/display/Stage.h"
+#include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "scene/FramePool.h"
 #include "scene/MapPlayerAvatar.h"
@@ -138,7 +140,10 @@ TEST_F(MapPlayerAvatarTest, AnEffectWhoseMovieFailsEndsSoTheNextPlays) {
 }
 
 TEST_F(MapPlayerAvatarTest, HidingOtherPlayersNeverHidesTheOwnFigure) {
-  character::RoleType::roles[7] = {7, 7, 0, "伙伴", "RenLeiNv", "人类"};
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><Roles><Role index="1" model="7" type="0" name="伙伴" sign="RenLeiNv")"
+      R"( profession="人类"/></Roles></Config>)");
+  character::RoleType::init();
   const auto own = figure(record(100, 300, true));
   const auto other = figure(record(400, 300));
   other->showFollow(7);
