@@ -182,6 +182,25 @@ TEST_F(MapPlayerAvatarTest, AFollowerSkipsShortLegsAndWaitsCloseToItsLeader) {
   EXPECT_GT(follower.x(), 0);
 }
 
+TEST_F(MapPlayerAvatarTest, ARiderRisesOntoItsMountWhoseLayerLiesBehindTheBody) {
+  const auto info = record(100, 300);
+  info->setMount(32);
+  info->setAvatar(1);
+  ASSERT_EQ(info->sign2, "cloud");
+  const auto avatar = figure(info);
+  ASSERT_TRUE(waitFor([&] { return avatar->mountLayer()->parent() != nullptr; }));
+  EXPECT_EQ(avatar->getChildAt(0), avatar->mountLayer());
+  EXPECT_FALSE(avatar->body->shadowLayer->visible());
+  EXPECT_EQ(avatar->speed, MapPlayerAvatar::BASE_SPEED + 40);
+  for (int i = 0; i < 30; ++i) {
+    const auto frames = loop.frameCount();
+    while (loop.frameCount() == frames) loop.advance(1);
+  }
+  EXPECT_EQ(avatar->mountLayer()->y(), 0);
+  EXPECT_EQ(avatar->body->y(), info->offY2);
+  EXPECT_EQ(avatar->listenerCount(), 0u);
+}
+
 TEST_F(MapPlayerAvatarTest, AMountSignOutsideTheAllowedCharactersShowsNoMount) {
   const auto info = record(100, 300);
   info->showType = 1;
