@@ -18,11 +18,6 @@ bool keeps(int index) {
   return index <= Attr::HUMAN_DETAIL_ATTR_ReputationLevel || index == Attr::TOWER_HISTORY_LAYER;
 }
 
-std::string signOf(std::int64_t modelId) {
-  const auto found = RoleType::roles.find(static_cast<int>(modelId));
-  return found == RoleType::roles.end() ? std::string() : found->second.sign;
-}
-
 }  // namespace
 
 void OtherPlayerData::getPlayerDetailInfo(platform::ByteArray& body, bool resetPosition) {
@@ -45,7 +40,7 @@ void OtherPlayerData::getPlayerDetailInfo(platform::ByteArray& body, bool resetP
         break;
       case Attr::ROLE_ID:
         _roleIn.modelId = attr.value.asInt();
-        avatarInfo->sign = signOf(_roleIn.modelId);
+        avatarInfo->sign = RoleType::getRoleSign(static_cast<int>(_roleIn.modelId));
         break;
       case Attr::SUPER_SPORT_RANK:
         _roleIn.superSportRank = attr.value.asInt() + 1;

@@ -8,6 +8,7 @@
 #include "character/RoleType.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
+#include "launcher/Config.h"
 #include "platform/core/Loop.h"
 
 namespace {
@@ -44,10 +45,9 @@ TEST_F(OtherPlayerDataTest, ControllerReadsTheSharedSlot) {
 }
 
 TEST_F(OtherPlayerDataTest, KeepsTheFirstWordTheRankAndTheTowerAndSkipsTheRest) {
-  character::RoleType::Role role;
-  role.model = 4;
-  role.sign = "JingLingNv";
-  character::RoleType::roles = {{4, role}};
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><Roles><Role model="4" sign="JingLingNv"/></Roles></Config>)");
+  character::RoleType::init();
   DetailBytes bytes;
   bytes.guid(kA)
       .masks(1u << Attr::LEVEL | 1u << Attr::ROLE_ID | 1u << Attr::MOVE_SPEED | 1u << Attr::DODGE,
@@ -62,7 +62,6 @@ TEST_F(OtherPlayerDataTest, KeepsTheFirstWordTheRankAndTheTowerAndSkipsTheRest) 
       .i32(0)
       .i32(12);
   slot()->getPlayerDetailInfo(bytes.read());
-  character::RoleType::roles.clear();
 
   EXPECT_EQ(info().id, kA);
   EXPECT_EQ(info().level, 31);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "character/ExpType.h"
+#include "character/PetType.h"
 #include "character/PlayerRoleInfo.h"
+#include "character/VIPType.h"
+#include "launcher/Config.h"
 
 namespace {
 
@@ -46,16 +49,10 @@ TEST(PlayerRoleInfoTest, ActionPointLimitIsTwoHundredAtEveryLevelAndThePriceGrow
 }
 
 TEST(PlayerRoleInfoTest, ExpMaxReadsThePetTableOnlyForPets) {
-  struct Tables {
-    Tables() {
-      ExpType::humanExps = {{1, "100"}, {2, "300"}};
-      ExpType::petExps = {{1, "40"}, {2, "250"}};
-    }
-    ~Tables() {
-      ExpType::humanExps.clear();
-      ExpType::petExps.clear();
-    }
-  } tables;
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><humanExps><humanExp level="1" exp="100"/><humanExp level="2" exp="300"/></humanExps>)"
+      R"(<petExps><petExp level="1" needExp="40"/><petExp level="2" needExp="250"/></petExps></Config>)");
+  ExpType::init();
   PlayerRoleInfo info;
   info.level = 2;
   EXPECT_EQ(info.expMax(), 300);
@@ -63,6 +60,26 @@ TEST(PlayerRoleInfoTest, ExpMaxReadsThePetTableOnlyForPets) {
   EXPECT_EQ(info.expMax(), 250);
   info.level = 3;
   EXPECT_EQ(info.expMax(), 0);
+}
+
+TEST(PlayerRoleInfoTest, PetAndVipValuesComeFromTheirTables) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><PetAttrs><PetAttr id="7" chengzhang="120"/></PetAttrs>)"
+      R"(<PetGrows><PetGrow id="1" vaule="60" color="00ff00"/>)"
+      R"(<PetGrow id="2" vaule="80" color="0000ff"/></PetGrows><PetScores/>)"
+      R"(<Vips><Vip level="0" buyMoneyTimes="2"/><Vip level="1" buyMoneyTimes="5"/></Vips></Config>)");
+  character::PetType::init();
+  character::VIPType::init();
+  PlayerRoleInfo pet;
+  pet._tableId = 7;
+  pet.grow = 61;
+  EXPECT_EQ(pet.growMax(), 120);
+  EXPECT_EQ(pet.nameColor(), "0000ff");
+
+  PlayerRoleInfo player;
+  player.usedDrawMoneyTimes = 3;
+  EXPECT_EQ(player.getDrawMoneyTimesLeft(1), 2);
+  EXPECT_EQ(player.getDrawMoneyTimesLeft(0), 0);  // more used than allowed
 }
 
 TEST(PlayerRoleInfoTest, NewRecordHasNoPlayerAndEmptyBeads) {
