@@ -1,7 +1,10 @@
 #include "character/Mod_Player.h"
 
+#include "activity/ActiveData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
+#include "hud/EventQueueData.h"
+#include "town/NpcData.h"
 
 namespace character {
 
@@ -62,6 +65,37 @@ void Mod_Player::registerHandlers(core::Data& data) {
   });
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
+  });
+  data.registerDataCallback(
+      OperatorResult, [player](const core::Reply& reply) { player->OnOperatorResult(reply.body); });
+  const auto active = data.active();
+  data.registerDataCallback(RequestActiveValue, [active](const core::Reply& reply) {
+    active->onRequestActiveValue(reply.body);
+  });
+  const auto npc = data.npc();
+  data.registerDataCallback(
+      OpenActiveShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
+  data.registerDataCallback(MonthActiveValueChange, [active](const core::Reply& reply) {
+    active->onMonthActiveValueChange(reply.body);
+  });
+  const auto queue = data.queue();
+  data.registerDataCallback(QueueUpdate,
+                            [queue](const core::Reply& reply) { queue->QueueUpdate(reply.body); });
+  data.registerDataCallback(ReceiveAwardInfo, [active](const core::Reply& reply) {
+    active->ReceiveAwardInfo(reply.body);
+  });
+  data.registerDataCallback(
+      Activity_Open, [player](const core::Reply& reply) { player->activityOpen(reply.body); });
+  data.registerDataCallback(
+      Activity_Close, [player](const core::Reply& reply) { player->activityClose(reply.body); });
+  data.registerDataCallback(TIME_ACTIVITY, [active](const core::Reply& reply) {
+    active->updateTimeActivityList(reply.body);
+  });
+  data.registerDataCallback(TIME_ACTIVITY_UPDATE, [active](const core::Reply& reply) {
+    active->updateTimeActivity(reply.body);
+  });
+  data.registerDataCallback(UPDTE_PET_FLY_NUM_INFO, [player](const core::Reply& reply) {
+    player->updatePetFlyNumInfo(reply.body);
   });
 }
 

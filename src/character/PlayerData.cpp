@@ -45,6 +45,15 @@ void PlayerData::connect(platform::ByteArray& body) {
   playerId = std::move(last);
 }
 
+void PlayerData::updatePlayerDataForTown(platform::ByteArray& body) {
+  const std::int32_t town = body.readInt();
+  const float atX = body.readFloat();
+  const float atY = body.readFloat();
+  townId = town;
+  x = atX;
+  y = atY;
+}
+
 void PlayerData::updateDetailAttr(int attr, std::int64_t value) {
   for (const DetailAttr& entry : kDetailAttrs) {
     if (entry.index != attr) continue;

@@ -13,6 +13,15 @@
 namespace character {
 class PlayerData;
 }
+namespace activity {
+class ActiveData;
+}
+namespace town {
+class NpcData;
+}
+namespace hud {
+class EventQueueData;
+}
 
 namespace core {
 
@@ -53,6 +62,9 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
+  std::shared_ptr<activity::ActiveData> active();
+  std::shared_ptr<town::NpcData> npc();
+  std::shared_ptr<hud::EventQueueData> queue();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
