@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
@@ -50,6 +51,32 @@ class PlayerData : public core::SubData {
 
   // The name without the launch parameter "nickname_suffix" at its end.
   static std::string removeNickNameSuffix(const std::string& name);
+
+  // --- Operation results (PlayerDataResults.cpp)
+  // A farm result of the home module: `result` 1 and the (type, amount) pairs.
+  struct NetResult {
+    struct Entry {
+      std::int32_t type = 0;
+      std::int32_t num = 0;
+    };
+    int result = 0;
+    std::vector<Entry> data;
+  };
+  // Reply 130 (raw): code, parameter. The model's own reaction for a few codes, then the
+  // code's callbacks (unless only the home result runs them) and its text.
+  void OnOperatorResult(platform::ByteArray& body);
+  // Reply 751 (raw): code, then a payload by code; then the code's callbacks, no text.
+  void OnOperatorResult2(platform::ByteArray& body);
+  // Pushes 932 and 933 (raw): the activity id.
+  void activityOpen(platform::ByteArray& body);
+  void activityClose(platform::ByteArray& body);
+  // Push 217 (raw): ascensions left, free ascensions left.
+  void updatePetFlyNumInfo(platform::ByteArray& body);
+
+  int expPerMin = 0;
+  NetResult netResult;
+  std::int32_t petFlyTimesLeft = 0;
+  std::int32_t petFlyFreeTimesLeft = 0;
 
   // The own player's change events (GameEvent types), one dispatcher for the run.
   static inline platform::EventDispatcher eventDispatcher;

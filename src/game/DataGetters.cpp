@@ -1,10 +1,13 @@
 // The data root's getters by name, through which sub-objects find their own model.
 #include <map>
 
+#include "activity/ActiveData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "hud/EventQueueData.h"
+#include "town/NpcData.h"
 
 namespace core {
 
@@ -14,6 +17,9 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
       {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
+      {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
+      {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
+      {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -1,14 +1,21 @@
 #include "town/Mod_Npc.h"
 
 #include "core/mvc/connection/Data.h"
+#include "town/NpcData.h"
 
 namespace town {
 
 const core::ActionList& Mod_Npc::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{
+      {"OpenShop", &OpenShop},
+  };
   return list;
 }
 
-void Mod_Npc::registerHandlers(core::Data&) {}
+void Mod_Npc::registerHandlers(core::Data& data) {
+  const auto npc = data.npc();
+  data.registerDataCallback(
+      OpenShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
+}
 
 }  // namespace town

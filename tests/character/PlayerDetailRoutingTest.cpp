@@ -9,6 +9,9 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
 #include "core/mvc/connection/Data.h"
+#include "family/Mod_Family.h"
+#include "mission/Mod_Mission.h"
+#include "town/Mod_Npc.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
@@ -86,6 +89,26 @@ TEST_F(PlayerDetailRoutingTest, TownEntryArrivesRawAndPracticeDecoded) {
   EXPECT_EQ(player->created, 1);
   EXPECT_EQ(player->avatarInfo->practice, 6);
   EXPECT_EQ(player->avatarInfo->practiceExp, 9);
+}
+
+TEST_F(PlayerDetailRoutingTest, OtherTablesRepliesMoveAndCountTheOwnPlayer) {
+  data.patch(mission::Mod_Mission::Leave_Mission, [this] { log.push_back("left"); });
+  data.patch(town::Mod_Npc::FamilyOperate, [this] { log.push_back("war"); });
+  data.patch(family::Mod_Family::UPDATE_INCENSE_TIMES, [this] { log.push_back("incense"); });
+  const auto le32 = [](std::initializer_list<std::int32_t> values) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    for (const std::int32_t value : values) body.writeInt(value);
+    return body.bytes();
+  };
+  serve(support::replyFrame(127, le32({5, 0, 0})), 1);
+  EXPECT_EQ(data.player()->townId, 5);
+  serve(support::replyFrame(147, le32({88})), 2);
+  EXPECT_EQ(data.player()->townId, 88);
+  serve(support::replyFrame(522, le32({0b110, 2, 40})), 3);
+  EXPECT_EQ(data.player()->familyIncenseLeftBuyTimes, 2);
+  EXPECT_EQ(data.player()->familyIncenseBuyNeedGold, 40);
+  EXPECT_EQ(log, (std::vector<std::string>{"left", "war", "incense"}));
 }
 
 }  // namespace

@@ -14,6 +14,15 @@ namespace character {
 class OtherPlayerData;
 class PlayerData;
 }
+namespace activity {
+class ActiveData;
+}
+namespace town {
+class NpcData;
+}
+namespace hud {
+class EventQueueData;
+}
 
 namespace core {
 
@@ -55,6 +64,9 @@ class Data : public DataBase {
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
   std::shared_ptr<character::OtherPlayerData> otherPlayer();
+  std::shared_ptr<activity::ActiveData> active();
+  std::shared_ptr<town::NpcData> npc();
+  std::shared_ptr<hud::EventQueueData> queue();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
