@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "activity/ActiveData.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
@@ -10,6 +11,7 @@
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
+#include "timedevent/MengYanData.h"
 #include "town/Mod_Town.h"
 
 namespace character {
@@ -285,6 +287,15 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       break;
     case Attr::BATTLE_STRENGTH:
       increment(allBattleStrengthAdded, before, now);
+      break;
+    case Attr::MENG_YAN_CURR_LAYER:
+      if (_data != nullptr) _data->mengYan()->setCurrLayer(static_cast<int>(now));
+      break;
+    case Attr::MENG_YAN_MAX_LAYER:
+      if (_data != nullptr) _data->mengYan()->historyLayer = static_cast<int>(now);
+      break;
+    case Attr::SELF_DAY_ACITIVE_VALUE:
+      if (_data != nullptr) _data->active()->_curTodayActiveValue = static_cast<std::int32_t>(now);
       break;
     default:
       break;

@@ -7,6 +7,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "hud/EventQueueData.h"
+#include "timedevent/MengYanData.h"
 #include "town/NpcData.h"
 
 namespace core {
@@ -20,6 +21,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
+      {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

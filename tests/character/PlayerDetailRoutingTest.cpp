@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/ActiveData.h"
 #include "character/Mod_Player.h"
 #include "character/OtherPlayerData.h"
 #include "character/PlayerData.h"
@@ -11,10 +12,11 @@
 #include "core/mvc/connection/Data.h"
 #include "family/Mod_Family.h"
 #include "mission/Mod_Mission.h"
-#include "town/Mod_Npc.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "timedevent/MengYanData.h"
+#include "town/Mod_Npc.h"
 
 namespace {
 
@@ -68,6 +70,23 @@ TEST_F(PlayerDetailRoutingTest, OneReplyRunsTheOwnReaderItsCallbacksThenTheOther
   serve(detail(kOther, 30), 3);
   EXPECT_EQ(log, (std::vector<std::string>{"own2 12/0", "own1 12/0", "other 12/30"}));
   EXPECT_EQ(data.otherPlayer()->_roleIn.id, kOther);
+}
+
+TEST_F(PlayerDetailRoutingTest, OwnDetailMovesTheTowerLayersAndTheActiveValue) {
+  data.patch(Mod_Player::Get_Player_Detail, [this] { log.push_back("own"); });
+  data.mengYan()->setCurrLayer(4);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(body, kOwn,
+                                      {{Attr::MENG_YAN_CURR_LAYER, 6},
+                                       {Attr::MENG_YAN_MAX_LAYER, 9},
+                                       {Attr::SELF_DAY_ACITIVE_VALUE, 250}});
+  serve(support::replyFrame(Mod_Player::Get_Player_Detail.protocol_res, body.bytes()), 1);
+  EXPECT_EQ(data.mengYan()->currLayer(), 6);
+  EXPECT_EQ(data.mengYan()->preLayer(), 4);
+  EXPECT_EQ(data.mengYan()->historyLayer, 9);
+  EXPECT_EQ(data.active()->_curTodayActiveValue, 250);
+  EXPECT_EQ(data.player()->oldDatas.count(Attr::MENG_YAN_CURR_LAYER), 0u);
 }
 
 TEST_F(PlayerDetailRoutingTest, TownEntryArrivesRawAndPracticeDecoded) {

@@ -24,6 +24,9 @@ namespace hud {
 class EventQueueData;
 }
 
+namespace timedevent {
+class MengYanData;
+}
 namespace core {
 
 class TimeData;
@@ -67,6 +70,7 @@ class Data : public DataBase {
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
+  std::shared_ptr<timedevent::MengYanData> mengYan();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
