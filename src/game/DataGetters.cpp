@@ -1,11 +1,16 @@
 // The data root's getters by name, through which sub-objects find their own model.
 #include <map>
 
+#include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
+#include "character/OtherPlayerData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "hud/EventQueueData.h"
 #include "items/ItemData.h"
+#include "timedevent/MengYanData.h"
+#include "town/NpcData.h"
 
 namespace core {
 
@@ -16,6 +21,11 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
       {"item", [](Data& data) -> SuperSubBasePtr { return data.item(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},
+      {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
+      {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
+      {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
+      {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
+      {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -22,9 +22,16 @@ class ToolbarView : public core::SubView {
   // The practice action: below the practice level a tip; seated, the player stands up;
   // walking, a tip; otherwise the server is asked to start practising.
   void onPractice();
+  // The bag-full and crop-ripe marks of the HUD.
+  void packageFull(bool value) { m_packageFull = value; }
+  bool packageFull() const { return m_packageFull; }
+  void cropMature(bool value) { m_cropMature = value; }
+  bool cropMature() const { return m_cropMature; }
 
  private:
   platform::SpritePtr m_content;
+  bool m_packageFull = false;
+  bool m_cropMature = false;
 };
 
 }  // namespace hud

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +23,15 @@ struct Role {
   int townId = 0;
   double x = 0;
   double y = 0;
+};
+
+// What a role has gathered: its level, experience, currencies and VIP level.
+struct RoleStats {
+  int level = 1;
+  std::int64_t exp = 0;
+  std::int64_t silver = 0;
+  std::int64_t ingots = 0;
+  int vipLevel = 0;
 };
 
 // The accounts in an SQLite file, one role per account, every access a prepared statement.
@@ -49,6 +59,9 @@ class Accounts {
   Creation create(std::string_view openId, std::string_view name, int role);
   // The roles' item containers, in the same file.
   ItemStore& items() { return *m_items; }
+  // A role's stats; a role without a stored row has the starting ones.
+  RoleStats stats(std::string_view guid);
+  void setStats(std::string_view guid, const RoleStats& stats);
 
  private:
   void release();
@@ -63,6 +76,8 @@ class Accounts {
   sqlite3_stmt* m_byName = nullptr;
   sqlite3_stmt* m_insert = nullptr;
   std::unique_ptr<ItemStore> m_items;
+  sqlite3_stmt* m_stats = nullptr;
+  sqlite3_stmt* m_setStats = nullptr;
 };
 
 }  // namespace devserver

@@ -68,12 +68,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onMoveItem(const core::ValueList& values);
   void onDiscardItem(const core::ValueList& values);
   void onSortItem(const core::ValueList& values);
+  void onEnterTown(const core::ValueList& values);
+  void onPlayerDetail(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
+  // The player detail delta of a role with every attribute.
+  void sendPlayerDetail(const Role& role);
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
-  void sendBody(int number, const platform::ByteArray& body);
+  void sendFrame(int number, const platform::ByteArray& body);
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).
   void sendContainer(int container);
   void sendDiscard(int container, int slot, const std::string& guid);

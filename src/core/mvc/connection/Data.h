@@ -14,12 +14,25 @@ namespace challenge {
 class SaoDangData;
 }
 namespace character {
+class OtherPlayerData;
 class PlayerData;
 }
 namespace items {
 class ItemData;
 }
+namespace activity {
+class ActiveData;
+}
+namespace town {
+class NpcData;
+}
+namespace hud {
+class EventQueueData;
+}
 
+namespace timedevent {
+class MengYanData;
+}
 namespace core {
 
 class TimeData;
@@ -61,6 +74,11 @@ class Data : public DataBase {
   std::shared_ptr<character::PlayerData> player();
   std::shared_ptr<items::ItemData> item();
   std::shared_ptr<challenge::SaoDangData> saoDang();
+  std::shared_ptr<character::OtherPlayerData> otherPlayer();
+  std::shared_ptr<activity::ActiveData> active();
+  std::shared_ptr<town::NpcData> npc();
+  std::shared_ptr<hud::EventQueueData> queue();
+  std::shared_ptr<timedevent::MengYanData> mengYan();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
