@@ -1,6 +1,7 @@
 #include "character/Mod_Player.h"
 
 #include "activity/ActiveData.h"
+#include "character/OtherPlayerData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "hud/EventQueueData.h"
@@ -66,8 +67,21 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
+  data.registerDataCallback(Prepare_Enter_TOWN, [player](const core::Reply& reply) {
+    player->prepareEnterTown(reply.body);
+  });
+  data.registerDataCallback(Get_Player_Detail, [player](const core::Reply& reply) {
+    player->getPlayerDetailInfo(reply.body);
+  });
+  const auto otherPlayer = data.otherPlayer();
+  data.registerDataCallback(Get_OtherPlayer_Detail, [otherPlayer](const core::Reply& reply) {
+    otherPlayer->getPlayerDetailInfo(reply.body);
+  });
   data.registerDataCallback(
       OperatorResult, [player](const core::Reply& reply) { player->OnOperatorResult(reply.body); });
+  data.registerDataCallback(UPDATE_PRACTICE, [player](const core::Reply& reply) {
+    if (reply.values) player->updatePractice(*reply.values);
+  });
   const auto active = data.active();
   data.registerDataCallback(RequestActiveValue, [active](const core::Reply& reply) {
     active->onRequestActiveValue(reply.body);

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "activity/ActiveData.h"
+#include "character/OtherPlayerData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
@@ -15,6 +16,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
   static const std::map<std::string, Getter, std::less<>> getters{
       {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
+      {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},

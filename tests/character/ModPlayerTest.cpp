@@ -115,8 +115,8 @@ TEST_F(ModPlayerTest, LeavingTheFamilyCitySetsTownAndPlace) {
   serve(support::replyFrame(127, body), 1);
   const auto player = data.player();
   EXPECT_EQ(player->townId, 1003);
-  EXPECT_EQ(player->x, 120.5);
-  EXPECT_EQ(player->y, 64);
+  EXPECT_EQ(player->avatarInfo->x(), 90);  // scene pixels
+  EXPECT_EQ(player->avatarInfo->y(), 48);
 }
 
 TEST(NpcDataShop, AFrameIsReadOnceAndAShortListChangesNothing) {

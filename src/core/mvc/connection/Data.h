@@ -11,6 +11,7 @@
 #include "core/mvc/declarations.h"
 
 namespace character {
+class OtherPlayerData;
 class PlayerData;
 }
 namespace activity {
@@ -62,6 +63,7 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
+  std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
