@@ -119,6 +119,8 @@ void Mod_Player::registerHandlers(core::Data& data) {
       Activity_Open, [player](const core::Reply& reply) { player->activityOpen(reply.body); });
   data.registerDataCallback(
       Activity_Close, [player](const core::Reply& reply) { player->activityClose(reply.body); });
+  data.registerDataCallback(
+      VodaiAttr, [player](const core::Reply& reply) { player->updateVodaiAttr(reply.body); });
   data.registerDataCallback(TIME_ACTIVITY, [active](const core::Reply& reply) {
     active->updateTimeActivityList(reply.body);
   });

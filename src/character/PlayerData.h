@@ -73,6 +73,18 @@ class PlayerData : public core::SubData {
   // Push 217 (raw): ascensions left, free ascensions left.
   void updatePetFlyNumInfo(platform::ByteArray& body);
 
+  // The fate-card hand bonus of a player or pet: its tip (HTML lines) and score.
+  struct VodaiAttr {
+    std::string tip;
+    std::int64_t vodaiScore = 1;
+  };
+  // Push 237 (raw, 120 bytes): owner and target GUIDs, hand type id, four card counts and
+  // fifteen additions; the target's cache entry takes the tip and the score.
+  void updateVodaiAttr(platform::ByteArray& body);
+  // The entry of a GUID, made empty with score 1 for one never seen.
+  static VodaiAttr& getVodaiAttrByGuid(const std::string& guid);
+  static inline std::map<std::string, VodaiAttr, std::less<>> VodaiAttrCache;
+
   int expPerMin = 0;
   NetResult netResult;
   std::int32_t petFlyTimesLeft = 0;

@@ -50,6 +50,8 @@ TEST_F(ModHomeTest, RequestsAsTheFeaturesSendThem) {
   EXPECT_EQ(data.call(Mod_Home::UPGRADE_ACTION, {}, strengthen), core::CallResult::TooSoon);
 
   // The farm's home entries go without the guard, so both leave.
+  ASSERT_TRUE(server.waitForBytes(loop, 41));  // the one forge request
+  EXPECT_EQ(server.receivedSize(), 41u);
   loop.advance(201);
   server.clearReceived();
   const core::ActionRecord& enter = Mod_Home::ENTER_HOME;

@@ -12,6 +12,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/LangTable.h"
 #include "escort/TakeBibleRoadView.h"
+#include "fatecard/MingPaiType.h"
 #include "hud/FunctionType.h"
 #include "hud/ToolbarView.h"
 #include "platform/core/ByteArray.h"
@@ -196,6 +197,58 @@ TEST_F(PlayerDataResultsTest, ActivityPushesAndAscensionCounters) {
   player->updatePetFlyNumInfo(noFree);
   EXPECT_EQ(player->petFlyFreeTimesLeft, 0);
   EXPECT_FALSE(activities->hasActivity(hud::FunctionType::PetFly));
+}
+
+// A hand bonus push for the target: hand type, card counts (green, blue, purple, gold) and the
+// fifteen additions.
+platform::ByteArray handBonus(const std::string& target, std::int32_t hand,
+                              const std::vector<std::int32_t>& cards,
+                              const std::vector<std::int32_t>& additions) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  for (const std::string& guid : {std::string("owner"), target}) {
+    std::string field = guid;
+    field.resize(20, '\0');
+    body.writeBytes(field.data(), field.size());
+  }
+  body.writeInt(hand);
+  for (const std::int32_t count : cards) body.writeInt(count);
+  for (const std::int32_t value : additions) body.writeInt(value);
+  body.setPosition(0);
+  return body;
+}
+
+TEST_F(PlayerDataResultsTest, HandBonusKeepsTipAndScorePerGuid) {
+  pugi::xml_document config;
+  config.load_string(R"(<Mingpais><Mingpai id="5" level="2" name="二级"/>)"
+                     R"(<Mingpai id="5" level="1" name="同花"/></Mingpais>)");
+  fatecard::MingPaiType::Mingpais_XML = config.child("Mingpais");
+
+  PlayerData::VodaiAttr& fresh = PlayerData::getVodaiAttrByGuid("pet-1");
+  EXPECT_EQ(fresh.vodaiScore, 1);
+  EXPECT_EQ(fresh.tip, "");
+
+  // Life 150, attack 10, defense 20: (150 + 5 × 30) / 100 = 3; no hand, so no tip.
+  platform::ByteArray noHand =
+      handBonus("pet-1", 0, {1, 0, 0, 0}, {150, 9, 9, 10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  player->updateVodaiAttr(noHand);
+  EXPECT_EQ(&PlayerData::getVodaiAttrByGuid("pet-1"), &fresh);
+  EXPECT_EQ(fresh.vodaiScore, 3);
+  EXPECT_EQ(fresh.tip, "");
+
+  platform::ByteArray hand =
+      handBonus("role-1", 5, {2, 0, 0, 1}, {0, 7, 7, 4, 0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 5});
+  player->updateVodaiAttr(hand);
+  const PlayerData::VodaiAttr& role = PlayerData::getVodaiAttrByGuid("role-1");
+  EXPECT_EQ(role.vodaiScore, 1);  // all that counts is 0
+  EXPECT_EQ(role.tip,
+            "牌型：同花<br/>金色命牌1个<br/>绿色命牌2个<br/>增加攻击4<br/>增加反击伤害30%");
+
+  // A short push changes nothing.
+  platform::ByteArray cut = handBonus("pet-1", 0, {0, 0, 0, 0}, {900});
+  EXPECT_THROW(player->updateVodaiAttr(cut), platform::EndOfDataError);
+  EXPECT_EQ(fresh.vodaiScore, 3);
+  PlayerData::VodaiAttrCache.clear();
 }
 
 }  // namespace
