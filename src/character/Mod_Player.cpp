@@ -1,5 +1,6 @@
 #include "character/Mod_Player.h"
 
+#include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 
@@ -63,6 +64,20 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
+  const auto pet = data.pet();
+  data.registerDataCallback(NewPet, [pet](const core::Reply& reply) { pet->newPet(reply.body); });
+  data.registerDataCallback(Update_Pet_Data,
+                            [pet](const core::Reply& reply) { pet->updatePetData(reply.body); });
+  data.registerDataCallback(PetPostionChange,
+                            [pet](const core::Reply& reply) { pet->updatePetPos(reply.body); });
+  data.registerDataCallback(PET_DELETE,
+                            [pet](const core::Reply& reply) { pet->freePet(reply.body); });
+  data.registerDataCallback(UpdataPetLingshi,
+                            [pet](const core::Reply& reply) { pet->UpdataPetLingshi(reply.body); });
+  data.registerDataCallback(MergeLingshi,
+                            [pet](const core::Reply& reply) { pet->MergeLingshi(reply.body); });
+  data.registerDataCallback(MergeLingPo,
+                            [pet](const core::Reply& reply) { pet->MergeLingPo(reply.body); });
 }
 
 }  // namespace character

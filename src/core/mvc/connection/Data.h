@@ -11,6 +11,7 @@
 #include "core/mvc/declarations.h"
 
 namespace character {
+class PetData;
 class PlayerData;
 }
 
@@ -53,6 +54,7 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
+  std::shared_ptr<character::PetData> pet();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
