@@ -3,6 +3,7 @@
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
+#include "items/ItemData.h"
 
 namespace character {
 
@@ -64,6 +65,17 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
+  const auto item = data.item();
+  data.registerDataCallback(NewItem,
+                            [item](const core::Reply& reply) { item->newItem(reply.body); });
+  data.registerDataCallback(DiscardItem,
+                            [item](const core::Reply& reply) { item->delItem(reply.body); });
+  data.registerDataCallback(UseItem,
+                            [item](const core::Reply& reply) { item->UpdateItem(reply.body); });
+  data.registerDataCallback(MoveItem,
+                            [item](const core::Reply& reply) { item->SwapItem(reply.body); });
+  data.registerDataCallback(
+      ItemPostionChange, [item](const core::Reply& reply) { item->ItemPostionChange(reply.body); });
   const auto pet = data.pet();
   data.registerDataCallback(NewPet, [pet](const core::Reply& reply) { pet->newPet(reply.body); });
   data.registerDataCallback(Update_Pet_Data,
@@ -72,6 +84,8 @@ void Mod_Player::registerHandlers(core::Data& data) {
                             [pet](const core::Reply& reply) { pet->updatePetPos(reply.body); });
   data.registerDataCallback(PET_DELETE,
                             [pet](const core::Reply& reply) { pet->freePet(reply.body); });
+  data.registerDataCallback(RequestSortItem,
+                            [item](const core::Reply& reply) { item->SortItem(reply.body); });
   data.registerDataCallback(UpdataPetLingshi,
                             [pet](const core::Reply& reply) { pet->UpdataPetLingshi(reply.body); });
   data.registerDataCallback(MergeLingshi,

@@ -11,6 +11,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
+#include "items/ItemBase.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 
@@ -113,24 +114,24 @@ int readInts(platform::ByteArray& buffer, std::int64_t count, std::array<int, N>
 // The head picture addresses of a model's sign.
 void setPictures(PetValues& pet) {
   PlayerInfo& avatar = pet.avatarInfo;
-  const auto role = RoleType::roles.find(static_cast<int>(pet.info.modelId));
-  avatar.sign = role == RoleType::roles.end() ? std::string() : role->second.sign;
+  avatar.sign = RoleType::getRoleSign(static_cast<int>(pet.info.modelId));
   avatar.fullHeadUrl = PetData::getRoleUrl(avatar.sign);
   avatar.circleFullHeadUrl = launcher::URI::iconsUrl() + avatar.sign + ".png";
   avatar.banShenFullHeadUrl =
       launcher::URI::dramaUrl() + "HeadIcon/" + avatar.sign + launcher::URI::MOVIE_SUFFIX;
 }
 
-// A fate card's soul items: count int8, then per soul its cell int8, table id int32 and a
-// soul item's record (bind int8, GUID, level uint8). The hand itself is kept by the fate-card
-// model; the pet keeps the card's id and level.
+// A fate card's soul items: count int8, then per soul its cell int8, table id int32 and an item
+// record. The pet keeps the card's id and level; a soul of no item class has no known length,
+// so the record cannot be read on.
 void skipSouls(platform::ByteArray& buffer) {
-  constexpr std::size_t kSoulRecord = 1 + core::DataUtils::SIZE20 + 1;
   const int souls = buffer.readByte();
   for (int i = 0; i < souls; ++i) {
     buffer.readByte();
-    buffer.readInt();
-    buffer.readBytes(kSoulRecord);
+    const std::int32_t id = buffer.readInt();
+    if (!items::ItemBase::readRecord(items::ItemBase::getItemClass(id), buffer)) {
+      throw platform::EndOfDataError();
+    }
   }
 }
 
@@ -173,10 +174,7 @@ void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetVal
   pet.mingpaiId = buffer.readInt();
   pet.mingpaiLevel = buffer.readByte();
   if (pet.mingpaiId != -1) skipSouls(buffer);
-  info.typeName =
-      PetType::PetAttrs_XML.find_child_by_attribute("id", std::to_string(pet.tableId).c_str())
-          .attribute("professional")
-          .as_string();
+  info.typeName = PetType::getPetattrs(pet.tableId)["professional"];
   setPictures(pet);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "character/ExpType.h"
-#include "core/protocols/Value.h"
 
 namespace character {
 
@@ -20,9 +19,9 @@ std::int64_t PlayerRoleInfo::battleStrengthOf(std::int64_t hpMax, std::int64_t a
 }
 
 std::int64_t PlayerRoleInfo::expMax() const {
-  const auto& table = ispet ? ExpType::petExps : ExpType::humanExps;
+  const auto& table = ispet ? ExpType::PET_EXP() : ExpType::USER_EXP();
   const auto found = table.find(static_cast<int>(level));
-  return found == table.end() ? 0 : core::Value(found->second).asInt();
+  return found == table.end() ? 0 : found->second;
 }
 
 }  // namespace character

@@ -38,6 +38,7 @@ struct Pet {
   std::vector<int> skills = {};
   int fateCard = -1;
   int fateLevel = 0;
+  std::vector<int> souls = {};  // soul item table ids of the fate card
 };
 
 class Body {
@@ -74,7 +75,11 @@ class Body {
     byte(static_cast<int>(p.skills.size()));
     for (int id : p.skills) i32(id);
     i32(p.fateCard).byte(p.fateLevel);
-    if (p.fateCard != -1) byte(0);  // no souls
+    if (p.fateCard == -1) return *this;
+    byte(static_cast<int>(p.souls.size()));
+    for (std::size_t cell = 0; cell < p.souls.size(); ++cell) {
+      byte(static_cast<int>(cell)).i32(p.souls[cell]).byte(0).guid("soul").byte(2);
+    }
     return *this;
   }
   // A pet list: owner, vector, the size flag and size, then the pets by slot.
@@ -245,7 +250,11 @@ TEST_F(PetDataTest, WireCountsConsumeTheirBytesAndKeepWhatFits) {
   wide.skills = {8, 9, 10};
   wide.fateCard = -1;
   wide.fateLevel = 3;  // read although there is no card
-  Body body = Body().list(kOwn, 0, std::nullopt, {{0, wide}, {1, named("next")}});
+  Pet carded = named("carded");
+  carded.fateCard = 18010001;
+  carded.fateLevel = 4;
+  carded.souls = {17000001, 17000002};
+  Body body = Body().list(kOwn, 0, std::nullopt, {{0, wide}, {3, carded}, {1, named("next")}});
   push(210, body);
   const PetPtr first = PetData::GetPet(0, 0);
   ASSERT_NE(first, nullptr);
@@ -256,6 +265,9 @@ TEST_F(PetDataTest, WireCountsConsumeTheirBytesAndKeepWhatFits) {
   EXPECT_EQ(first->mingpaiLevel, 3);
   ASSERT_NE(PetData::GetPet(0, 1), nullptr);
   EXPECT_EQ(PetData::GetPet(0, 1)->info.name, "next");
+  ASSERT_NE(PetData::GetPet(0, 3), nullptr);
+  EXPECT_EQ(PetData::GetPet(0, 3)->mingpaiId, 18010001);
+  EXPECT_EQ(PetData::GetPet(0, 3)->mingpaiLevel, 4);
 
   Body negative;
   negative.guid(kOwn).byte(0).i32(0).byte(1).byte(2);

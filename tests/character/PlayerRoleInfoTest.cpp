@@ -2,6 +2,7 @@
 
 #include "character/ExpType.h"
 #include "character/PlayerRoleInfo.h"
+#include "launcher/Config.h"
 
 namespace {
 
@@ -46,16 +47,10 @@ TEST(PlayerRoleInfoTest, ActionPointLimitIsTwoHundredAtEveryLevelAndThePriceGrow
 }
 
 TEST(PlayerRoleInfoTest, ExpMaxReadsThePetTableOnlyForPets) {
-  struct Tables {
-    Tables() {
-      ExpType::humanExps = {{1, "100"}, {2, "300"}};
-      ExpType::petExps = {{1, "40"}, {2, "250"}};
-    }
-    ~Tables() {
-      ExpType::humanExps.clear();
-      ExpType::petExps.clear();
-    }
-  } tables;
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><humanExps><humanExp level="1" exp="100"/><humanExp level="2" exp="300"/></humanExps>)"
+      R"(<petExps><petExp level="1" needExp="40"/><petExp level="2" needExp="250"/></petExps></Config>)");
+  ExpType::init();
   PlayerRoleInfo info;
   info.level = 2;
   EXPECT_EQ(info.expMax(), 300);
