@@ -1,5 +1,6 @@
 #include "character/Mod_Player.h"
 
+#include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
@@ -65,6 +66,16 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
+  data.registerDataCallback(Prepare_Enter_TOWN, [player](const core::Reply& reply) {
+    player->prepareEnterTown(reply.body);
+  });
+  data.registerDataCallback(Get_Player_Detail, [player](const core::Reply& reply) {
+    player->getPlayerDetailInfo(reply.body);
+  });
+  const auto otherPlayer = data.otherPlayer();
+  data.registerDataCallback(Get_OtherPlayer_Detail, [otherPlayer](const core::Reply& reply) {
+    otherPlayer->getPlayerDetailInfo(reply.body);
+  });
   const auto item = data.item();
   data.registerDataCallback(NewItem,
                             [item](const core::Reply& reply) { item->newItem(reply.body); });
@@ -84,6 +95,9 @@ void Mod_Player::registerHandlers(core::Data& data) {
                             [pet](const core::Reply& reply) { pet->updatePetPos(reply.body); });
   data.registerDataCallback(PET_DELETE,
                             [pet](const core::Reply& reply) { pet->freePet(reply.body); });
+  data.registerDataCallback(UPDATE_PRACTICE, [player](const core::Reply& reply) {
+    if (reply.values) player->updatePractice(*reply.values);
+  });
   data.registerDataCallback(RequestSortItem,
                             [item](const core::Reply& reply) { item->SortItem(reply.body); });
   data.registerDataCallback(UpdataPetLingshi,

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "challenge/SaoDangData.h"
+#include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
@@ -15,6 +16,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
   static const std::map<std::string, Getter, std::less<>> getters{
       {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
+      {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"item", [](Data& data) -> SuperSubBasePtr { return data.item(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.pet(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},

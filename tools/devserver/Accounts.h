@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,15 @@ struct Role {
   int townId = 0;
   double x = 0;
   double y = 0;
+};
+
+// What a role has gathered: its level, experience, currencies and VIP level.
+struct RoleStats {
+  int level = 1;
+  std::int64_t exp = 0;
+  std::int64_t silver = 0;
+  std::int64_t ingots = 0;
+  int vipLevel = 0;
 };
 
 // The accounts in an SQLite file, one role per account, every access a prepared statement.
@@ -44,6 +54,9 @@ class Accounts {
   std::optional<Role> findByOpenId(std::string_view openId);
   std::optional<Role> findByGuid(std::string_view guid);
   Creation create(std::string_view openId, std::string_view name, int role);
+  // A role's stats; a role without a stored row has the starting ones.
+  RoleStats stats(std::string_view guid);
+  void setStats(std::string_view guid, const RoleStats& stats);
 
  private:
   void release();
@@ -57,6 +70,8 @@ class Accounts {
   sqlite3_stmt* m_byGuid = nullptr;
   sqlite3_stmt* m_byName = nullptr;
   sqlite3_stmt* m_insert = nullptr;
+  sqlite3_stmt* m_stats = nullptr;
+  sqlite3_stmt* m_setStats = nullptr;
 };
 
 }  // namespace devserver

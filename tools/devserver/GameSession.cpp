@@ -7,6 +7,8 @@
 #include <asio/write.hpp>
 
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Mod.h"
 #include "core/protocols/Mod_Time.h"
@@ -46,6 +48,38 @@ const char* outcomeName(int code) {
   }
 }
 
+// Every detail attribute of a role, each in its wire form: what it has gathered, the rest at
+// a new role's values.
+std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const RoleStats& stats) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using Form = character::PlayerDetailDelta::Form;
+  std::vector<character::PlayerDetailDelta::Attr> attrs;
+  for (int index = 0; index < Attr::SIZE; ++index) {
+    const Form form = character::PlayerDetailDelta::formOf(index);
+    core::Value value = std::int64_t{0};
+    if (form == Form::Text32 || form == Form::Guid) value = std::string();
+    if (form == Form::Award) value = core::ValueList{};
+    attrs.push_back({index, std::move(value)});
+  }
+  attrs[Attr::NAME].value = role.name;
+  attrs[Attr::SEX].value = role.role < 3 ? 1 : 2;  // the first three role bytes are male
+  attrs[Attr::LEVEL].value = stats.level;
+  attrs[Attr::EXP].value = stats.exp;
+  attrs[Attr::ACTION_POINT].value = 200;
+  attrs[Attr::ROLE_ID].value = role.role;
+  attrs[Attr::HP].value = 100;
+  attrs[Attr::MAX_HP].value = 100;
+  attrs[Attr::HUMAN_DETAIL_ATTR_MONEY].value = stats.silver;
+  attrs[Attr::HUMAN_DETAIL_ATTR_GOLD].value = stats.ingots;
+  attrs[Attr::HUMAN_DETAIL_ATTR_CAVE_GUID].value = DataUtils::GUID_INVALID;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_HOME_TYPE].value = -1;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL].value = stats.vipLevel;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID].value = DataUtils::GUID_INVALID;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCITY].value = -1;
+  attrs[Attr::LAST_TOWN].value = role.townId;
+  return attrs;
+}
+
 }  // namespace
 
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
@@ -58,6 +92,10 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::GET_SCENE_INFO, {}, &GameSession::onSceneInfo}},
       {Mod_Player::Server_Tick.protocol_req,
        {&Mod_Player::Server_Tick, {}, &GameSession::onServerTick}},
+      {Mod_Player::Prepare_Enter_TOWN.protocol_req,
+       {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
+      {Mod_Player::Get_Player_Detail.protocol_req,
+       {&Mod_Player::Get_Player_Detail, {}, &GameSession::onPlayerDetail}},
   };
   return table;
 }
@@ -240,6 +278,46 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
       std::to_string(role->townId));
   sendReply(Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::GET_SCENE_INFO.response,
             {m_serverId, role->townId, role->x, role->y});
+  sendPlayerDetail(*role);
+}
+
+void GameSession::onEnterTown(const core::ValueList& values) {
+  const auto role = m_accounts.findByOpenId(m_openId);
+  if (m_openId.empty() || !role) {
+    log("refused " + describe(Mod_Player::Prepare_Enter_TOWN) + ": no role for \"" + m_openId +
+        "\"");
+    return;
+  }
+  const int town = static_cast<int>(values.at(0).asInt());
+  log("answered " + describe(Mod_Player::Prepare_Enter_TOWN) + " for " + role->guid + ": town " +
+      std::to_string(town));
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(0);  // entered
+  body.writeInt(town);
+  body.writeByte(0);
+  body.writeFloat(static_cast<float>(values.at(1).asNumber()));
+  body.writeFloat(static_cast<float>(values.at(2).asNumber()));
+  DataUtils::write(DataUtils::GuidUtil, role->guid, body);
+  sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
+}
+
+void GameSession::onPlayerDetail(const core::ValueList& values) {
+  const std::string guid = values.at(0).asText();
+  const auto role = m_accounts.findByGuid(guid);
+  if (m_openId.empty() || !role) {
+    log("refused " + describe(Mod_Player::Get_Player_Detail) + ": no role " + guid);
+    return;
+  }
+  log("answered " + describe(Mod_Player::Get_Player_Detail) + " for " + guid);
+  sendPlayerDetail(*role);
+}
+
+void GameSession::sendPlayerDetail(const Role& role) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(body, role.guid, detailOf(role, m_accounts.stats(role.guid)));
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, body);
 }
 
 void GameSession::onServerTick(const core::ValueList&) {}
@@ -266,6 +344,10 @@ void GameSession::sendReply(int number, const core::TypeList& types,
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   core::Protocol::synthesize(values, types, body);
+  sendFrame(number, body);
+}
+
+void GameSession::sendFrame(int number, const platform::ByteArray& body) {
   platform::ByteArray frame;
   core::FrameHeader{.number = static_cast<std::int16_t>(number),
                     .length = static_cast<std::int32_t>(body.length())}

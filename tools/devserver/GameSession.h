@@ -63,11 +63,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onRegister(const core::ValueList& values);
   void onSceneInfo(const core::ValueList& values);
   void onServerTick(const core::ValueList& values);
+  void onEnterTown(const core::ValueList& values);
+  void onPlayerDetail(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
+  // The player detail delta of a role with every attribute.
+  void sendPlayerDetail(const Role& role);
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
+  void sendFrame(int number, const platform::ByteArray& body);
   void writeNext();
 
   void log(const std::string& line);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
@@ -131,6 +134,67 @@ TEST_F(DevServerTest, NewUserRegistersAndLogsInWithItsRoleAfterARestart) {
       << log;
 }
 
+TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
+  using Attr = character::PlayerDetailAttrEnum;
+  std::string aliceGuid;
+  std::string bobGuid;
+  {
+    devserver::Accounts accounts(server.database());
+    aliceGuid = accounts.create("alice", "Alice", 4).role->guid;
+    bobGuid = accounts.create("bob", "Bob", 0).role->guid;
+    accounts.setStats(aliceGuid,
+                      {.level = 12, .exp = 30, .silver = 5000, .ingots = 70, .vipLevel = 2});
+    accounts.setStats(bobGuid, {.level = 8});
+  }
+  GameClient alice(server.gamePort());
+  alice.send(Mod_Player::Connect, connectValues("alice"));
+  ASSERT_EQ(readLogin(alice).guids, std::vector<std::string>{aliceGuid});
+  expectServerTime(alice);
+
+  // The scene info, then the whole detail: every attribute at its width, nothing left over.
+  alice.send(Mod_Player::GET_SCENE_INFO, {aliceGuid});
+  EXPECT_EQ(alice.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  Reply detail = alice.read();
+  ASSERT_EQ(detail.number, Mod_Player::Get_Player_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, detail.body).asText(), aliceGuid);
+  const auto attrs = character::PlayerDetailDelta::readAttrs(detail.body);
+  EXPECT_EQ(detail.body.bytesAvailable(), 0u);
+  ASSERT_EQ(attrs.size(), static_cast<std::size_t>(Attr::SIZE - 2));  // 44 and 45 carry nothing
+  const auto value = [&](int index) {
+    for (const auto& attr : attrs) {
+      if (attr.index == index) return attr.value;
+    }
+    return core::Value();
+  };
+  EXPECT_EQ(value(Attr::NAME).asText(), "Alice");
+  EXPECT_EQ(value(Attr::LEVEL).asInt(), 12);
+  EXPECT_EQ(value(Attr::HUMAN_DETAIL_ATTR_MONEY).asInt(), 5000);
+  EXPECT_EQ(value(Attr::HUMAN_DETAIL_ATTR_GOLD).asInt(), 70);
+  EXPECT_EQ(value(Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL).asInt(), 2);
+
+  // Another known role's detail, and none for an unknown GUID.
+  alice.send(Mod_Player::Get_OtherPlayer_Detail, {"0123456789abcdef", 2});
+  alice.send(Mod_Player::Get_OtherPlayer_Detail, {bobGuid, 2});
+  Reply other = alice.read();
+  ASSERT_EQ(other.number, Mod_Player::Get_OtherPlayer_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, other.body).asText(), bobGuid);
+  const auto bob = character::PlayerDetailDelta::readAttrs(other.body);
+  ASSERT_GT(bob.size(), static_cast<std::size_t>(Attr::LEVEL));
+  EXPECT_EQ(bob[Attr::LEVEL].value.asInt(), 8);
+
+  alice.send(Mod_Player::Prepare_Enter_TOWN, {3, 400.0f, 200.0f});
+  Reply entry = alice.read();
+  ASSERT_EQ(entry.number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+  EXPECT_EQ(entry.body.readByte(), 0);
+  EXPECT_EQ(entry.body.readInt(), 3);
+  entry.body.readByte();
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), 400);
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), 200);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, entry.body).asText(), aliceGuid);
+  EXPECT_NE(server.logText().find("refused Mod_Player(module:0), Get_Player_Detail(action:2)"),
+            std::string::npos);
+}
+
 TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
   GameClient client(server.gamePort());
   // Before any Connect the connection has no user to create a role for.
@@ -163,15 +227,14 @@ TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
 TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   GameClient client(server.gamePort());
   client.send(Mod_Player::Server_Tick, {});
-  client.send(Mod_Player::Get_Player_Detail, {"0123456789abcdef", 1});
+  client.send(character::Mod_Home::ENTER_HOME, {"0123456789abcdef"});
   client.sendRaw(GameClient::frame(9999, {1, 2, 3}));
   client.send(Mod_Player::Connect, connectValues("erin"));
   // The tick has no reply: the first reply is the login's.
   EXPECT_TRUE(readLogin(client).guids.empty());
 
   const std::string log = server.logText();
-  EXPECT_NE(log.find("unhandled request 107: Mod_Player(module:0), Get_Player_Detail(action:2), "
-                     "24 bytes"),
+  EXPECT_NE(log.find("unhandled request 554: Mod_Home(module:6), ENTER_HOME(action:2), 20 bytes"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("unhandled request 9999: unknown record, 3 bytes"), std::string::npos) << log;

@@ -14,6 +14,7 @@ namespace challenge {
 class SaoDangData;
 }
 namespace character {
+class OtherPlayerData;
 class PetData;
 class PlayerData;
 }
@@ -60,6 +61,7 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
+  std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<items::ItemData> item();
   std::shared_ptr<character::PetData> pet();
   std::shared_ptr<challenge::SaoDangData> saoDang();

@@ -41,6 +41,7 @@ class DataBase : public SuperBase {
 
   Controller* controller() const { return _ctrl; }
   View* view() const { return _view; }
+  platform::Loop& loop() const { return m_loop; }
   virtual void init(View* view, Controller* ctrl);
 
   // --- Repeat guard: a recorded send refuses the same module-action for 200 ms.

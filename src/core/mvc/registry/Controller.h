@@ -5,6 +5,7 @@
 #include "core/mvc/registry/ControllerBase.h"
 
 namespace character {
+class OtherPlayerController;
 class PetController;
 class PlayerController;
 }
@@ -22,6 +23,7 @@ class Controller : public ControllerBase {
   static void destroyInstance();
 
   std::shared_ptr<character::PlayerController> playerCtrl();
+  std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
 };
