@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "character/PetDataLang.h"
+#include "character/PetTip.h"
 #include "character/PetType.h"
+#include "character/PlayerData.h"
 #include "character/RoleType.h"
 #include "core/GameEvent.h"
 #include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
+#include "core/utils/HtmlFormat.h"
+#include "core/utils/Lang.h"
 #include "items/ItemBase.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
+#include "platform/text/HtmlEscape.h"
 
 namespace character {
 
@@ -355,6 +361,49 @@ void PetData::formatData(platform::ByteArray& buffer) {
   PetValues read;
   readRecord(*this, buffer, read);
   static_cast<PetValues&>(*this) = std::move(read);
+}
+
+std::shared_ptr<PetTip> PetData::getTipsSprite() {
+  using Lang = PetDataLang;
+  const auto text = [](auto value) { return core::Lang::toText(value); };
+  const std::uint32_t growColor =
+      static_cast<std::uint32_t>(std::strtoul(info.nameColor().c_str(), nullptr, 16));
+  const std::vector<std::string> rates =
+      PetType::getPetGrowPointRates(static_cast<int>(info._tableId));
+  const auto rate = [&rates](std::size_t i) { return i < rates.size() ? rates[i] : std::string(); };
+  // Names and type texts come from other players and the configuration: markup is escaped.
+  std::vector<PetTip::Entry> rows{
+      {core::HtmlFormat::format(platform::escapeHtml(info.name), 14, growColor, true)},
+      {Lang::Level() + text(info.level), Lang::BattleStrength() + text(info.battleStrength())},
+      {Lang::TypeName() + platform::escapeHtml(info.typeName),
+       Lang::GrowRate() + core::HtmlFormat::format(text(info.grow), -1, growColor)},
+      {Lang::HpMax() + text(info.hpMax), Lang::HpMaxRate() + rate(2)},
+      {Lang::Attack() + text(info.attack), Lang::AttackRate() + rate(0)},
+      {Lang::Defend() + text(info.defend), Lang::DefendRate() + rate(1)},
+      {Lang::Hit() + text(info.hit), Lang::Dodge() + text(info.dodge)},
+      {Lang::Critical() + text(info.critical), Lang::CriticalDamage() + text(info.CriticalDamage)},
+      {Lang::AttackBack() + text(info.AttackBack),
+       Lang::AttackBackDecay() + text(info.AttackBackDecay)},
+      {Lang::ContinuousAttack() + text(info.ContinuousAttack),
+       Lang::ContinuousAttackCount() + text(info.ContinuousAttackCount)},
+      {Lang::ContinuousAttackDecayt() + text(info.ContinuousAttackDecayt),
+       Lang::AttackSpeed() + text(info.attackSpeed)},
+  };
+  if (m_vectorType == PET_VECTOR_RECRUIT) {
+    PetType::Record& recruit = PetType::getPetRecruits(tableId);
+    const std::string condition = recruit["conditionValue"];
+    rows.push_back({"---"});
+    rows.push_back({condition == "-1" ? Lang::Recruit() + Lang::NOT()
+                                      : Lang::Recruit() + recruit["condition"] + " " + condition});
+    const std::string cost = recruit["cost"] + "：" + recruit["costValue"];
+    const std::int64_t price = std::strtoll(recruit["costValue"].c_str(), nullptr, 10);
+    const std::int64_t money =
+        core::Data::hasInstance() ? core::Data::getInstance().player()->roleInfo.money : 0;
+    rows.push_back({money < price ? core::HtmlFormat::format(cost, -1, 0xFF0000) : cost});
+  }
+  if (!m_tip) m_tip = std::make_shared<PetTip>();
+  m_tip->updateTip(info.name, std::move(rows));
+  return m_tip;
 }
 
 void PetData::newPet(platform::ByteArray& body) {
