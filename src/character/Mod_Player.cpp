@@ -2,6 +2,7 @@
 
 #include "activity/ActiveData.h"
 #include "character/OtherPlayerData.h"
+#include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "family/Mod_Family.h"
@@ -92,8 +93,16 @@ void Mod_Player::registerHandlers(core::Data& data) {
                             [item](const core::Reply& reply) { item->SwapItem(reply.body); });
   data.registerDataCallback(
       ItemPostionChange, [item](const core::Reply& reply) { item->ItemPostionChange(reply.body); });
+  const auto pet = data.pet();
+  data.registerDataCallback(NewPet, [pet](const core::Reply& reply) { pet->newPet(reply.body); });
+  data.registerDataCallback(Update_Pet_Data,
+                            [pet](const core::Reply& reply) { pet->updatePetData(reply.body); });
+  data.registerDataCallback(PetPostionChange,
+                            [pet](const core::Reply& reply) { pet->updatePetPos(reply.body); });
   data.registerDataCallback(
       OperatorResult, [player](const core::Reply& reply) { player->OnOperatorResult(reply.body); });
+  data.registerDataCallback(PET_DELETE,
+                            [pet](const core::Reply& reply) { pet->freePet(reply.body); });
   data.registerDataCallback(UPDATE_PRACTICE, [player](const core::Reply& reply) {
     if (reply.values) player->updatePractice(*reply.values);
   });
@@ -119,6 +128,10 @@ void Mod_Player::registerHandlers(core::Data& data) {
       Activity_Open, [player](const core::Reply& reply) { player->activityOpen(reply.body); });
   data.registerDataCallback(
       Activity_Close, [player](const core::Reply& reply) { player->activityClose(reply.body); });
+  data.registerDataCallback(UpdataPetLingshi,
+                            [pet](const core::Reply& reply) { pet->UpdataPetLingshi(reply.body); });
+  data.registerDataCallback(MergeLingshi,
+                            [pet](const core::Reply& reply) { pet->MergeLingshi(reply.body); });
   data.registerDataCallback(
       VodaiAttr, [player](const core::Reply& reply) { player->updateVodaiAttr(reply.body); });
   data.registerDataCallback(TIME_ACTIVITY, [active](const core::Reply& reply) {
@@ -127,6 +140,8 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(TIME_ACTIVITY_UPDATE, [active](const core::Reply& reply) {
     active->updateTimeActivity(reply.body);
   });
+  data.registerDataCallback(MergeLingPo,
+                            [pet](const core::Reply& reply) { pet->MergeLingPo(reply.body); });
   data.registerDataCallback(UPDTE_PET_FLY_NUM_INFO, [player](const core::Reply& reply) {
     player->updatePetFlyNumInfo(reply.body);
   });

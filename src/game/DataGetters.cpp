@@ -4,6 +4,7 @@
 #include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
 #include "character/OtherPlayerData.h"
+#include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
@@ -26,6 +27,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
+      {"pet", [](Data& data) -> SuperSubBasePtr { return data.pet(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

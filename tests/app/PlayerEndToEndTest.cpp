@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "CommandLine.h"
 #include "character/Mod_Player.h"
 #include "character/OtherPlayerController.h"
+#include "character/PetData.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfoRequestEnum.h"
 #include "core/mvc/connection/Data.h"
@@ -35,6 +37,7 @@ TEST(PlayerEndToEndTest, OwnDetailArrivesAfterLoginAndAnInspectionFillsTheSlot) 
   support::TempDir dir;
   const auto accounts = dir / "accounts.sqlite";
   std::string bobGuid;
+  std::vector<devserver::PetRow> alicePets;
   {
     devserver::Accounts seeded(accounts);
     const auto alice = seeded.create("e2e-alice", "Alice", 1);
@@ -44,6 +47,7 @@ TEST(PlayerEndToEndTest, OwnDetailArrivesAfterLoginAndAnInspectionFillsTheSlot) 
     seeded.setStats(alice.role->guid,
                     {.level = 23, .exp = 5, .silver = 123456, .ingots = 789, .vipLevel = 3});
     seeded.setStats(bobGuid, {.level = 41});
+    alicePets = seeded.pets(alice.role->guid);
   }
   support::ChildProcess server(
       VORN_DEVSERVER_EXE, {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR,
@@ -77,6 +81,17 @@ TEST(PlayerEndToEndTest, OwnDetailArrivesAfterLoginAndAnInspectionFillsTheSlot) 
   core::View& view = core::View::getInstance();
   EXPECT_TRUE(view.coinEnough(123456));
   EXPECT_FALSE(view.ingotEnough(790));
+
+  // The pet store holds the server's pets of the role, in their slots.
+  ASSERT_TRUE(until(
+      [] { return character::PetData::getPetNum(character::PetData::PET_VECTOR_LIST) == 2; }));
+  for (const devserver::PetRow& pet : alicePets) {
+    const auto held = character::PetData::GetPet(character::PetData::PET_VECTOR_LIST, pet.slot);
+    ASSERT_NE(held, nullptr) << pet.slot;
+    EXPECT_EQ(held->guid, pet.guid);
+    EXPECT_EQ(held->info.name, pet.name);
+    EXPECT_EQ(held->info.level, pet.level);
+  }
 
   core::Data::getInstance().call(character::Mod_Player::Get_OtherPlayer_Detail, {},
                                  {bobGuid, character::PlayerInfoRequestEnum::DEFAULT});

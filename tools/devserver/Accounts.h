@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/ItemStore.h"
 
@@ -35,6 +36,16 @@ struct RoleStats {
 };
 
 // The accounts in an SQLite file, one role per account, every access a prepared statement.
+// A pet of a role, in a slot of its carried list.
+struct PetRow {
+  std::string guid;  // 16 hexadecimal digits
+  std::string name;
+  int slot = 0;
+  int level = 1;
+  int tableId = 0;  // the pet table's id
+  int model = 0;
+};
+
 class Accounts {
  public:
   // Where a new role starts.
@@ -62,6 +73,8 @@ class Accounts {
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
+  // A role's pets by slot; a role without any is given the two starting pets.
+  std::vector<PetRow> pets(std::string_view roleGuid);
 
  private:
   void release();
@@ -78,6 +91,8 @@ class Accounts {
   std::unique_ptr<ItemStore> m_items;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
+  sqlite3_stmt* m_pets = nullptr;
+  sqlite3_stmt* m_insertPet = nullptr;
 };
 
 }  // namespace devserver

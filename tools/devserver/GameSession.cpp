@@ -95,6 +95,27 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
   return attrs;
 }
 
+// One whole pet record: the stored values and the rest of a new pet's.
+void writePet(platform::ByteArray& body, const PetRow& pet) {
+  DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
+  body.writeBytes(DataUtils::transStrToByteArray(pet.name, DataUtils::SIZE32).data(),
+                  DataUtils::SIZE32);
+  body.writeByte(pet.level);
+  body.writeUnsignedInt(0);  // experience
+  body.writeInt(pet.model);
+  body.writeInt(0);  // resting
+  body.writeInt(pet.tableId);
+  for (const std::int32_t value : {1, 1, 1}) body.writeInt(value);  // element, profession, quality
+  for (const std::int32_t value : {100, 100, 100, 0, 10}) body.writeInt(value);  // life to speed
+  for (const std::int32_t value : {20, 10}) body.writeInt(value);                // attack, defense
+  for (int i = 0; i < 10; ++i) body.writeInt(0);  // ratings to damage reduction
+  body.writeInt(0);                               // no open holes
+  for (int i = 0; i < 5; ++i) body.writeInt(0);   // life cases
+  body.writeByte(0);                              // no skills
+  body.writeInt(-1);                              // no fate card
+  body.writeByte(0);
+}
+
 }  // namespace
 
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
@@ -302,6 +323,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
             {m_serverId, role->townId, role->x, role->y});
   m_role = guid;
   sendPlayerDetail(*role);
+  sendPets(*role);
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
@@ -344,6 +366,23 @@ void GameSession::sendPlayerDetail(const Role& role) {
   body.setEndian(platform::Endian::Little);
   character::PlayerDetailDelta::write(body, role.guid, detailOf(role, m_accounts.stats(role.guid)));
   sendFrame(Mod_Player::Get_Player_Detail.protocol_res, body);
+}
+
+void GameSession::sendPets(const Role& role) {
+  const std::vector<PetRow> pets = m_accounts.pets(role.guid);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, DataUtils::GUID_INVALID, body);  // the own pets
+  body.writeByte(0);                                                     // the carried list
+  body.writeInt(0);                                                      // its size stays
+  body.writeByte(static_cast<int>(pets.size()));
+  for (const PetRow& pet : pets) {
+    body.writeByte(pet.slot);
+    writePet(body, pet);
+  }
+  log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
+      std::to_string(pets.size()) + " pets");
+  sendFrame(Mod_Player::NewPet.protocol_res, body);
 }
 
 void GameSession::onServerTick(const core::ValueList&) {}

@@ -76,6 +76,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendServerTime();
   // The player detail delta of a role with every attribute.
   void sendPlayerDetail(const Role& role);
+  // The role's pets as one carried list.
+  void sendPets(const Role& role);
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).

@@ -4,6 +4,7 @@
 
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
+#include "character/PetData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
@@ -174,6 +175,23 @@ TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
   EXPECT_EQ(value(Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL).asInt(), 2);
   // Then the bag and the equipment.
   for (int i = 0; i < 2; ++i) EXPECT_EQ(alice.read().number, Mod_Player::NewItem.protocol_res);
+
+  // Then the role's pets, which the client's pet store reads whole; they stay the role's.
+  Reply pets = alice.read();
+  ASSERT_EQ(pets.number, Mod_Player::NewPet.protocol_res);
+  character::PetData store;
+  store.newPet(pets.body);
+  const auto carried = character::PetData::getPetList(character::PetData::PET_VECTOR_LIST);
+  ASSERT_EQ(carried.size(), 2u);
+  EXPECT_EQ(carried[0]->info.name, "小狐狸");
+  EXPECT_EQ(carried[1]->info.level, 10);
+  EXPECT_EQ(pets.body.bytesAvailable(), 0u);
+  {
+    devserver::Accounts accounts(server.database());
+    const auto stored = accounts.pets(aliceGuid);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].guid, carried[0]->guid);
+  }
 
   // Another known role's detail, and none for an unknown GUID.
   alice.send(Mod_Player::Get_OtherPlayer_Detail, {"0123456789abcdef", 2});

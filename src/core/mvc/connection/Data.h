@@ -15,6 +15,7 @@ class SaoDangData;
 }
 namespace character {
 class OtherPlayerData;
+class PetData;
 class PlayerData;
 }
 namespace items {
@@ -79,6 +80,7 @@ class Data : public DataBase {
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<timedevent::MengYanData> mengYan();
+  std::shared_ptr<character::PetData> pet();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

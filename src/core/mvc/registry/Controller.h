@@ -6,6 +6,7 @@
 
 namespace character {
 class OtherPlayerController;
+class PetController;
 class PlayerController;
 }
 namespace crafting {
@@ -23,6 +24,7 @@ class Controller : public ControllerBase {
 
   std::shared_ptr<character::PlayerController> playerCtrl();
   std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
+  std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
 };
 
