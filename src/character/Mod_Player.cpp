@@ -82,7 +82,7 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(Get_OtherPlayer_Detail, [otherPlayer](const core::Reply& reply) {
     otherPlayer->getPlayerDetailInfo(reply.body);
   });
-  const auto item = data.item();
+  const auto item = data.Item();
   data.registerDataCallback(NewItem,
                             [item](const core::Reply& reply) { item->newItem(reply.body); });
   data.registerDataCallback(DiscardItem,
@@ -93,7 +93,7 @@ void Mod_Player::registerHandlers(core::Data& data) {
                             [item](const core::Reply& reply) { item->SwapItem(reply.body); });
   data.registerDataCallback(
       ItemPostionChange, [item](const core::Reply& reply) { item->ItemPostionChange(reply.body); });
-  const auto pet = data.pet();
+  const auto pet = data.Pet();
   data.registerDataCallback(NewPet, [pet](const core::Reply& reply) { pet->newPet(reply.body); });
   data.registerDataCallback(Update_Pet_Data,
                             [pet](const core::Reply& reply) { pet->updatePetData(reply.body); });

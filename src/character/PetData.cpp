@@ -569,6 +569,6 @@ void PetData::MergeLingPo(platform::ByteArray& body) {
 
 namespace core {
 
-std::shared_ptr<character::PetData> Data::pet() { return createObject<character::PetData>(); }
+std::shared_ptr<character::PetData> Data::Pet() { return createObject<character::PetData>(); }
 
 }  // namespace core

@@ -20,14 +20,14 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
   static const std::map<std::string, Getter, std::less<>> getters{
       {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
-      {"item", [](Data& data) -> SuperSubBasePtr { return data.item(); }},
+      {"item", [](Data& data) -> SuperSubBasePtr { return data.Item(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},
       {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
-      {"pet", [](Data& data) -> SuperSubBasePtr { return data.pet(); }},
+      {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -410,6 +410,6 @@ bool ItemData::sellItem(const ItemPtr& item, int npcId, int shopId) {
 
 namespace core {
 
-std::shared_ptr<items::ItemData> Data::item() { return createObject<items::ItemData>(); }
+std::shared_ptr<items::ItemData> Data::Item() { return createObject<items::ItemData>(); }
 
 }  // namespace core

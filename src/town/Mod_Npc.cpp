@@ -18,7 +18,7 @@ void Mod_Npc::registerHandlers(core::Data& data) {
   const auto npc = data.npc();
   data.registerDataCallback(
       OpenShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
-  const auto item = data.item();
+  const auto item = data.Item();
   data.registerDataCallback(Repurchase,
                             [item](const core::Reply& reply) { item->Repurchase(reply.body); });
 }

@@ -323,10 +323,10 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
             {m_serverId, role->townId, role->x, role->y});
   m_role = guid;
   sendPlayerDetail(*role);
-  sendPets(*role);
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
+  sendPets(*role);
 }
 
 void GameSession::onEnterTown(const core::ValueList& values) {

@@ -362,6 +362,7 @@ TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
   };
   apply(201);
   apply(201);
+  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
   ASSERT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 2);
   EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_EQUIP), 1);
   const std::string potion = ItemData::getItem(0, 0)->guid();
