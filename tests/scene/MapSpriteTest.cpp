@@ -226,10 +226,7 @@ class WalkTest : public MapSpriteTest {
   void press(double x, double y) {
     stage->input().pointerDown(x - map->cameraX(), y - map->cameraY());
   }
-  void release() {
-    platform::MouseEvent up(platform::MouseEvent::MOUSE_UP, true);
-    stage->dispatchEvent(up);
-  }
+  void release() { stage->input().pointerUp(0, 0); }
   std::size_t legs() const {
     return std::count_if(reports.begin(), reports.end(), [](const Report& r) { return !r.end; });
   }
