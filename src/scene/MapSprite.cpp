@@ -8,6 +8,7 @@
 #include "core/RunContext.h"
 #include "core/Structure.h"
 #include "core/mvc/window/View.h"
+#include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
 #include "platform/core/Loop.h"
@@ -15,6 +16,7 @@
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -27,6 +29,8 @@
 #include "scene/ItemGetPanel.h"
 #include "scene/MapInfo.h"
 #include "scene/MapKey.h"
+#include "scene/MapMonsterAvatar.h"
+#include "scene/MapNpcAvatar.h"
 #include "scene/MapPlayerAvatar.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
@@ -45,6 +49,10 @@ constexpr double GO_ARROW_SCALE = 2;
 constexpr int SORT_EVERY = 8;
 // 18.75 cut to 18: the first walkable pixel from the scene's edge.
 constexpr int EDGE = 18;
+// Pointer moves closer together than this are not looked at.
+constexpr std::int64_t HOVER_EVERY_MS = 50;
+// The family line's colour for the own player and the own family.
+constexpr std::uint32_t FAMILY_GREEN = 0x00CC00;
 
 struct Shared {
   platform::BitmapPtr nameBack;
@@ -57,6 +65,8 @@ struct Shared {
   std::unique_ptr<platform::Timer> timer;
   platform::ListenerScope ticks;
   std::int64_t lastTick = 0;
+  // The one pixel that the hover test draws a figure into.
+  platform::BitmapDataPtr pixel = std::make_shared<platform::BitmapData>(1, 1, true, 0);
   MapSprite::TickReceiver receiver = [](int, int) {};
 };
 
@@ -67,6 +77,26 @@ platform::MovieClipPtr clip(core::View& view, const char* name) {
   if (!made) throw std::logic_error(std::string(name) + " is no clip");
   made->stop();
   return made;
+}
+
+// The figure that holds the object: the object itself or its nearest scene-object ancestor.
+std::shared_ptr<AvatarBase> figureOf(platform::DisplayObject* object) {
+  for (; object != nullptr; object = object->parent().get()) {
+    if (auto* figure = dynamic_cast<AvatarBase*>(object))
+      return std::static_pointer_cast<AvatarBase>(figure->shared_from_this());
+  }
+  return nullptr;
+}
+
+// Whether the object shows a pixel that is not fully see-through at the stage point.
+bool drawnAt(const platform::DisplayObject& object, double stageX, double stageY) {
+  const platform::BitmapDataPtr& pixel = shared().pixel;
+  pixel->setPixel32(0, 0, 0);
+  const platform::Point local = object.globalToLocal({stageX, stageY});
+  platform::Matrix shift;
+  shift.translate(-local.x, -local.y);
+  platform::drawToBitmap(*pixel, object, shift);
+  return pixel->getPixel32(0, 0) != 0;
 }
 
 }  // namespace
@@ -169,6 +199,8 @@ void MapSprite::timerHandler(int elapsed, int tick) {
 
 void MapSprite::updateFrame(int elapsed, int tick, bool walkEnd) {
   for (const auto& [guid, figure] : _playerList) figure->pass(elapsed);
+  for (const auto& [guid, figure] : _monsterList) figure->pass(elapsed);
+  for (const auto& [id, figure] : _npcList) figure->pass(elapsed);
   _playerX = static_cast<int>(_player->x());
   _playerY = static_cast<int>(_player->y());
   if (_player->leftTime > 0) updateMapXY();
@@ -193,19 +225,39 @@ void MapSprite::updateAvatarDepth() {
 }
 
 void MapSprite::addPlayer(const std::shared_ptr<character::PlayerInfo>& record) {
-  auto& figure = _playerList[record->id];
-  if (!figure) figure = std::make_shared<MapPlayerAvatar>(_avatarLayer);
+  if (const auto known = _playerList.find(record->id); known != _playerList.end()) {
+    MapPlayerAvatar& figure = *known->second;
+    figure.updateName();
+    figure.updateBodyUrl();
+    if (figure.info->factionId == core::DataUtils::GUID_INVALID) return;
+    for (const auto& [guid, other] : _playerList) {
+      colourFamily(*other->info);
+      other->updateName();
+    }
+    return;
+  }
+  auto figure = std::make_shared<MapPlayerAvatar>(_avatarLayer);
+  colourFamily(*record);
   figure->init(record);
-  if (figure->parent() != _avatarLayer) _avatarLayer->addChild(figure);
+  _avatarLayer->addChild(figure);
+  _playerList[record->id] = figure;
   MapStatic::upZ() = true;
-  if (!record->isMine) return;
-  _playerX = record->x();
-  _playerY = record->y();
-  _player = figure;
-  updateMapXY();
-  initEvents();
-  figure->onMoveEnd = platform::whileAlive(
-      this, [](MapSprite& scene, MapPlayerAvatar& walker) { scene.moveToNextPoint(walker); });
+  if (record->isMine) {
+    _playerX = record->x();
+    _playerY = record->y();
+    _player = figure;
+    updateMapXY();
+    initEvents();
+    figure->onMoveEnd = platform::whileAlive(
+        this, [](MapSprite& scene, MapPlayerAvatar& walker) { scene.moveToNextPoint(walker); });
+  }
+  showFollow(record->id, record->followRoleId);
+}
+
+void MapSprite::colourFamily(character::PlayerInfo& record) const {
+  const bool ownFamily = record.isMine || (_player && _player->info &&
+                                           record.factionId == _player->info->factionId);
+  record.factionColor = ownFamily ? FAMILY_GREEN : character::PlayerInfo::NAME_COLOR;
 }
 
 void MapSprite::initEvents() {
@@ -214,9 +266,45 @@ void MapSprite::initEvents() {
     m_input.listen<platform::MouseEvent>(*layer, platform::MouseEvent::MOUSE_DOWN,
                                          [this](platform::MouseEvent& e) { mapClickHandler(e); });
   }
+  m_input.listen<platform::MouseEvent>(*_avatarLayer, platform::MouseEvent::MOUSE_MOVE,
+                                       [this](platform::MouseEvent& e) { mapMouseMoveHandler(e); });
+  m_input.listen<platform::MouseEvent>(
+      *_avatarLayer, platform::MouseEvent::MOUSE_OUT,
+      [this](platform::MouseEvent& e) { mapPlayerLayerMouseOutHandler(e); });
   m_input.listen(MapKey::dispatcher(), MapKey::EVENT_SPACE,
                  [this](platform::Event& e) { keySpaceDown(e); });
   MapKey::initKey();
+}
+
+void MapSprite::mapMouseMoveHandler(platform::MouseEvent& event) {
+  if (stage() == nullptr) return;
+  const std::int64_t clock = now();
+  if (_intervalMove && clock - *_intervalMove < HOVER_EVERY_MS) return;
+  _intervalMove = clock;
+  std::shared_ptr<AvatarBase> figure =
+      figureOf(dynamic_cast<platform::DisplayObject*>(event.target()));
+  if (figure && !drawnAt(*figure, event.stageX, event.stageY))
+    figure = figureUnder(event.stageX, event.stageY);
+  updateFocusAvatar(figure);
+}
+
+std::shared_ptr<AvatarBase> MapSprite::figureUnder(double stageX, double stageY) const {
+  for (int i = _avatarLayer->numChildren() - 1; i >= 0; --i) {
+    auto figure = std::dynamic_pointer_cast<AvatarBase>(_avatarLayer->getChildAt(i));
+    if (!figure || !figure->visible() || !figure->hitTestPoint(stageX, stageY)) continue;
+    if (dynamic_cast<MapNpcAvatar*>(figure.get()) || drawnAt(*figure, stageX, stageY))
+      return figure;
+  }
+  return nullptr;
+}
+
+void MapSprite::mapPlayerLayerMouseOutHandler(platform::MouseEvent&) { updateFocusAvatar(nullptr); }
+
+void MapSprite::updateFocusAvatar(const std::shared_ptr<AvatarBase>& figure) {
+  if (figure == _focusAvatar) return;
+  if (_focusAvatar) _focusAvatar->setFilters({});
+  _focusAvatar = figure;
+  if (figure && figure != _player) figure->setFilters({MapStatic::cf2()});
 }
 
 void MapSprite::passClick(platform::MouseEvent& event) {
@@ -416,9 +504,13 @@ void MapSprite::clear() {
   clearContainer(*_nameLayer, nameBack().get());
   _player.reset();
   _playerList.clear();
+  _monsterList.clear();
+  _npcList.clear();
+  _portalList.clear();
   _patch.clear();
   m_input.clear();
   MapKey::uninitKey();
+  updateFocusAvatar(nullptr);
   _pause = true;
   tickReceiver() = nullptr;
   if (_bgBmd) _bgBmd->dispose();

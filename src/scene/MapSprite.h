@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,16 @@ class MouseEvent;
 
 namespace scene {
 
+class AvatarBase;
 class MapInfo;
+class MapMonsterAvatar;
+class MapNpcAvatar;
 class MapPlayerAvatar;
+class MapPortalAvatar;
 class Practice;
+struct MonsterInfo;
+struct NPCInfo;
+struct PortalInfo;
 
 // The interactive scene: the layered scene with one shared 15 ms clock that moves its figures, a
 // camera that keeps the own figure at the shared offsets, depth sorting, presses that walk the
@@ -93,6 +101,48 @@ class MapSprite : public MapSpriteBase {
   // the camera follows and presses move.
   virtual void addPlayer(const std::shared_ptr<character::PlayerInfo>& record);
   const std::shared_ptr<MapPlayerAvatar>& player() const { return _player; }
+  // Another player's figure leaves with the appear effect; the own figure stays.
+  virtual void removePlayer(const std::string& guid);
+  // Another player's figure walks straight to the scene point, or to the centre of the
+  // nearest walkable cell on the way when the point's cell is blocked.
+  virtual void movePlayer(const std::string& guid, int x, int y);
+  virtual void addMonster(const std::shared_ptr<MonsterInfo>& record);
+  void removeMonster(const std::string& guid);
+  // Places the portal and writes its walk-to point into the record.
+  void addPortal(const std::shared_ptr<PortalInfo>& record);
+  // Makes the NPC's figure, or updates a known one whose sign changed; either way on top.
+  void addNPC(const std::shared_ptr<NPCInfo>& record);
+  // An extra sprite among the figures, replacing the one under the same key.
+  void addOtherFlash(const std::string& key, const platform::DisplayObjectPtr& sprite, int x,
+                     int y);
+  void removeOtherFlash(const std::string& key);
+
+  // --- Effects of the own figure; nothing without one
+  void showQuestOk();
+  void showQuestAdd();
+  void showLevelUp();
+  void showScienceLevelUp();
+  void showBuildLevelUp();
+  void showTextEffect(const std::string& text, std::uint32_t colour);
+  // Role id 0 hides the follower.
+  virtual void showFollow(const std::string& guid, int roleId);
+  // The body of a player's figure from its record's sign and suffix.
+  void updateBodyUrl(const std::string& guid);
+  // Parks the practice panel below the scene or shows it on the top layer, by the own
+  // record's practice state.
+  void updatePracticePanel();
+
+  // The figure under the pointer, which the scene classes' press handlers read.
+  const std::shared_ptr<AvatarBase>& focusAvatar() const { return _focusAvatar; }
+
+  const std::map<std::string, std::shared_ptr<MapPlayerAvatar>>& players() const {
+    return _playerList;
+  }
+  const std::map<std::string, std::shared_ptr<MapMonsterAvatar>>& monsters() const {
+    return _monsterList;
+  }
+  const std::map<int, std::shared_ptr<MapNpcAvatar>>& npcs() const { return _npcList; }
+  const std::map<int, std::shared_ptr<MapPortalAvatar>>& portals() const { return _portalList; }
   // Stops the own figure's walk and clears the keys.
   void stop();
   // Runs the press handler for a press that landed on a see-through part of another window.
@@ -123,11 +173,23 @@ class MapSprite : public MapSpriteBase {
   virtual void keySpaceDown(platform::Event&) {}
   virtual bool getMapPoints(int column, int row);
   void userClickMoveTo();
+  // Highlights the figure under the pointer at most every 50 ms: the target's figure, or where
+  // its pixel there is see-through, the front-most NPC or visibly drawn figure under it.
+  void mapMouseMoveHandler(platform::MouseEvent& event);
+  void mapPlayerLayerMouseOutHandler(platform::MouseEvent& event);
+  // The figure loses its filters when another takes the highlight; the own figure gets none.
+  virtual void updateFocusAvatar(const std::shared_ptr<AvatarBase>& figure);
+  // Gives the family colour to a player's record: green for the own family, else grey.
+  void colourFamily(character::PlayerInfo& record) const;
   // Figures in ascending depth order when a sort is due; other children end up above them.
   void updateAvatarDepth();
   void stopPlayer();
 
   std::map<std::string, std::shared_ptr<MapPlayerAvatar>> _playerList;
+  std::map<std::string, std::shared_ptr<MapMonsterAvatar>> _monsterList;
+  std::map<int, std::shared_ptr<MapNpcAvatar>> _npcList;
+  std::map<int, std::shared_ptr<MapPortalAvatar>> _portalList;
+  std::map<std::string, std::shared_ptr<AvatarBase>> _otherList;
   std::shared_ptr<MapPlayerAvatar> _player;
   std::vector<platform::Point> _patch;
   int _moveType = 0;
@@ -141,6 +203,7 @@ class MapSprite : public MapSpriteBase {
   std::function<void(int, int)> _updateXY;
   platform::SpritePtr _nameLayer;
   platform::BitmapDataPtr _bgBmd;
+  std::shared_ptr<AvatarBase> _focusAvatar;
 
  private:
   void timerHandler(int elapsed, int tick);
@@ -152,9 +215,11 @@ class MapSprite : public MapSpriteBase {
   void showAutoFindWay();
   void removeAutoFindWay();
   std::int64_t now() const;
+  std::shared_ptr<AvatarBase> figureUnder(double stageX, double stageY) const;
 
   bool m_buttonDown = false;
   std::int64_t m_holdAt = 0;
+  std::optional<std::int64_t> _intervalMove;
   bool _followMouse = false;
   platform::ListenerScope m_input;
   platform::ListenerScope m_release;

@@ -11,8 +11,8 @@ struct PortalInfo {
   int type = 0;
   int x = 0;
   int y = 0;
-  int toX = 0;
-  int toY = 0;
+  double toX = 0;
+  double toY = 0;
 };
 
 }  // namespace scene

@@ -22,13 +22,18 @@
 #include "platform/movie/PlacedInstance.h"
 #include "scene/AvatarBase.h"
 #include "scene/ItemGetPanel.h"
+#include "scene/LoseClip.h"
 #include "scene/MapClass.h"
 #include "scene/MapInfo.h"
+#include "scene/MapMonsterAvatar.h"
+#include "scene/MapNpcAvatar.h"
 #include "scene/MapPlayerAvatar.h"
+#include "scene/MapPortalAvatar.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
 #include "scene/SceneClasses.h"
+#include "town/Mod_Town.h"
 
 namespace scene {
 namespace {
@@ -221,10 +226,7 @@ class WalkTest : public MapSpriteTest {
   void press(double x, double y) {
     stage->input().pointerDown(x - map->cameraX(), y - map->cameraY());
   }
-  void release() {
-    platform::MouseEvent up(platform::MouseEvent::MOUSE_UP, true);
-    stage->dispatchEvent(up);
-  }
+  void release() { stage->input().pointerUp(0, 0); }
   std::size_t legs() const {
     return std::count_if(reports.begin(), reports.end(), [](const Report& r) { return !r.end; });
   }
@@ -348,6 +350,212 @@ TEST_F(WalkTest, APausedOrClearedSceneLeavesItsFiguresWhereTheyAre) {
   EXPECT_TRUE(reports.empty());
   EXPECT_FALSE(map->player());
   EXPECT_FALSE(figure->parent());
+}
+
+
+// Another player's record at a scene point.
+std::shared_ptr<character::PlayerInfo> otherPlayer(const std::string& guid, int x, int y,
+                                                   const std::string& family = "ffffffffffffffff") {
+  auto record = std::make_shared<character::PlayerInfo>();
+  record->setX(std::ceil(x / MapStatic::Scale));
+  record->setY(std::ceil(y / MapStatic::Scale));
+  record->id = guid;
+  record->sign = "JingLingNan";
+  record->factionId = family;
+  return record;
+}
+
+TEST_F(WalkTest, PortalsWalkToTheNearestOpenCellLeftOfThem) {
+  // A row blocked from the scene's left edge to the second portal's column.
+  std::vector<Wall> walls;
+  for (int column = 0; column <= 27; ++column) walls.push_back({column, 10, 10});
+  load(200, 300, walls);
+  struct Case {
+    int type, x, y;
+    double toX, toY;
+  };
+  for (const Case& c : {Case{1, 500, 300, 606.25, 330}, Case{2, 500, 180, 268.75, 217.5}}) {
+    auto record = std::make_shared<PortalInfo>();
+    record->type = c.type;
+    record->x = c.x;
+    record->y = c.y;
+    map->addPortal(record);
+    EXPECT_DOUBLE_EQ(record->toX, c.toX) << c.type;
+    EXPECT_DOUBLE_EQ(record->toY, c.toY) << c.type;
+  }
+  auto again = std::make_shared<PortalInfo>();
+  again->type = 1;
+  map->addPortal(again);
+  EXPECT_EQ(map->portals().size(), 2u);
+  EXPECT_EQ(again->toX, 0) << "a known type changes nothing";
+}
+
+TEST_F(WalkTest, KnownNpcsAreUpdatedOnlyForANewSignAndComeBackOnTop) {
+  load(200, 300);
+  auto first = std::make_shared<NPCInfo>();
+  first->id = 7;
+  first->sign = "NpcA";
+  first->x = 600;
+  first->y = 300;
+  map->addNPC(first);
+  const auto figure = map->npcs().at(7);
+  const auto same = std::make_shared<NPCInfo>(*first);
+  map->addNPC(same);
+  EXPECT_EQ(figure->info, first) << "the same sign updates nothing";
+  map->avatarLayer()->removeChild(figure);
+  const auto other = std::make_shared<NPCInfo>(*first);
+  other->sign = "NpcB";
+  map->addNPC(other);
+  EXPECT_EQ(map->npcs().size(), 1u);
+  EXPECT_EQ(figure->info, other);
+  EXPECT_EQ(figure->parent(), map->avatarLayer());
+  EXPECT_EQ(map->avatarLayer()->getChildIndex(figure), map->avatarLayer()->numChildren() - 1);
+}
+
+TEST_F(WalkTest, MonstersAreAddedOnceAndLeaveDisposed) {
+  load(200, 300);
+  auto record = std::make_shared<MonsterInfo>();
+  record->id = "00000000000000c3";
+  record->x = 600;
+  record->y = 300;
+  map->addMonster(record);
+  map->addMonster(std::make_shared<MonsterInfo>(*record));
+  ASSERT_EQ(map->monsters().size(), 1u);
+  const auto figure = map->monsters().begin()->second;
+  EXPECT_EQ(figure->info, record);
+  map->removeMonster("unknown");
+  map->removeMonster(record->id);
+  EXPECT_TRUE(map->monsters().empty());
+  EXPECT_FALSE(figure->parent());
+}
+
+TEST_F(WalkTest, OtherPlayersLeaveWithTheAppearEffectAndWalkStraight) {
+  load(190, 380, {{30, 0, 24}});
+  const auto own = map->player();
+  map->removePlayer(own->info->id);
+  map->movePlayer(own->info->id, 300, 300);
+  EXPECT_EQ(own->parent(), map->avatarLayer());
+  EXPECT_NE(own->toX, 300) << "the own figure moves only by the scene's walking";
+
+  map->addPlayer(otherPlayer("00000000000000b2", 400, 300));
+  const auto other = map->players().at("00000000000000b2");
+  map->movePlayer("00000000000000b2", 900, 300);
+  EXPECT_EQ(other->toX, 900) << "straight across the wall";
+  EXPECT_EQ(other->toY, 300);
+  map->movePlayer("00000000000000b2", 400, 480);
+  EXPECT_NE(other->toY, 480) << "the bottom row is blocked";
+  EXPECT_TRUE(other->leftTime > 0);
+  map->movePlayer("unknown", 500, 300);
+
+  other->move(420, 310);
+  map->removePlayer("00000000000000b2");
+  EXPECT_FALSE(other->parent());
+  EXPECT_EQ(map->players().count("00000000000000b2"), 0u);
+  const auto& layer = map->avatarLayer();
+  const auto effect = std::dynamic_pointer_cast<LoseClip>(layer->getChildAt(layer->numChildren() - 1));
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->x(), 420);
+  EXPECT_EQ(effect->y(), 310);
+}
+
+TEST_F(WalkTest, FamilyLinesAreGreenForTheOwnFamilyAndRecolouredOnARefresh) {
+  MapInfo info;
+  info.mapW = 100;
+  info.mapH = 26;
+  info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
+  map->initMapinfo(info);
+  auto me = otherPlayer("00000000000000a1", 200, 300, "00000000000000f1");
+  me->isMine = true;
+  map->addPlayer(me);
+  const auto kin = otherPlayer("00000000000000b2", 300, 300, "00000000000000f1");
+  const auto stranger = otherPlayer("00000000000000b3", 400, 300, "00000000000000f2");
+  map->addPlayer(kin);
+  map->addPlayer(stranger);
+  EXPECT_EQ(me->factionColor, 0x00CC00u);
+  EXPECT_EQ(kin->factionColor, 0x00CC00u);
+  EXPECT_EQ(stranger->factionColor, 0xEEEEEEu);
+
+  stranger->factionId = me->factionId;
+  map->addPlayer(std::make_shared<character::PlayerInfo>(*stranger));
+  EXPECT_EQ(stranger->factionColor, 0x00CC00u) << "the figure's own record is refreshed";
+  EXPECT_EQ(map->players().size(), 3u);
+}
+
+TEST_F(WalkTest, ExtraSpritesReplaceTheirKeyAndLeaveUndisposed) {
+  load(200, 300);
+  const auto first = placedBitmap("first", 10, 10, 0xFF00FF00);
+  const auto second = placedBitmap("second", 10, 10, 0xFF00FF00);
+  map->addOtherFlash("chest", first, 600, 300);
+  map->addOtherFlash("chest", second, 640, 320);
+  const auto holder = second->parent();
+  ASSERT_TRUE(holder);
+  EXPECT_FALSE(first->parent()) << "only the second sprite shows";
+  EXPECT_EQ(holder->parent(), map->avatarLayer());
+  EXPECT_EQ(holder->x(), 640);
+  EXPECT_EQ(holder->y(), 320);
+  map->removeOtherFlash("chest");
+  map->removeOtherFlash("chest");
+  EXPECT_FALSE(holder->parent());
+  EXPECT_EQ(second->parent(), holder) << "a removed holder keeps its sprite";
+}
+
+TEST_F(WalkTest, EffectsGoToTheOwnFigureOnly) {
+  map->showLevelUp();
+  map->showTextEffect("+10", 0xFFFFFF);
+  map->updatePracticePanel();
+  load(200, 300);
+  map->showQuestOk();
+  map->showScienceLevelUp();
+  map->showBuildLevelUp();
+  EXPECT_TRUE(map->player()->effectBusy());
+  EXPECT_EQ(map->player()->queuedEffects(), 2u);
+  map->showTextEffect("+10", 0xFFFFFF);
+  EXPECT_EQ(map->player()->textStarts().size(), 1u);
+}
+
+TEST_F(WalkTest, ThePracticePanelParksBelowTheSceneOrShowsAboveTheStageBottom) {
+  load(200, 300);
+  const auto& panel = MapSprite::practice();
+  auto& record = *map->player()->info;
+  record.practice = town::Mod_Town::OFF_PRACTICE;
+  map->updatePracticePanel();
+  EXPECT_EQ(panel->toY(), 487) << "below the 480 visible rows";
+  EXPECT_EQ(panel->y(), 487);
+  map->reposition();
+  EXPECT_EQ(panel->y(), 487) << "a parked panel stays";
+
+  record.practice = town::Mod_Town::ON_PRACTICE;
+  record.practiceTime = loop.getTimer() + 90'000;
+  map->updatePracticePanel();
+  EXPECT_EQ(panel->toY(), 235);
+  EXPECT_EQ(panel->parent(), map->topLayer());
+  EXPECT_TRUE(panel->refreshing());
+  map->reposition();
+  EXPECT_EQ(panel->x(), 250);
+  EXPECT_EQ(panel->y(), 175);
+}
+
+TEST_F(WalkTest, HoverHighlightsTheFigureDrawnUnderThePointer) {
+  load(200, 300);
+  const auto opaque = placedBitmap("opaque", 40, 40, 0xFF00FF00);
+  const auto clear = placedBitmap("clear", 40, 40, 0x00000000);
+  map->addOtherFlash("behind", opaque, 600, 300);
+  map->addOtherFlash("front", clear, 610, 310);
+  const auto behind = opaque->parent();
+  const auto at = [&](double x, double y) {
+    loop.advance(60);
+    stage->input().pointerMove(x - map->cameraX(), y - map->cameraY());
+  };
+  at(620, 320);
+  EXPECT_EQ(map->focusAvatar().get(), behind.get()) << "the see-through front sprite is passed";
+  ASSERT_EQ(behind->filters().size(), 1u);
+  at(645, 345);
+  EXPECT_FALSE(map->focusAvatar()) << "only see-through pixels under the pointer";
+  EXPECT_TRUE(behind->filters().empty());
+  at(620, 320);
+  ASSERT_TRUE(map->focusAvatar());
+  stage->input().pointerMove(620 - map->cameraX(), 100 - map->cameraY());
+  EXPECT_FALSE(map->focusAvatar()) << "leaving the figures drops the highlight at once";
 }
 
 }  // namespace

@@ -271,8 +271,11 @@ bool DisplayObject::dispatchEvent(Event& event) {
 
 void DisplayObject::setStage(Stage* stage) { m_stage = stage; }
 
-void DisplayObject::setParentLink(const std::shared_ptr<DisplayObjectContainer>& parent) {
-  m_parent = parent;
+void DisplayObject::setParentLink(DisplayObjectContainer* parent) { m_parent = parent; }
+
+DisplayObjectContainerPtr DisplayObject::parent() const {
+  if (m_parent == nullptr) return nullptr;
+  return std::static_pointer_cast<DisplayObjectContainer>(m_parent->weak_from_this().lock());
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // --- Tree
   const std::string& name() const { return m_name; }
   void setName(std::string name) { m_name = std::move(name); }
-  DisplayObjectContainerPtr parent() const { return m_parent.lock(); }
+  DisplayObjectContainerPtr parent() const;
   // Set while the object is on a stage.
   Stage* stage() const { return m_stage; }
   // On a stage: the ancestor that is the stage's child (the stage for the stage itself);
@@ -132,10 +132,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  private:
   friend class DisplayObjectContainer;
 
-  void setParentLink(const std::shared_ptr<DisplayObjectContainer>& parent);
+  void setParentLink(DisplayObjectContainer* parent);
 
   std::string m_name;
-  std::weak_ptr<DisplayObjectContainer> m_parent;  // weak: the parent owns its children
+  // Not owning: the parent owns its children and unlinks them when it goes. A plain pointer,
+  // since a child added inside its parent's constructor comes before any owner of the parent.
+  DisplayObjectContainer* m_parent = nullptr;
   Stage* m_stage = nullptr;
   double m_x = 0;
   double m_y = 0;

@@ -165,6 +165,10 @@ bool DisplayObjectContainer::hitTestLocal(double localX, double localY, bool sha
   return false;
 }
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (const auto& child : m_children) child->setParentLink(nullptr);
+}
+
 void DisplayObjectContainer::setStage(Stage* stage) {
   DisplayObject::setStage(stage);
   for (const auto& child : m_children) child->setStage(stage);
@@ -172,7 +176,7 @@ void DisplayObjectContainer::setStage(Stage* stage) {
 
 void DisplayObjectContainer::insertChild(const DisplayObjectPtr& child, int index) {
   m_children.insert(m_children.begin() + index, child);
-  child->setParentLink(std::static_pointer_cast<DisplayObjectContainer>(weak_from_this().lock()));
+  child->setParentLink(this);
   child->setStage(stage());
   invalidate();
 }

@@ -18,6 +18,9 @@ namespace platform {
 // runtime's messages for adding an object to itself or to its own descendant.
 class DisplayObjectContainer : public InteractiveObject {
  public:
+  // Unlinks the children that outlive it.
+  ~DisplayObjectContainer() override;
+
   int numChildren() const { return static_cast<int>(m_children.size()); }
   const std::vector<DisplayObjectPtr>& children() const { return m_children; }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Event.h"
 #include "platform/core/Loop.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
@@ -155,6 +156,31 @@ TEST(DisplayObjectContainer, RootIsTheStagesChildOrTheTopmostAncestor) {
   stage->addChild(document);
   EXPECT_EQ(leaf->root(), document);
   EXPECT_EQ(stage->root(), stage);
+}
+
+// A sprite that builds its layer in its constructor, before any owner exists.
+class Layered : public Sprite {
+ public:
+  Layered() { addChild(layer); }
+  const SpritePtr layer = named("layer");
+};
+
+TEST(DisplayObjectContainer, ChildrenAddedInTheParentsConstructorKnowTheirParent) {
+  Loop loop(Loop::Clock::Manual);
+  auto stage = std::make_shared<Stage>(loop, 800, 480);
+  auto parent = std::make_shared<Layered>();
+  stage->addChild(parent);
+  EXPECT_EQ(parent->layer->parent(), parent);
+  int heard = 0;
+  stage->addEventListener("up", [&](Event&) { ++heard; });
+  Event up("up", true);
+  parent->layer->dispatchEvent(up);
+  EXPECT_EQ(heard, 1) << "the event bubbles through the parent to the stage";
+
+  const SpritePtr layer = parent->layer;
+  stage->removeChild(parent);
+  parent.reset();
+  EXPECT_FALSE(layer->parent()) << "a child that outlives its parent is unlinked";
 }
 
 }  // namespace
