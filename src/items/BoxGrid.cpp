@@ -1,13 +1,25 @@
 #include "items/BoxGrid.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/RunContext.h"
 #include "core/mvc/window/BaseSpritePane.h"
 #include "core/utils/FilterUtils.h"
+#include "core/utils/HtmlFormat.h"
+#include "core/utils/HtmlText.h"
 #include "items/BoxIconCache.h"
 #include "items/IBox.h"
+#include "items/ItemBase.h"
+#include "items/ItemData.h"
+#include "items/ItemEquip.h"
+#include "items/ItemGlyph.h"
+#include "items/ItemInfo.h"
+#include "items/ItemInfoLang.h"
+#include "items/ItemMingHun.h"
+#include "items/ItemTip.h"
+#include "items/ItemType.h"
 #include "items/PackViewLang.h"
 #include "platform/core/Loop.h"
 #include "platform/display/ColorMatrixFilter.h"
@@ -31,6 +43,7 @@ struct State {
   bool isOpenShop = false;
   BoxGrid* focused = nullptr;
   platform::SpritePtr dragImage;
+  ItemInfo info;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
@@ -146,6 +159,79 @@ void BoxGrid::clear() {
   m_box->setItemName("");
   m_box->setItemPrice(0);
   setHoverText(defaultTips);
+}
+
+void BoxGrid::update() {
+  if (!m_item) {
+    clear();
+    return;
+  }
+  m_box->setItemId(m_item->tableId());
+  removeFilters();
+  returnIcons();
+  setHoverText(std::nullopt);
+  m_box->setNum(m_item->num());
+  m_box->setIcon(BoxIconCache::getOut(m_item->icon(), true));
+  m_box->setItemName(core::HtmlFormat::format(
+      m_item->name(), 14, static_cast<std::uint32_t>(std::strtoul(m_item->color().c_str(), nullptr, 16))));
+  showPrice();
+}
+
+void BoxGrid::showPrice() {
+  m_box->setMoneyType(m_item->getShopSaleDes());
+  const int container = m_item->vectorType();
+  if (container == ItemData::CONTAINER_SHOP_REC) {
+    m_box->setItemPrice(m_item->ShopSaleValue());
+  } else if (container == ItemData::CONTAINER_SHOP) {
+    m_box->setItemPrice(m_item->ShopSaleValue());
+    const int reputation = m_item->getBuyCondition(ItemBase::BuyCondition_reputation);
+    if (reputation > 0 && reputation > ItemInfo::playerFram()) {
+      addFilters();
+    } else {
+      removeFilters();
+    }
+  } else {
+    m_box->setItemPrice(ItemType::intField(m_item->config(), "price"));
+  }
+}
+
+platform::DisplayObjectPtr BoxGrid::dragPicture() const {
+  return ui::Image::create(m_item->icon(), true);
+}
+
+void BoxGrid::updateItemTip() {
+  if (!m_item) return;
+  ItemInfo& builder = info();
+  const int tableId = m_item->tableId();
+  switch (m_item->classType()) {
+    case ItemBase::EQUIP_ITEM:
+      builder.parsePack(tableId, 1, static_cast<const ItemEquip&>(*m_item)._startLevel);
+      break;
+    case ItemBase::MINGHUN_ITEM:
+      builder.parseMingHun(tableId, static_cast<const ItemMingHun&>(*m_item).level());
+      break;
+    case ItemBase::GLYPH_ITEM:
+      builder.parseDiaoWen(tableId, static_cast<const ItemGlyph&>(*m_item).hasLearn(),
+                           m_item->shopBuyConditionArr);
+      break;
+    default:
+      builder.parsePack(tableId, 1, -1);
+  }
+  m_itemTip = builder.getTipsSprite1("", getAddtip(type, builder));
+}
+
+std::string BoxGrid::getAddtip(int gridType, const ItemInfo& info) {
+  std::string hint;
+  if (gridType == TypeWareHouse) {
+    hint = ItemInfoLang::ClickGet();
+  } else if (gridType == TypeRole) {
+    hint = ItemInfoLang::ClickUnGet();
+  } else if (gridType == TypePack && isOpenShop()) {
+    if (std::atoi(info.basic.price.c_str()) == 0) hint = ItemInfoLang::NoSellItem();
+  } else if (gridType == TypePack && info.basic.isEquip) {
+    hint = ItemInfoLang::ClickEquip();
+  }
+  return hint.empty() ? hint : core::HtmlFormat::format(hint, 12, core::HtmlText::Gray);
 }
 
 platform::Loop& BoxGrid::loop() const { return m_box->content()->stage()->loop(); }
@@ -273,6 +359,7 @@ shell::ITip*& BoxGrid::tip() { return state().tip; }
 platform::SpritePtr& BoxGrid::dragLayer() { return state().dragLayer; }
 bool& BoxGrid::isOpenShop() { return state().isOpenShop; }
 BoxGrid* BoxGrid::focused() { return state().focused; }
+ItemInfo& BoxGrid::info() { return state().info; }
 const platform::SpritePtr& BoxGrid::dragImage() { return state().dragImage; }
 
 void BoxGrid::initStatic() {

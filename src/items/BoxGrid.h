@@ -123,6 +123,8 @@ class BoxGrid {
   void stopWatchingMoves();
   bool releasedOnAButton(const platform::DisplayObject* target) const;
   platform::Loop& loop() const;
+  platform::DisplayObjectPtr dragPicture() const;
+  void showPrice();
 
   std::shared_ptr<IBox> m_box;
   std::shared_ptr<ItemBase> m_item;
@@ -130,9 +132,9 @@ class BoxGrid {
   platform::SpritePtr m_back;  // the research rectangle of a family-shop slot
   platform::SpritePtr m_itemTip;
   std::string m_ownerGUID;
-  std::int64_t m_pressTime = 0;
+  std::optional<std::int64_t> m_pressTime;  // none: a drag began, or never pressed
   platform::Point m_pressAt;
-  std::int64_t m_lastRelease = 0;
+  std::optional<std::int64_t> m_lastRelease;
   platform::ListenerScope m_listeners;
   platform::ListenerScope m_moveWatch;
   platform::ListenerScope m_dragScope;

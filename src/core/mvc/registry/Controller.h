@@ -10,6 +10,9 @@ class PlayerController;
 namespace crafting {
 class PetRecuitController;
 }
+namespace formation {
+class DeployController;
+}
 
 namespace core {
 
@@ -22,6 +25,7 @@ class Controller : public ControllerBase {
 
   std::shared_ptr<character::PlayerController> playerCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
+  std::shared_ptr<formation::DeployController> deployCtrl();
 };
 
 }  // namespace core
