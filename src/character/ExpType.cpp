@@ -2,36 +2,59 @@
 
 #include <cstdlib>
 
+#include "core/RunContext.h"
 #include "launcher/Config.h"
 
 namespace character {
 
 namespace {
 
-int level(pugi::xml_node row) { return std::atoi(platform::Xml::attribute(row, "level").c_str()); }
+struct State {
+  std::map<int, std::uint32_t> userExp;
+  std::map<int, ExpType::UserConfig> userConfig;
+  std::map<int, std::uint32_t> petExp;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+
+int number(pugi::xml_node row, const char* name) {
+  return std::atoi(platform::Xml::attribute(row, name).c_str());
+}
+
+std::uint32_t unsignedNumber(pugi::xml_node row, const char* name) {
+  return static_cast<std::uint32_t>(std::atoll(platform::Xml::attribute(row, name).c_str()));
+}
 
 }  // namespace
 
 void ExpType::init() {
+  using launcher::Config;
   using platform::Xml;
-  humanExps.clear();
-  humanRecords.clear();
-  for (const auto& row : Xml::rows(launcher::Config::requiredSection("humanExps"), "humanExp")) {
-    const int at = level(row);
-    humanExps[at] = Xml::attribute(row, "exp");
-    humanRecords[at] = {at,
-                        Xml::attribute(row, "exp"),
-                        Xml::attribute(row, "money"),
-                        Xml::attribute(row, "prestige"),
-                        Xml::attribute(row, "hp"),
-                        Xml::attribute(row, "zhaocai"),
-                        Xml::attribute(row, "sitExp"),
-                        Xml::attribute(row, "petBattleNum")};
+  State& tables = state();
+  tables.userExp.clear();
+  tables.userConfig.clear();
+  for (const auto& row : Xml::rows(Config::section("humanExps"), "humanExp")) {
+    const int level = number(row, "level");
+    tables.userExp[level] = unsignedNumber(row, "exp");
+    tables.userConfig[level] = {level,
+                                unsignedNumber(row, "exp"),
+                                number(row, "money"),
+                                number(row, "prestige"),
+                                number(row, "hp"),
+                                number(row, "zhaocai"),
+                                number(row, "sitExp"),
+                                number(row, "petBattleNum")};
   }
-  petExps.clear();
-  for (const auto& row : Xml::rows(launcher::Config::requiredSection("petExps"), "petExp")) {
-    petExps[level(row)] = Xml::attribute(row, "needExp");
+  tables.petExp.clear();
+  for (const auto& row : Xml::rows(Config::section("petExps"), "petExp")) {
+    tables.petExp[number(row, "level")] = unsignedNumber(row, "needExp");
   }
 }
+
+const std::map<int, std::uint32_t>& ExpType::USER_EXP() { return state().userExp; }
+
+const std::map<int, ExpType::UserConfig>& ExpType::USER_CONFIG() { return state().userConfig; }
+
+const std::map<int, std::uint32_t>& ExpType::PET_EXP() { return state().petExp; }
 
 }  // namespace character

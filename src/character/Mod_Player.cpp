@@ -2,6 +2,7 @@
 
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
+#include "items/ItemData.h"
 
 namespace character {
 
@@ -63,6 +64,19 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
+  const auto item = data.item();
+  data.registerDataCallback(NewItem,
+                            [item](const core::Reply& reply) { item->newItem(reply.body); });
+  data.registerDataCallback(DiscardItem,
+                            [item](const core::Reply& reply) { item->delItem(reply.body); });
+  data.registerDataCallback(UseItem,
+                            [item](const core::Reply& reply) { item->UpdateItem(reply.body); });
+  data.registerDataCallback(MoveItem,
+                            [item](const core::Reply& reply) { item->SwapItem(reply.body); });
+  data.registerDataCallback(
+      ItemPostionChange, [item](const core::Reply& reply) { item->ItemPostionChange(reply.body); });
+  data.registerDataCallback(RequestSortItem,
+                            [item](const core::Reply& reply) { item->SortItem(reply.body); });
 }
 
 }  // namespace character

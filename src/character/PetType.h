@@ -1,27 +1,70 @@
 #pragma once
 
 #include <map>
-
-#include <pugixml.hpp>
+#include <string>
+#include <vector>
 
 #include "core/CustomObject.h"
 
 namespace character {
 
-// The pet tables of the game configuration: six sections kept for their lookups, and the
-// pet score table read from `PetScores`, which is then released.
+// The pet tables of the game configuration: pet kinds (`PetAttrs`), growth grades
+// (`PetGrows`), recruit offers (`PetRecruits`) and random attributes (`PetRandomAttrs`), each
+// row read into a shared record on first request (an id without a row gives an empty record);
+// and the pet scores (`PetScores`), read at init, after which the section is released.
 class PetType {
  public:
+  using Record = core::CustomObject::Record;
+
+  static inline const std::vector<std::string> PetAttr_DATA_FORMAT = {"id",
+                                                                      "modelId",
+                                                                      "name",
+                                                                      "wuxing",
+                                                                      "professional",
+                                                                      "refreshConfig",
+                                                                      "takeLevel",
+                                                                      "icon",
+                                                                      "skill",
+                                                                      "monsterPower",
+                                                                      "effectAttackbyLevel",
+                                                                      "effectDefendbyLevel",
+                                                                      "effectHpbyLevel",
+                                                                      "mingpai",
+                                                                      "chengzhang"};
+  static inline const std::vector<std::string> PetGrow_DATA_FORMAT = {"id", "vaule", "color"};
+  static inline const std::vector<std::string> PetRecruit_DATA_FORMAT = {
+      "posId", "tableId", "condition", "conditionValue", "cost", "costValue"};
+  static inline const std::vector<std::string> PetRandomAttr_DATA_FORMAT = {
+      "id", "attack", "defense", "hp", "grow"};
+
+  // Condition kind of a recruit offer to its text.
+  static const std::map<int, std::string>& Recruit_Condition_Type();
+  // Cost kind of a recruit offer to its name.
+  static std::map<int, std::string> CostTypeNames();
+
   static void init();
 
-  static inline pugi::xml_node Lingshouyuans_XML;
-  static inline pugi::xml_node PetAttrs_XML;
-  static inline pugi::xml_node PetGrows_XML;
-  static inline pugi::xml_node PetRecruits_XML;
-  static inline pugi::xml_node PetRecruitFames_XML;
-  static inline pugi::xml_node PetRandomAttrs_XML;
+  // The pet kind; `skill` reads "远程" for a ranged pet (1), "近战" otherwise.
+  static Record& getPetattrs(int id);
+  // The grade; `color` reads "0x" + its six digits.
+  static Record& getPetGrow(int id);
+  // The first grade in document order whose `vaule` is at least the growth value, else the
+  // first grade of the document.
+  static Record& getPetGrowByVaule(double growth);
+  // The attack, defense and life growth rates of the pet kind.
+  static std::vector<std::string> getPetGrowPointRates(int tableId);
+  // The offer of a pet kind, and the offer of a recruit slot. `condition` and `cost` read as
+  // their texts, `costId` keeps the cost kind.
+  static Record& getPetRecruits(int tableId);
+  static Record& getPetRecruitsByPos(int posId);
+  // Every offer in document order, through getPetRecruits; built once.
+  static const std::vector<Record*>& getAllPetRecruits();
+  // The random attributes; each of attack, defense, hp and grow is the second element of its
+  // comma-separated list ("" when there is none).
+  static Record& getPetRandomAttrs(int id);
+
   // By score index: index, score, des and color as texts.
-  static inline std::map<int, core::CustomObject::Record> petScores;
+  static const std::map<int, Record>& petScores();
 };
 
 }  // namespace character

@@ -67,8 +67,8 @@ void PlayerData::getSceneInfo(const core::ValueList& values) {
   if (values.size() < 4) return;
   serverId = static_cast<int>(values[0].asInt());
   townId = static_cast<int>(values[1].asInt());
-  x = values[2].asNumber();
-  y = values[3].asNumber();
+  avatarInfo->setX(values[2].asNumber());
+  avatarInfo->setY(values[3].asNumber());
 }
 
 }  // namespace character

@@ -21,7 +21,7 @@ class PlayerData : public core::SubData {
   // The reply to Connect (raw): open id, an int32, the role count and one GUID per role.
   // With roles the state becomes SUCCEED and the last role is the player; else FIRST_TIME.
   void connect(platform::ByteArray& body);
-  // The reply to GET_SCENE_INFO: server id, town id, x, y.
+  // The reply to GET_SCENE_INFO: server id, town id, and x, y of the avatar (design units).
   void getSceneInfo(const core::ValueList& values);
   // The reply to Register: open id, the role byte, the result code (kept as created).
   void registerRole(const core::ValueList& values);
@@ -36,7 +36,7 @@ class PlayerData : public core::SubData {
   // Attribute index to its value before its last update.
   std::map<int, std::int64_t> oldDatas;
   PlayerRoleInfo roleInfo;
-  std::shared_ptr<PlayerInfo> avatarInfo = std::make_shared<PlayerInfo>();
+  std::shared_ptr<PlayerInfo> avatarInfo = std::make_shared<PlayerInfo>(true);
 
   int logined = 0;
   // The last character-creation result code; 0 before the first reply.
@@ -44,8 +44,6 @@ class PlayerData : public core::SubData {
   std::string playerId;
   int serverId = 0;
   int townId = 0;
-  double x = 0;
-  double y = 0;
 };
 
 }  // namespace character

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "core/CustomObject.h"
+
 namespace crafting {
 
 // The forge: manufacture, strengthening and maker levels of the game configuration (sections
@@ -9,6 +11,11 @@ namespace crafting {
 class UpgradeType {
  public:
   static void init();
+
+  // The `EquipStrengthen` row of a strengthen level with every attribute as text, cached
+  // by level; its `strengthen` is the percentage the level adds to an equipment's base life,
+  // attack and defence. Empty for a level without a row.
+  static const core::CustomObject::Record& getStrengthen(int level);
 
   static inline pugi::xml_node EquipManufactures_XML;
   static inline pugi::xml_node EquipStrengthens_XML;

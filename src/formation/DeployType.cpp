@@ -10,7 +10,9 @@ namespace {
 
 int id(pugi::xml_node row) { return std::atoi(platform::Xml::attribute(row, "id").c_str()); }
 
-std::vector<std::string> commaList(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> DeployType::commaList(const std::string& text) {
   std::vector<std::string> items;
   std::size_t from = 0;
   for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1) {
@@ -20,7 +22,10 @@ std::vector<std::string> commaList(const std::string& text) {
   return items;
 }
 
-}  // namespace
+std::string DeployType::getAttrLabel(int id) {
+  const auto found = attrLabels.find(id);
+  return found == attrLabels.end() ? std::string() : found->second;
+}
 
 void DeployType::init() {
   using launcher::Config;

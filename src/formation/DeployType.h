@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace formation {
@@ -22,6 +24,16 @@ class DeployType {
   };
 
   static void init();
+
+  // The parts of a comma-separated list; one part for a text without a comma.
+  static std::vector<std::string> commaList(const std::string& text);
+  // The attribute's label; "" for an id the table lacks.
+  static std::string getAttrLabel(int id);
+  // Attributes whose configured values are fixed-point numbers, to be divided by 100000.
+  static constexpr std::array<std::string_view, 7> AttrData_Modify_List{"6",  "7",  "8", "9",
+                                                                        "10", "12", "13"};
+  // Attributes shown as percentages.
+  static constexpr std::array<std::string_view, 3> AttrData_Percen_List{"12", "13", "14"};
 
   static inline std::map<int, std::string> attrLabels;
   static inline std::map<int, Matrix> matrixs;

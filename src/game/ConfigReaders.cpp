@@ -87,6 +87,7 @@ constexpr void (*kReaders[])() = {
     &home::FarmType::init,
     &character::ExpType::init,
     &items::GiftType::init,
+    &items::ItemType::init,
     &fatecard::MingPaiType::init,
     &activity::ActiveValueType::init,
     &hud::QueueType::init,

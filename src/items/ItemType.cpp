@@ -1,7 +1,221 @@
 #include "items/ItemType.h"
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "core/RunContext.h"
+#include "core/utils/HtmlText.h"
+#include "launcher/Config.h"
+#include "platform/formats/Xml.h"
+
 namespace items {
 
+namespace {
+
+struct Section {
+  int classId;
+  const char* section;
+  const char* row;
+  std::vector<std::string> fields;
+};
+
+const std::vector<Section>& sections() {
+  static const std::vector<Section> table{
+      {10,
+       "equips",
+       "equip",
+       {"id",
+        "name",
+        "color",
+        "icon",
+        "typedesc",
+        "caption",
+        "levelUser",
+        "price",
+        "saletype",
+        "saleprice",
+        "rule",
+        "equippoint",
+        "attack",
+        "defense",
+        "hp",
+        "strengthenLevel",
+        "holenum",
+        "holemaxnum",
+        "professionNeed",
+        "levelUpNeedLevel",
+        "formula"}},
+      {11, "gems", "gem", {"id",       "name",    "color",    "icon",      "typedesc", "caption",
+                           "layNum",   "price",   "saletype", "saleprice", "rule",     "attrId1",
+                           "attrNum1", "attrId2", "attrNum2", "attrId3",   "attrNum3", "gemid1",
+                           "gemNum1",  "gemid2",  "gemNum2",  "gemid3",    "gemNum3"}},
+      {12, "commonitems", "item", {"id",           "name",       "color",         "icon",
+                                   "typedesc",     "caption",    "level",         "levelUser",
+                                   "levelPet",     "levelCave",  "sexNeed",       "layNum",
+                                   "price",        "saletype",   "saleprice",     "rule",
+                                   "timehold",     "timeuse",    "timedisappear", "impact",
+                                   "effect",       "droptown",   "dropscene",     "scenetype",
+                                   "developLevel", "developExp", "result"}},
+      {13, "taskitems", "taskitem", {"id", "name", "color", "icon", "typedesc", "caption", "rule"}},
+      {14,
+       "glyphitems",
+       "glyphitem",
+       {"id", "name", "color", "icon", "typedesc", "caption", "level", "skil", "layNum", "price",
+        "saletype", "saleprice", "rule"}},
+      {15, "runeitems", "runeitem", {"id", "name", "color", "icon", "typedesc", "caption", "rule"}},
+      {16, "lingshiitems", "lingshiitem", {"id",           "name",      "color",     "icon",
+                                           "typedesc",     "caption",   "level",     "levelUser",
+                                           "levelPet",     "level",     "layNum",    "rule",
+                                           "price",        "saletype",  "saleprice", "exp",
+                                           "attrid",       "attrvalue", "result",    "gold",
+                                           "developLevel", "developExp"}},
+      {17, "Minghuns", "Minghun", {"index",      "id",        "name",      "color",
+                                   "level",      "needitem",  "needHunLi", "needitemnum",
+                                   "resultitem", "quality",   "type",      "serialnumber",
+                                   "bembed",     "saleprice", "hunli",     "minghunchip",
+                                   "icon",       "caption",   "rule",      "exchangechip",
+                                   "attrid",     "attrValue", "weights",   "getchipprobability"}},
+  };
+  return table;
+}
+
+constexpr int kMingHunClass = 17;
+constexpr int kGlyphClass = 14;
+
+const Section* sectionOf(int classId) {
+  for (const Section& section : sections()) {
+    if (section.classId == classId) return &section;
+  }
+  return nullptr;
+}
+
+struct State {
+  // Section elements by class, each looked up on first use.
+  std::map<int, pugi::xml_node> nodes;
+  std::map<std::string, ItemType::Record, std::less<>> cache;
+  std::optional<std::vector<const ItemType::Record*>> exchange;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+
+pugi::xml_node nodeOf(const Section& section) {
+  auto& nodes = state().nodes;
+  const auto found = nodes.find(section.classId);
+  if (found != nodes.end()) return found->second;
+  return nodes[section.classId] = launcher::Config::section(section.section);
+}
+
+int intAttribute(pugi::xml_node row, std::string_view name) {
+  return std::atoi(platform::Xml::attribute(row, name).c_str());
+}
+
+// A cache entry under `key`, made empty and stored before `fill` searches the document.
+template <class Fill>
+const ItemType::Record& cached(const std::string& key, Fill fill) {
+  auto& cache = state().cache;
+  if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  ItemType::Record& record = cache[key];
+  fill(record);
+  return record;
+}
+
+}  // namespace
+
+bool ItemType::ruleAllows(int rule, int flag) {
+  if (rule < 1 || rule > static_cast<int>(ITEM_RULES.size()) || flag < 0 || flag >= 7) {
+    return false;
+  }
+  return ITEM_RULES[static_cast<std::size_t>(rule - 1)][static_cast<std::size_t>(flag)] == 1;
+}
+
+void ItemType::init() { state() = State{}; }
+
+std::string ItemType::field(const Record& record, const std::string& name) {
+  const auto found = record.find(name);
+  return found == record.end() ? std::string() : found->second;
+}
+
+int ItemType::intField(const Record& record, const std::string& name) {
+  return std::atoi(field(record, name).c_str());
+}
+
+int ItemType::getItemType(int id) {
+  const std::string digits = std::to_string(id);
+  return std::atoi(digits.substr(0, 2).c_str());
+}
+
+const ItemType::Record& ItemType::getItemInfoById(int id, int level) {
+  std::string key = std::to_string(id);
+  if (level != 0) key += "_" + std::to_string(level);
+  return cached(key, [&](Record& record) {
+    const int classId = getItemType(id);
+    const Section* section = sectionOf(classId);
+    if (section == nullptr) return;
+    for (const auto& row : platform::Xml::rows(nodeOf(*section), section->row)) {
+      if (intAttribute(row, "id") != id) continue;
+      if (classId == kMingHunClass && intAttribute(row, "level") != level) {
+        continue;
+      }
+      core::CustomObject::listFromXmltoObj(row, record, section->fields);
+      return;
+    }
+  });
+}
+
+std::string ItemType::getName(int id) { return field(getItemInfoById(id), "name"); }
+
+std::string ItemType::getImg(int id) { return field(getItemInfoById(id), "icon"); }
+
+std::uint32_t ItemType::getItemColor(int id) {
+  return static_cast<std::uint32_t>(
+      std::strtoul(field(getItemInfoById(id), "color").c_str(), nullptr, 16));
+}
+
+std::string ItemType::getItemColorName(int id, int level) {
+  const Record& record = getItemInfoById(id, level);
+  return "<font color=\"#" + field(record, "color") + "\">" + field(record, "name") + "</font>";
+}
+
+std::string ItemType::getHtmlItemTip(int id) {
+  return core::HtmlText::format(getName(id), 18, getItemColor(id), "", false, false, true);
+}
+
 std::string ItemType::getItemSuffix(int) { return {}; }
+
+const std::vector<const ItemType::Record*>& ItemType::getExchangeMingHun() {
+  auto& exchange = state().exchange;
+  if (exchange) return *exchange;
+  std::vector<const Record*> list;
+  for (const auto& row : platform::Xml::rows(nodeOf(*sectionOf(kMingHunClass)), "Minghun")) {
+    if (intAttribute(row, "exchangechip") <= 0) continue;
+    list.push_back(&getItemInfoById(intAttribute(row, "id"), intAttribute(row, "level")));
+  }
+  return *(state().exchange = std::move(list));
+}
+
+const ItemType::Record* ItemType::getGlyphItemBySkillId(int skillId) {
+  for (const auto& row : platform::Xml::rows(nodeOf(*sectionOf(kGlyphClass)), "glyphitem")) {
+    if (intAttribute(row, "skil") == skillId) {
+      return &getItemInfoById(intAttribute(row, "id"));
+    }
+  }
+  return nullptr;
+}
+
+const ItemType::Record& ItemType::getMingHunInfoByTypeAndSerial(int type, int serial) {
+  // The separator keeps (1, 23) and (12, 3) apart; no table id key holds a comma.
+  const std::string key = std::to_string(type) + "," + std::to_string(serial);
+  return cached(key, [&](Record& record) {
+    const Section& section = *sectionOf(kMingHunClass);
+    for (const auto& row : platform::Xml::rows(nodeOf(section), section.row)) {
+      if (intAttribute(row, "type") == type && intAttribute(row, "serialnumber") == serial) {
+        core::CustomObject::listFromXmltoObj(row, record, section.fields);
+        return;
+      }
+    }
+  });
+}
 
 }  // namespace items

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/Protocol.h"
 
 namespace core {
 class Data;
@@ -8,11 +9,27 @@ class Data;
 
 namespace town {
 
-// The table of module 3; its records come with its features.
+// The table of module 3 (NPCs): selling and the buy-back list so far.
 class Mod_Npc {
  public:
   static constexpr const char* NAME = "Mod_Npc";
   static constexpr int MODULE = 3;
+
+  static inline const core::ActionRecord SellItem{
+      .protocol_req = 136,
+      .protocol_res = -1,
+      .ignore = true,
+      .module = MODULE,
+      .action = 2,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::IntUtil,
+                  core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
+  // Never sent; the buy-back list is pushed.
+  static inline const core::ActionRecord Repurchase{.protocol_req = -1,
+                                                    .protocol_res = 143,
+                                                    .ignore = true,
+                                                    .module = MODULE,
+                                                    .action = 4,
+                                                    .request = {core::DataUtils::IntUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

@@ -153,7 +153,7 @@ TEST_F(LoginSequenceTest, KnownAccountAsksForTheSceneInfoAndThenTheToolbarSet) {
   ASSERT_TRUE(waitFor([this] { return screen()->ready; }));
   const auto player = data.createObject<character::PlayerData>();
   EXPECT_EQ(player->townId, 1001);
-  EXPECT_FLOAT_EQ(player->x, 120.5f);
+  EXPECT_EQ(player->avatarInfo->x(), 90);  // 120.5 design units, cut, in scene pixels
   EXPECT_FALSE(login()->firstLogin);
   EXPECT_FALSE(screen()->toolbarLoaded());
   // The toolbar set is not in this package: the chain stops there with the screen up.

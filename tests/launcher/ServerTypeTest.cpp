@@ -73,7 +73,7 @@ TEST_F(ServerTypeTest, ReadersReleaseTheirWalkedSectionsAndKeepTheRest) {
   for (const char* kept : {"skills", "Roles", "Monsters", "Vips", "ShopTables"}) {
     EXPECT_GT(rowsOf(kept), 0u) << kept;
   }
-  EXPECT_EQ(character::RoleType::roles.at(2).sign, "JingLingNv");
+  EXPECT_EQ(character::RoleType::getRoleSign(2), "JingLingNv");
   EXPECT_EQ(fatecard::SwapcardData::_upGradeItemId, 12010001);
 }
 

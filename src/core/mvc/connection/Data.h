@@ -10,8 +10,14 @@
 #include "core/mvc/connection/DataCallback.h"
 #include "core/mvc/declarations.h"
 
+namespace challenge {
+class SaoDangData;
+}
 namespace character {
 class PlayerData;
+}
+namespace items {
+class ItemData;
 }
 
 namespace core {
@@ -53,6 +59,8 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
+  std::shared_ptr<items::ItemData> item();
+  std::shared_ptr<challenge::SaoDangData> saoDang();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -23,7 +23,7 @@ void SubData::destroy() {
   if (_data) static_cast<SuperBase*>(_data)->destroyObject(_instanceName);
 }
 
-std::string SubData::readGuid(platform::ByteArray& buffer) const {
+std::string SubData::readGuid(platform::ByteArray& buffer) {
   const std::vector<std::uint8_t> bytes = buffer.readBytes(kGuidLength);
   std::string text(bytes.begin(), bytes.end());
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);

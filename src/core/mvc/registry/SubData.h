@@ -16,7 +16,7 @@ class SubData : public SuperSubBase {
               SuperBase* base) override;
   void destroy();
   // A GUID field at the buffer's position: 20 bytes, the text up to the first zero byte.
-  std::string readGuid(platform::ByteArray& buffer) const;
+  static std::string readGuid(platform::ByteArray& buffer);
 
   const std::string& instanceName() const { return _instanceName; }
   Controller* ctrl() const { return _ctrl; }

@@ -1,0 +1,27 @@
+#include "character/PlayerRoleInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "character/ExpType.h"
+
+namespace character {
+
+double PlayerRoleInfo::fromFixed(std::int64_t wire) {
+  const double quotient = static_cast<double>(wire) / Modify_Rate;
+  if (wire % Modify_Rate == 0) return quotient;
+  return std::round(quotient * 100) / 100;
+}
+
+std::int64_t PlayerRoleInfo::battleStrengthOf(std::int64_t hpMax, std::int64_t attack,
+                                              std::int64_t defend) {
+  return std::max<std::int64_t>(1, (hpMax + 5 * (attack + defend)) / 100);
+}
+
+std::int64_t PlayerRoleInfo::expMax() const {
+  const auto& table = ispet ? ExpType::PET_EXP() : ExpType::USER_EXP();
+  const auto found = table.find(static_cast<int>(level));
+  return found == table.end() ? 0 : found->second;
+}
+
+}  // namespace character

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "items/ItemBase.h"
+
+namespace items {
+
+// A skill glyph: its record names the skill it teaches (`skil`).
+class ItemGlyph : public ItemBase {
+ public:
+  explicit ItemGlyph(int tableId) : ItemBase(tableId, GLYPH_ITEM) {}
+};
+
+}  // namespace items

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "items/ItemFixture.h"
+#include "items/ItemType.h"
+
+namespace items {
+namespace {
+
+class ItemTypeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::loadItemConfig(); }
+};
+
+TEST_F(ItemTypeTest, KeysOfIdAndLevel) {
+  const ItemType::Record& implicit = ItemType::getItemInfoById(12040001);
+  EXPECT_EQ(&implicit, &ItemType::getItemInfoById(12040001, 1)) << "one entry under 12040001_1";
+  const ItemType::Record& bare = ItemType::getItemInfoById(12040001, 0);
+  EXPECT_NE(&bare, &implicit);
+  EXPECT_EQ(bare, implicit);
+  EXPECT_TRUE(ItemType::getItemInfoById(ItemType::Coin).empty());
+  EXPECT_EQ(ItemType::field(implicit, "name"), "幸运石");
+  EXPECT_EQ(ItemType::getItemColor(12040001), 0x00AEEFu);
+  EXPECT_EQ(ItemType::getItemColorName(12040001), "<font color=\"#00aeef\">幸运石</font>");
+}
+
+TEST_F(ItemTypeTest, SoulRowsByLevel) {
+  EXPECT_EQ(ItemType::field(ItemType::getItemInfoById(17010001, 3), "name"), "青龙魂三");
+  EXPECT_TRUE(ItemType::getItemInfoById(17010001, 2).empty());
+  const auto& exchange = ItemType::getExchangeMingHun();
+  ASSERT_EQ(exchange.size(), 1u);
+  EXPECT_EQ(exchange.front(), &ItemType::getItemInfoById(17010001, 3));
+}
+
+TEST_F(ItemTypeTest, TypeAndSerialKeysAreSeparated) {
+  EXPECT_EQ(ItemType::field(ItemType::getMingHunInfoByTypeAndSerial(1, 23), "name"), "青龙魂一");
+  EXPECT_EQ(ItemType::field(ItemType::getMingHunInfoByTypeAndSerial(12, 3), "name"), "青龙魂三");
+}
+
+TEST_F(ItemTypeTest, GlyphBySkill) {
+  const ItemType::Record* glyph = ItemType::getGlyphItemBySkillId(1003);
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_EQ(ItemType::field(*glyph, "id"), "14010002");
+  EXPECT_EQ(ItemType::getGlyphItemBySkillId(4242), nullptr);
+}
+
+}  // namespace
+}  // namespace items
