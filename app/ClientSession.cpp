@@ -21,6 +21,8 @@
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
+#include "scene/FrameBitmapMovie.h"
+#include "scene/SceneClasses.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 
@@ -73,10 +75,12 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_window->open();
 
   game::GameFonts::registerAliases();
-  // The game's domain holds the kit's control classes before any movie loads into a child of
-  // it, so the controls that movies place are built skinned.
+  // The game's domain holds the kit's control classes and the scenes' background classes
+  // before any movie loads into a child of it, so what movies place is built by the game.
   launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("main"));
   ui::KitClasses::registerAll(*launcher::File::globalApplicationDomain());
+  scene::SceneClasses::registerAll(*launcher::File::globalApplicationDomain());
+  scene::FrameBitmapMovie::registerClasses(*launcher::File::globalApplicationDomain());
   loadKit();
 
   launcher::NativeOperator::setup(*m_loop, *m_storage);

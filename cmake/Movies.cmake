@@ -20,15 +20,58 @@ function(vorn_pack_movie source output)
     VERBATIM)
 endfunction()
 
+# vorn_plain_files(PLACE OUTPUTS_VAR): the folder assets/dev/PLACE/ holds plain files (stand-in
+# pictures, scene configurations), copied as they are to assets/PLACE/ at the same relative
+# path. A *.movie folder among them is packed under its bare stem, as a scene folder's
+# background movie `map`. The outputs are appended to OUTPUTS_VAR.
+function(vorn_plain_files place outputs_var)
+  set(from "${PROJECT_SOURCE_DIR}/assets/dev/${place}")
+  set(to "${VORN_ASSET_DIR}/assets/${place}")
+  set(outputs ${${outputs_var}})
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE "${from}"
+       "${from}/*")
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "\\.movie/")
+      continue()
+    endif()
+    if(IS_DIRECTORY "${from}/${entry}")
+      if(entry MATCHES "\\.movie$")
+        string(REGEX REPLACE "\\.movie$" "" stem "${entry}")
+        vorn_pack_movie("${from}/${entry}" "${to}/${stem}")
+        list(APPEND outputs "${to}/${stem}")
+      endif()
+      continue()
+    endif()
+    get_filename_component(folder "${to}/${entry}" DIRECTORY)
+    add_custom_command(
+      OUTPUT "${to}/${entry}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${from}/${entry}" "${to}/${entry}"
+      DEPENDS "${from}/${entry}"
+      COMMENT "Copying assets/${place}/${entry}"
+      VERBATIM)
+    list(APPEND outputs "${to}/${entry}")
+  endforeach()
+  set(${outputs_var} ${outputs} PARENT_SCOPE)
+endfunction()
+
 # vorn_pack_movies(): packs every assets/dev/*.movie folder into the package's assets/
 # folder, every assets/dev/package/*.movie folder (the game movie) into the package root, and
 # every assets/dev/mingpai_effect/*.movie folder (the effect movies) into assets/mingpai_effect/;
-# the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/.
+# the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/, and the
+# figure strips, effects and portals of assets/dev/roles/ to the same folders under assets/roles/.
+# The plain-file places are copied (vorn_plain_files): the scene folders and building pictures
+# of map/ and the item pictures of icons/goods/.
 function(vorn_pack_movies)
   set(outputs)
   foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|"
                          "assets/dev/mingpai_effect|assets/mingpai_effect/"
-                         "assets/dev/icons/process_tips|assets/icons/process_tips/")
+                         "assets/dev/icons/process_tips|assets/icons/process_tips/"
+                         "assets/dev/roles/screen/stand|assets/roles/screen/stand/"
+                         "assets/dev/roles/screen/run|assets/roles/screen/run/"
+                         "assets/dev/roles/screen/seat|assets/roles/screen/seat/"
+                         "assets/dev/roles/effects|assets/roles/effects/"
+                         "assets/dev/roles/portal|assets/roles/portal/")
     string(REPLACE "|" ";" parts "${place}")
     list(GET parts 0 from)
     list(LENGTH parts count)
@@ -46,6 +89,9 @@ function(vorn_pack_movies)
         list(APPEND outputs "${output}")
       endif()
     endforeach()
+  endforeach()
+  foreach(place IN ITEMS "map" "icons/goods")
+    vorn_plain_files("${place}" outputs)
   endforeach()
   add_custom_target(movies ALL DEPENDS ${outputs})
 endfunction()

@@ -129,6 +129,33 @@ def error_image():
                          (stroke([(36, 12), (12, 36)], 3.5), (200, 40, 40))])
 
 
+def town_preview():
+    # The stand-in town's walk grid at a quarter of its 1875 × 487.5 scene pixels: the back wall
+    # over the top nine rows, grass with a road, the house, the fence and the pond.
+    width, height = 469, 122
+    cell = width / 100
+    wall = 9 * cell
+    return draw(width, height, [
+        (box(0, 0, width, wall), (120, 100, 80)),
+        (box(0, wall, width, height), (110, 160, 80)),
+        (box(0, 15 * cell, width, 18 * cell), (190, 170, 120)),
+        (box(40 * cell, 4 * cell, 48 * cell, 13 * cell), (170, 80, 50)),
+        (box(24 * cell, 12 * cell, 26 * cell, 22 * cell), (120, 90, 50)),
+        (disc(74 * cell, 19 * cell, 4 * cell), (60, 120, 200)),
+    ])
+
+
+def house():
+    return draw(150, 120, [
+        (box(15, 50, 135, 120), (200, 170, 120)),
+        (stroke([(5, 55), (75, 8), (145, 55)], 7), (150, 60, 40)),
+        (box(62, 80, 88, 120), (110, 70, 40)),
+        (box(25, 65, 50, 85), (150, 200, 230)),
+        (box(100, 65, 125, 85), (150, 200, 230)),
+    ])
+
+
+# A picture named ".jpg" is written as PNG too: the image decoder reads either by content.
 PICTURES = [
     ("launcher.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (20, 40, 80), (5, 10, 20))),
     ("launcher.movie/img/ball.png", 16, 16, ball),
@@ -146,6 +173,8 @@ PICTURES = [
     ("tip2.movie/img/process.png", 40, 40, lambda: tip_icon("process")),
     ("tip2.movie/img/tip.png", 40, 40, lambda: tip_icon("tip")),
     ("map.movie/img/error.png", 48, 48, error_image),
+    ("map/town/YueHeCun/miniJPG.jpg", 469, 122, town_preview),
+    ("map/build/house.png", 150, 120, house),
 ]
 
 

@@ -15,8 +15,10 @@
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "scene/MapKey.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip2View.h"
 
@@ -24,7 +26,7 @@ namespace core {
 
 namespace {
 
-// The start-up chain's screens behind the view root's loading services.
+// The start-up chain's screens behind the view root's loading services, and the scenes' keys.
 View::Services startupServices() {
   View::Services services;
   services.showLoad = [] { Engine::view()->getView<launcher::LoadView>()->show(); };
@@ -39,6 +41,13 @@ View::Services startupServices() {
   services.showTip = [](const std::string& title, const std::optional<std::string>& content,
                         int type) { Engine::view()->tip2V()->showTip(title, content, type); };
   services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
+  services.initKey = [] { scene::MapKey::initKey(); };
+  services.keyDownHandler = [](platform::KeyboardEvent& event) {
+    scene::MapKey::keyDownHandler(event);
+  };
+  services.keyUpHandler = [](platform::KeyboardEvent& event) {
+    scene::MapKey::keyUpHandler(event);
+  };
   return services;
 }
 

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include "core/CustomObject.h"
+
 namespace mission {
 
 // The missions of the game configuration: the chapters and the mission monsters are kept for
@@ -20,9 +22,17 @@ class MissionType {
 
   static void init();
 
+  // The chapter row of a mission with every attribute as text, read on first use and cached
+  // (an id without a row gives a record of empty texts, cached too).
+  static const core::CustomObject::Record& getMission(int id);
+  // The mission's asset folder under "map/mission/": "JiaZu" for a mission of kind 3, else its
+  // town's sign, "/" and its own url; in war "/war_icon.png" is appended.
+  static std::string getMissionSign(int id, bool inWar = false);
+
   static inline pugi::xml_node chapters_XML;
   static inline pugi::xml_node CopySceneMonsters_XML;
   static inline std::map<int, Score> scores;
+  static inline std::map<int, core::CustomObject::Record> missions;
 };
 
 }  // namespace mission
