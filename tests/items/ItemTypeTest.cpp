@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/ItemBasic.h"
 #include "items/ItemFixture.h"
 #include "items/ItemType.h"
 
@@ -41,6 +42,36 @@ TEST_F(ItemTypeTest, GlyphBySkill) {
   ASSERT_NE(glyph, nullptr);
   EXPECT_EQ(ItemType::field(*glyph, "id"), "14010002");
   EXPECT_EQ(ItemType::getGlyphItemBySkillId(4242), nullptr);
+}
+
+TEST_F(ItemTypeTest, StrengthenedValuesAndTheirLines) {
+  const ItemBasic& cloth = ItemBasic::getBasic(10020001);
+  EXPECT_EQ(&cloth, &ItemBasic::getBasic(10020001, 1));
+  EXPECT_EQ(cloth.getHealthValue(15), 115);
+  EXPECT_EQ(cloth.getHealthValue(14), 100) << "a level without a row adds nothing";
+  EXPECT_EQ(cloth.getPAttackValue(15), 0);
+  EXPECT_EQ(cloth.getHealth(15), "\n生命+115");
+  EXPECT_EQ(cloth.getPAttack(15), "");
+  EXPECT_TRUE(cloth.isEquip);
+  EXPECT_EQ(cloth.userLv, 1);
+  EXPECT_EQ(cloth.imgUrl.substr(cloth.imgUrl.size() - 9), "cloth.jpg");
+}
+
+TEST_F(ItemTypeTest, AttributeLinesOfSoulItems) {
+  const ItemBasic& one = ItemBasic::getBasic(17010001, 1);
+  EXPECT_EQ(one.getMingHunAttr(), "速度+30<br/>");
+  const ItemBasic& three = ItemBasic::getBasic(17010001, 3);
+  EXPECT_EQ(three.getMingHunAttr(), "速度+30<br/>无属性加成");
+  EXPECT_EQ(three.imgUrl, "tile_3");
+  EXPECT_EQ(three.getExp(), "经验:300\n");
+  EXPECT_EQ(ItemBasic::getBasic(12040001).getMingHunAttr(), "");
+}
+
+TEST_F(ItemTypeTest, GlyphPredecessorAndEmptyRecord) {
+  EXPECT_EQ(ItemBasic::getBasic(14010001).diaowenTip, "");
+  EXPECT_EQ(ItemBasic::getBasic(14010002).diaowenTip, "火球一");
+  EXPECT_EQ(ItemBasic::empty().getImgUrl(0), "");
+  EXPECT_EQ(ItemBasic::getBasic(12040001).require, "10");
 }
 
 }  // namespace
