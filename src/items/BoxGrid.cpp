@@ -1,7 +1,7 @@
 #include "items/BoxGrid.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/RunContext.h"
@@ -96,9 +96,9 @@ BoxGrid::BoxGrid(int index, int type, std::shared_ptr<IBox> box, bool readOnly, 
   });
   if (!m_readOnly) {
     m_listeners.listen<platform::MouseEvent>(*target, platform::MouseEvent::MOUSE_DOWN,
-                                            [this](platform::MouseEvent& e) { onPress(e); });
+                                             [this](platform::MouseEvent& e) { onPress(e); });
     m_listeners.listen<platform::MouseEvent>(*target, platform::MouseEvent::MOUSE_UP,
-                                            [this](platform::MouseEvent& e) { onRelease(e); });
+                                             [this](platform::MouseEvent& e) { onRelease(e); });
   }
   setHoverText(PackViewLang::OpendTip());
 }
@@ -173,7 +173,8 @@ void BoxGrid::update() {
   m_box->setNum(m_item->num());
   m_box->setIcon(BoxIconCache::getOut(m_item->icon(), true));
   m_box->setItemName(core::HtmlFormat::format(
-      m_item->name(), 14, static_cast<std::uint32_t>(std::strtoul(m_item->color().c_str(), nullptr, 16))));
+      m_item->name(), 14,
+      static_cast<std::uint32_t>(std::strtoul(m_item->color().c_str(), nullptr, 16))));
   showPrice();
 }
 
@@ -260,16 +261,15 @@ void BoxGrid::onRelease(platform::MouseEvent& event) {
     if (m_item && onDoubleClick) onDoubleClick(*this);
     return;
   }
+  const bool onButton =
+      releasedOnAButton(dynamic_cast<const platform::DisplayObject*>(event.target()));
   m_clickChecks.delay(
-      loop(),
-      [this, pressTime = *m_pressTime, target = event.target()] {
-        checkClick(pressTime, target.get());
-      },
+      loop(), [this, pressTime = *m_pressTime, onButton] { checkClick(pressTime, onButton); },
       kClickCheckMs);
 }
 
-void BoxGrid::checkClick(std::int64_t pressTime, const platform::DisplayObject* releasedOn) {
-  if (releasedOnAButton(releasedOn)) return;
+void BoxGrid::checkClick(std::int64_t pressTime, bool releasedOnButton) {
+  if (releasedOnButton) return;
   const bool samePress = m_pressTime && *m_pressTime == pressTime;
   if (((samePress && m_item) || isLock) && onClick) onClick(*this);
 }
@@ -319,8 +319,8 @@ void BoxGrid::startDrag(const platform::MouseEvent& event) {
   image->addChild(dragPicture());
   const auto follow = [image](double stageX, double stageY) {
     const auto parent = image->parent();
-    const platform::Point at = parent ? parent->globalToLocal({stageX, stageY})
-                                      : platform::Point{stageX, stageY};
+    const platform::Point at =
+        parent ? parent->globalToLocal({stageX, stageY}) : platform::Point{stageX, stageY};
     image->setX(at.x - kDragImageOffset);
     image->setY(at.y - kDragImageOffset);
   };

@@ -116,7 +116,7 @@ class BoxGrid {
   void returnIcons();
   void onPress(platform::MouseEvent& event);
   void onRelease(platform::MouseEvent& event);
-  void checkClick(std::int64_t pressTime, const platform::DisplayObject* releasedOn);
+  void checkClick(std::int64_t pressTime, bool releasedOnButton);
   void onMove(platform::MouseEvent& event);
   void startDrag(const platform::MouseEvent& event);
   void onDrop(platform::MouseEvent& event);

@@ -2,9 +2,9 @@
 
 #include "core/RunContext.h"
 #include "core/mvc/registry/Controller.h"
-#include "formation/DeployController.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/Lang.h"
+#include "formation/DeployController.h"
 #include "items/ItemBasicLang.h"
 #include "items/ItemInfoLang.h"
 #include "items/ItemTip.h"
@@ -134,7 +134,8 @@ std::string ItemInfo::attributeBlock() const {
                  kAttributes);
   }
   if (basic.isMingHun) {
-    const int quality = ItemType::intField(ItemType::getItemInfoById(itemId, mingHunLevel), "quality");
+    const int quality =
+        ItemType::intField(ItemType::getItemInfoById(itemId, mingHunLevel), "quality");
     const std::string exp = quality != MAX_TOP_LEVEL ? basic.getExp() : std::string();
     return exp + small(basic.getMingHunAttr(), kAttributes);
   }
@@ -186,8 +187,8 @@ std::string ItemInfo::requirementBlock() const {
   } else if (basic.isLingShi) {
     lines.push_back(small(core::Lang::sprintf(ItemInfoLang::ItemPetLv(), required), kNormal));
   } else {
-    lines.push_back(
-        metOrNot(core::Lang::sprintf(ItemInfoLang::ItemRoleLv(), required), playerlv() >= required));
+    lines.push_back(metOrNot(core::Lang::sprintf(ItemInfoLang::ItemRoleLv(), required),
+                             playerlv() >= required));
   }
   std::string block;
   for (const auto& line : lines) block += (block.empty() ? "" : "\n") + line;

@@ -161,8 +161,8 @@ void ItemTip::placeIcon() {
   if (basic.isMingHun) return;
   m_iconBox->setX(kIconX);
   m_iconBox->setY(kIconY);
-  const auto icon =
-      std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m_iconBox->getChildByName("Icon"));
+  const auto icon = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      m_iconBox->getChildByName("Icon"));
   if (icon) icon->addChild(BoxIconCache::getOut(basic.getImgUrl(0), true));
 }
 

@@ -1,19 +1,21 @@
-#include "items/BoxGrid.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/mvc/window/BaseSpritePane.h"
+#include "items/BoxGrid.h"
 #include "items/IBox.h"
 #include "items/ItemBase.h"
 #include "items/MCPageBox.h"
+#include "launcher/NativeOperator.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/FileStorage.h"
 #include "platform/text/TextField.h"
+#include "support/TempDir.h"
 
 namespace items {
 namespace {
@@ -40,9 +42,11 @@ std::shared_ptr<MCPageBox> slotWidget(double x, double y) {
 class BoxGridTest : public ::testing::Test {
  protected:
   BoxGridTest() {
+    launcher::NativeOperator::setup(loop, files);
     stage.addChild(BoxGrid::dragLayer() = std::make_shared<platform::Sprite>());
     BoxGrid::initStatic();
   }
+  ~BoxGridTest() override { launcher::NativeOperator::shutdown(); }
 
   std::unique_ptr<BoxGrid> grid(double x, int type = BoxGrid::TypePack, bool withItem = true) {
     auto box = slotWidget(x, 100);
@@ -52,7 +56,8 @@ class BoxGridTest : public ::testing::Test {
     made->onClick = [this](BoxGrid&) { gestures.push_back("click"); };
     made->onDoubleClick = [this](BoxGrid&) { gestures.push_back("double"); };
     made->onDrag = [this](BoxGrid& source, BoxGrid* target) {
-      gestures.push_back(target == nullptr ? "drop outside" : "drop on " + std::to_string(target->index));
+      gestures.push_back(target == nullptr ? "drop outside"
+                                           : "drop on " + std::to_string(target->index));
       (void)source;
     };
     return made;
@@ -66,7 +71,10 @@ class BoxGridTest : public ::testing::Test {
   }
 
   platform::Loop loop{platform::Loop::Clock::Manual};
-  platform::Stage stage{loop, 800, 480};
+  support::TempDir dir;
+  platform::FileStorage files{loop, platform::StorageRoots{dir / "package", dir / "storage"}};
+  std::shared_ptr<platform::Stage> stagePtr = std::make_shared<platform::Stage>(loop, 800, 480);
+  platform::Stage& stage = *stagePtr;
   std::vector<std::string> gestures;
 };
 
@@ -77,11 +85,11 @@ TEST_F(BoxGridTest, ReleasesApartByTheirPauseAreClicksOrADoubleClick) {
   };
   // Each release is 10 ms after its press; the double-click window counts release to release.
   const Case cases[] = {
-      {30, {"click"}},              // 40 ms: one click, for the second press
-      {40, {"click"}},              // 50 ms exactly: still no double click
-      {339, {"click", "double"}},   // 349 ms: the first click's check ran at 200 ms
-      {150, {"double"}},            // the second press came before the check
-      {240, {"click", "double"}},   // 250 ms after the first release: a click, then the double
+      {30, {"click"}},             // 40 ms: one click, for the second press
+      {40, {"click"}},             // 50 ms exactly: still no double click
+      {339, {"click", "double"}},  // 349 ms: the first click's check ran at 200 ms
+      {150, {"double"}},           // the second press came before the check
+      {240, {"click", "double"}},  // 250 ms after the first release: a click, then the double
       {400, {"click", "click"}},
   };
   for (const Case& c : cases) {
@@ -100,7 +108,7 @@ TEST_F(BoxGridTest, ReleasesApartByTheirPauseAreClicksOrADoubleClick) {
 TEST_F(BoxGridTest, ALockedSlotReportsItsClickEvenEmpty) {
   auto slot = grid(10, BoxGrid::TypePack, false);
   tap(20, 120);
-  loop.advance(300);
+  loop.advance(400);
   EXPECT_TRUE(gestures.empty());
   slot->setLock(true);
   tap(20, 120);
@@ -179,8 +187,9 @@ TEST_F(BoxGridTest, ADropOnASlotWindowOutsideItsSlotsIsNoDrop) {
 }
 
 TEST_F(BoxGridTest, ShopAndEmptySlotsStartNoDrag) {
-  for (auto slot : {grid(10, BoxGrid::TypeShop), grid(10, BoxGrid::TypePack, false)}) {
+  for (const bool shop : {true, false}) {
     gestures.clear();
+    auto slot = shop ? grid(10, BoxGrid::TypeShop) : grid(10, BoxGrid::TypePack, false);
     stage.input().pointerMove(20, 120);
     stage.input().pointerDown(20, 120);
     stage.input().pointerMove(40, 120);
