@@ -13,11 +13,8 @@
 #include "items/IBox.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
-#include "items/ItemEquip.h"
-#include "items/ItemGlyph.h"
 #include "items/ItemInfo.h"
 #include "items/ItemInfoLang.h"
-#include "items/ItemMingHun.h"
 #include "items/ItemTip.h"
 #include "items/ItemType.h"
 #include "items/PackViewLang.h"
@@ -203,21 +200,7 @@ platform::DisplayObjectPtr BoxGrid::dragPicture() const {
 void BoxGrid::updateItemTip() {
   if (!m_item) return;
   ItemInfo& builder = info();
-  const int tableId = m_item->tableId();
-  switch (m_item->classType()) {
-    case ItemBase::EQUIP_ITEM:
-      builder.parsePack(tableId, 1, static_cast<const ItemEquip&>(*m_item)._startLevel);
-      break;
-    case ItemBase::MINGHUN_ITEM:
-      builder.parseMingHun(tableId, static_cast<const ItemMingHun&>(*m_item).level());
-      break;
-    case ItemBase::GLYPH_ITEM:
-      builder.parseDiaoWen(tableId, static_cast<const ItemGlyph&>(*m_item).hasLearn(),
-                           m_item->shopBuyConditionArr);
-      break;
-    default:
-      builder.parsePack(tableId, 1, -1);
-  }
+  builder.parseItem(*m_item, true);
   m_itemTip = builder.getTipsSprite1("", getAddtip(type, builder));
 }
 

@@ -6,6 +6,9 @@
 #include "core/utils/Lang.h"
 #include "formation/DeployController.h"
 #include "items/ItemBasicLang.h"
+#include "items/ItemEquip.h"
+#include "items/ItemGlyph.h"
+#include "items/ItemMingHun.h"
 #include "items/ItemInfoLang.h"
 #include "items/ItemTip.h"
 #include "items/ItemType.h"
@@ -93,6 +96,25 @@ void ItemInfo::parseDiaoWen(int id, bool learned, std::optional<Conditions> cond
   hasLearn = learned;
   buyCondition = std::move(conditions);
   prepare(1);
+}
+
+void ItemInfo::parseItem(const ItemBase& item, bool withConditions) {
+  const int tableId = item.tableId();
+  switch (item.classType()) {
+    case ItemBase::EQUIP_ITEM:
+      parsePack(tableId, 1, static_cast<const ItemEquip&>(item)._startLevel);
+      break;
+    case ItemBase::MINGHUN_ITEM:
+      parseMingHun(tableId, static_cast<const ItemMingHun&>(item).level());
+      break;
+    case ItemBase::GLYPH_ITEM:
+      parseDiaoWen(tableId, static_cast<const ItemGlyph&>(item).hasLearn(),
+                   withConditions ? std::optional<Conditions>(item.shopBuyConditionArr)
+                                  : std::nullopt);
+      break;
+    default:
+      parsePack(tableId, 1, -1);
+  }
 }
 
 void ItemInfo::prepare(int titleLevel) {

@@ -43,6 +43,9 @@ class ItemInfo {
   void parseMingHun(int id, int level);
   // A skill glyph; conditions are the shop's buy conditions, when it has any.
   void parseDiaoWen(int id, bool learned, std::optional<Conditions> conditions = std::nullopt);
+  // A held item by its class: equipment with its stars, a glyph with its learned flag (and
+  // its buy conditions when asked), a soul item at its level, others without stars.
+  void parseItem(const ItemBase& item, bool withConditions);
   // The builder's tooltip sprite, made on first use, with these lines, options and handler
   // and its rows rebuilt.
   std::shared_ptr<ItemTip> getTipsSprite1(

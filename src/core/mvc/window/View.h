@@ -37,8 +37,9 @@ class SystemView;
 class SendBugView;
 }  // namespace shell
 namespace hud {
+class GuideView;
 class ToolbarView;
-}
+}  // namespace hud
 namespace town {
 class TownMapView;
 }
@@ -48,7 +49,8 @@ class FriendListView;
 }  // namespace chat
 namespace items {
 class PackageView;
-}
+class WareHouseView;
+}  // namespace items
 namespace formation {
 class DeployView;
 }
@@ -58,7 +60,12 @@ class QiShuView;
 namespace commerce {
 class RankView;
 class VipView;
+class ShopView;
+class FamilyShopView;
 }  // namespace commerce
+namespace activity {
+class ActiveShopView;
+}
 
 namespace core {
 
@@ -97,6 +104,11 @@ class View : public ViewBase {
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
+  std::shared_ptr<items::WareHouseView> wareHouse();
+  std::shared_ptr<commerce::ShopView> shop();
+  std::shared_ptr<commerce::FamilyShopView> familyshop();
+  std::shared_ptr<activity::ActiveShopView> activeshop();
+  std::shared_ptr<hud::GuideView> guide();
   std::shared_ptr<formation::DeployView> deploy();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<commerce::RankView> rank();
