@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-16 libclang-rt-16-dev clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   libasio-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libpugixml-dev nlohmann-json3-dev liblzma-dev libzip-dev libstb-dev
   libcairo2-dev libpango1.0-dev fonts-wqy-microhei fonts-dejavu-core

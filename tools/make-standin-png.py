@@ -92,6 +92,17 @@ def draw(width, height, layers):
     return rows
 
 
+def blocks(width, height, layers):
+    """layers: (x0, y0, x1, y1, (r, g, b, a)) rectangles painted bottom to top, without
+    supersampling, for the large scene pictures."""
+    rows = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    for x0, y0, x1, y1, rgba in layers:
+        x0, x1 = max(0, round(x0)), min(width, round(x1))
+        for y in range(max(0, round(y0)), min(height, round(y1))):
+            rows[y][x0:x1] = [rgba] * (x1 - x0)
+    return rows
+
+
 def ball():
     return draw(16, 16, [(disc(8, 8, 7.5), (150, 110, 20)), (disc(8, 8, 6), (255, 210, 60)),
                          (disc(6, 6, 2.2), (255, 245, 200))])
@@ -145,6 +156,33 @@ def town_preview():
     ])
 
 
+def town_back_middle():
+    # The stand-in town at its 1875 × 487 scene pixels, laid out as its walk grid and preview.
+    width, height = 1875, 487
+    cell = 18.75
+    return blocks(width, height, [
+        (0, 0, width, 9 * cell, (120, 100, 80, 255)),
+        (0, 9 * cell, width, height, (110, 160, 80, 255)),
+        (0, 15 * cell, width, 18 * cell, (190, 170, 120, 255)),
+        (40 * cell, 4 * cell, 48 * cell, 13 * cell, (170, 80, 50, 255)),
+        (24 * cell, 12 * cell, 26 * cell, 22 * cell, (120, 90, 50, 255)),
+        (70 * cell, 15 * cell, 78 * cell, 23 * cell, (60, 120, 200, 255)),
+    ])
+
+
+def town_back_top():
+    # Bushes along the scene's bottom edge, drawn over the figures.
+    width, height = 1875, 40
+    return blocks(width, height, [
+        (x, 10, x + 90, height, (50, 110, 50, 255)) for x in range(30, width, 260)
+    ])
+
+
+def town_name():
+    return draw(120, 30, [(box(0, 0, 120, 30), (90, 60, 30)), (box(3, 3, 117, 27), (200, 160, 80)),
+                          (box(20, 12, 100, 18), (90, 60, 30))])
+
+
 def house():
     return draw(150, 120, [
         (box(15, 50, 135, 120), (200, 170, 120)),
@@ -175,6 +213,12 @@ PICTURES = [
     ("map.movie/img/error.png", 48, 48, error_image),
     ("map/town/YueHeCun/miniJPG.jpg", 469, 122, town_preview),
     ("map/build/house.png", 150, 120, house),
+    ("map/town/YueHeCun/map.movie/far.png", 1200, 487,
+     lambda: gradient(1200, 487, (150, 190, 230), (220, 230, 240))),
+    ("map/town/YueHeCun/map.movie/middle.png", 1875, 487, town_back_middle),
+    ("map/town/YueHeCun/map.movie/top.png", 1875, 40, town_back_top),
+    ("map/town/YueHeCun/map.movie/name.png", 120, 30, town_name),
+    ("map.movie/img/name_low.png", 240, 44, lambda: blocks(240, 44, [(0, 0, 240, 44, (26, 18, 8, 200))])),
 ]
 
 

@@ -1,8 +1,16 @@
 #include "character/Mod_Player.h"
 
+#include "activity/ActiveData.h"
+#include "character/OtherPlayerData.h"
+#include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
+#include "family/Mod_Family.h"
+#include "hud/EventQueueData.h"
 #include "items/ItemData.h"
+#include "mission/Mod_Mission.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 
 namespace character {
 
@@ -64,7 +72,17 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
-  const auto item = data.item();
+  data.registerDataCallback(Prepare_Enter_TOWN, [player](const core::Reply& reply) {
+    player->prepareEnterTown(reply.body);
+  });
+  data.registerDataCallback(Get_Player_Detail, [player](const core::Reply& reply) {
+    player->getPlayerDetailInfo(reply.body);
+  });
+  const auto otherPlayer = data.otherPlayer();
+  data.registerDataCallback(Get_OtherPlayer_Detail, [otherPlayer](const core::Reply& reply) {
+    otherPlayer->getPlayerDetailInfo(reply.body);
+  });
+  const auto item = data.Item();
   data.registerDataCallback(NewItem,
                             [item](const core::Reply& reply) { item->newItem(reply.body); });
   data.registerDataCallback(DiscardItem,
@@ -75,8 +93,68 @@ void Mod_Player::registerHandlers(core::Data& data) {
                             [item](const core::Reply& reply) { item->SwapItem(reply.body); });
   data.registerDataCallback(
       ItemPostionChange, [item](const core::Reply& reply) { item->ItemPostionChange(reply.body); });
+  const auto pet = data.Pet();
+  data.registerDataCallback(NewPet, [pet](const core::Reply& reply) { pet->newPet(reply.body); });
+  data.registerDataCallback(Update_Pet_Data,
+                            [pet](const core::Reply& reply) { pet->updatePetData(reply.body); });
+  data.registerDataCallback(PetPostionChange,
+                            [pet](const core::Reply& reply) { pet->updatePetPos(reply.body); });
+  data.registerDataCallback(
+      OperatorResult, [player](const core::Reply& reply) { player->OnOperatorResult(reply.body); });
+  data.registerDataCallback(PET_DELETE,
+                            [pet](const core::Reply& reply) { pet->freePet(reply.body); });
+  data.registerDataCallback(UPDATE_PRACTICE, [player](const core::Reply& reply) {
+    if (reply.values) player->updatePractice(*reply.values);
+  });
+  const auto active = data.active();
+  data.registerDataCallback(RequestActiveValue, [active](const core::Reply& reply) {
+    active->onRequestActiveValue(reply.body);
+  });
+  const auto npc = data.npc();
+  data.registerDataCallback(
+      OpenActiveShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
+  data.registerDataCallback(MonthActiveValueChange, [active](const core::Reply& reply) {
+    active->onMonthActiveValueChange(reply.body);
+  });
+  const auto queue = data.queue();
+  data.registerDataCallback(QueueUpdate,
+                            [queue](const core::Reply& reply) { queue->QueueUpdate(reply.body); });
   data.registerDataCallback(RequestSortItem,
                             [item](const core::Reply& reply) { item->SortItem(reply.body); });
+  data.registerDataCallback(ReceiveAwardInfo, [active](const core::Reply& reply) {
+    active->ReceiveAwardInfo(reply.body);
+  });
+  data.registerDataCallback(
+      Activity_Open, [player](const core::Reply& reply) { player->activityOpen(reply.body); });
+  data.registerDataCallback(
+      Activity_Close, [player](const core::Reply& reply) { player->activityClose(reply.body); });
+  data.registerDataCallback(UpdataPetLingshi,
+                            [pet](const core::Reply& reply) { pet->UpdataPetLingshi(reply.body); });
+  data.registerDataCallback(MergeLingshi,
+                            [pet](const core::Reply& reply) { pet->MergeLingshi(reply.body); });
+  data.registerDataCallback(
+      VodaiAttr, [player](const core::Reply& reply) { player->updateVodaiAttr(reply.body); });
+  data.registerDataCallback(TIME_ACTIVITY, [active](const core::Reply& reply) {
+    active->updateTimeActivityList(reply.body);
+  });
+  data.registerDataCallback(TIME_ACTIVITY_UPDATE, [active](const core::Reply& reply) {
+    active->updateTimeActivity(reply.body);
+  });
+  data.registerDataCallback(MergeLingPo,
+                            [pet](const core::Reply& reply) { pet->MergeLingPo(reply.body); });
+  data.registerDataCallback(UPDTE_PET_FLY_NUM_INFO, [player](const core::Reply& reply) {
+    player->updatePetFlyNumInfo(reply.body);
+  });
+  // Replies of other tables that move or count the own player.
+  data.registerDataCallback(
+      mission::Mod_Mission::Leave_Mission,
+      [player](const core::Reply& reply) { player->updatePlayerDataForTown(reply.body); });
+  data.registerDataCallback(town::Mod_Npc::FamilyOperate, [player](const core::Reply& reply) {
+    player->enterFamilyWarScense(reply.body);
+  });
+  data.registerDataCallback(
+      family::Mod_Family::UPDATE_INCENSE_TIMES,
+      [player](const core::Reply& reply) { player->updateFamilyIncenseTimes(reply.body); });
 }
 
 }  // namespace character

@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "core/RunContext.h"
-#include "core/utils/LangManager.h"
+#include "items/ItemBasicLang.h"
 #include "launcher/Config.h"
 
 namespace character {
 
 namespace {
 
-constexpr int kSilverText = 1;
 constexpr int kSilverCost = 5;
 
 using Record = PetType::Record;
@@ -63,11 +62,8 @@ void convertRecruit(Record& record) {
 }
 
 std::string secondElement(const std::string& list) {
-  const std::size_t first = list.find(',');
-  if (first == std::string::npos) return {};
-  const std::size_t second = list.find(',', first + 1);
-  return list.substr(first + 1,
-                     second == std::string::npos ? std::string::npos : second - first - 1);
+  const auto parts = core::CustomObject::splitList(list);
+  return parts.size() > 1 ? parts[1] : std::string();
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ const std::map<int, std::string>& PetType::Recruit_Condition_Type() {
 }
 
 std::map<int, std::string> PetType::CostTypeNames() {
-  return {{kSilverCost, core::LangManager::Text(kSilverText)}};
+  return {{kSilverCost, items::ItemBasicLang::Money()}};
 }
 
 void PetType::init() {

@@ -9,19 +9,53 @@
 
 namespace character {
 
-// The own player's values as the windows read them.
+// The own player's values as the windows read them, each read from the model at the call.
 class PlayerController : public core::SubControllerWithOwnData<PlayerData> {
  public:
+  static constexpr int mainPlayerRoleId = 3;
+
+  // The own avatar record; null before the model exists.
+  std::shared_ptr<PlayerInfo> playerInfo() const { return ownData ? ownData->avatarInfo : nullptr; }
+  // The own attribute record; null before the model exists.
+  PlayerRoleInfo* roleInfo() const { return ownData ? &ownData->roleInfo : nullptr; }
   // The own player's GUID text; empty before the login.
   std::string playerId() const { return ownData ? ownData->playerId : std::string(); }
-  // The own player's level; 0 before the first player detail.
+  // "" before the first player detail.
+  std::string name() const { return ownData ? ownData->roleInfo.name : std::string(); }
+  // 0 before the first player detail.
   std::int64_t level() const { return ownData ? ownData->roleInfo.level : 0; }
-  int townId() const { return ownData ? ownData->townId : 0; }
-  // The own scene avatar record; null before the model exists.
-  std::shared_ptr<PlayerInfo> playerInfo() const { return ownData ? ownData->avatarInfo : nullptr; }
+  std::int64_t vipLevel() const { return ownData ? ownData->vipLevel : 0; }
+  std::int64_t ingot() const { return ownData ? ownData->roleInfo.gold : 0; }
+  std::int64_t coins() const { return ownData ? ownData->roleInfo.money : 0; }
+  std::int64_t mainRoleId() const { return ownData ? ownData->mainRoleId : 1; }
+  int townId() const { return ownData ? ownData->townId : 1; }
+  int lastTownId() const { return ownData ? ownData->lastTownId : 1; }
+  std::int64_t familyCityId() const { return ownData ? ownData->familycity : -1; }
+  int logined() const { return ownData ? ownData->logined : 0; }
+  void setLogined(int state) {
+    if (ownData) ownData->logined = state;
+  }
+  int created() const { return ownData ? ownData->created : 0; }
+  void setCreated(int code) {
+    if (ownData) ownData->created = code;
+  }
+  int enterTownState() const { return ownData ? ownData->enterTownState : 0; }
+  std::int64_t hp() const { return ownData ? ownData->hp : 0; }
+  std::int64_t maxHp() const { return ownData ? ownData->maxHp : 0; }
+  std::int64_t exp() const { return ownData ? ownData->exp : 0; }
+  std::int64_t power() const { return ownData ? ownData->power : 0; }
+  bool inSelfTown() const { return true; }
+  // The wall clock in whole seconds (no message tells the server's offset); 0 outside the
+  // registry.
+  std::int64_t serverTime() const;
 
-  // The own player's name, once the client has learned it.
-  std::string name;
+  static std::string removeNickNameSuffix(const std::string& name) {
+    return PlayerData::removeNickNameSuffix(name);
+  }
+  // The own player arrives in a town.
+  void setNewMapId(int town) {
+    if (ownData) ownData->townId = town;
+  }
 };
 
 }  // namespace character

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
@@ -14,36 +15,122 @@
 
 namespace character {
 
-// The own player's model, as far as the login needs it: the login state, the player's GUID
-// and the scene the server puts the player in.
+// The own player's model: login state, GUID, towns, VIP values, the own attribute and avatar
+// records, and the replies that describe the own character. Raw readers read the whole body
+// before they change anything, so a body that ends early changes nothing.
 class PlayerData : public core::SubData {
  public:
-  // The reply to Connect (raw): open id, an int32, the role count and one GUID per role.
-  // With roles the state becomes SUCCEED and the last role is the player; else FIRST_TIME.
-  void connect(platform::ByteArray& body);
-  // The reply to GET_SCENE_INFO: server id, town id, and x, y of the avatar (design units).
-  void getSceneInfo(const core::ValueList& values);
-  // The reply to Register: open id, the role byte, the result code (kept as created).
-  void registerRole(const core::ValueList& values);
+  static constexpr int Modify_Rate = PlayerRoleInfo::Modify_Rate;
+  static constexpr int Answer_Max_One_Day = 10;
 
-  // Applies one attribute of a player detail update (PlayerDetailAttrEnum): keeps the value
-  // before it in oldDatas, stores the new one, then announces level, action points and
-  // current reputation on eventDispatcher, changed or not, unless the value before was 0.
-  void updateDetailAttr(int attr, std::int64_t value);
+  // --- Replies
+  // Connect (raw): open id, an int32, the role count and one GUID per role. With roles the
+  // state becomes SUCCEED and the last role is the player; else FIRST_TIME.
+  void connect(platform::ByteArray& body);
+  // Register: open id, the role byte, the result code (kept as created).
+  void registerRole(const core::ValueList& values);
+  // GET_SCENE_INFO: server id, town id, and x, y of the avatar (design units).
+  void getSceneInfo(const core::ValueList& values);
+  // Town entry (raw): state int8, town int32, one byte, x, y float32, the own GUID.
+  void prepareEnterTown(platform::ByteArray& body);
+  // The player detail delta (raw); one for another player changes nothing.
+  void getPlayerDetailInfo(platform::ByteArray& body);
+  // UPDATE_PRACTICE: seconds left, experience.
+  void updatePractice(const core::ValueList& values);
+  // Leaving a mission or the family city (raw): town int32, x, y float32.
+  void updatePlayerDataForTown(platform::ByteArray& body);
+  // Entering the family war scene (raw): town int32.
+  void enterFamilyWarScense(platform::ByteArray& body);
+  // The family incense counters (raw): a flag word, then one int32 per set bit 0 to 2.
+  void updateFamilyIncenseTimes(platform::ByteArray& body);
+
+  // Applies one detail attribute (PlayerDetailAttrEnum) as the delta reader gives it: keeps
+  // the value before it in oldDatas, stores the new one, sets the increments and sends the
+  // change events at once.
+  void updateDetailAttr(int attr, const core::Value& value);
+
+  // The name without the launch parameter "nickname_suffix" at its end.
+  static std::string removeNickNameSuffix(const std::string& name);
+
+  // --- Operation results (PlayerDataResults.cpp)
+  // A farm result of the home module: `result` 1 and the (type, amount) pairs.
+  struct NetResult {
+    struct Entry {
+      std::int32_t type = 0;
+      std::int32_t num = 0;
+    };
+    int result = 0;
+    std::vector<Entry> data;
+  };
+  // Reply 130 (raw): code, parameter. The model's own reaction for a few codes, then the
+  // code's callbacks (unless only the home result runs them) and its text.
+  void OnOperatorResult(platform::ByteArray& body);
+  // Reply 751 (raw): code, then a payload by code; then the code's callbacks, no text.
+  void OnOperatorResult2(platform::ByteArray& body);
+  // Pushes 932 and 933 (raw): the activity id.
+  void activityOpen(platform::ByteArray& body);
+  void activityClose(platform::ByteArray& body);
+  // Push 217 (raw): ascensions left, free ascensions left.
+  void updatePetFlyNumInfo(platform::ByteArray& body);
+
+  // The fate-card hand bonus of a player or pet: its tip (HTML lines) and score.
+  struct VodaiAttr {
+    std::string tip;
+    std::int64_t vodaiScore = 1;
+  };
+  // Push 237 (raw, 120 bytes): owner and target GUIDs, hand type id, four card counts and
+  // fifteen additions; the target's cache entry takes the tip and the score.
+  void updateVodaiAttr(platform::ByteArray& body);
+  // The entry of a GUID, made empty with score 1 for one never seen.
+  static VodaiAttr& getVodaiAttrByGuid(const std::string& guid);
+  static inline std::map<std::string, VodaiAttr, std::less<>> VodaiAttrCache;
+
+  int expPerMin = 0;
+  NetResult netResult;
+  std::int32_t petFlyTimesLeft = 0;
+  std::int32_t petFlyFreeTimesLeft = 0;
 
   // The own player's change events (GameEvent types), one dispatcher for the run.
   static inline platform::EventDispatcher eventDispatcher;
-  // Attribute index to its value before its last update.
-  std::map<int, std::int64_t> oldDatas;
-  PlayerRoleInfo roleInfo;
-  std::shared_ptr<PlayerInfo> avatarInfo = std::make_shared<PlayerInfo>(true);
 
-  int logined = 0;
-  // The last character-creation result code; 0 before the first reply.
-  int created = 0;
-  std::string playerId;
+  std::shared_ptr<PlayerInfo> avatarInfo = std::make_shared<PlayerInfo>(true);
+  PlayerRoleInfo roleInfo;
   int serverId = 0;
-  int townId = 0;
+  int logined = 0;
+  // The last character-creation result code; 1 after every town entry.
+  int created = 0;
+  int enterTownState = 0;  // 0 entered, 1 refused, 2 scene full
+  std::string playerId;
+  std::string name = "沃玛尔";
+  std::int64_t sex = 0;
+  std::int64_t level = 0;
+  std::int64_t exp = 0;
+  std::int64_t hp = 0;
+  std::int64_t maxHp = 0;
+  std::int64_t power = 0;
+  std::int64_t mainRoleId = 1;
+  std::int64_t vipLevel = 0;
+  std::int64_t vipExp = 0;
+  int townId = 1;
+  int lastTownId = 1;
+  std::int64_t familycontribute = 0;
+  std::int64_t familycity = -1;
+  std::int64_t familyIncenseTimes = 0;
+  std::int64_t familyIncenseLeftBuyTimes = 0;
+  std::int64_t familyIncenseBuyNeedGold = -1;  // -1 until the server sends it
+  // Attribute index to its value before its last update.
+  std::map<int, core::Value> oldDatas;
+  // The last change of each; the toolbar shows and clears them.
+  std::int64_t expAdded = 0;
+  std::int64_t powerAdded = 0;
+  std::int64_t moneyAdded = 0;
+  std::int64_t goldAdded = 0;
+  std::int64_t repAdded = 0;
+  std::int64_t hunLiAdded = 0;
+  std::int64_t resTuAdded = 0;
+  std::int64_t allBattleStrengthAdded = 0;
+  bool isLevelUp = false;
+  bool soundChanged = true;
 };
 
 }  // namespace character

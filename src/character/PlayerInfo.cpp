@@ -1,7 +1,9 @@
 #include "character/PlayerInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "core/protocols/DataUtils.h"
 #include "platform/text/HtmlEscape.h"
@@ -27,8 +29,13 @@ constexpr MountLook kMounts[] = {
     {1177, "LingYu", 100, 0, 0, 2},    {1196, "mount_fenleiyi_", 150, 0, 0, 3},
 };
 
+// Positions from the wire may be any float: one that is no number stands at 0, and one past
+// the integer range at its end.
 int scaled(double designUnits) {
-  return static_cast<int>(std::trunc(std::trunc(designUnits) * scene::MapStatic::Scale));
+  if (std::isnan(designUnits)) return 0;
+  const double scene = std::trunc(std::trunc(designUnits) * scene::MapStatic::Scale);
+  return static_cast<int>(std::clamp(scene, double{std::numeric_limits<int>::min()},
+                                     double{std::numeric_limits<int>::max()}));
 }
 
 std::string hex(std::uint32_t colour) {

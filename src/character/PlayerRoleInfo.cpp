@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "character/ExpType.h"
+#include "character/PetType.h"
+#include "character/VIPType.h"
+#include "core/protocols/Value.h"
 
 namespace character {
 
@@ -22,6 +25,20 @@ std::int64_t PlayerRoleInfo::expMax() const {
   const auto& table = ispet ? ExpType::PET_EXP() : ExpType::USER_EXP();
   const auto found = table.find(static_cast<int>(level));
   return found == table.end() ? 0 : found->second;
+}
+
+std::int64_t PlayerRoleInfo::growMax() const {
+  return core::Value(PetType::getPetattrs(static_cast<int>(_tableId))["chengzhang"]).asInt();
+}
+
+std::string PlayerRoleInfo::nameColor() const {
+  const std::string colour = PetType::getPetGrowByVaule(static_cast<double>(grow))["color"];
+  return colour.starts_with("0x") ? colour.substr(2) : colour;
+}
+
+std::int64_t PlayerRoleInfo::getDrawMoneyTimesLeft(int vipLevel) const {
+  const std::int64_t allowed = VIPType::getVip(vipLevel).number("buyMoneyTimes");
+  return std::max<std::int64_t>(0, allowed - usedDrawMoneyTimes);
 }
 
 }  // namespace character

@@ -38,6 +38,12 @@ struct PlayerRoleInfo {
   // Ingots for the next action-point purchase of the day.
   std::int64_t actionPointBuyPrice() const { return 5 + 5 * actionPointBuyTimes; }
   std::int64_t battleStrength() const { return battleStrengthOf(hpMax, attack, defend); }
+  // The growth bar total of the pet kind.
+  std::int64_t growMax() const;
+  // The pet's name colour: six hexadecimal digits of its growth grade, without a prefix.
+  std::string nameColor() const;
+  // Money drawings left today at that VIP level; never below 0.
+  std::int64_t getDrawMoneyTimesLeft(int vipLevel) const;
 
   std::string id = "ffffffffffffffff";
   std::string name;

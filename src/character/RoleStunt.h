@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ class RoleStunt {
   static std::optional<std::string> getSkillBeforeBySign(const std::string& sign);
   // Null for an id without a row.
   static const Record* getBuffById(int buffId);
+
+  // The skill's tip as three markup texts: the current level, the next level and what
+  // reaching it needs. A skill's level is the level of the glyph item that teaches it; at
+  // level 10 the last two are empty. Not learned: the skill itself is the next level.
+  static std::array<std::string, 3> getSkillTip(int skillId, bool learned = true);
 };
 
 }  // namespace character

@@ -63,17 +63,6 @@ State& state() { return core::RunContext::current().get<State>(); }
 
 int numberOf(const std::string& text) { return std::atoi(text.c_str()); }
 
-std::vector<std::string> splitAtCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  std::size_t from = 0;
-  for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1) {
-    parts.push_back(text.substr(from, comma - from));
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
 // The privilege texts decs1, decs2, ... as the document holds them, up to the first empty one;
 // a text that reads as -1 stands for none.
 std::vector<std::string> privilegeTexts(pugi::xml_node row) {
@@ -138,7 +127,7 @@ VIPType::Vip& VIPType::getVip(int level) {
     vip.desc = privilegeTexts(row);
     break;
   }
-  vip.HangupMode = splitAtCommas(vip.text("HangupMode"));
+  vip.HangupMode = core::CustomObject::splitList(vip.text("HangupMode"));
   vip.values.erase("HangupMode");
   return vip;
 }

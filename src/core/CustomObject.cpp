@@ -17,6 +17,17 @@ std::string CustomObject::unquote(std::string value) {
   return halved;
 }
 
+std::vector<std::string> CustomObject::splitList(const std::string& text) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  std::size_t from = 0;
+  for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1) {
+    parts.push_back(text.substr(from, comma - from));
+  }
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
 void CustomObject::listFromXmltoObj(pugi::xml_node xml, Record& data,
                                     const std::vector<std::string>& dataFormat) {
   if (!xml) return;

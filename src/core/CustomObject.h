@@ -35,6 +35,8 @@ class CustomObject {
                                const std::vector<std::string>& dataFormat);
   // The cell text of one attribute as listFromXmltoObj reads it.
   static std::string unquote(std::string value);
+  // The parts of a comma-separated cell text, empty ones included; none for an empty text.
+  static std::vector<std::string> splitList(const std::string& text);
 
   template <class Map>
   static std::vector<typename Map::key_type> getKeys(const Map& table) {

@@ -35,12 +35,12 @@ RunContext& RunContext::current() {
   return *s_current;
 }
 
-void* RunContext::find(std::type_index type) const {
+void* RunContext::find(Key type) const {
   const auto found = m_index.find(type);
   return found == m_index.end() ? nullptr : found->second;
 }
 
-void RunContext::add(std::type_index type, void* object, void (*destroy)(void*)) {
+void RunContext::add(Key type, void* object, void (*destroy)(void*)) {
   m_slots.push_back({type, object, destroy});
   m_index.emplace(type, object);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -26,26 +25,35 @@ class RunContext {
   T& get();
 
  private:
+  // One address per type. A struct local to one file gets its own, also when another file
+  // has one of the same name: type_info equality does not promise that under every compiler.
+  using Key = const void*;
+  template <class T>
+  static Key keyOf() {
+    static char key;
+    return &key;
+  }
+
   struct Slot {
-    std::type_index type;
+    Key type;
     void* object;
     void (*destroy)(void*);
   };
 
-  void* find(std::type_index type) const;
-  void add(std::type_index type, void* object, void (*destroy)(void*));
+  void* find(Key type) const;
+  void add(Key type, void* object, void (*destroy)(void*));
 
   std::vector<Slot> m_slots;  // in order of creation; owns every object
-  std::unordered_map<std::type_index, void*> m_index;
+  std::unordered_map<Key, void*> m_index;
   RunContext* m_previous;
 };
 
 template <class T>
 T& RunContext::get() {
-  if (void* found = find(typeid(T))) return *static_cast<T*>(found);
+  if (void* found = find(keyOf<T>())) return *static_cast<T*>(found);
   auto made = std::make_unique<T>();
   T* object = made.get();
-  add(typeid(T), object, [](void* p) { delete static_cast<T*>(p); });
+  add(keyOf<T>(), object, [](void* p) { delete static_cast<T*>(p); });
   made.release();
   return *object;
 }

@@ -10,11 +10,11 @@ namespace crafting {
 
 namespace {
 
-struct State {
+struct UpgradeTypeState {
   std::map<int, core::CustomObject::Record> strengthens;
 };
 
-State& state() { return core::RunContext::current().get<State>(); }
+UpgradeTypeState& state() { return core::RunContext::current().get<UpgradeTypeState>(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "family/Mod_Family.h"
 
 #include "core/mvc/connection/Data.h"
+#include "town/NpcData.h"
 
 namespace family {
 
@@ -9,6 +10,10 @@ const core::ActionList& Mod_Family::Actions() {
   return list;
 }
 
-void Mod_Family::registerHandlers(core::Data&) {}
+void Mod_Family::registerHandlers(core::Data& data) {
+  const auto npc = data.npc();
+  data.registerDataCallback(
+      OpenShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
+}
 
 }  // namespace family

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/Protocol.h"
 
 namespace core {
 class Data;
@@ -13,6 +14,20 @@ class Mod_Family {
  public:
   static constexpr const char* NAME = "Mod_Family";
   static constexpr int MODULE = 19;
+
+  // The family shop; reply 134 is shared with the NPC and active-value shops.
+  static inline const core::ActionRecord OpenShop{.protocol_req = 305,
+                                                  .protocol_res = 134,
+                                                  .ignore = true,
+                                                  .module = MODULE,
+                                                  .action = 25,
+                                                  .request = {core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord UPDATE_INCENSE_TIMES{
+      .protocol_req = -1,
+      .protocol_res = core::Protocol::RES_FAMILY_INCENSE_TIMES,
+      .ignore = true,
+      .module = MODULE,
+      .action = 30};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

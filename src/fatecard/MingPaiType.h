@@ -9,6 +9,8 @@ namespace fatecard {
 class MingPaiType {
  public:
   static void init();
+  // The `Mingpai` row of that id and level; an empty node when none matches.
+  static pugi::xml_node getMingPai(int id, int level = 1);
 
   static inline pugi::xml_node Mingpais_XML;
 };

@@ -1,6 +1,7 @@
 #include "formation/Mod_Deploy.h"
 
 #include "core/mvc/connection/Data.h"
+#include "formation/DeployData.h"
 
 namespace formation {
 
@@ -9,6 +10,11 @@ const core::ActionList& Mod_Deploy::Actions() {
   return list;
 }
 
-void Mod_Deploy::registerHandlers(core::Data&) {}
+void Mod_Deploy::registerHandlers(core::Data& data) {
+  const auto deploy = data.createObject<DeployData>();
+  data.registerDataCallback(Active_Deploy, [deploy](const core::Reply& reply) {
+    deploy->updateDeployResult(reply.body);
+  });
+}
 
 }  // namespace formation

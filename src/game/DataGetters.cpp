@@ -1,11 +1,17 @@
 // The data root's getters by name, through which sub-objects find their own model.
 #include <map>
 
+#include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
+#include "character/OtherPlayerData.h"
+#include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "hud/EventQueueData.h"
 #include "items/ItemData.h"
+#include "timedevent/MengYanData.h"
+#include "town/NpcData.h"
 
 namespace core {
 
@@ -14,8 +20,14 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
   static const std::map<std::string, Getter, std::less<>> getters{
       {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
-      {"item", [](Data& data) -> SuperSubBasePtr { return data.item(); }},
+      {"item", [](Data& data) -> SuperSubBasePtr { return data.Item(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},
+      {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
+      {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
+      {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
+      {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
+      {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
+      {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "character/Mod_Player.h"
+#include "character/PlayerController.h"
 #include "core/Engine.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
@@ -48,6 +49,15 @@ View::Services startupServices() {
   services.keyUpHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyUpHandler(event);
   };
+  services.playerAmounts = [] {
+    const character::PlayerRoleInfo* info = Engine::ctrl()->playerCtrl()->roleInfo();
+    if (info == nullptr) return View::PlayerAmounts{};
+    return View::PlayerAmounts{static_cast<std::uint32_t>(info->money),
+                               static_cast<std::uint32_t>(info->gold),
+                               info->resourcesList[4].value_or(0)};
+  };
+  // Spending is off only for a negative VIP level.
+  services.vipLevelEnabled = [] { return Engine::ctrl()->playerCtrl()->vipLevel() >= 0; };
   return services;
 }
 

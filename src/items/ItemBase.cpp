@@ -22,13 +22,13 @@ namespace items {
 
 namespace {
 
-struct State {
+struct ItemRegistry {
   int _itemLogicId = 0;
   // By logic id; entry 0 stays empty, a destroyed item's entry becomes empty.
   std::vector<ItemPtr> _itemList{nullptr};
 };
 
-State& state() { return core::RunContext::current().get<State>(); }
+ItemRegistry& state() { return core::RunContext::current().get<ItemRegistry>(); }
 
 using Factory = ItemPtr (*)(int tableId);
 
@@ -83,7 +83,7 @@ ItemPtr ItemBase::CreateItem(int id, bool isSelf) {
   if (factory == nullptr) return nullptr;
   ItemPtr item = factory(id);
   item->Init();
-  State& registry = state();
+  ItemRegistry& registry = state();
   item->_Id = ++registry._itemLogicId;
   if (isSelf) {
     registry._itemList.resize(static_cast<std::size_t>(item->_Id) + 1);

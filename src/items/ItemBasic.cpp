@@ -21,11 +21,11 @@ namespace {
 constexpr const char* NULL_FLAG = "-1";
 constexpr int kFixedPointScale = 100000;
 
-struct State {
+struct ItemBasicState {
   std::map<std::string, ItemBasic, std::less<>> cache;
 };
 
-State& state() { return core::RunContext::current().get<State>(); }
+ItemBasicState& state() { return core::RunContext::current().get<ItemBasicState>(); }
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& list, const std::string& id) {

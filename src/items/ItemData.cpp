@@ -30,8 +30,8 @@ struct Container {
   std::vector<int> slots;  // logic ids; kEmpty for none
 };
 
-struct State {
-  State() {
+struct ItemDataState {
+  ItemDataState() {
     const std::pair<int, int> sizes[] = {
         {ItemData::EM_ITEM_CONTAINER_BAG, ItemData::PACK_INIT_SIZE},
         {ItemData::EM_ITEM_CONTAINER_QUEST, 10},
@@ -53,7 +53,7 @@ struct State {
   std::function<void(const ItemPtr&)> onMingHunUpGrade;
 };
 
-State& state() { return core::RunContext::current().get<State>(); }
+ItemDataState& state() { return core::RunContext::current().get<ItemDataState>(); }
 
 std::vector<int>* slotsOf(int container) {
   if (container < 0 || container >= ItemData::LIST_TYPE) return nullptr;
@@ -410,6 +410,6 @@ bool ItemData::sellItem(const ItemPtr& item, int npcId, int shopId) {
 
 namespace core {
 
-std::shared_ptr<items::ItemData> Data::item() { return createObject<items::ItemData>(); }
+std::shared_ptr<items::ItemData> Data::Item() { return createObject<items::ItemData>(); }
 
 }  // namespace core

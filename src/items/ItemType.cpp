@@ -91,14 +91,14 @@ const Section* sectionOf(int classId) {
   return nullptr;
 }
 
-struct State {
+struct ItemTypeState {
   // Section elements by class, each looked up on first use.
   std::map<int, pugi::xml_node> nodes;
   std::map<std::string, ItemType::Record, std::less<>> cache;
   std::optional<std::vector<const ItemType::Record*>> exchange;
 };
 
-State& state() { return core::RunContext::current().get<State>(); }
+ItemTypeState& state() { return core::RunContext::current().get<ItemTypeState>(); }
 
 pugi::xml_node nodeOf(const Section& section) {
   auto& nodes = state().nodes;
@@ -130,7 +130,7 @@ bool ItemType::ruleAllows(int rule, int flag) {
   return ITEM_RULES[static_cast<std::size_t>(rule - 1)][static_cast<std::size_t>(flag)] == 1;
 }
 
-void ItemType::init() { state() = State{}; }
+void ItemType::init() { state() = ItemTypeState{}; }
 
 std::string ItemType::field(const Record& record, const std::string& name) {
   const auto found = record.find(name);

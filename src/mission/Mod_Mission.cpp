@@ -5,7 +5,10 @@
 namespace mission {
 
 const core::ActionList& Mod_Mission::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{
+      {"Enter_Mission", &Enter_Mission},
+      {"Leave_Mission", &Leave_Mission},
+  };
   return list;
 }
 

@@ -47,6 +47,7 @@ class FrameSprite : public platform::Sprite, public IFrameSprite {
   // The idle loop: the figure repeats cells 0 to L a random number of rounds, then plays the
   // rest once (0: no idle loop).
   void setLoopFrame(int frames);
+  int loopFrame() const { return m_loopFrame; }
   int loop() const;
   void setShadowVisible(bool visible);
   // The pet effect "long<level>" of the effects folder; 0 removes it.

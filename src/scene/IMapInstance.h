@@ -13,6 +13,8 @@ class TownMap;
 
 namespace scene {
 
+class IFrameSprite;
+
 // The one factory of scene objects, kept in MapStatic::mapInstance: each call hands out an
 // object of its kind.
 class IMapInstance {
@@ -24,6 +26,8 @@ class IMapInstance {
   // A new mission scene.
   virtual std::shared_ptr<mission::MissionMap> mission() const = 0;
 
+  // A frame figure: one disposed for reuse when there is one, else a new one.
+  virtual std::shared_ptr<IFrameSprite> frame() const = 0;
   // A new tip box ("MCTipBox"), which item tooltips frame their picture in.
   virtual platform::DisplayObjectPtr boxObj() const = 0;
   // A new gold star ("MCGoldStar").

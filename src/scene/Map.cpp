@@ -7,6 +7,7 @@
 #include "mission/MissionMap.h"
 #include "platform/movie/ClassDefinition.h"
 #include "platform/movie/Movie.h"
+#include "scene/FrameSprite.h"
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMap.h"
 #include "town/TownMap.h"
@@ -58,6 +59,8 @@ std::shared_ptr<timedevent::WorldBossMap> Map::boss() const {
 std::shared_ptr<mission::DramaManage> Map::drama() const {
   return std::make_shared<mission::DramaManage>();
 }
+
+std::shared_ptr<IFrameSprite> Map::frame() const { return FrameSprite::getInstance(); }
 
 platform::DisplayObjectPtr Map::boxObj() const { return instanceOf(MapStatic::boxClass()); }
 

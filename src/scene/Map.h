@@ -30,6 +30,7 @@ class Map : public IMapInstance {
   std::shared_ptr<familywar::FamilyWarMap> familyWar() const;
   std::shared_ptr<timedevent::WorldBossMap> boss() const;
   std::shared_ptr<mission::DramaManage> drama() const;
+  std::shared_ptr<IFrameSprite> frame() const override;
   platform::DisplayObjectPtr boxObj() const override;
   platform::DisplayObjectPtr boxStar() const override;
 };

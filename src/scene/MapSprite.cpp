@@ -1,7 +1,10 @@
 #include "scene/MapSprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "character/PlayerInfo.h"
 #include "core/RunContext.h"
 #include "core/Structure.h"
 #include "core/mvc/window/View.h"
@@ -9,16 +12,22 @@
 #include "launcher/Config.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Timer.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ClassDefinition.h"
 #include "platform/movie/Movie.h"
 #include "platform/render/DrawToBitmap.h"
+#include "scene/AvatarBase.h"
 #include "scene/IMapMovie.h"
 #include "scene/ItemGetPanel.h"
+#include "scene/MapInfo.h"
+#include "scene/MapKey.h"
+#include "scene/MapPlayerAvatar.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
 #include "ui/CustomMouseCursor.h"
@@ -32,6 +41,10 @@ constexpr const char* LIBRARY = "Map";
 constexpr double AUTO_FIND_WAY_Y = 250;
 constexpr double GO_ARROW_Y = 270;
 constexpr double GO_ARROW_SCALE = 2;
+// The depth sort runs at most on every 8th tick.
+constexpr int SORT_EVERY = 8;
+// 18.75 cut to 18: the first walkable pixel from the scene's edge.
+constexpr int EDGE = 18;
 
 struct Shared {
   platform::BitmapPtr nameBack;
@@ -128,6 +141,218 @@ void MapSprite::updateItemGetList(std::deque<ItemGetPanel::Entry>& list) {
   itemGetPanel()->updateItemList(list);
 }
 
+std::int64_t MapSprite::now() const { return core::View::getInstance().stage()->loop().getTimer(); }
+
+void MapSprite::initMapinfo(const MapInfo& info) {
+  _mapNodeW = info.mapW;
+  _mapNodeH = info.mapH;
+  _mapW = static_cast<int>(info.mapW * SIZE * launcher::Config::MapScaleX());
+  _mapH = info.mapH * SIZE * launcher::Config::MapScaleY();
+  // The walking bounds are scene pixels whatever the screen, one cell inside the scene.
+  _maxX = static_cast<int>(info.mapW * SIZE - SIZE);
+  _maxY = info.mapH * SIZE - SIZE;
+  _minX = EDGE;
+  _minY = EDGE;
+  _bfs.resetMap(info.barriers, info.mapW, info.mapH, info.url);
+  tickReceiver() = platform::whileAlive(
+      this, [](MapSprite& scene, int elapsed, int tick) { scene.timerHandler(elapsed, tick); });
+  _followMouse = false;
+  _pause = false;
+  _moveType = 0;
+  reposition();
+}
+
+void MapSprite::timerHandler(int elapsed, int tick) {
+  if (stage() == nullptr || !_player || _pause) return;
+  updateFrame(elapsed, tick, tick == _stopTimeCount);
+}
+
+void MapSprite::updateFrame(int elapsed, int tick, bool walkEnd) {
+  for (const auto& [guid, figure] : _playerList) figure->pass(elapsed);
+  _playerX = static_cast<int>(_player->x());
+  _playerY = static_cast<int>(_player->y());
+  if (_player->leftTime > 0) updateMapXY();
+  if (tick % SORT_EVERY == 0) updateAvatarDepth();
+  if (walkEnd) {
+    _moveType = 0;
+    updateMapXY();
+  }
+  updateFrame2(elapsed, tick, walkEnd);
+}
+
+void MapSprite::updateAvatarDepth() {
+  if (!MapStatic::upZ()) return;
+  MapStatic::upZ() = false;
+  std::vector<std::shared_ptr<AvatarBase>> figures;
+  for (const auto& child : _avatarLayer->children())
+    if (auto figure = std::dynamic_pointer_cast<AvatarBase>(child)) figures.push_back(figure);
+  std::stable_sort(figures.begin(), figures.end(),
+                   [](const auto& a, const auto& b) { return a->d() < b->d(); });
+  for (int i = 0; i < static_cast<int>(figures.size()); ++i)
+    if (_avatarLayer->getChildIndex(figures[i]) != i) _avatarLayer->setChildIndex(figures[i], i);
+}
+
+void MapSprite::addPlayer(const std::shared_ptr<character::PlayerInfo>& record) {
+  auto& figure = _playerList[record->id];
+  if (!figure) figure = std::make_shared<MapPlayerAvatar>(_avatarLayer);
+  figure->init(record);
+  if (figure->parent() != _avatarLayer) _avatarLayer->addChild(figure);
+  MapStatic::upZ() = true;
+  if (!record->isMine) return;
+  _playerX = record->x();
+  _playerY = record->y();
+  _player = figure;
+  updateMapXY();
+  initEvents();
+  figure->onMoveEnd = platform::whileAlive(
+      this, [](MapSprite& scene, MapPlayerAvatar& walker) { scene.moveToNextPoint(walker); });
+}
+
+void MapSprite::initEvents() {
+  m_input.clear();
+  for (const auto& layer : {_bgLayer, _avatarLayer}) {
+    m_input.listen<platform::MouseEvent>(*layer, platform::MouseEvent::MOUSE_DOWN,
+                                         [this](platform::MouseEvent& e) { mapClickHandler(e); });
+  }
+  m_input.listen(MapKey::dispatcher(), MapKey::EVENT_SPACE,
+                 [this](platform::Event& e) { keySpaceDown(e); });
+  MapKey::initKey();
+}
+
+void MapSprite::passClick(platform::MouseEvent& event) {
+  if (stage() != nullptr) mapClickHandler(event);
+}
+
+bool MapSprite::inMove() const { return _player && _player->leftTime > 0; }
+
+void MapSprite::mapClickHandler(platform::MouseEvent&) {
+  if (!_player || _pause) return;
+  userClickMoveTo();
+  checkMouseFollow();
+}
+
+void MapSprite::userClickMoveTo() {
+  const int x = static_cast<int>(_bgLayer->mouseX() + 0.5);
+  const int y = static_cast<int>(_bgLayer->mouseY() + 0.5);
+  const int dx = x - _playerX;
+  const int dy = y - _playerY;
+  if (dx * dx + dy * dy < TAP_RADIUS * TAP_RADIUS) return;
+  UserMoveTo(x, y, MOVE_PRESS);
+}
+
+void MapSprite::checkMouseFollow() {
+  if (m_buttonDown) return;
+  m_buttonDown = true;
+  m_holdAt = now() + HOLD_MS;
+  if (m_release.empty()) {
+    m_release.listen(*stage(), platform::MouseEvent::MOUSE_UP,
+                     [this](platform::Event&) { released(); });
+  }
+  m_holdDelay.delay(
+      stage()->loop(),
+      [this] {
+        if (m_buttonDown && now() >= m_holdAt) _followMouse = true;
+      },
+      HOLD_MS);
+}
+
+void MapSprite::released() {
+  if (!_player || stage() == nullptr) return;
+  if (_followMouse) stopPlayer();
+  m_buttonDown = false;
+  _followMouse = false;
+}
+
+bool MapSprite::getMapPoints(int column, int row) { return _bfs.getPointNode(column, row); }
+
+void MapSprite::UserMoveTo(int x, int y, int kind) {
+  x = boundRange(x, _minX, _maxX);
+  y = boundRange(y, _minY, static_cast<int>(_maxY));
+  const BFS::Cell start{static_cast<int>(_playerX / SIZE), static_cast<int>(_playerY / SIZE)};
+  const BFS::Cell target{static_cast<int>(x / SIZE), static_cast<int>(y / SIZE)};
+  const std::vector<BFS::Cell> path = _bfs.findPatchSmooth(start.x, start.y, target.x, target.y);
+  if (path.back() == start) {
+    stopPlayer();
+    return;
+  }
+  _patch.clear();
+  _moveType = kind;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (path[i] == target) {
+      _patch.push_back({double(x), double(y)});
+    } else {
+      _patch.push_back({path[i].x * SIZE + 9, path[i].y * SIZE + 9});
+    }
+  }
+  if (kind == MOVE_AUTO || kind == MOVE_PRESS) showLead(_patch.back());
+  if (kind == MOVE_AUTO) showAutoFindWay();
+  if (kind == MOVE_PRESS) removeAutoFindWay();
+  moveToNextPoint(*_player);
+}
+
+void MapSprite::moveToNextPoint(MapPlayerAvatar& figure) {
+  if (&figure != _player.get()) return;
+  if (!_patch.empty()) {
+    const platform::Point next = _patch.front();
+    _patch.erase(_patch.begin());
+    figure.moveTo(next.x, next.y);
+    if (_moveTo) _moveTo(_playerX, _playerY, next.x, next.y, false);
+    return;
+  }
+  if (_moveTo) _moveTo(_playerX, _playerY, _playerX, _playerY, true);
+  _stopTimeCount = tickCount() + 1;
+  removeLead();
+  removeAutoFindWay();
+}
+
+void MapSprite::stopPlayer() {
+  if (_player && _player->leftTime > 0) {
+    _player->leftTime = -1;
+    _patch.clear();
+    _stopTimeCount = tickCount() + 1;
+    _player->moveTo(_playerX, _playerY);
+  }
+  removeLead();
+  removeAutoFindWay();
+}
+
+void MapSprite::stop() {
+  _followMouse = false;
+  MapKey::clearKeys();
+  stopPlayer();
+}
+
+void MapSprite::showLead(const platform::Point& at) {
+  const auto& lead = leadMC();
+  lead->setX(static_cast<int>(at.x));
+  lead->setY(static_cast<int>(at.y));
+  if (lead->parent() != _proLayer) {
+    _proLayer->addChild(lead);
+    lead->gotoAndPlay(1);
+  }
+}
+
+void MapSprite::removeLead() {
+  const auto& lead = leadMC();
+  if (lead->parent() == _proLayer) _proLayer->removeChild(lead);
+  lead->stop();
+}
+
+void MapSprite::showAutoFindWay() {
+  const auto& banner = autoFindWay();
+  if (banner->parent() != _topLayer) {
+    _topLayer->addChild(banner);
+    banner->setX(static_cast<int>(MapStatic::stageW() - banner->width()) / 2);
+    banner->gotoAndPlay(1);
+  }
+}
+
+void MapSprite::removeAutoFindWay() {
+  const auto& banner = autoFindWay();
+  if (banner->parent() == _topLayer) _topLayer->removeChild(banner);
+  banner->stop();
+}
+
 void MapSprite::updateMapXY() {
   mapX(static_cast<int>((_playerX - MapStatic::offX()) * launcher::Config::MapScaleX()));
   mapY(static_cast<int>((_playerY - MapStatic::offY()) * launcher::Config::MapScaleY()));
@@ -189,6 +414,11 @@ platform::BitmapDataPtr MapSprite::getMapScreenBG() {
 void MapSprite::clear() {
   MapSpriteBase::clear();
   clearContainer(*_nameLayer, nameBack().get());
+  _player.reset();
+  _playerList.clear();
+  _patch.clear();
+  m_input.clear();
+  MapKey::uninitKey();
   _pause = true;
   tickReceiver() = nullptr;
   if (_bgBmd) _bgBmd->dispose();

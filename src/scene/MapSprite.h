@@ -3,19 +3,35 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/ListenerScope.h"
+#include "platform/display/Point.h"
 #include "platform/display/declarations.h"
+#include "scene/BFS.h"
 #include "scene/ItemGetPanel.h"
 #include "scene/MapSpriteBase.h"
 
+namespace character {
+struct PlayerInfo;
+}
+
+namespace platform {
+class MouseEvent;
+}
+
 namespace scene {
 
+class MapInfo;
+class MapPlayerAvatar;
 class Practice;
 
-// The interactive scene: the layered scene with one shared 15 ms clock, a camera that keeps
-// the own figure at the shared offsets, the scene-name banner on the pop-up layer and the
+// The interactive scene: the layered scene with one shared 15 ms clock that moves its figures, a
+// camera that keeps the own figure at the shared offsets, depth sorting, presses that walk the
+// own figure along found paths leg by leg, the scene-name banner on the pop-up layer and the
 // battle-background snapshot. Positions are scene pixels unless said otherwise.
 class MapSprite : public MapSpriteBase {
  public:
@@ -24,6 +40,13 @@ class MapSprite : public MapSpriteBase {
   // The camera's horizontal anchor on a stage at least 750 pixels wide.
   static constexpr int SIZE_PING_FANG = 361;
   static constexpr int TICK_MS = 15;
+  // A press held this long stops the walk at its release.
+  static constexpr int HOLD_MS = 300;
+  // A press nearer the own figure than this walks nowhere.
+  static constexpr int TAP_RADIUS = 30;
+  // Walk kinds: an automatic walk toward a target, a walk toward a pressed point.
+  static constexpr int MOVE_AUTO = 3;
+  static constexpr int MOVE_PRESS = 4;
 
   // (elapsed ms since the previous tick, tick number from 1)
   using TickReceiver = std::function<void(int elapsed, int tick)>;
@@ -47,6 +70,8 @@ class MapSprite : public MapSpriteBase {
   MapSprite();
   ~MapSprite() override;
 
+  // Starts a scene load: sizes, walking bounds and walk grid; the scene takes the ticks.
+  virtual void initMapinfo(const MapInfo& info);
   void clear() override;
   // The background and, when the movie has a name picture, the name banner.
   void backMovie(IMapMovie* movie) override;
@@ -64,6 +89,20 @@ class MapSprite : public MapSpriteBase {
   // Fills the item-get panel, emptying the list.
   void updateItemGetList(std::deque<ItemGetPanel::Entry>& list);
 
+  // Makes or refreshes a player's figure; the own player's becomes the walking figure that
+  // the camera follows and presses move.
+  virtual void addPlayer(const std::shared_ptr<character::PlayerInfo>& record);
+  const std::shared_ptr<MapPlayerAvatar>& player() const { return _player; }
+  // Stops the own figure's walk and clears the keys.
+  void stop();
+  // Runs the press handler for a press that landed on a see-through part of another window.
+  void passClick(platform::MouseEvent& event);
+  // The own figure's move has time left.
+  bool inMove() const;
+
+  // (from x, from y, to x, to y, end) for each leg as it starts and once at a walk's end.
+  using MoveReport = std::function<void(int fromX, int fromY, double toX, double toY, bool end)>;
+  void onMoveTo(MoveReport callback) { _moveTo = std::move(callback); }
   // (left, top) of the camera in scene pixels after every camera update.
   void onUpdateXY(std::function<void(int, int)> callback) { _updateXY = std::move(callback); }
 
@@ -71,8 +110,30 @@ class MapSprite : public MapSpriteBase {
   bool paused() const { return _pause; }
 
  protected:
+  // The tick step: figures advance, the camera follows, the figures are sorted every 8th tick,
+  // and the walk-end tick ends the walk kind and moves the camera once more.
+  virtual void updateFrame(int elapsed, int tick, bool walkEnd);
+  virtual void updateFrame2(int, int, bool) {}
   // Moves the camera to the own figure's recorded position.
   virtual void updateMapXY();
+  virtual void mapClickHandler(platform::MouseEvent& event);
+  // Walks the own figure to the scene point (kept inside the walking bounds).
+  virtual void UserMoveTo(int x, int y, int kind);
+  void moveToNextPoint(MapPlayerAvatar& figure);
+  virtual void keySpaceDown(platform::Event&) {}
+  virtual bool getMapPoints(int column, int row);
+  void userClickMoveTo();
+  // Figures in ascending depth order when a sort is due; other children end up above them.
+  void updateAvatarDepth();
+  void stopPlayer();
+
+  std::map<std::string, std::shared_ptr<MapPlayerAvatar>> _playerList;
+  std::shared_ptr<MapPlayerAvatar> _player;
+  std::vector<platform::Point> _patch;
+  int _moveType = 0;
+  int _stopTimeCount = -1;
+  BFS _bfs;
+  MoveReport _moveTo;
 
   int _playerX = 0;
   int _playerY = 0;
@@ -80,6 +141,24 @@ class MapSprite : public MapSpriteBase {
   std::function<void(int, int)> _updateXY;
   platform::SpritePtr _nameLayer;
   platform::BitmapDataPtr _bgBmd;
+
+ private:
+  void timerHandler(int elapsed, int tick);
+  void initEvents();
+  void checkMouseFollow();
+  void released();
+  void showLead(const platform::Point& at);
+  void removeLead();
+  void showAutoFindWay();
+  void removeAutoFindWay();
+  std::int64_t now() const;
+
+  bool m_buttonDown = false;
+  std::int64_t m_holdAt = 0;
+  bool _followMouse = false;
+  platform::ListenerScope m_input;
+  platform::ListenerScope m_release;
+  platform::ListenerScope m_holdDelay;
 };
 
 }  // namespace scene

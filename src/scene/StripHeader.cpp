@@ -23,10 +23,14 @@ double number(pugi::xml_node node, const char* name) {
   return value;
 }
 
-int whole(pugi::xml_node node, const char* name) {
+int whole(pugi::xml_node node, const char* name, double limit = std::numeric_limits<int>::max()) {
   const double value = std::trunc(number(node, name));
-  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(value, lo, hi));
+  return static_cast<int>(std::clamp(value, -limit, limit));
+}
+
+// Offsets and sizes in pixels, bounded so that the figure's sums of them cannot overflow.
+int offset(pugi::xml_node node, const char* name) {
+  return whole(node, name, StripHeader::MAX_OFFSET);
 }
 
 }  // namespace
@@ -41,14 +45,14 @@ std::optional<StripHeader> StripHeader::read(std::string_view text) {
   header.Width = number(node, "Width");
   header.Height = number(node, "Height");
   header.Frame = whole(node, "Frame");
-  header.X = whole(node, "X");
-  header.Y = whole(node, "Y");
-  header.NameX = whole(node, "NameX");
-  header.NameY = whole(node, "NameY");
+  header.X = offset(node, "X");
+  header.Y = offset(node, "Y");
+  header.NameX = offset(node, "NameX");
+  header.NameY = offset(node, "NameY");
   header.shadowX = number(node, "shadowX");
   header.shadowY = number(node, "shadowY");
-  header.hitWidth = whole(node, "hitWidth");
-  header.hitHeight = whole(node, "hitHeight");
+  header.hitWidth = offset(node, "hitWidth");
+  header.hitHeight = offset(node, "hitHeight");
   header.Time = whole(node, "Time");
   node.remove_attribute("dir");
   node.remove_attribute("speed");

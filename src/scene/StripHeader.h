@@ -12,6 +12,8 @@ namespace scene {
 struct StripHeader {
   // Texts longer than this are refused.
   static constexpr std::size_t MAX_TEXT = 64 * 1024;
+  // Offsets and hit sizes are cut to ±this many pixels.
+  static constexpr int MAX_OFFSET = 1000000;
 
   int dir = 0;
   double Width = 0, Height = 0;

@@ -2,18 +2,23 @@
 
 #include "core/mvc/connection/Data.h"
 #include "items/ItemData.h"
+#include "town/NpcData.h"
 
 namespace town {
 
 const core::ActionList& Mod_Npc::Actions() {
   static const core::ActionList list{
+      {"OpenShop", &OpenShop},
       {"Repurchase", &Repurchase},
   };
   return list;
 }
 
 void Mod_Npc::registerHandlers(core::Data& data) {
-  const auto item = data.item();
+  const auto npc = data.npc();
+  data.registerDataCallback(
+      OpenShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
+  const auto item = data.Item();
   data.registerDataCallback(Repurchase,
                             [item](const core::Reply& reply) { item->Repurchase(reply.body); });
 }

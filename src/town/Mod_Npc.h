@@ -15,6 +15,14 @@ class Mod_Npc {
   static constexpr const char* NAME = "Mod_Npc";
   static constexpr int MODULE = 3;
 
+  // Reply 134 is shared with the active-value and family shops.
+  static inline const core::ActionRecord OpenShop{
+      .protocol_req = 133,
+      .protocol_res = 134,
+      .ignore = true,
+      .module = MODULE,
+      .action = 1,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::ByteUtil}};
   static inline const core::ActionRecord SellItem{
       .protocol_req = 136,
       .protocol_res = -1,
@@ -30,6 +38,14 @@ class Mod_Npc {
                                                     .module = MODULE,
                                                     .action = 4,
                                                     .request = {core::DataUtils::IntUtil}};
+  // Request 133 with an event id and kind; reply 147 enters the family war scene.
+  static inline const core::ActionRecord FamilyOperate{
+      .protocol_req = 133,
+      .protocol_res = 147,
+      .ignore = true,
+      .module = MODULE,
+      .action = 6,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::ByteUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

@@ -1,5 +1,6 @@
 #include "town/Mod_Town.h"
 
+#include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 
 namespace town {
@@ -14,6 +15,11 @@ const core::ActionList& Mod_Town::Actions() {
   return list;
 }
 
-void Mod_Town::registerHandlers(core::Data&) {}
+void Mod_Town::registerHandlers(core::Data& data) {
+  const auto player = data.player();
+  data.registerDataCallback(LeaveFamilyCity, [player](const core::Reply& reply) {
+    player->updatePlayerDataForTown(reply.body);
+  });
+}
 
 }  // namespace town

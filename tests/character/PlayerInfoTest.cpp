@@ -1,3 +1,6 @@
+#include <climits>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "character/PlayerInfo.h"
@@ -14,7 +17,10 @@ TEST(PlayerInfoTest, PositionsAreScaledOnWriteOnly) {
     double design;
     int stored;
   };
-  for (const Case& c : {Case{1001.7, 750}, Case{0.9, 0}, Case{-10.5, -7}, Case{400, 300}}) {
+  for (const Case& c :
+       {Case{1001.7, 750}, Case{0.9, 0}, Case{-10.5, -7}, Case{400, 300},
+        Case{std::numeric_limits<double>::quiet_NaN(), 0},
+        Case{-std::numeric_limits<double>::infinity(), INT_MIN}, Case{1e300, INT_MAX}}) {
     info.setX(c.design);
     info.setY(c.design);
     EXPECT_EQ(info.x(), c.stored) << c.design;

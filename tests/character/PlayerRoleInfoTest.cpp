@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "character/ExpType.h"
+#include "character/PetType.h"
 #include "character/PlayerRoleInfo.h"
+#include "character/VIPType.h"
 #include "launcher/Config.h"
 
 namespace {
@@ -58,6 +60,26 @@ TEST(PlayerRoleInfoTest, ExpMaxReadsThePetTableOnlyForPets) {
   EXPECT_EQ(info.expMax(), 250);
   info.level = 3;
   EXPECT_EQ(info.expMax(), 0);
+}
+
+TEST(PlayerRoleInfoTest, PetAndVipValuesComeFromTheirTables) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><PetAttrs><PetAttr id="7" chengzhang="120"/></PetAttrs>)"
+      R"(<PetGrows><PetGrow id="1" vaule="60" color="00ff00"/>)"
+      R"(<PetGrow id="2" vaule="80" color="0000ff"/></PetGrows><PetScores/>)"
+      R"(<Vips><Vip level="0" buyMoneyTimes="2"/><Vip level="1" buyMoneyTimes="5"/></Vips></Config>)");
+  character::PetType::init();
+  character::VIPType::init();
+  PlayerRoleInfo pet;
+  pet._tableId = 7;
+  pet.grow = 61;
+  EXPECT_EQ(pet.growMax(), 120);
+  EXPECT_EQ(pet.nameColor(), "0000ff");
+
+  PlayerRoleInfo player;
+  player.usedDrawMoneyTimes = 3;
+  EXPECT_EQ(player.getDrawMoneyTimesLeft(1), 2);
+  EXPECT_EQ(player.getDrawMoneyTimesLeft(0), 0);  // more used than allowed
 }
 
 TEST(PlayerRoleInfoTest, NewRecordHasNoPlayerAndEmptyBeads) {

@@ -54,5 +54,12 @@ TEST(CustomObjectTest, KeysAndValues) {
   EXPECT_EQ(CustomObject::getValues(table), (std::vector<int>{1, 2}));
 }
 
+TEST(CustomObjectTest, SplitListKeepsEmptyPartsButAnEmptyTextHasNone) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(CustomObject::splitList(""), List{});
+  EXPECT_EQ(CustomObject::splitList("1,3"), (List{"1", "3"}));
+  EXPECT_EQ(CustomObject::splitList(",5,"), (List{"", "5", ""}));
+}
+
 }  // namespace
 }  // namespace core

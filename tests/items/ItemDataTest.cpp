@@ -238,7 +238,7 @@ TEST_F(ItemDataTest, BuyBackListTakesPricesInOrder) {
 
 TEST_F(ItemDataTest, SaleSendsTheGivenShopsIds) {
   serve(201, newItems(kBag, {{4, "sold"}}, 1, 100));
-  ASSERT_TRUE(data.item()->sellItem(ItemData::getItem(kBag, 4), 7, 305));
+  ASSERT_TRUE(data.Item()->sellItem(ItemData::getItem(kBag, 4), 7, 305));
   ASSERT_TRUE(server.waitForBytes(loop, 7 + 4 * 3 + 20 + 4));
   const Body expected = Body().i32(7).i32(305).i32(4).guid("sold").i32(3);
   const auto received = server.received();

@@ -99,6 +99,10 @@ TEST(FrameDataTest, ReadsTheHeaderOrKeepsThePlaceholderDefaults) {
   EXPECT_EQ(loaded.nameX, 3);
   EXPECT_EQ(loaded.nameY, -120);
   EXPECT_EQ(loaded.time, 90);
+  // Offsets far out are cut, so the name point's shift cannot overflow.
+  const FrameData far = FrameData::parse(R"(<s NameY="-11222222222222222" X="9e99"/>)");
+  EXPECT_EQ(far.nameY, -StripHeader::MAX_OFFSET - 8);
+  EXPECT_EQ(far.x, StripHeader::MAX_OFFSET);
   const FrameData none = FrameData::parse("no header");
   EXPECT_EQ(none.x, -26);
   EXPECT_EQ(none.y, -111);

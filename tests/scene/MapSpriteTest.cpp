@@ -1,20 +1,34 @@
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "character/PlayerInfo.h"
 #include "core/structure/PopUp.h"
+#include "launcher/Config.h"
+#include "launcher/File.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/InputRouter.h"
+#include "platform/display/MovieClip.h"
+#include "platform/movie/MovieLoader.h"
 #include "platform/movie/PlacedInstance.h"
+#include "scene/AvatarBase.h"
 #include "scene/ItemGetPanel.h"
 #include "scene/MapClass.h"
+#include "scene/MapInfo.h"
+#include "scene/MapPlayerAvatar.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
+#include "scene/SceneClasses.h"
 
 namespace scene {
 namespace {
@@ -27,6 +41,15 @@ class TestScene : public MapSprite {
     _playerY = y;
     updateMapXY();
   }
+  void walkTo(int x, int y) { UserMoveTo(x, y, MOVE_PRESS); }
+  int moveType() const { return _moveType; }
+  void pause(bool on) { _pause = on; }
+};
+
+struct Report {
+  int fromX, fromY;
+  double toX, toY;
+  bool end;
 };
 
 platform::DisplayObjectPtr placedBitmap(const char* name, int width, int height,
@@ -145,6 +168,186 @@ TEST_F(MapSpriteTest, ScenesHandTheirCallbacksToTheSharedPanels) {
   map->updateItemGetList(list);
   EXPECT_TRUE(list.empty());
   EXPECT_TRUE(MapSprite::itemGetPanel()->picture(0));
+}
+
+TEST_F(MapSpriteTest, TheStandInTownBackgroundIsTheGamesMapClass) {
+  SceneClasses::registerAll(*launcher::File::globalApplicationDomain());
+  const std::string path = "assets/map/town/YueHeCun/map";
+  inPackage(path, readFile(std::filesystem::path(VORN_ASSET_DIR) / path));
+  const auto file = launcher::File::create();
+  file->load(path);
+  ASSERT_TRUE(waitFor([&] { return file->complete(); }));
+  IMapMovie* movie = IMapMovie::of(file->loader()->content());
+  ASSERT_TRUE(movie);
+  EXPECT_EQ(movie->mapMiddleBack()->width(), 1875);
+  map->backMovie(movie);
+  EXPECT_EQ(map->lowOff(), 562);
+  EXPECT_EQ(map->proLayer()->numChildren(), 1);
+  EXPECT_EQ(map->nameLayer()->numChildren(), 2);
+}
+
+// A scene of 100 × 26 cells, walkable but for the bottom row and the given walls (column,
+// first row, last row), with a background to press on and the own figure at (x, y).
+class WalkTest : public MapSpriteTest {
+ protected:
+  struct Wall {
+    int column, fromRow, toRow;
+  };
+  void load(int x, int y, const std::vector<Wall>& walls = {}) {
+    MapInfo info;
+    info.mapW = 100;
+    info.mapH = 26;
+    info.url = "walk/" + std::to_string(walls.size());
+    info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
+    info.barriers[25].assign(100, 0);
+    for (const Wall& wall : walls)
+      for (int row = wall.fromRow; row <= wall.toRow; ++row) info.barriers[row][wall.column] = 0;
+    map->initMapinfo(info);
+    movie = background();
+    map->backMovie(movie.get());
+    map->onMoveTo([this](int fx, int fy, double tx, double ty, bool end) {
+      reports.push_back({fx, fy, tx, ty, end});
+    });
+    auto me = std::make_shared<character::PlayerInfo>(true);
+    me->setX(std::ceil(x / MapStatic::Scale));
+    me->setY(std::ceil(y / MapStatic::Scale));
+    me->id = "00000000000000a1";
+    me->sign = "JingLingNan";
+    map->addPlayer(me);
+    loop.advance(MapSprite::TICK_MS);
+  }
+  // A press at a scene point through the stage's input, and the release that the scene hears
+  // on the stage.
+  void press(double x, double y) {
+    stage->input().pointerDown(x - map->cameraX(), y - map->cameraY());
+  }
+  void release() {
+    platform::MouseEvent up(platform::MouseEvent::MOUSE_UP, true);
+    stage->dispatchEvent(up);
+  }
+  std::size_t legs() const {
+    return std::count_if(reports.begin(), reports.end(), [](const Report& r) { return !r.end; });
+  }
+
+  std::shared_ptr<MapClass> movie;
+  std::vector<Report> reports;
+};
+
+TEST_F(WalkTest, TheFirstTickReportsAStandingEndAndNoMove) {
+  load(500, 300);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].end);
+  EXPECT_EQ(reports[0].fromX, 500);
+  EXPECT_EQ(reports[0].toX, 500);
+  EXPECT_FALSE(map->inMove());
+}
+
+TEST_F(WalkTest, APressWalksFromThirtyPixelsOn) {
+  load(500, 300);
+  reports.clear();
+  press(529, 300);
+  release();
+  EXPECT_TRUE(reports.empty()) << "29 pixels away walks nowhere";
+  press(530, 300);
+  release();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(reports[0].end);
+  EXPECT_EQ(reports[0].toX, 530);
+  EXPECT_EQ(reports[0].toY, 300);
+  EXPECT_TRUE(map->inMove());
+}
+
+// The walking bounds are scene pixels on every screen.
+TEST_F(WalkTest, APointOutsideTheBoundsWalksToTheNearestBound) {
+  for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}}) {
+    SCOPED_TRACE(width);
+    launcher::Config::ScreenRX() = width;
+    launcher::Config::ScreenRY() = height;
+    reports.clear();
+    load(500, 300);
+    map->walkTo(2000, 600);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().toX, 1856);
+    EXPECT_EQ(reports.back().toY, 468);
+    map->clear();
+  }
+  launcher::Config::ScreenRX() = 800;
+  launcher::Config::ScreenRY() = 480;
+}
+
+TEST_F(WalkTest, EachLegIsReportedAsItStartsAndTheArrivalOnce) {
+  load(190, 380, {{30, 3, 24}});
+  reports.clear();
+  map->walkTo(900, 380);
+  EXPECT_EQ(map->moveType(), MapSprite::MOVE_PRESS);
+  EXPECT_EQ(MapSprite::leadMC()->parent(), map->proLayer());
+  loop.advance(8000);
+  EXPECT_EQ(legs(), 3u);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_TRUE(reports.back().end);
+  EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const Report& r) { return r.end; }),
+            1);
+  EXPECT_EQ(map->moveType(), 0) << "the walk-end tick ends the walk";
+  EXPECT_FALSE(MapSprite::leadMC()->parent());
+  EXPECT_EQ(map->player()->x(), 900);
+}
+
+TEST_F(WalkTest, APressHeldFor300MsStopsTheWalkAtItsRelease) {
+  for (const auto& [held, walking] : {std::pair{400, false}, {200, true}}) {
+    SCOPED_TRACE(held);
+    reports.clear();
+    load(200, 300);
+    press(1500, 300);
+    ASSERT_TRUE(map->inMove());
+    loop.advance(held);
+    release();
+    loop.advance(MapSprite::TICK_MS * 2);
+    EXPECT_EQ(map->inMove(), walking);
+    map->clear();
+  }
+}
+
+TEST_F(WalkTest, AFigureThatMovesBelowAnotherIsDrawnInFrontWithinEightTicks) {
+  load(500, 300);
+  auto other = std::make_shared<character::PlayerInfo>();
+  other->setX(std::ceil(520 / MapStatic::Scale));
+  other->setY(std::ceil(320 / MapStatic::Scale));
+  other->id = "00000000000000b2";
+  other->sign = "JingLingNan";
+  map->addPlayer(other);
+  loop.advance(MapSprite::TICK_MS * 8);
+  const auto& layer = map->avatarLayer();
+  const auto below = map->player();
+  ASSERT_EQ(layer->numChildren(), 2);
+  const auto front = std::dynamic_pointer_cast<AvatarBase>(layer->getChildAt(1));
+  EXPECT_NE(front, below) << "the own figure stands higher, so behind";
+
+  map->walkTo(500, 400);
+  loop.advance(MapSprite::TICK_MS * 16);
+  EXPECT_EQ(layer->getChildAt(1), below);
+}
+
+TEST_F(WalkTest, APausedOrClearedSceneLeavesItsFiguresWhereTheyAre) {
+  load(200, 300);
+  map->walkTo(1500, 300);
+  loop.advance(100);
+  map->pause(true);
+  const double x = map->player()->x();
+  loop.advance(500);
+  EXPECT_EQ(map->player()->x(), x);
+  press(1000, 300);
+  EXPECT_EQ(map->player()->toX, 1500) << "a paused scene ignores presses";
+
+  map->pause(false);
+  map->stop();
+  EXPECT_FALSE(MapSprite::leadMC()->parent());
+  const auto figure = map->player();
+  map->clear();
+  reports.clear();
+  loop.advance(500);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_FALSE(map->player());
+  EXPECT_FALSE(figure->parent());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "scene/IFrameSprite.h"
 #include "scene/Map.h"
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMap.h"
@@ -38,12 +39,17 @@ TEST_F(MapTest, TakesTheImagePicturesAndHandsOutBoxesAndStars) {
   EXPECT_TRUE(std::dynamic_pointer_cast<platform::MovieClip>(map->boxStar()));
 }
 
-TEST_F(MapTest, EveryReadHandsOutANewSceneAndTheDramaTakesItsStage) {
+TEST_F(MapTest, EveryReadHandsOutANewSceneAFreeFrameAndADramaThatTakesItsStage) {
   const auto map = Map::install();
   EXPECT_NE(map->town(), map->town());
   EXPECT_NE(map->mission(), map->mission());
   EXPECT_NE(map->familyWar(), map->familyWar());
   EXPECT_NE(map->boss(), map->boss());
+
+  const auto figure = map->frame();
+  EXPECT_NE(map->frame(), figure);
+  figure->dispose(true);
+  EXPECT_EQ(map->frame(), figure) << "a figure disposed for reuse comes back";
 
   platform::Stage other(loop, 800, 480);
   const auto drama = map->drama();

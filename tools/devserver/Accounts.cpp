@@ -22,6 +22,29 @@ constexpr const char* kSchema =
     " town_id INTEGER NOT NULL,"
     " x REAL NOT NULL,"
     " y REAL NOT NULL)";
+constexpr const char* kStatsSchema =
+    "CREATE TABLE IF NOT EXISTS role_stats ("
+    " guid TEXT PRIMARY KEY NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " exp INTEGER NOT NULL,"
+    " silver INTEGER NOT NULL,"
+    " ingots INTEGER NOT NULL,"
+    " vip_level INTEGER NOT NULL)";
+constexpr const char* kPetsSchema =
+    "CREATE TABLE IF NOT EXISTS pets ("
+    " role_guid TEXT NOT NULL,"
+    " slot INTEGER NOT NULL,"
+    " guid TEXT UNIQUE NOT NULL,"
+    " name TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " table_id INTEGER NOT NULL,"
+    " model INTEGER NOT NULL,"
+    " PRIMARY KEY (role_guid, slot))";
+// The pets a role starts with: rows of the stand-in pet table.
+const PetRow kStartingPets[] = {
+    {.guid = {}, .name = "小狐狸", .slot = 0, .level = 1, .tableId = 1, .model = 1},
+    {.guid = {}, .name = "火灵", .slot = 1, .level = 10, .tableId = 2, .model = 2},
+};
 constexpr const char* kColumns = "SELECT open_id, guid, name, role, town_id, x, y FROM roles ";
 
 using sqlite::bindText;
@@ -33,17 +56,32 @@ using sqlite::ResetOnExit;
 Accounts::Accounts(const std::filesystem::path& file) {
   m_db = sqlite::openWithSchema(file, "accounts", kSchema);
   try {
-    const std::array<std::pair<sqlite3_stmt**, std::string>, 4> statements{{
+    check(sqlite3_exec(m_db, kStatsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
+          "create the stats table");
+    check(sqlite3_exec(m_db, kPetsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
+          "create the pets table");
+    const std::array<std::pair<sqlite3_stmt**, std::string>, 8> statements{{
         {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
         {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
         {&m_byName, std::string(kColumns) + "WHERE name = ?1"},
         {&m_insert,
          "INSERT INTO roles (open_id, guid, name, role, town_id, x, y)"
          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"},
+        {&m_stats, "SELECT level, exp, silver, ingots, vip_level FROM role_stats WHERE guid = ?1"},
+        {&m_setStats,
+         "INSERT OR REPLACE INTO role_stats (guid, level, exp, silver, ingots, vip_level)"
+         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
+        {&m_pets,
+         "SELECT guid, name, slot, level, table_id, model FROM pets WHERE role_guid = ?1"
+         " ORDER BY slot"},
+        {&m_insertPet,
+         "INSERT INTO pets (role_guid, slot, guid, name, level, table_id, model)"
+         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"},
     }};
     for (const auto& [target, sql] : statements) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
     }
+    m_items = std::make_unique<ItemStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -53,10 +91,13 @@ Accounts::Accounts(const std::filesystem::path& file) {
 Accounts::~Accounts() { release(); }
 
 void Accounts::release() {
-  for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert}) {
+  m_items.reset();
+  for (sqlite3_stmt* statement :
+       {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet}) {
     sqlite3_finalize(statement);
   }
-  m_byOpenId = m_byGuid = m_byName = m_insert = nullptr;
+  m_byOpenId = m_byGuid = m_byName = m_insert = m_stats = m_setStats = m_pets = m_insertPet =
+      nullptr;
   sqlite3_close(m_db);
   m_db = nullptr;
 }
@@ -87,6 +128,58 @@ Accounts::Creation Accounts::create(std::string_view openId, std::string_view na
     return {Outcome::Created, created};
   }
   throw std::runtime_error("cannot draw a free role GUID");
+}
+
+RoleStats Accounts::stats(std::string_view guid) {
+  ResetOnExit reset{m_stats};
+  bindText(m_stats, 1, guid);
+  const int code = sqlite3_step(m_stats);
+  if (code == SQLITE_DONE) return {};
+  check(code, SQLITE_ROW, "read the stats of a role");
+  return {sqlite3_column_int(m_stats, 0), sqlite3_column_int64(m_stats, 1),
+          sqlite3_column_int64(m_stats, 2), sqlite3_column_int64(m_stats, 3),
+          sqlite3_column_int(m_stats, 4)};
+}
+
+void Accounts::setStats(std::string_view guid, const RoleStats& stats) {
+  ResetOnExit reset{m_setStats};
+  bindText(m_setStats, 1, guid);
+  sqlite3_bind_int(m_setStats, 2, stats.level);
+  sqlite3_bind_int64(m_setStats, 3, stats.exp);
+  sqlite3_bind_int64(m_setStats, 4, stats.silver);
+  sqlite3_bind_int64(m_setStats, 5, stats.ingots);
+  sqlite3_bind_int(m_setStats, 6, stats.vipLevel);
+  check(sqlite3_step(m_setStats), SQLITE_DONE, "store the stats of a role");
+}
+
+std::vector<PetRow> Accounts::pets(std::string_view roleGuid) {
+  std::vector<PetRow> rows;
+  {
+    ResetOnExit reset{m_pets};
+    bindText(m_pets, 1, roleGuid);
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(m_pets)) == SQLITE_ROW) {
+      rows.push_back({columnText(m_pets, 0), columnText(m_pets, 1), sqlite3_column_int(m_pets, 2),
+                      sqlite3_column_int(m_pets, 3), sqlite3_column_int(m_pets, 4),
+                      sqlite3_column_int(m_pets, 5)});
+    }
+    check(code, SQLITE_DONE, "read the pets");
+  }
+  if (!rows.empty()) return rows;
+  for (PetRow pet : kStartingPets) {
+    pet.guid = newGuid();
+    ResetOnExit reset{m_insertPet};
+    bindText(m_insertPet, 1, roleGuid);
+    sqlite3_bind_int(m_insertPet, 2, pet.slot);
+    bindText(m_insertPet, 3, pet.guid);
+    bindText(m_insertPet, 4, pet.name);
+    sqlite3_bind_int(m_insertPet, 5, pet.level);
+    sqlite3_bind_int(m_insertPet, 6, pet.tableId);
+    sqlite3_bind_int(m_insertPet, 7, pet.model);
+    check(sqlite3_step(m_insertPet), SQLITE_DONE, "insert a pet");
+    rows.push_back(std::move(pet));
+  }
+  return rows;
 }
 
 std::optional<Role> Accounts::findOne(sqlite3_stmt* statement, std::string_view key) {

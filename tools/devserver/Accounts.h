@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "devserver/ItemStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,7 +26,26 @@ struct Role {
   double y = 0;
 };
 
+// What a role has gathered: its level, experience, currencies and VIP level.
+struct RoleStats {
+  int level = 1;
+  std::int64_t exp = 0;
+  std::int64_t silver = 0;
+  std::int64_t ingots = 0;
+  int vipLevel = 0;
+};
+
 // The accounts in an SQLite file, one role per account, every access a prepared statement.
+// A pet of a role, in a slot of its carried list.
+struct PetRow {
+  std::string guid;  // 16 hexadecimal digits
+  std::string name;
+  int slot = 0;
+  int level = 1;
+  int tableId = 0;  // the pet table's id
+  int model = 0;
+};
+
 class Accounts {
  public:
   // Where a new role starts.
@@ -44,6 +68,13 @@ class Accounts {
   std::optional<Role> findByOpenId(std::string_view openId);
   std::optional<Role> findByGuid(std::string_view guid);
   Creation create(std::string_view openId, std::string_view name, int role);
+  // The roles' item containers, in the same file.
+  ItemStore& items() { return *m_items; }
+  // A role's stats; a role without a stored row has the starting ones.
+  RoleStats stats(std::string_view guid);
+  void setStats(std::string_view guid, const RoleStats& stats);
+  // A role's pets by slot; a role without any is given the two starting pets.
+  std::vector<PetRow> pets(std::string_view roleGuid);
 
  private:
   void release();
@@ -57,6 +88,11 @@ class Accounts {
   sqlite3_stmt* m_byGuid = nullptr;
   sqlite3_stmt* m_byName = nullptr;
   sqlite3_stmt* m_insert = nullptr;
+  std::unique_ptr<ItemStore> m_items;
+  sqlite3_stmt* m_stats = nullptr;
+  sqlite3_stmt* m_setStats = nullptr;
+  sqlite3_stmt* m_pets = nullptr;
+  sqlite3_stmt* m_insertPet = nullptr;
 };
 
 }  // namespace devserver

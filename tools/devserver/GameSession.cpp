@@ -7,11 +7,14 @@
 #include <asio/write.hpp>
 
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Mod.h"
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/RequestLog.h"
 #include "launcher/LoginView.h"
@@ -46,6 +49,73 @@ const char* outcomeName(int code) {
   }
 }
 
+// The item record after the table id: bind, GUID, then the star level and no holes for
+// equipment, the level 1 of a soul item or the count of any other item.
+void writeItemRecord(platform::ByteArray& body, const StoredItem& item) {
+  const int itemClass = item.tableId / 1000000;
+  body.writeByte(0);
+  DataUtils::write(DataUtils::GuidUtil, item.guid, body);
+  if (itemClass == 10) {
+    body.writeByte(0);
+    body.writeByte(0);
+  } else {
+    body.writeByte(itemClass == 17 ? 1 : item.count);
+  }
+}
+
+// Every detail attribute of a role, each in its wire form: what it has gathered, the rest at
+// a new role's values.
+std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const RoleStats& stats) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using Form = character::PlayerDetailDelta::Form;
+  std::vector<character::PlayerDetailDelta::Attr> attrs;
+  for (int index = 0; index < Attr::SIZE; ++index) {
+    const Form form = character::PlayerDetailDelta::formOf(index);
+    core::Value value = std::int64_t{0};
+    if (form == Form::Text32 || form == Form::Guid) value = std::string();
+    if (form == Form::Award) value = core::ValueList{};
+    attrs.push_back({index, std::move(value)});
+  }
+  attrs[Attr::NAME].value = role.name;
+  attrs[Attr::SEX].value = role.role < 3 ? 1 : 2;  // the first three role bytes are male
+  attrs[Attr::LEVEL].value = stats.level;
+  attrs[Attr::EXP].value = stats.exp;
+  attrs[Attr::ACTION_POINT].value = 200;
+  attrs[Attr::ROLE_ID].value = role.role;
+  attrs[Attr::HP].value = 100;
+  attrs[Attr::MAX_HP].value = 100;
+  attrs[Attr::HUMAN_DETAIL_ATTR_MONEY].value = stats.silver;
+  attrs[Attr::HUMAN_DETAIL_ATTR_GOLD].value = stats.ingots;
+  attrs[Attr::HUMAN_DETAIL_ATTR_CAVE_GUID].value = DataUtils::GUID_INVALID;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_HOME_TYPE].value = -1;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL].value = stats.vipLevel;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID].value = DataUtils::GUID_INVALID;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCITY].value = -1;
+  attrs[Attr::LAST_TOWN].value = role.townId;
+  return attrs;
+}
+
+// One whole pet record: the stored values and the rest of a new pet's.
+void writePet(platform::ByteArray& body, const PetRow& pet) {
+  DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
+  body.writeBytes(DataUtils::transStrToByteArray(pet.name, DataUtils::SIZE32).data(),
+                  DataUtils::SIZE32);
+  body.writeByte(pet.level);
+  body.writeUnsignedInt(0);  // experience
+  body.writeInt(pet.model);
+  body.writeInt(0);  // resting
+  body.writeInt(pet.tableId);
+  for (const std::int32_t value : {1, 1, 1}) body.writeInt(value);  // element, profession, quality
+  for (const std::int32_t value : {100, 100, 100, 0, 10}) body.writeInt(value);  // life to speed
+  for (const std::int32_t value : {20, 10}) body.writeInt(value);                // attack, defense
+  for (int i = 0; i < 10; ++i) body.writeInt(0);  // ratings to damage reduction
+  body.writeInt(0);                               // no open holes
+  for (int i = 0; i < 5; ++i) body.writeInt(0);   // life cases
+  body.writeByte(0);                              // no skills
+  body.writeInt(-1);                              // no fate card
+  body.writeByte(0);
+}
+
 }  // namespace
 
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
@@ -58,6 +128,17 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::GET_SCENE_INFO, {}, &GameSession::onSceneInfo}},
       {Mod_Player::Server_Tick.protocol_req,
        {&Mod_Player::Server_Tick, {}, &GameSession::onServerTick}},
+      {Mod_Player::NewItem.protocol_req, {&Mod_Player::NewItem, {}, &GameSession::onNewItem}},
+      {Mod_Player::UseItem.protocol_req, {&Mod_Player::UseItem, {}, &GameSession::onUseItem}},
+      {Mod_Player::MoveItem.protocol_req, {&Mod_Player::MoveItem, {}, &GameSession::onMoveItem}},
+      {Mod_Player::DiscardItem.protocol_req,
+       {&Mod_Player::DiscardItem, {}, &GameSession::onDiscardItem}},
+      {Mod_Player::RequestSortItem.protocol_req,
+       {&Mod_Player::RequestSortItem, {}, &GameSession::onSortItem}},
+      {Mod_Player::Prepare_Enter_TOWN.protocol_req,
+       {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
+      {Mod_Player::Get_Player_Detail.protocol_req,
+       {&Mod_Player::Get_Player_Detail, {}, &GameSession::onPlayerDetail}},
   };
   return table;
 }
@@ -240,9 +321,222 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
       std::to_string(role->townId));
   sendReply(Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::GET_SCENE_INFO.response,
             {m_serverId, role->townId, role->x, role->y});
+  m_role = guid;
+  sendPlayerDetail(*role);
+  if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
+  sendContainer(ItemStore::BAG);
+  sendContainer(ItemStore::EQUIP);
+  sendPets(*role);
+}
+
+void GameSession::onEnterTown(const core::ValueList& values) {
+  const auto role = m_accounts.findByOpenId(m_openId);
+  if (m_openId.empty() || !role) {
+    log("refused " + describe(Mod_Player::Prepare_Enter_TOWN) + ": no role for \"" + m_openId +
+        "\"");
+    return;
+  }
+  const int town = static_cast<int>(values.at(0).asInt());
+  log("answered " + describe(Mod_Player::Prepare_Enter_TOWN) + " for " + role->guid + ": town " +
+      std::to_string(town));
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(0);  // entered
+  body.writeInt(town);
+  body.writeByte(0);
+  body.writeFloat(static_cast<float>(values.at(1).asNumber()));
+  body.writeFloat(static_cast<float>(values.at(2).asNumber()));
+  DataUtils::write(DataUtils::GuidUtil, role->guid, body);
+  sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
+}
+
+void GameSession::onPlayerDetail(const core::ValueList& values) {
+  const std::string guid = values.at(0).asText();
+  const auto role = m_accounts.findByGuid(guid);
+  if (m_openId.empty() || !role) {
+    log("refused " + describe(Mod_Player::Get_Player_Detail) + ": no role " + guid);
+    return;
+  }
+  log("answered " + describe(Mod_Player::Get_Player_Detail) + " for " + guid);
+  sendPlayerDetail(*role);
+}
+
+void GameSession::sendPlayerDetail(const Role& role) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(body, role.guid, detailOf(role, m_accounts.stats(role.guid)));
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, body);
+}
+
+void GameSession::sendPets(const Role& role) {
+  const std::vector<PetRow> pets = m_accounts.pets(role.guid);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, DataUtils::GUID_INVALID, body);  // the own pets
+  body.writeByte(0);                                                     // the carried list
+  body.writeInt(0);                                                      // its size stays
+  body.writeByte(static_cast<int>(pets.size()));
+  for (const PetRow& pet : pets) {
+    body.writeByte(pet.slot);
+    writePet(body, pet);
+  }
+  log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
+      std::to_string(pets.size()) + " pets");
+  sendFrame(Mod_Player::NewPet.protocol_res, body);
 }
 
 void GameSession::onServerTick(const core::ValueList&) {}
+
+void GameSession::onNewItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  if (m_role.empty() || container != ItemStore::WAREHOUSE) {
+    return log("refused " + describe(Mod_Player::NewItem) + " for container " +
+               std::to_string(container));
+  }
+  log("answered " + describe(Mod_Player::NewItem) + " for container " + std::to_string(container));
+  sendContainer(container);
+}
+
+void GameSession::onUseItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  const int slot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  const bool all = values.at(5).asInt() == 1;
+  ItemStore& items = m_accounts.items();
+  std::optional<StoredItem> item =
+      m_role.empty() ? std::nullopt : items.at(m_role, container, slot);
+  // Only stacks of common items are used up here; equipping waits for the equipment rules.
+  if (!item || item->guid != guid || item->tableId / 1000000 != 12) {
+    return log("refused " + describe(Mod_Player::UseItem) + " at " + std::to_string(container) +
+               "/" + std::to_string(slot));
+  }
+  item->count = all ? 0 : item->count - 1;
+  log("answered " + describe(Mod_Player::UseItem) + ": " + std::to_string(item->count) + " left");
+  if (item->count <= 0) {
+    items.remove(m_role, container, slot);
+    return sendDiscard(container, slot, guid);
+  }
+  items.put(m_role, *item);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(container);
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  body.writeShort(1 << 2);  // the count follows
+  body.writeInt(item->tableId);
+  body.writeByte(slot);
+  body.writeByte(1);  // no gain to announce
+  body.writeByte(item->count);
+  sendFrame(Mod_Player::UseItem.protocol_res, body);
+}
+
+void GameSession::onMoveItem(const core::ValueList& values) {
+  const int from = static_cast<int>(values.at(0).asInt());
+  const int fromSlot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  const int to = static_cast<int>(values.at(3).asInt());
+  ItemStore& items = m_accounts.items();
+  std::optional<StoredItem> moving =
+      m_role.empty() ? std::nullopt : items.at(m_role, from, fromSlot);
+  const int toSlot = values.at(4).asInt() == -1 || m_role.empty()
+                         ? items.firstFree(m_role, to)
+                         : static_cast<int>(values.at(4).asInt());
+  if (!moving || moving->guid != guid || toSlot < 0 || toSlot >= items.size(m_role, to)) {
+    return log("refused " + describe(Mod_Player::MoveItem) + " from " + std::to_string(from) + "/" +
+               std::to_string(fromSlot));
+  }
+  std::optional<StoredItem> other = items.at(m_role, to, toSlot);
+  items.remove(m_role, from, fromSlot);
+  if (other) {
+    other->container = from;
+    other->slot = fromSlot;
+    items.put(m_role, *other);
+  }
+  moving->container = to;
+  moving->slot = toSlot;
+  items.put(m_role, *moving);
+  log("answered " + describe(Mod_Player::MoveItem) + ": " + std::to_string(to) + "/" +
+      std::to_string(toSlot));
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(from);
+  body.writeByte(fromSlot);
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  body.writeByte(to);
+  body.writeByte(toSlot);
+  DataUtils::write(DataUtils::GuidUtil, other ? other->guid : std::string(), body);
+  sendFrame(Mod_Player::MoveItem.protocol_res, body);
+}
+
+void GameSession::onDiscardItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  const int slot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  ItemStore& items = m_accounts.items();
+  const std::optional<StoredItem> item =
+      m_role.empty() ? std::nullopt : items.at(m_role, container, slot);
+  if (!item || item->guid != guid) {
+    return log("refused " + describe(Mod_Player::DiscardItem) + " at " + std::to_string(container) +
+               "/" + std::to_string(slot));
+  }
+  items.remove(m_role, container, slot);
+  log("answered " + describe(Mod_Player::DiscardItem) + " of " + guid);
+  sendDiscard(container, slot, guid);
+}
+
+void GameSession::onSortItem(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  ItemStore& items = m_accounts.items();
+  if (m_role.empty() || items.size(m_role, container) == 0) {
+    return log("refused " + describe(Mod_Player::RequestSortItem) + " for container " +
+               std::to_string(container));
+  }
+  // Packs the items to the front, in their slot order.
+  std::vector<StoredItem> sorted = items.list(m_role, container);
+  for (const StoredItem& item : sorted) items.remove(m_role, container, item.slot);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(container);
+  body.writeByte(static_cast<int>(sorted.size()));
+  for (std::size_t slot = 0; slot < sorted.size(); ++slot) {
+    StoredItem& item = sorted[slot];
+    item.slot = static_cast<int>(slot);
+    items.put(m_role, item);
+    body.writeByte(item.slot);
+    body.writeInt(item.tableId);
+    writeItemRecord(body, item);
+  }
+  log("answered " + describe(Mod_Player::RequestSortItem) + " for container " +
+      std::to_string(container));
+  sendFrame(Mod_Player::RequestSortItem.protocol_res, body);
+}
+
+void GameSession::sendContainer(int container) {
+  ItemStore& items = m_accounts.items();
+  const std::vector<StoredItem> list = items.list(m_role, container);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, std::string(launcher::LoginView::GUID_INVALID), body);
+  body.writeByte(container);
+  body.writeInt(1);
+  body.writeInt(items.size(m_role, container));
+  body.writeByte(static_cast<int>(list.size()));
+  for (const StoredItem& item : list) {
+    body.writeByte(item.slot);
+    body.writeInt(item.tableId);
+    writeItemRecord(body, item);
+  }
+  sendFrame(Mod_Player::NewItem.protocol_res, body);
+}
+
+void GameSession::sendDiscard(int container, int slot, const std::string& guid) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(container);
+  body.writeByte(1);
+  body.writeByte(slot);
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  sendFrame(Mod_Player::DiscardItem.protocol_res, body);
+}
 
 void GameSession::sendConnectReply(const std::string& openId, const std::optional<Role>& role) {
   core::TypeList types{DataUtils::OPENIDUtil, DataUtils::IntUtil, DataUtils::IntUtil};
@@ -266,6 +560,10 @@ void GameSession::sendReply(int number, const core::TypeList& types,
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   core::Protocol::synthesize(values, types, body);
+  sendFrame(number, body);
+}
+
+void GameSession::sendFrame(int number, const platform::ByteArray& body) {
   platform::ByteArray frame;
   core::FrameHeader{.number = static_cast<std::int16_t>(number),
                     .length = static_cast<std::int32_t>(body.length())}

@@ -63,11 +63,26 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onRegister(const core::ValueList& values);
   void onSceneInfo(const core::ValueList& values);
   void onServerTick(const core::ValueList& values);
+  void onNewItem(const core::ValueList& values);
+  void onUseItem(const core::ValueList& values);
+  void onMoveItem(const core::ValueList& values);
+  void onDiscardItem(const core::ValueList& values);
+  void onSortItem(const core::ValueList& values);
+  void onEnterTown(const core::ValueList& values);
+  void onPlayerDetail(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
+  // The player detail delta of a role with every attribute.
+  void sendPlayerDetail(const Role& role);
+  // The role's pets as one carried list.
+  void sendPets(const Role& role);
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
+  void sendFrame(int number, const platform::ByteArray& body);
+  // A new-items message (201) of the role's own container with its size (flag 1: no gains).
+  void sendContainer(int container);
+  void sendDiscard(int container, int slot, const std::string& guid);
   void writeNext();
 
   void log(const std::string& line);
@@ -84,6 +99,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The user of this connection once it sent Connect.
   std::string m_openId;
   int m_serverId = 0;
+  // The role that entered the scene on this connection; its items answer the item requests.
+  std::string m_role;
 };
 
 }  // namespace devserver

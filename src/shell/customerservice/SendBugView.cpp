@@ -100,7 +100,7 @@ platform::URLRequest SendBugView::submitRequest(int kind, const std::string& que
   if (_ctrl != nullptr) {
     const auto player = _ctrl->playerCtrl();
     guid = player->playerId();
-    name = player->name;
+    name = player->name();
   }
   request.setVariable("guid", guid);
   request.setVariable("name", name);

@@ -80,7 +80,7 @@ std::int64_t ProcessTipsView::oldValue(int attr) const {
   const auto& data = _ctrl->playerCtrl()->ownData;
   if (!data) return 0;
   const auto found = data->oldDatas.find(attr);
-  return found == data->oldDatas.end() ? 0 : found->second;
+  return found == data->oldDatas.end() ? 0 : found->second.asInt();
 }
 
 void ProcessTipsView::onReputationChange() {

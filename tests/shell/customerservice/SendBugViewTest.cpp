@@ -28,7 +28,7 @@ class SendBugViewTest : public testing::WindowFixture {
   SendBugViewTest() {
     launcher::Config::Parameters() = {{"pogame_uid", "po 7&x=1/中"}};
     ctrl.playerCtrl()->ownData->playerId = "00ab+cd";
-    ctrl.playerCtrl()->name = "玩家 #1";
+    ctrl.playerCtrl()->ownData->roleInfo.name = "玩家 #1";
   }
   ~SendBugViewTest() override { core::Layout::getInstance().delLayoutObject<SendBug>(); }
 

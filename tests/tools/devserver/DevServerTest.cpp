@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
+#include "character/PetData.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
 
@@ -131,6 +136,86 @@ TEST_F(DevServerTest, NewUserRegistersAndLogsInWithItsRoleAfterARestart) {
       << log;
 }
 
+TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
+  using Attr = character::PlayerDetailAttrEnum;
+  std::string aliceGuid;
+  std::string bobGuid;
+  {
+    devserver::Accounts accounts(server.database());
+    aliceGuid = accounts.create("alice", "Alice", 4).role->guid;
+    bobGuid = accounts.create("bob", "Bob", 0).role->guid;
+    accounts.setStats(aliceGuid,
+                      {.level = 12, .exp = 30, .silver = 5000, .ingots = 70, .vipLevel = 2});
+    accounts.setStats(bobGuid, {.level = 8});
+  }
+  GameClient alice(server.gamePort());
+  alice.send(Mod_Player::Connect, connectValues("alice"));
+  ASSERT_EQ(readLogin(alice).guids, std::vector<std::string>{aliceGuid});
+  expectServerTime(alice);
+
+  // The scene info, then the whole detail: every attribute at its width, nothing left over.
+  alice.send(Mod_Player::GET_SCENE_INFO, {aliceGuid});
+  EXPECT_EQ(alice.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  Reply detail = alice.read();
+  ASSERT_EQ(detail.number, Mod_Player::Get_Player_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, detail.body).asText(), aliceGuid);
+  const auto attrs = character::PlayerDetailDelta::readAttrs(detail.body);
+  EXPECT_EQ(detail.body.bytesAvailable(), 0u);
+  ASSERT_EQ(attrs.size(), static_cast<std::size_t>(Attr::SIZE - 2));  // 44 and 45 carry nothing
+  const auto value = [&](int index) {
+    for (const auto& attr : attrs) {
+      if (attr.index == index) return attr.value;
+    }
+    return core::Value();
+  };
+  EXPECT_EQ(value(Attr::NAME).asText(), "Alice");
+  EXPECT_EQ(value(Attr::LEVEL).asInt(), 12);
+  EXPECT_EQ(value(Attr::HUMAN_DETAIL_ATTR_MONEY).asInt(), 5000);
+  EXPECT_EQ(value(Attr::HUMAN_DETAIL_ATTR_GOLD).asInt(), 70);
+  EXPECT_EQ(value(Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL).asInt(), 2);
+  // Then the bag and the equipment.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(alice.read().number, Mod_Player::NewItem.protocol_res);
+
+  // Then the role's pets, which the client's pet store reads whole; they stay the role's.
+  Reply pets = alice.read();
+  ASSERT_EQ(pets.number, Mod_Player::NewPet.protocol_res);
+  character::PetData store;
+  store.newPet(pets.body);
+  const auto carried = character::PetData::getPetList(character::PetData::PET_VECTOR_LIST);
+  ASSERT_EQ(carried.size(), 2u);
+  EXPECT_EQ(carried[0]->info.name, "小狐狸");
+  EXPECT_EQ(carried[1]->info.level, 10);
+  EXPECT_EQ(pets.body.bytesAvailable(), 0u);
+  {
+    devserver::Accounts accounts(server.database());
+    const auto stored = accounts.pets(aliceGuid);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].guid, carried[0]->guid);
+  }
+
+  // Another known role's detail, and none for an unknown GUID.
+  alice.send(Mod_Player::Get_OtherPlayer_Detail, {"0123456789abcdef", 2});
+  alice.send(Mod_Player::Get_OtherPlayer_Detail, {bobGuid, 2});
+  Reply other = alice.read();
+  ASSERT_EQ(other.number, Mod_Player::Get_OtherPlayer_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, other.body).asText(), bobGuid);
+  const auto bob = character::PlayerDetailDelta::readAttrs(other.body);
+  ASSERT_GT(bob.size(), static_cast<std::size_t>(Attr::LEVEL));
+  EXPECT_EQ(bob[Attr::LEVEL].value.asInt(), 8);
+
+  alice.send(Mod_Player::Prepare_Enter_TOWN, {3, 400.0f, 200.0f});
+  Reply entry = alice.read();
+  ASSERT_EQ(entry.number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+  EXPECT_EQ(entry.body.readByte(), 0);
+  EXPECT_EQ(entry.body.readInt(), 3);
+  entry.body.readByte();
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), 400);
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), 200);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, entry.body).asText(), aliceGuid);
+  EXPECT_NE(server.logText().find("refused Mod_Player(module:0), Get_Player_Detail(action:2)"),
+            std::string::npos);
+}
+
 TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
   GameClient client(server.gamePort());
   // Before any Connect the connection has no user to create a role for.
@@ -163,15 +248,14 @@ TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
 TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   GameClient client(server.gamePort());
   client.send(Mod_Player::Server_Tick, {});
-  client.send(Mod_Player::Get_Player_Detail, {"0123456789abcdef", 1});
+  client.send(character::Mod_Home::ENTER_HOME, {"0123456789abcdef"});
   client.sendRaw(GameClient::frame(9999, {1, 2, 3}));
   client.send(Mod_Player::Connect, connectValues("erin"));
   // The tick has no reply: the first reply is the login's.
   EXPECT_TRUE(readLogin(client).guids.empty());
 
   const std::string log = server.logText();
-  EXPECT_NE(log.find("unhandled request 107: Mod_Player(module:0), Get_Player_Detail(action:2), "
-                     "24 bytes"),
+  EXPECT_NE(log.find("unhandled request 554: Mod_Home(module:6), ENTER_HOME(action:2), 20 bytes"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("unhandled request 9999: unknown record, 3 bytes"), std::string::npos) << log;
@@ -239,6 +323,78 @@ TEST_F(DevServerTest, BrokenStreamsAreClosed) {
   EXPECT_EQ(readLogin(shortBody).openId, "gina") << "a malformed request is skipped";
   EXPECT_NE(server.logText().find("malformed Mod_Player(module:0), Connect(action:0): 3 bytes"),
             std::string::npos);
+}
+
+// A new role gets a few items; the item requests answer with the messages the client's item
+// store reads, and the store's containers follow them.
+TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("ivy"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::Register, registerValues("ivy", 1, "小艾"));
+  ASSERT_EQ(readRegisterCode(client, "ivy"), Mod_Player::SUCCEED);
+  const std::string guid = readLogin(client).guids.at(0);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  ASSERT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+
+  items::ItemData store;
+  using items::ItemData;
+  const auto apply = [&](int number) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, number);
+    reply.body.setPosition(0);
+    switch (reply.number) {
+      case 201:
+        return store.newItem(reply.body);
+      case 200:
+        return store.UpdateItem(reply.body);
+      case 202:
+        return store.delItem(reply.body);
+      case 203:
+        return store.SwapItem(reply.body);
+      case 214:
+        return store.SortItem(reply.body);
+      default:
+        FAIL() << reply.number;
+    }
+  };
+  apply(201);
+  apply(201);
+  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
+  ASSERT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 2);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_EQUIP), 1);
+  const std::string potion = ItemData::getItem(0, 0)->guid();
+  const std::string sword = ItemData::getItem(0, 1)->guid();
+  EXPECT_EQ(ItemData::getItem(0, 0)->num(), 5);
+
+  client.send(Mod_Player::NewItem, {ItemData::EM_ITEM_CONTAINER_STORAGE});
+  apply(201);
+  EXPECT_EQ(ItemData::sizeOf(ItemData::EM_ITEM_CONTAINER_STORAGE), 18);
+
+  const std::string none = DataUtils::GUID_INVALID;
+  client.send(Mod_Player::UseItem, {0, 0, potion, none, none, 0});
+  apply(200);
+  EXPECT_EQ(ItemData::getItem(0, 0)->num(), 4);
+  client.send(Mod_Player::MoveItem, {0, 1, sword, 3, -1, "-1", "-1"});
+  apply(203);
+  EXPECT_EQ(ItemData::getItem(3, 0)->guid(), sword);
+  EXPECT_EQ(ItemData::getItem(0, 1), nullptr);
+  client.send(Mod_Player::UseItem, {0, 0, potion, none, none, 1});
+  apply(202);
+  EXPECT_EQ(ItemData::getItem(0, 0), nullptr) << "a used-up stack is discarded";
+  client.send(Mod_Player::DiscardItem, {3, 0, sword});
+  apply(202);
+  client.send(Mod_Player::RequestSortItem, {ItemData::EM_ITEM_CONTAINER_BAG});
+  apply(214);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 0);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_STORAGE), 0);
+
+  // A move of an item the role does not hold is refused and answered by nothing.
+  client.send(Mod_Player::MoveItem, {0, 0, potion, 3, -1, "-1", "-1"});
+  client.send(Mod_Player::NewItem, {ItemData::EM_ITEM_CONTAINER_STORAGE});
+  apply(201);
 }
 
 }  // namespace

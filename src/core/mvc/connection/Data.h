@@ -14,12 +14,26 @@ namespace challenge {
 class SaoDangData;
 }
 namespace character {
+class OtherPlayerData;
+class PetData;
 class PlayerData;
 }
 namespace items {
 class ItemData;
 }
+namespace activity {
+class ActiveData;
+}
+namespace town {
+class NpcData;
+}
+namespace hud {
+class EventQueueData;
+}
 
+namespace timedevent {
+class MengYanData;
+}
 namespace core {
 
 class TimeData;
@@ -59,8 +73,14 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
-  std::shared_ptr<items::ItemData> item();
+  std::shared_ptr<items::ItemData> Item();
   std::shared_ptr<challenge::SaoDangData> saoDang();
+  std::shared_ptr<character::OtherPlayerData> otherPlayer();
+  std::shared_ptr<activity::ActiveData> active();
+  std::shared_ptr<town::NpcData> npc();
+  std::shared_ptr<hud::EventQueueData> queue();
+  std::shared_ptr<timedevent::MengYanData> mengYan();
+  std::shared_ptr<character::PetData> Pet();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -41,6 +41,7 @@ class DataBase : public SuperBase {
 
   Controller* controller() const { return _ctrl; }
   View* view() const { return _view; }
+  platform::Loop& loop() const { return m_loop; }
   virtual void init(View* view, Controller* ctrl);
 
   // --- Repeat guard: a recorded send refuses the same module-action for 200 ms.
@@ -114,7 +115,7 @@ class DataBase : public SuperBase {
   // Runs the listeners of the list (null: none), last added first.
   void dispatchList(ListenerList* list, int module, int action);
   bool showMessageBox(const std::string& text, Hook onOk = {});
-  // Routes one frame; any error ends that frame only and is logged here.
+  // Routes one frame under the next serial; any error ends that frame only and is logged here.
   void routeFrame(platform::ByteArray& body, int protocol);
   // Logs a body that ended before its reader did, decoded or read raw; a failed decode is
   // also shown, since its handler never ran.
@@ -135,6 +136,8 @@ class DataBase : public SuperBase {
   platform::ByteArray buffer;
   std::unordered_map<Key, ListenerList> _eventList;
   std::unordered_map<Key, std::int64_t> _notAllowList;
+  // The serial of the frame being routed; the first frame is 1.
+  std::uint64_t m_frameSerial = 0;
 
  private:
   void attachSocket();

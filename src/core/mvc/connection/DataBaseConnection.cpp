@@ -153,6 +153,7 @@ void DataBase::endedEarly(const platform::EndOfDataError& error, const platform:
 }
 
 void DataBase::routeFrame(platform::ByteArray& body, int number) {
+  ++m_frameSerial;
   try {
     parseSocketData(body, number);
   } catch (const platform::EndOfDataError& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/protocols/Value.h"
@@ -9,10 +10,13 @@ namespace core {
 
 // What a reply handler receives. Raw delivery (`ignore` set, or a shared reply number): `values`
 // is null and the body's read position is 0. Decoded delivery: `values` holds the fields read
-// with the record's response types. The body lives only while the frame is routed.
+// with the record's response types. The body lives only while the frame is routed. `serial`
+// counts the frames routed on the connection's data root, so a handler bound under several
+// records of one reply number can tell a second delivery of the same frame.
 struct Reply {
   platform::ByteArray& body;
   const ValueList* values = nullptr;
+  std::uint64_t serial = 0;
 };
 
 using DataCallback = std::function<void(const Reply&)>;

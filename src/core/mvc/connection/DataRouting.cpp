@@ -47,7 +47,7 @@ void Data::parseSocketData(platform::ByteArray& body, int number) {
     for (const Route& route : routes) {
       body.setPosition(0);
       try {
-        if (*route.handler) (*route.handler)(Reply{body});
+        if (*route.handler) (*route.handler)(Reply{body, nullptr, m_frameSerial});
       } catch (const platform::EndOfDataError& e) {
         // A raw reader past the body's end keeps its model as it was; the record's listeners
         // and the frame's other readers still run.
@@ -68,7 +68,7 @@ void Data::routeDecoded(const Route& route, platform::ByteArray& body) {
         "\n\t接口没有注册处理数据的回调方法：" + Protocol::getProtocolDescription(record.request) +
         "\n\t检查 com::Data#init() 是否注册了为该模块注册数据回调方法。\n\t------");
   }
-  (*route.handler)(Reply{body, &values});
+  (*route.handler)(Reply{body, &values, m_frameSerial});
   dispatchList(route.listeners, record.module, record.action);
 }
 

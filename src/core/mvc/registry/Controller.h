@@ -5,6 +5,8 @@
 #include "core/mvc/registry/ControllerBase.h"
 
 namespace character {
+class OtherPlayerController;
+class PetController;
 class PlayerController;
 }
 namespace crafting {
@@ -24,6 +26,8 @@ class Controller : public ControllerBase {
   static void destroyInstance();
 
   std::shared_ptr<character::PlayerController> playerCtrl();
+  std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
+  std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<formation::DeployController> deployCtrl();
 };

@@ -63,8 +63,12 @@ class VipView;
 class ShopView;
 class FamilyShopView;
 }  // namespace commerce
+namespace escort {
+class TakeBibleRoadView;
+}
 namespace activity {
 class ActiveShopView;
+class ActivitiesView;
 }
 
 namespace core {
@@ -113,6 +117,8 @@ class View : public ViewBase {
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
+  std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
+  std::shared_ptr<activity::ActivitiesView> activities();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {

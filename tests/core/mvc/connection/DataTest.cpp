@@ -8,11 +8,13 @@
 #include "character/Mod_Player.h"
 #include "core/mvc/connection/Data.h"
 #include "core/protocols/Protocol.h"
+#include "family/Mod_Family.h"
 #include "formation/Mod_Deploy.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "town/Mod_Npc.h"
 #include "town/Mod_Town.h"
 
 namespace core {
@@ -264,6 +266,27 @@ TEST_F(DataTest, SharedReplyRunsEveryHandlerThenItsListenersInOrder) {
   log.clear();
   serve(frame(130, {10, 0, 0, 0, 3, 0, 0, 0}));
   EXPECT_EQ(log.size(), 5u);  // listeners stay for later replies
+}
+
+TEST_F(DataTest, EveryRecordOfAFrameSeesTheFramesSerial) {
+  std::vector<std::uint64_t> serials;
+  const auto reader = [&](const Reply& reply) {
+    serials.push_back(reply.serial);
+    EXPECT_EQ(reply.body.position(), 0u);
+    reply.body.readInt();
+    ++routed;
+  };
+  data.registerDataCallback(Mod_Player::OpenActiveShop, reader);
+  data.registerDataCallback(town::Mod_Npc::OpenShop, reader);
+  data.registerDataCallback(family::Mod_Family::OpenShop, reader);
+  server.send(join({frame(134, {1, 0, 0, 0}), frame(134, {2, 0, 0, 0})}));
+  loop.runUntil([&] { return serials.size() == 6; }, support::FakeGameServer::kWait);
+  ASSERT_EQ(serials.size(), 6u);
+  EXPECT_NE(serials[0], 0u);
+  EXPECT_EQ(std::vector<std::uint64_t>(serials.begin(), serials.begin() + 3),
+            std::vector<std::uint64_t>(3, serials[0]));
+  EXPECT_EQ(std::vector<std::uint64_t>(serials.begin() + 3, serials.end()),
+            std::vector<std::uint64_t>(3, serials[0] + 1));
 }
 
 TEST_F(DataTest, ListenersCanCancelDuringTheWalk) {

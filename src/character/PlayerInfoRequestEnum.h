@@ -1,0 +1,13 @@
+#pragma once
+
+namespace character {
+
+// The purpose that travels with a player detail request.
+struct PlayerInfoRequestEnum {
+  static constexpr int INVALID = -1;
+  static constexpr int SUPER_SPORT = 0;
+  static constexpr int TOWER = 1;
+  static constexpr int DEFAULT = 2;
+};
+
+}  // namespace character

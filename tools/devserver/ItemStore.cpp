@@ -1,0 +1,152 @@
+#include "devserver/ItemStore.h"
+
+#include <array>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "devserver/Sqlite.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS items ("
+    " role TEXT NOT NULL,"
+    " container INTEGER NOT NULL,"
+    " slot INTEGER NOT NULL,"
+    " guid TEXT NOT NULL,"
+    " table_id INTEGER NOT NULL,"
+    " count INTEGER NOT NULL,"
+    " PRIMARY KEY (role, container, slot));"
+    "CREATE TABLE IF NOT EXISTS container_sizes ("
+    " role TEXT NOT NULL,"
+    " container INTEGER NOT NULL,"
+    " size INTEGER NOT NULL,"
+    " PRIMARY KEY (role, container))";
+
+constexpr std::pair<int, int> kStartSizes[] = {{0, 100}, {1, 10}, {2, 10}, {3, 18}, {4, 15}};
+
+// A new role's items: a stack of stamina potions and a sword in the bag, clothes worn.
+const StoredItem kSeed[] = {
+    {ItemStore::BAG, 0, "", 12010001, 5},
+    {ItemStore::BAG, 1, "", 10010001, 1},
+    {ItemStore::EQUIP, 1, "", 10020001, 1},
+};
+
+using sqlite::bindText;
+using sqlite::columnText;
+using sqlite::ResetOnExit;
+
+}  // namespace
+
+ItemStore::ItemStore(sqlite3* db) : m_db(db) {
+  check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make the tables");
+  const std::array<std::pair<sqlite3_stmt**, const char*>, 6> statements{{
+      {&m_list,
+       "SELECT container, slot, guid, table_id, count FROM items WHERE role = ?1 AND container = ?2"
+       " ORDER BY slot"},
+      {&m_at,
+       "SELECT container, slot, guid, table_id, count FROM items"
+       " WHERE role = ?1 AND container = ?2 AND slot = ?3"},
+      {&m_put,
+       "INSERT OR REPLACE INTO items (role, container, slot, guid, table_id, count)"
+       " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
+      {&m_remove, "DELETE FROM items WHERE role = ?1 AND container = ?2 AND slot = ?3"},
+      {&m_size, "SELECT size FROM container_sizes WHERE role = ?1 AND container = ?2"},
+      {&m_any, "SELECT 1 FROM items WHERE role = ?1 LIMIT 1"},
+  }};
+  for (const auto& [target, sql] : statements) {
+    check(sqlite3_prepare_v2(m_db, sql, -1, target, nullptr), SQLITE_OK, "prepare");
+  }
+}
+
+ItemStore::~ItemStore() {
+  for (sqlite3_stmt* statement : {m_list, m_at, m_put, m_remove, m_size, m_any}) {
+    sqlite3_finalize(statement);
+  }
+}
+
+int ItemStore::size(std::string_view role, int container) {
+  ResetOnExit reset{m_size};
+  bindText(m_size, 1, role);
+  sqlite3_bind_int(m_size, 2, container);
+  if (sqlite3_step(m_size) == SQLITE_ROW) return sqlite3_column_int(m_size, 0);
+  for (const auto& [number, slots] : kStartSizes) {
+    if (number == container) return slots;
+  }
+  return 0;
+}
+
+std::vector<StoredItem> ItemStore::list(std::string_view role, int container) {
+  ResetOnExit reset{m_list};
+  bindText(m_list, 1, role);
+  sqlite3_bind_int(m_list, 2, container);
+  std::vector<StoredItem> items;
+  while (sqlite3_step(m_list) == SQLITE_ROW) {
+    items.push_back({sqlite3_column_int(m_list, 0), sqlite3_column_int(m_list, 1),
+                     columnText(m_list, 2), sqlite3_column_int(m_list, 3),
+                     sqlite3_column_int(m_list, 4)});
+  }
+  return items;
+}
+
+std::optional<StoredItem> ItemStore::at(std::string_view role, int container, int slot) {
+  ResetOnExit reset{m_at};
+  bindText(m_at, 1, role);
+  sqlite3_bind_int(m_at, 2, container);
+  sqlite3_bind_int(m_at, 3, slot);
+  if (sqlite3_step(m_at) != SQLITE_ROW) return std::nullopt;
+  return StoredItem{sqlite3_column_int(m_at, 0), sqlite3_column_int(m_at, 1), columnText(m_at, 2),
+                    sqlite3_column_int(m_at, 3), sqlite3_column_int(m_at, 4)};
+}
+
+int ItemStore::firstFree(std::string_view role, int container) {
+  int slot = 0;
+  for (const StoredItem& item : list(role, container)) {
+    if (item.slot != slot) break;
+    ++slot;
+  }
+  return slot < size(role, container) ? slot : -1;
+}
+
+void ItemStore::put(std::string_view role, const StoredItem& item) {
+  ResetOnExit reset{m_put};
+  bindText(m_put, 1, role);
+  sqlite3_bind_int(m_put, 2, item.container);
+  sqlite3_bind_int(m_put, 3, item.slot);
+  bindText(m_put, 4, item.guid);
+  sqlite3_bind_int(m_put, 5, item.tableId);
+  sqlite3_bind_int(m_put, 6, item.count);
+  check(sqlite3_step(m_put), SQLITE_DONE, "store an item");
+}
+
+void ItemStore::remove(std::string_view role, int container, int slot) {
+  ResetOnExit reset{m_remove};
+  bindText(m_remove, 1, role);
+  sqlite3_bind_int(m_remove, 2, container);
+  sqlite3_bind_int(m_remove, 3, slot);
+  check(sqlite3_step(m_remove), SQLITE_DONE, "remove an item");
+}
+
+bool ItemStore::seed(std::string_view role) {
+  {
+    ResetOnExit reset{m_any};
+    bindText(m_any, 1, role);
+    if (sqlite3_step(m_any) == SQLITE_ROW) return false;
+  }
+  int serial = 0;
+  for (StoredItem item : kSeed) {
+    // Item GUIDs: the role's GUID with its last digits replaced by a serial, unique per role.
+    item.guid = std::string(role.substr(0, 12)) + "i" + std::to_string(100 + serial++);
+    put(role, item);
+  }
+  return true;
+}
+
+void ItemStore::check(int code, int expected, const char* what) {
+  sqlite::check(m_db, code, expected, "items", what);
+}
+
+}  // namespace devserver

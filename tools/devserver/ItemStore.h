@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace devserver {
+
+// One item in a role's container.
+struct StoredItem {
+  int container = 0;
+  int slot = 0;
+  std::string guid;
+  int tableId = 0;
+  int count = 1;
+};
+
+// Each role's item containers in two tables of the accounts file: the items by slot and the
+// sizes that differ from the start sizes. Every access is a prepared statement.
+class ItemStore {
+ public:
+  static constexpr int BAG = 0;
+  static constexpr int EQUIP = 2;
+  static constexpr int WAREHOUSE = 3;
+
+  // Uses the open database, which outlives the store; throws std::runtime_error when the
+  // tables cannot be made.
+  explicit ItemStore(sqlite3* db);
+  ~ItemStore();
+  ItemStore(const ItemStore&) = delete;
+  ItemStore& operator=(const ItemStore&) = delete;
+
+  // The slots of a container: the stored size or the start size (bag 100, quest items 10,
+  // equipment 10, warehouse 18, soul bag 15); 0 for a container without slots.
+  int size(std::string_view role, int container);
+  // The items of a container in slot order.
+  std::vector<StoredItem> list(std::string_view role, int container);
+  std::optional<StoredItem> at(std::string_view role, int container, int slot);
+  // The first slot without an item; -1 when the container is full.
+  int firstFree(std::string_view role, int container);
+  // Stores the item at its place, replacing what stood there.
+  void put(std::string_view role, const StoredItem& item);
+  void remove(std::string_view role, int container, int slot);
+  // Gives a role without any item a few to start with; whether it did.
+  bool seed(std::string_view role);
+
+ private:
+  void check(int code, int expected, const char* what);
+
+  sqlite3* m_db;
+  sqlite3_stmt* m_list = nullptr;
+  sqlite3_stmt* m_at = nullptr;
+  sqlite3_stmt* m_put = nullptr;
+  sqlite3_stmt* m_remove = nullptr;
+  sqlite3_stmt* m_size = nullptr;
+  sqlite3_stmt* m_any = nullptr;
+};
+
+}  // namespace devserver
