@@ -1,5 +1,4 @@
 #include "hud/ToolbarView.h"
-
 #include "items/BoxGrid.h"
 #include "items/ItemInfo.h"
 #include "items/ItemTip.h"

@@ -8,8 +8,8 @@
 #include "items/ItemBasicLang.h"
 #include "items/ItemEquip.h"
 #include "items/ItemGlyph.h"
-#include "items/ItemMingHun.h"
 #include "items/ItemInfoLang.h"
+#include "items/ItemMingHun.h"
 #include "items/ItemTip.h"
 #include "items/ItemType.h"
 
@@ -108,9 +108,9 @@ void ItemInfo::parseItem(const ItemBase& item, bool withConditions) {
       parseMingHun(tableId, static_cast<const ItemMingHun&>(item).level());
       break;
     case ItemBase::GLYPH_ITEM:
-      parseDiaoWen(tableId, static_cast<const ItemGlyph&>(item).hasLearn(),
-                   withConditions ? std::optional<Conditions>(item.shopBuyConditionArr)
-                                  : std::nullopt);
+      parseDiaoWen(
+          tableId, static_cast<const ItemGlyph&>(item).hasLearn(),
+          withConditions ? std::optional<Conditions>(item.shopBuyConditionArr) : std::nullopt);
       break;
     default:
       parsePack(tableId, 1, -1);

@@ -6,10 +6,9 @@
 
 namespace items {
 
-Package::Package() : PackBase("Pack", PAKET_PAGE_SIZE) {}
+Package::Package() : PackBase("Pack", PAKET_PAGE_SIZE) { configPackage(); }
 
-void Package::configBaseUI() {
-  PackBase::configBaseUI();
+void Package::configPackage() {
   if (const auto shop = btn1()) shop->setVisible(false);
   if (const auto useAll = getChild("_BtnUseAll")) {
     listeners().listen(*useAll, platform::MouseEvent::CLICK, [this](platform::Event&) {

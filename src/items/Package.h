@@ -21,10 +21,10 @@ class Package : public PackBase {
   void visibleBtnUseAllEff(bool on);
   const std::shared_ptr<shell::MovieEffect>& useAllEffect() const { return m_useAllEffect; }
 
- protected:
-  void configBaseUI() override;
-
  private:
+  // The bag's own parts of the symbol, once the base has built it.
+  void configPackage();
+
   Callback m_onUseAll;
   std::shared_ptr<shell::MovieEffect> m_useAllEffect;
 };

@@ -208,7 +208,8 @@ class View : public ViewBase {
   void mapSwitched(int type);
   // Turns on keyboard routing: key presses and releases and activation on the stage.
   void addKeyEvents();
-  // Gives the scene engine the stage, the tip layer, the asset folders and the version lookup.
+  // Gives the scene engine the stage, the tip layer, the asset folders and the version lookup,
+  // and the item slots their drag layer and tip service.
   void setSceneStatics();
   bool hasEvent() const { return _hasEvent; }
   bool hasKeyDown() const { return _hasKeyDown; }
