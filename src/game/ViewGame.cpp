@@ -7,6 +7,7 @@
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "items/BoxGrid.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
 #include "platform/core/Event.h"
@@ -17,6 +18,7 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/processtips/ProcessTipsView.h"
+#include "shell/tip/Tip.h"
 #include "ui/CustomMouseCursor.h"
 #include "ui/Image.h"
 #include "ui/ImageEvent.h"
@@ -69,6 +71,9 @@ void View::setSceneStatics() {
   MapStatic::FolderItem() = launcher::URI::goodsIconUrl();
   MapStatic::FolderNPC() = launcher::URI::npcIconUrl();
   MapStatic::getVersion() = [](const std::string& path) { return launcher::URI::getVersion(path); };
+  items::BoxGrid::dragLayer() = _structure->tipLayer();
+  items::BoxGrid::tip() = &shell::Tip::getInstance();
+  items::BoxGrid::initStatic();
 }
 
 void View::addKeyEvents() {

@@ -1,7 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/mvc/window/SubView.h"
 #include "platform/display/declarations.h"
+
+namespace items {
+class ItemBase;
+class ItemInfo;
+}  // namespace items
 
 namespace hud {
 
@@ -27,11 +38,17 @@ class ToolbarView : public core::SubView {
   bool packageFull() const { return m_packageFull; }
   void cropMature(bool value) { m_cropMature = value; }
   bool cropMature() const { return m_cropMature; }
+  // Pins the item's tooltip with the click hint of that grid type (none for -1) and one
+  // option button per label.
+  void clickToShowItem(const std::shared_ptr<items::ItemBase>& item, int gridType = -1,
+                       const std::optional<std::vector<std::string>>& options = std::nullopt,
+                       std::function<void(const std::string&)> handler = {});
 
  private:
   platform::SpritePtr m_content;
   bool m_packageFull = false;
   bool m_cropMature = false;
+  std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder
 };
 
 }  // namespace hud

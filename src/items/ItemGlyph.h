@@ -8,6 +8,8 @@ namespace items {
 class ItemGlyph : public ItemBase {
  public:
   explicit ItemGlyph(int tableId) : ItemBase(tableId, GLYPH_ITEM) {}
+  // The formation has learned the skill the glyph teaches.
+  bool hasLearn() const;
 };
 
 }  // namespace items

@@ -19,5 +19,9 @@ std::string ItemInfoLang::LevelLimit() { return LangManager::Text(1849); }
 std::string ItemInfoLang::FramLimit() { return LangManager::Text(1850); }
 std::string ItemInfoLang::ItemQuest() { return LangManager::Text(1851); }
 std::string ItemInfoLang::EquipType() { return LangManager::Text(38); }
+std::string ItemInfoLang::ClickGet() { return LangManager::Text(1854); }
+std::string ItemInfoLang::ClickUnGet() { return LangManager::Text(1855); }
+std::string ItemInfoLang::NoSellItem() { return LangManager::Text(1857); }
+std::string ItemInfoLang::ClickEquip() { return LangManager::Text(1858); }
 
 }  // namespace items

@@ -28,6 +28,11 @@ class ItemInfoLang {
   static std::string ItemQuest();
   // "$<1>": the equipment type name.
   static std::string EquipType();
+  // Click hints of item slots: take out, take off, not for sale, equip.
+  static std::string ClickGet();
+  static std::string ClickUnGet();
+  static std::string NoSellItem();
+  static std::string ClickEquip();
 };
 
 }  // namespace items

@@ -8,8 +8,8 @@ namespace town {
 
 const core::ActionList& Mod_Npc::Actions() {
   static const core::ActionList list{
-      {"OpenShop", &OpenShop},
-      {"Repurchase", &Repurchase},
+      {"OpenShop", &OpenShop},     {"SellItem", &SellItem},           {"BuyItem", &BuyItem},
+      {"Repurchase", &Repurchase}, {"FamilyOperate", &FamilyOperate},
   };
   return list;
 }

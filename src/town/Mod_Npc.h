@@ -31,6 +31,14 @@ class Mod_Npc {
       .action = 2,
       .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::IntUtil,
                   core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
+  static inline const core::ActionRecord BuyItem{
+      .protocol_req = 135,
+      .protocol_res = -1,
+      .ignore = true,
+      .module = MODULE,
+      .action = 3,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil, core::DataUtils::IntUtil,
+                  core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
   // Never sent; the buy-back list is pushed.
   static inline const core::ActionRecord Repurchase{.protocol_req = -1,
                                                     .protocol_res = 143,

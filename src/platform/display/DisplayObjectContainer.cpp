@@ -169,6 +169,25 @@ DisplayObjectContainer::~DisplayObjectContainer() {
   for (const auto& child : m_children) child->setParentLink(nullptr);
 }
 
+std::vector<DisplayObjectPtr> DisplayObjectContainer::getObjectsUnderPoint(
+    const Point& stagePoint) const {
+  std::vector<DisplayObjectPtr> found;
+  collectUnder(stagePoint, found);
+  return found;
+}
+
+void DisplayObjectContainer::collectUnder(const Point& stagePoint,
+                                          std::vector<DisplayObjectPtr>& found) const {
+  for (const auto& child : m_children) {
+    if (!child->visible()) continue;
+    const Point local = child->globalToLocal(stagePoint);
+    if (child->hitTestContent(local.x, local.y, false)) found.push_back(child);
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(child.get())) {
+      container->collectUnder(stagePoint, found);
+    }
+  }
+}
+
 void DisplayObjectContainer::setStage(Stage* stage) {
   DisplayObject::setStage(stage);
   for (const auto& child : m_children) child->setStage(stage);

@@ -42,6 +42,9 @@ class DisplayObjectContainer : public InteractiveObject {
   bool contains(const DisplayObject* object) const;
   bool contains(const DisplayObjectPtr& object) const { return contains(object.get()); }
 
+  // The visible objects of the subtree whose own drawing covers the stage point, bottom first.
+  std::vector<DisplayObjectPtr> getObjectsUnderPoint(const Point& stagePoint) const;
+
   // Stops every movie clip of the subtree, this container included.
   void stopAllMovieClips();
 
@@ -62,6 +65,7 @@ class DisplayObjectContainer : public InteractiveObject {
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
   void detachChild(int index);
+  void collectUnder(const Point& stagePoint, std::vector<DisplayObjectPtr>& found) const;
 
   std::vector<DisplayObjectPtr> m_children;
   bool m_mouseChildren = true;

@@ -185,3 +185,35 @@ TEST(DisplayObjectContainer, ChildrenAddedInTheParentsConstructorKnowTheirParent
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DisplayObjectContainer, ObjectsUnderAPointComeBottomFirstAndSkipHiddenOnes) {
+  auto square = [](const std::string& name, double x) {
+    auto shape = std::make_shared<Shape>();
+    shape->setName(name);
+    shape->graphics().beginFill(0);
+    shape->graphics().drawRect(0, 0, 10, 10);
+    shape->setX(x);
+    return shape;
+  };
+  auto root = named("root");
+  auto window = named("window");
+  window->setX(100);
+  window->addChild(square("back", 0));
+  window->addChild(square("slot", 0));
+  root->addChild(window);
+  root->addChild(square("cover", 105));
+  auto hidden = square("hidden", 105);
+  hidden->setVisible(false);
+  root->addChild(hidden);
+
+  std::string found;
+  for (const auto& object : root->getObjectsUnderPoint({106, 5})) found += object->name() + " ";
+  EXPECT_EQ(found, "back slot cover ");
+  EXPECT_TRUE(root->getObjectsUnderPoint({50, 5}).empty());
+}
+
+}  // namespace
+}  // namespace platform

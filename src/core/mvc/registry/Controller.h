@@ -12,6 +12,9 @@ class PlayerController;
 namespace crafting {
 class PetRecuitController;
 }
+namespace formation {
+class DeployController;
+}
 
 namespace core {
 
@@ -26,6 +29,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
+  std::shared_ptr<formation::DeployController> deployCtrl();
 };
 
 }  // namespace core

@@ -37,8 +37,9 @@ class SystemView;
 class SendBugView;
 }  // namespace shell
 namespace hud {
+class GuideView;
 class ToolbarView;
-}
+}  // namespace hud
 namespace town {
 class TownMapView;
 }
@@ -48,7 +49,8 @@ class FriendListView;
 }  // namespace chat
 namespace items {
 class PackageView;
-}
+class WareHouseView;
+}  // namespace items
 namespace formation {
 class DeployView;
 }
@@ -58,11 +60,14 @@ class QiShuView;
 namespace commerce {
 class RankView;
 class VipView;
+class ShopView;
+class FamilyShopView;
 }  // namespace commerce
 namespace escort {
 class TakeBibleRoadView;
 }
 namespace activity {
+class ActiveShopView;
 class ActivitiesView;
 }
 
@@ -103,6 +108,11 @@ class View : public ViewBase {
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
+  std::shared_ptr<items::WareHouseView> wareHouse();
+  std::shared_ptr<commerce::ShopView> shop();
+  std::shared_ptr<commerce::FamilyShopView> familyshop();
+  std::shared_ptr<activity::ActiveShopView> activeshop();
+  std::shared_ptr<hud::GuideView> guide();
   std::shared_ptr<formation::DeployView> deploy();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<commerce::RankView> rank();
@@ -198,7 +208,8 @@ class View : public ViewBase {
   void mapSwitched(int type);
   // Turns on keyboard routing: key presses and releases and activation on the stage.
   void addKeyEvents();
-  // Gives the scene engine the stage, the tip layer, the asset folders and the version lookup.
+  // Gives the scene engine the stage, the tip layer, the asset folders and the version lookup,
+  // and the item slots their drag layer and tip service.
   void setSceneStatics();
   bool hasEvent() const { return _hasEvent; }
   bool hasKeyDown() const { return _hasKeyDown; }
