@@ -12,6 +12,7 @@
 
 #include "character/PlayerController.h"
 #include "core/Structure.h"
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/LoadResponder.h"
@@ -46,7 +47,8 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     launcher::URI::setClientUrl(server.url("/mclient/"));
     launcher::URI::setDomain("127.0.0.1");
     launcher::URI::setWebPort(server.port());
-    for (const char* stem : {"alert", "system", "send_bug", "setting", "ranking", "vip"}) {
+    for (const char* stem :
+         {"alert", "system", "send_bug", "setting", "ranking", "vip", "pack", "toolbar"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
@@ -56,7 +58,8 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     launcher::File::setGlobalApplicationDomain(game);
     ui::ImageClass::installKit(loadKit(game));
     view = std::make_unique<core::View>(stage.get());
-    view->init(nullptr, &ctrl);
+    view->init(&data, &ctrl);
+    data.DataBase::init(view.get(), &ctrl);
     core::View::Services services;
     services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
       tips.push_back(text);
@@ -99,6 +102,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   void answerAlert(const char* button) { tap(view->alert()->alert()->getChild(button)); }
 
   std::shared_ptr<platform::Stage> stage;
+  core::Data data{loop};
   core::Controller& ctrl = core::Controller::getInstance();
   std::unique_ptr<core::View> view;
   std::vector<std::string> tips;

@@ -79,6 +79,10 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     set(Attr::ACTION_POINT, 5);
     tips_()->initListener();
     enterTown();
+    bool toolbar = false;
+    view->loadResources({"ToolBar"},
+                        std::make_shared<core::LoadResponder>([&toolbar] { toolbar = true; }));
+    EXPECT_TRUE(waitFor([&toolbar] { return toolbar; }));
   }
   ~ProcessTipsViewTest() override {
     // The window layer's steps after a close must not outlive the view root.
@@ -297,7 +301,7 @@ TEST_F(ProcessTipsViewTest, TheActionLinkClosesThePromptAndLeadsToItsWindow) {
   };
   const Case cases[] = {
       {Kind::NewTechnology, "新的奇术", [&] { return view->qishu()->inStage(); }},
-      {Kind::NewGift, "等级礼包", [&] { return view->pack()->inStage(); }},
+      {Kind::NewGift, "等级礼包", [&] { return waitFor([&] { return view->pack()->inStage(); }); }},
       {Kind::NewSkill, "新的技能",
        [&] {
          const auto deploy = view->deploy();
