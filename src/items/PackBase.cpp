@@ -2,6 +2,7 @@
 
 #include "core/mvc/window/View.h"
 #include "core/utils/FilterUtils.h"
+#include "items/BoxGrid.h"
 #include "items/MCPageBox.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
@@ -53,6 +54,21 @@ void PackBase::configBaseUI() {
 std::shared_ptr<MCPageBox> PackBase::getBoxbyIndex(int index) const {
   if (index < 0 || index >= static_cast<int>(m_boxes.size())) return nullptr;
   return std::static_pointer_cast<MCPageBox>(m_boxes[static_cast<std::size_t>(index)]);
+}
+
+std::vector<std::unique_ptr<BoxGrid>> PackBase::makeGrids(
+    int type, int openSize, const std::function<void(BoxGrid&)>& onClick,
+    const std::function<void(BoxGrid&)>& onDoubleClick) {
+  std::vector<std::unique_ptr<BoxGrid>> grids;
+  for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+    auto grid = std::make_unique<BoxGrid>(i, type, m_boxes[static_cast<std::size_t>(i)]);
+    grid->onClick = onClick;
+    grid->onDoubleClick = onDoubleClick;
+    grid->canDrag = false;
+    grid->setLock(i >= openSize);
+    grids.push_back(std::move(grid));
+  }
+  return grids;
 }
 
 void PackBase::onCloseHandler(platform::Event& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class PageContainer;
 }
 
 namespace items {
+
+class BoxGrid;
 
 // The layout base of the bag and the warehouse: a symbol of the "Pack" movie with three
 // buttons and its slot widgets paged 4 × 5 where the placeholder _item0 stood. The sort button
@@ -39,6 +42,11 @@ class PackBase : public core::TitleWindow, public IPackage {
   int CurPage() const override { return 0; }
   void setOnUseAll(Callback) override {}
 
+  // A grid of that type over each slot widget: clicks and double clicks to the window, no
+  // drags, locked from openSize on.
+  std::vector<std::unique_ptr<BoxGrid>> makeGrids(
+      int type, int openSize, const std::function<void(BoxGrid&)>& onClick,
+      const std::function<void(BoxGrid&)>& onDoubleClick);
   const std::shared_ptr<shell::PageContainer>& pages() const { return m_pages; }
   // The sort button is locked.
   bool sortLocked() const { return m_sortLocked; }

@@ -78,16 +78,9 @@ void PackageView::build() {
   if (const auto button = m_layout->btn3()) button->setVisible(m_warehouseVisible);
   _popupLayer->addView(self(), m_layout->content());
   const int size = ItemData::sizeOf(kBag);
-  for (int i = 0; i < Package::PAKET_PAGE_SIZE; ++i) {
-    const auto box = m_layout->getBoxbyIndex(i);
-    if (!box) break;
-    auto grid = std::make_unique<BoxGrid>(i, BoxGrid::TypePack, box);
-    grid->onClick = [this](BoxGrid& tapped) { onClick(tapped); };
-    grid->onDoubleClick = [this](BoxGrid& tapped) { onDoubleClick(tapped); };
-    grid->canDrag = false;
-    grid->setLock(i >= size);
-    m_grids.push_back(std::move(grid));
-  }
+  m_grids = m_layout->makeGrids(
+      BoxGrid::TypePack, size, [this](BoxGrid& tapped) { onClick(tapped); },
+      [this](BoxGrid& tapped) { onDoubleClick(tapped); });
   open();
 }
 

@@ -61,16 +61,9 @@ void WareHouseView::build() {
   m_layout->setOnBtn3([this] { openNext(); });
   m_layout->setOnClose([this] { close(); });
   const int size = ItemData::sizeOf(kWarehouse);
-  for (int i = 0; i < WareHouse::WAREHOUSE_PAGE_SIZE; ++i) {
-    const auto box = m_layout->getBoxbyIndex(i);
-    if (!box) break;
-    auto grid = std::make_unique<BoxGrid>(i, BoxGrid::TypeWareHouse, box);
-    grid->onClick = [this](BoxGrid& tapped) { onClick(tapped); };
-    grid->onDoubleClick = [this](BoxGrid& tapped) { onDoubleClick(tapped); };
-    grid->canDrag = false;
-    grid->setLock(i >= size);
-    m_grids.push_back(std::move(grid));
-  }
+  m_grids = m_layout->makeGrids(
+      BoxGrid::TypeWareHouse, size, [this](BoxGrid& tapped) { onClick(tapped); },
+      [this](BoxGrid& tapped) { onDoubleClick(tapped); });
   clientResOk = true;
   _popupLayer->addView(self(), m_layout->content());
   _view->pack()->show();

@@ -70,6 +70,14 @@ void AvatarBase::placeOnTarget() {
   _addX = _addY = 0;
 }
 
+void AvatarBase::stepBy(int ms) {
+  leftTime -= ms;
+  setX(fromX + _addX * ms);
+  setY(fromY + _addY * ms);
+  fromX = x();
+  fromY = y();
+}
+
 void AvatarBase::moveTo(double x, double y, int speed) { startMove(x, y, speed); }
 
 void AvatarBase::pass(int ms) {

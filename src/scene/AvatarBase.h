@@ -42,6 +42,8 @@ class AvatarBase : public platform::Sprite {
   // Target and step of a move from the current position; false when it arrives at once.
   bool startMove(double x, double y, int speed);
   void placeOnTarget();
+  // One step of the current move by ms, in whole or part pixels as the step gives.
+  void stepBy(int ms);
 };
 
 }  // namespace scene

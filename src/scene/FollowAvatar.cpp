@@ -85,11 +85,7 @@ void FollowAvatar::pass(int ms) {
     }
     return;
   }
-  leftTime -= ms;
-  setX(fromX + _addX * ms);
-  setY(fromY + _addY * ms);
-  fromX = x();
-  fromY = y();
+  stepBy(ms);
 }
 
 int FollowAvatar::d() const { return (static_cast<int>(y() - 5) << 8) | _dOff; }

@@ -57,11 +57,7 @@ void FrameAvatar::pass(int ms) {
     moveToEnd();
     return;
   }
-  leftTime -= ms;
-  setX(fromX + _addX * ms);
-  setY(fromY + _addY * ms);
-  fromX = x();
-  fromY = y();
+  stepBy(ms);
 }
 
 void FrameAvatar::clearContainer(platform::DisplayObjectContainer& container) {

@@ -63,12 +63,7 @@ FrameSprite::FrameSprite()
   m_name->setDefaultTextFormat(format);
   m_name->setMouseEnabled(false);
   m_name->setFilters({MapStatic::gf1()});
-  addChild(bodyLayer);
-  addChild(shadowLayer);
-  addChild(nameLayer);
-  bodyLayer->addChild(m_body);
-  shadowLayer->addChild(m_shadow);
-  nameLayer->addChild(m_name);
+  attachLayers();
   switchTo(defaultPool());
 }
 
@@ -237,17 +232,21 @@ void FrameSprite::setFactionWarVisible(bool visible) {
   nameLayer->addChild(m_warIcon);
 }
 
-void FrameSprite::dispose(bool recycle) {
-  removeChildren();
-  bodyLayer->removeChildren();
-  shadowLayer->removeChildren();
-  nameLayer->removeChildren();
+void FrameSprite::attachLayers() {
   addChild(bodyLayer);
   addChild(shadowLayer);
   addChild(nameLayer);
   bodyLayer->addChild(m_body);
   shadowLayer->addChild(m_shadow);
   nameLayer->addChild(m_name);
+}
+
+void FrameSprite::dispose(bool recycle) {
+  removeChildren();
+  bodyLayer->removeChildren();
+  shadowLayer->removeChildren();
+  nameLayer->removeChildren();
+  attachLayers();
   m_poolListener.clear();
   m_direction = 1;
   switchTo(defaultPool());

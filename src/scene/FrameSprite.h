@@ -69,6 +69,8 @@ class FrameSprite : public platform::Sprite, public IFrameSprite {
   const platform::SpritePtr nameLayer = std::make_shared<platform::Sprite>();
 
  private:
+  // The three layers in drawing order with the body, shadow and name in them.
+  void attachLayers();
   void switchTo(std::shared_ptr<FramePool> pool);
   void applyDirection();
   void show(int cell);
