@@ -1,0 +1,113 @@
+// A town frame at 800×480 headless: 50 named player figures walking to and fro over a scene of
+// 100 × 26 cells, each frame one scene tick (walks, depth sort) and a render of the stage.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "SceneFixture.h"
+#include "character/PlayerInfo.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/movie/PlacedInstance.h"
+#include "platform/render/Renderer.h"
+#include "scene/MapClass.h"
+#include "scene/MapInfo.h"
+#include "scene/MapSprite.h"
+#include "scene/MapStatic.h"
+
+namespace {
+
+using namespace scene;
+
+constexpr int kFigures = 50;
+
+platform::DisplayObjectPtr placedBitmap(const char* name, int width, int height,
+                                        std::uint32_t argb) {
+  auto bitmap = std::make_shared<platform::Bitmap>(
+      std::make_shared<platform::BitmapData>(width, height, true, argb));
+  bitmap->setName(name);
+  return bitmap;
+}
+
+// The scene fixture's stage, view root and "Map" library outside a test run.
+class Town : public scene::testing::SceneFixture {
+ public:
+  Town() {
+    MapStatic::mapStage() = stage.get();
+    MapSprite::initStatic();
+    stage->addChild(map);
+    MapInfo info;
+    info.mapW = 100;
+    info.mapH = 26;
+    info.url = "bench/town";
+    info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
+    info.barriers[25].assign(100, 0);
+    map->initMapinfo(info);
+    platform::PlacedInstance placed;
+    placed.children.push_back(placedBitmap("BMD_MIDDLE", 1875, 487, 0xFF4A6B3A));
+    placed.children.push_back(placedBitmap("BMD_TOP", 1875, 100, 0x40FFFFFF));
+    placed.children.push_back(placedBitmap("BMD_NAME", 100, 30, 0xFFFFFFFF));
+    movie = MapClass::create(placed);
+    map->backMovie(movie.get());
+    for (int i = 0; i < kFigures; ++i) {
+      auto record = std::make_shared<character::PlayerInfo>(i == 0);
+      record->id = std::to_string(1000000 + i);
+      record->name = "行者" + std::to_string(i);
+      record->sign = i % 2 ? "JingLingNan" : "JingLingNv";
+      record->setX(std::ceil(column(i) / MapStatic::Scale));
+      record->setY(std::ceil(row(i) / MapStatic::Scale));
+      map->addPlayer(record);
+      ids.push_back(record->id);
+    }
+    waitFor([] { return false; });
+  }
+  ~Town() override {
+    map->clear();
+    MapStatic::mapStage() = nullptr;
+  }
+  void TestBody() override {}
+  using SceneFixture::loop;
+  using SceneFixture::stage;
+
+  // Sends every other figure to the far side of the visible part of the scene.
+  void walkAll(int round) {
+    for (int i = 1; i < kFigures; ++i)
+      map->movePlayer(ids[i], round % 2 ? 760 - column(i) + 40 : column(i), row(i));
+  }
+
+  static int column(int i) { return 40 + (i * 97) % 720; }
+  static int row(int i) { return 60 + (i * 53) % 380; }
+
+  std::shared_ptr<MapSprite> map = std::make_shared<MapSprite>();
+  std::shared_ptr<MapClass> movie;
+  std::vector<std::string> ids;
+};
+
+void BM_TownFrame(benchmark::State& state) {
+  Town town;
+  platform::Renderer renderer;
+  renderer.render(*town.stage);
+  std::vector<double> frames;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 200 == 0) town.walkAll(frame / 200);
+    const auto start = std::chrono::steady_clock::now();
+    town.loop.advance(MapSprite::TICK_MS);
+    benchmark::DoNotOptimize(renderer.render(*town.stage));
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+  state.counters["median_ms_per_frame"] = frames[frames.size() / 2];
+  state.counters["figures"] = static_cast<double>(town.map->avatarLayer()->numChildren());
+}
+BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
