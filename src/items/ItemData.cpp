@@ -218,6 +218,10 @@ int ItemData::getPacketItemByTableid(int tableId) {
 }
 
 int ItemData::getOpenBoxCost(int container, int lastIndex) {
+  return openBoxCost(container, sizeOf(container), lastIndex);
+}
+
+int ItemData::openBoxCost(int container, int size, int lastIndex) {
   // Slots up to the threshold were free at the start; a warehouse of 18 opens 18 to 38 free.
   int threshold = 0;
   switch (container) {
@@ -234,8 +238,7 @@ int ItemData::getOpenBoxCost(int container, int lastIndex) {
       return 0;
   }
   int price = 0;
-  for (int i = sizeOf(container); i <= lastIndex; ++i)
-    price += std::max(0, i - threshold) * BOX_PRICE;
+  for (int i = size; i <= lastIndex; ++i) price += std::max(0, i - threshold) * BOX_PRICE;
   return price;
 }
 

@@ -67,6 +67,8 @@ class ItemData : public core::SubData {
   static int getPacketItemByTableid(int tableId);
   // Ingots to open the slots from the container's size up to lastIndex.
   static int getOpenBoxCost(int container, int lastIndex);
+  // Ingots to open the slots from size up to lastIndex of a container of that kind.
+  static int openBoxCost(int container, int size, int lastIndex);
   // The slot count of a container; 0 for one without slots.
   static int sizeOf(int container);
   // Resizes the bag, the warehouse or the soul bag; items in slots cut off are destroyed.

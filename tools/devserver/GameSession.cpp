@@ -17,6 +17,7 @@
 #include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/RequestLog.h"
+#include "items/ItemData.h"
 #include "launcher/LoginView.h"
 
 namespace devserver {
@@ -135,6 +136,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::DiscardItem, {}, &GameSession::onDiscardItem}},
       {Mod_Player::RequestSortItem.protocol_req,
        {&Mod_Player::RequestSortItem, {}, &GameSession::onSortItem}},
+      {Mod_Player::OpenBox.protocol_req, {&Mod_Player::OpenBox, {}, &GameSession::onOpenBox}},
       {Mod_Player::Prepare_Enter_TOWN.protocol_req,
        {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
       {Mod_Player::Get_Player_Detail.protocol_req,
@@ -508,6 +510,38 @@ void GameSession::onSortItem(const core::ValueList& values) {
   log("answered " + describe(Mod_Player::RequestSortItem) + " for container " +
       std::to_string(container));
   sendFrame(Mod_Player::RequestSortItem.protocol_res, body);
+}
+
+void GameSession::onOpenBox(const core::ValueList& values) {
+  const int container = static_cast<int>(values.at(0).asInt());
+  const int lastIndex = static_cast<int>(values.at(1).asInt());
+  ItemStore& items = m_accounts.items();
+  const bool opens = container == ItemStore::BAG || container == ItemStore::WAREHOUSE ||
+                     container == ItemStore::SOUL_BAG;
+  const int size = m_role.empty() ? 0 : items.size(m_role, container);
+  const std::string where =
+      " for container " + std::to_string(container) + " up to slot " + std::to_string(lastIndex);
+  if (m_role.empty() || !opens || lastIndex < size ||
+      lastIndex >= items::ItemData::MAX_CONTAINER_SIZE) {
+    return log("refused " + describe(Mod_Player::OpenBox) + where);
+  }
+  const int price = items::ItemData::openBoxCost(container, size, lastIndex);
+  RoleStats stats = m_accounts.stats(m_role);
+  if (stats.ingots < price) {
+    return log("refused " + describe(Mod_Player::OpenBox) + where + ": " +
+               std::to_string(stats.ingots) + " ingots for a price of " + std::to_string(price));
+  }
+  stats.ingots -= price;
+  m_accounts.setStats(m_role, stats);
+  items.setSize(m_role, container, lastIndex + 1);
+  log("answered " + describe(Mod_Player::OpenBox) + where + ": " + std::to_string(price) +
+      " ingots");
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role, {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  sendContainer(container);
 }
 
 void GameSession::sendContainer(int container) {

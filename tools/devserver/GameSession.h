@@ -68,6 +68,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onMoveItem(const core::ValueList& values);
   void onDiscardItem(const core::ValueList& values);
   void onSortItem(const core::ValueList& values);
+  void onOpenBox(const core::ValueList& values);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
 

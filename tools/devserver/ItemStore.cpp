@@ -43,7 +43,7 @@ using sqlite::ResetOnExit;
 
 ItemStore::ItemStore(sqlite3* db) : m_db(db) {
   check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make the tables");
-  const std::array<std::pair<sqlite3_stmt**, const char*>, 6> statements{{
+  const std::array<std::pair<sqlite3_stmt**, const char*>, 7> statements{{
       {&m_list,
        "SELECT container, slot, guid, table_id, count FROM items WHERE role = ?1 AND container = ?2"
        " ORDER BY slot"},
@@ -55,6 +55,8 @@ ItemStore::ItemStore(sqlite3* db) : m_db(db) {
        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
       {&m_remove, "DELETE FROM items WHERE role = ?1 AND container = ?2 AND slot = ?3"},
       {&m_size, "SELECT size FROM container_sizes WHERE role = ?1 AND container = ?2"},
+      {&m_setSize,
+       "INSERT OR REPLACE INTO container_sizes (role, container, size) VALUES (?1, ?2, ?3)"},
       {&m_any, "SELECT 1 FROM items WHERE role = ?1 LIMIT 1"},
   }};
   for (const auto& [target, sql] : statements) {
@@ -63,7 +65,7 @@ ItemStore::ItemStore(sqlite3* db) : m_db(db) {
 }
 
 ItemStore::~ItemStore() {
-  for (sqlite3_stmt* statement : {m_list, m_at, m_put, m_remove, m_size, m_any}) {
+  for (sqlite3_stmt* statement : {m_list, m_at, m_put, m_remove, m_size, m_setSize, m_any}) {
     sqlite3_finalize(statement);
   }
 }
@@ -77,6 +79,14 @@ int ItemStore::size(std::string_view role, int container) {
     if (number == container) return slots;
   }
   return 0;
+}
+
+void ItemStore::setSize(std::string_view role, int container, int size) {
+  ResetOnExit reset{m_setSize};
+  bindText(m_setSize, 1, role);
+  sqlite3_bind_int(m_setSize, 2, container);
+  sqlite3_bind_int(m_setSize, 3, size);
+  check(sqlite3_step(m_setSize), SQLITE_DONE, "store a container size");
 }
 
 std::vector<StoredItem> ItemStore::list(std::string_view role, int container) {

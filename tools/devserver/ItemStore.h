@@ -26,6 +26,7 @@ class ItemStore {
   static constexpr int BAG = 0;
   static constexpr int EQUIP = 2;
   static constexpr int WAREHOUSE = 3;
+  static constexpr int SOUL_BAG = 4;
 
   // Uses the open database, which outlives the store; throws std::runtime_error when the
   // tables cannot be made.
@@ -37,6 +38,7 @@ class ItemStore {
   // The slots of a container: the stored size or the start size (bag 100, quest items 10,
   // equipment 10, warehouse 18, soul bag 15); 0 for a container without slots.
   int size(std::string_view role, int container);
+  void setSize(std::string_view role, int container, int size);
   // The items of a container in slot order.
   std::vector<StoredItem> list(std::string_view role, int container);
   std::optional<StoredItem> at(std::string_view role, int container, int slot);
@@ -57,6 +59,7 @@ class ItemStore {
   sqlite3_stmt* m_put = nullptr;
   sqlite3_stmt* m_remove = nullptr;
   sqlite3_stmt* m_size = nullptr;
+  sqlite3_stmt* m_setSize = nullptr;
   sqlite3_stmt* m_any = nullptr;
 };
 

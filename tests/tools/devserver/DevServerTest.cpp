@@ -397,5 +397,77 @@ TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
   apply(201);
 }
 
+// Opening slots charges the ingots by the slot price, answers with the new ingots and the
+// container at its new size, and refuses what the role cannot pay or no slot byte addresses.
+TEST_F(DevServerTest, OpenBoxChargesIngotsAndGrowsTheContainer) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using items::ItemData;
+  std::string guid;
+  {
+    devserver::Accounts accounts(server.database());
+    guid = accounts.create("olga", "Olga", 2).role->guid;
+    accounts.setStats(guid, {.ingots = 20});
+  }
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("olga"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (const int number :
+       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
+        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
+        Mod_Player::NewPet.protocol_res}) {
+    ASSERT_EQ(client.read().number, number);
+  }
+
+  const auto ingots = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
+    EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), guid);
+    for (const auto& attr : character::PlayerDetailDelta::readAttrs(reply.body)) {
+      if (attr.index == Attr::HUMAN_DETAIL_ATTR_GOLD) return attr.value.asInt();
+    }
+    ADD_FAILURE() << "no ingots in the delta";
+    return std::int64_t{-1};
+  };
+  ItemData store;
+  const auto container = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::NewItem.protocol_res);
+    store.newItem(reply.body);
+  };
+
+  // Refused, answered by nothing: the equipment, slots already open, a slot past 127, and
+  // bag slots 100 to 104 at 30 ingots against 20.
+  const struct {
+    int container;
+    int lastIndex;
+  } refused[] = {{ItemData::EM_ITEM_CONTAINER_EQUIP, 12}, {0, 99}, {0, 128}, {0, 104}};
+  for (const auto& ask : refused) client.send(Mod_Player::OpenBox, {ask.container, ask.lastIndex});
+
+  // Bag slots 100 to 102 cost 2 + 4 + 6; the bag keeps its items at 103 slots.
+  client.send(Mod_Player::OpenBox, {0, 102});
+  EXPECT_EQ(ingots(), 8);
+  container();
+  EXPECT_EQ(ItemData::sizeOf(ItemData::EM_ITEM_CONTAINER_BAG), 103);
+  EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 2);
+
+  // The warehouse of 18 opens up to slot 38 free; slot 39 costs 2.
+  client.send(Mod_Player::OpenBox, {ItemData::EM_ITEM_CONTAINER_STORAGE, 39});
+  EXPECT_EQ(ingots(), 6);
+  container();
+  EXPECT_EQ(ItemData::sizeOf(ItemData::EM_ITEM_CONTAINER_STORAGE), 40);
+
+  // Both are kept: the detail and the warehouse listing ask again.
+  client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+  EXPECT_EQ(ingots(), 6);
+  client.send(Mod_Player::NewItem, {ItemData::EM_ITEM_CONTAINER_STORAGE});
+  container();
+  EXPECT_EQ(ItemData::sizeOf(ItemData::EM_ITEM_CONTAINER_STORAGE), 40);
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("OpenBox(action:26) for container 2 up to slot 12"), std::string::npos);
+  EXPECT_NE(log.find("up to slot 104: 20 ingots for a price of 30"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace devserver_test
