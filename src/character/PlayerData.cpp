@@ -8,6 +8,7 @@
 #include "character/PlayerDetailDelta.h"
 #include "core/GameEvent.h"
 #include "core/mvc/connection/Data.h"
+#include "items/ItemInfo.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
@@ -195,6 +196,8 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       break;
     case Attr::LEVEL:
       level = now;
+      items::ItemInfo::roleLv() = static_cast<int>(now);
+      items::ItemInfo::playerlv() = static_cast<int>(now);
       if (before != 0) {
         if (now != before) isLevelUp = true;
         send(core::GameEvent::Player_Level_Change);
@@ -213,6 +216,7 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       break;
     case Attr::ROLE_ID:
       mainRoleId = now;
+      items::ItemInfo::roleJobId() = static_cast<int>(now);
       break;
     case Attr::HP:
       hp = now;
@@ -236,6 +240,7 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       send(core::GameEvent::Player_HunLi_Change);
       break;
     case Attr::HUMAN_DETAIL_ATTR_CurrentReputation:
+      items::ItemInfo::playerFram() = static_cast<int>(now);
       increment(repAdded, before, now);
       if (before != 0) send(core::GameEvent::Player_CurrentReputation_Change);
       break;

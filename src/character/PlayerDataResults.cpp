@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activity/ActivitiesView.h"
+#include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/OperatorResult.h"
 #include "core/OperatorTipLang.h"
@@ -75,6 +76,13 @@ const std::map<std::int32_t, Reaction>& reactions() {
       {OperatorResult::FARM_CROP_NOT_MATURE,
        [](PlayerData&, core::View* view, std::int32_t) {
          if (view != nullptr) view->toolbar()->cropMature(false);
+         return false;
+       }},
+      {OperatorResult::ASKDETAIL_DEST_OFFLINE,
+       [](PlayerData& player, core::View*, std::int32_t) {
+         // No detail comes for the refused request: only its own callback goes.
+         if (player.data() != nullptr)
+           player.data()->cancelRequest(Mod_Player::Get_OtherPlayer_Detail);
          return false;
        }},
       {OperatorResult::SIT_ONLINE_TWO_HOURS,

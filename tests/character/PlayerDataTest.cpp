@@ -8,6 +8,7 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
 #include "core/GameEvent.h"
+#include "items/ItemInfo.h"
 #include "launcher/URI.h"
 #include "platform/core/ListenerScope.h"
 
@@ -120,6 +121,25 @@ TEST_F(PlayerDataTest, FirstDeltaSendsOnlyTheCurrencyEventsAndTakesWholeIncremen
   EXPECT_EQ(player.repAdded, 9);
   EXPECT_EQ(player.level, 3);
   EXPECT_EQ(player.power, 5);
+}
+
+TEST_F(PlayerDataTest, OwnDeltaSetsTheItemTooltipFacts) {
+  using items::ItemInfo;
+  ItemInfo::roleLv() = ItemInfo::playerlv() = ItemInfo::roleJobId() = ItemInfo::playerFram() = 0;
+  apply({{Attr::LEVEL, 12}, {Attr::ROLE_ID, 3}, {Attr::HUMAN_DETAIL_ATTR_CurrentReputation, 450}});
+  EXPECT_EQ(ItemInfo::roleLv(), 12);
+  EXPECT_EQ(ItemInfo::playerlv(), 12);
+  EXPECT_EQ(ItemInfo::roleJobId(), 3);
+  EXPECT_EQ(ItemInfo::playerFram(), 450);
+
+  // A later delta changes only what it carries; another player's changes nothing.
+  apply({{Attr::LEVEL, 13}});
+  apply({{Attr::LEVEL, 40}, {Attr::ROLE_ID, 5}, {Attr::HUMAN_DETAIL_ATTR_CurrentReputation, 9}},
+        "00000000000000b2");
+  EXPECT_EQ(ItemInfo::roleLv(), 13);
+  EXPECT_EQ(ItemInfo::playerlv(), 13);
+  EXPECT_EQ(ItemInfo::roleJobId(), 3);
+  EXPECT_EQ(ItemInfo::playerFram(), 450);
 }
 
 TEST_F(PlayerDataTest, EventsAndIncrementsOfLaterDeltas) {

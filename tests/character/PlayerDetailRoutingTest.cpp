@@ -9,6 +9,7 @@
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
+#include "core/OperatorResult.h"
 #include "core/mvc/connection/Data.h"
 #include "family/Mod_Family.h"
 #include "mission/Mod_Mission.h"
@@ -70,6 +71,25 @@ TEST_F(PlayerDetailRoutingTest, OneReplyRunsTheOwnReaderItsCallbacksThenTheOther
   serve(detail(kOther, 30), 3);
   EXPECT_EQ(log, (std::vector<std::string>{"own2 12/0", "own1 12/0", "other 12/30"}));
   EXPECT_EQ(data.otherPlayer()->_roleIn.id, kOther);
+}
+
+TEST_F(PlayerDetailRoutingTest, OfflineTargetDropsOnlyTheRequestsCallback) {
+  data.patch(Mod_Player::Get_OtherPlayer_Detail, [this] { log.push_back("window"); });
+  data.patch(Mod_Player::OperatorResult, [this] { log.push_back("result"); });
+  ASSERT_EQ(data.call(Mod_Player::Get_OtherPlayer_Detail, [this] { log.push_back("request"); },
+                      {kOther, 2}),
+            core::CallResult::Sent);
+  platform::ByteArray offline;
+  offline.setEndian(platform::Endian::Little);
+  offline.writeInt(core::OperatorResult::ASKDETAIL_DEST_OFFLINE);
+  offline.writeInt(0);
+  serve(support::replyFrame(Mod_Player::OperatorResult.protocol_res, offline.bytes()), 1);
+  EXPECT_EQ(data.listenerCount(Mod_Player::Get_OtherPlayer_Detail.module,
+                               Mod_Player::Get_OtherPlayer_Detail.action),
+            1u);
+
+  serve(detail(kOther, 30), 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"result", "window"}));
 }
 
 TEST_F(PlayerDetailRoutingTest, OwnDetailMovesTheTowerLayersAndTheActiveValue) {

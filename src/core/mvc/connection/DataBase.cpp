@@ -1,6 +1,7 @@
 #include "core/mvc/connection/DataBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Protocol.h"
@@ -41,6 +42,7 @@ CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& ca
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
   if (callback) addListener(dataFormat, callback);
+  m_requestCallbacks[keyOf(dataFormat.module, dataFormat.action)] = callback;
   FrameHeader header{.number = static_cast<std::int16_t>(dataFormat.protocol_req), .key = 1};
   m_frame.setLength(0);
   header.write(m_frame);
@@ -91,6 +93,13 @@ void DataBase::cancelPatch(const ActionRecord& dataFormat, const DataListener& c
   if (std::find(current.begin(), current.end(), callback) == current.end()) return;
   auto& listeners = list.edit();
   listeners.erase(std::remove(listeners.begin(), listeners.end(), callback), listeners.end());
+}
+
+void DataBase::cancelRequest(const ActionRecord& dataFormat) {
+  const auto it = m_requestCallbacks.find(keyOf(dataFormat.module, dataFormat.action));
+  if (it == m_requestCallbacks.end() || !it->second) return;
+  const DataListener callback = std::exchange(it->second, {});
+  cancelPatch(dataFormat, callback);
 }
 
 void DataBase::dispatch(int module, int action) {

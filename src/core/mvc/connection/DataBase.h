@@ -57,6 +57,9 @@ class DataBase : public SuperBase {
   void patch(const ActionRecord& dataFormat, const DataListener& callback);
   // Without a callback every listener of the record's key goes.
   void cancelPatch(const ActionRecord& dataFormat, const DataListener& callback = {});
+  // Drops the callback of the record's latest sent request, for a request the server
+  // refused; listeners that others patched on the record stay.
+  void cancelRequest(const ActionRecord& dataFormat);
   // Runs the key's listeners, last added first, each once.
   void dispatch(int module, int action);
   std::size_t listenerCount(int module, int action) const;
@@ -136,6 +139,8 @@ class DataBase : public SuperBase {
   platform::ByteArray buffer;
   std::unordered_map<Key, ListenerList> _eventList;
   std::unordered_map<Key, std::int64_t> _notAllowList;
+  // The callback of each key's latest sent request (empty: it had none).
+  std::unordered_map<Key, DataListener> m_requestCallbacks;
   // The serial of the frame being routed; the first frame is 1.
   std::uint64_t m_frameSerial = 0;
 
