@@ -25,6 +25,17 @@ void GameServer::stop() {
   m_sessions.clear();
 }
 
+bool GameServer::raiseLevel(const std::string& roleName, int level) {
+  bool found = false;
+  for (const auto& weak : m_sessions) {
+    const auto session = weak.lock();
+    if (!session || session->roleName() != roleName) continue;
+    session->raiseLevel(level);
+    found = true;
+  }
+  return found;
+}
+
 void GameServer::acceptNext() {
   m_acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;

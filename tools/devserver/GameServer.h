@@ -26,6 +26,9 @@ class GameServer {
   void start();
   // Stops accepting and closes every open session.
   void stop();
+  // Raises the level of the named role on every connection where it entered the scene; false
+  // when none did.
+  bool raiseLevel(const std::string& roleName, int level);
 
  private:
   void acceptNext();

@@ -17,6 +17,8 @@
 #include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/RequestLog.h"
+#include "devserver/Unlocks.h"
+#include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 
@@ -329,6 +331,34 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
   sendPets(*role);
+}
+
+std::string GameSession::roleName() {
+  if (m_role.empty()) return {};
+  const auto role = m_accounts.findByGuid(m_role);
+  return role ? role->name : std::string();
+}
+
+void GameSession::raiseLevel(int level) {
+  if (m_role.empty()) return;
+  RoleStats stats = m_accounts.stats(m_role);
+  const int before = stats.level;
+  stats.level = level;
+  m_accounts.setStats(m_role, stats);
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role, {{character::PlayerDetailAttrEnum::LEVEL, core::Value(std::int64_t{level})}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  log("raised " + m_role + " from level " + std::to_string(before) + " to " +
+      std::to_string(level));
+  for (const int id : unlocksBetween(before, level)) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    body.writeInt(id);
+    sendFrame(hud::Mod_GuideTip::Guide_Function_Open.protocol_res, body);
+    log("pushed " + describe(hud::Mod_GuideTip::Guide_Function_Open) + ": " + std::to_string(id));
+  }
 }
 
 void GameSession::onEnterTown(const core::ValueList& values) {

@@ -37,6 +37,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
 
   void start();
   void close();
+  // The name of the role that entered the scene on this connection; empty before.
+  std::string roleName();
+  // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
+  // for every unlock whose level lies above the old level and at most the new one.
+  void raiseLevel(int level);
 
  private:
   using Answer = void (GameSession::*)(const core::ValueList&);

@@ -469,5 +469,49 @@ TEST_F(DevServerTest, OpenBoxChargesIngotsAndGrowsTheContainer) {
   EXPECT_NE(log.find("up to slot 104: 20 ingots for a price of 30"), std::string::npos);
 }
 
+TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasses) {
+  using Attr = character::PlayerDetailAttrEnum;
+  std::string guid;
+  {
+    devserver::Accounts accounts(server.database());
+    guid = accounts.create("alice", "Alice", 4).role->guid;
+    accounts.setStats(guid, {.level = 12});
+  }
+  const auto control = [&](const std::string& query) {
+    return httpStatus(httpExchange(server.httpPort(),
+                                   "GET /control/level?" + query + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  };
+  GameClient alice(server.gamePort());
+  alice.send(Mod_Player::Connect, connectValues("alice"));
+  readLogin(alice);
+  expectServerTime(alice);
+  EXPECT_EQ(control("name=Alice&level=21"), 404);  // not in the scene yet
+  alice.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (int i = 0; i < 5; ++i) alice.read();  // scene, detail, bag, equipment, pets
+
+  EXPECT_EQ(control("name=Alice&level=21"), 200);
+  Reply delta = alice.read();
+  ASSERT_EQ(delta.number, Mod_Player::Get_Player_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, delta.body).asText(), guid);
+  const auto attrs = character::PlayerDetailDelta::readAttrs(delta.body);
+  ASSERT_EQ(attrs.size(), 1u);
+  EXPECT_EQ(attrs[0].index, Attr::LEVEL);
+  EXPECT_EQ(attrs[0].value.asInt(), 21);
+  // The unlocks of levels 15, 18 and 20, in the table's order.
+  for (const int id : {9, 5, 8}) {
+    Reply unlock = alice.read();
+    ASSERT_EQ(unlock.number, core::Protocol::REC_FUNCTION_OPEN);
+    EXPECT_EQ(unlock.body.readInt(), id);
+    EXPECT_EQ(unlock.body.bytesAvailable(), 0u);
+  }
+  EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).level, 21);
+
+  for (const char* refused : {"name=Alice", "level=30", "name=Alice&level=0",
+                              "name=Alice&level=201", "name=Alice&level=2x"}) {
+    EXPECT_EQ(control(refused), 400) << refused;
+  }
+  EXPECT_EQ(control("name=Bob&level=30"), 404);
+}
+
 }  // namespace
 }  // namespace devserver_test

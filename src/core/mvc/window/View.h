@@ -39,6 +39,7 @@ class SendBugView;
 namespace hud {
 class GuideView;
 class ToolbarView;
+class FunctionOpenView;
 }  // namespace hud
 namespace town {
 class TownMapView;
@@ -119,6 +120,7 @@ class View : public ViewBase {
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
   std::shared_ptr<activity::ActivitiesView> activities();
+  std::shared_ptr<hud::FunctionOpenView> functionOpen();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
@@ -215,7 +217,8 @@ class View : public ViewBase {
   bool hasKeyDown() const { return _hasKeyDown; }
 
   bool hasDelayed(const std::string& type) const { return _delayList.count(type) != 0; }
-  // Parks callback under the kind, replacing an action parked there.
+  // Parks callback under the kind, replacing an action parked there; under OpenFunction it
+  // runs after the one parked there instead.
   void delayExecute(const std::string& type, std::function<void()> callback, int delay = 0);
   void removeDelayed(const std::string& type) { _delayList.erase(type); }
   // Releases the parked actions of the kinds, in argument order.

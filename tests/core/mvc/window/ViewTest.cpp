@@ -10,8 +10,8 @@
 #include "launcher/Cookie.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
-#include "scene/MapStatic.h"
 #include "platform/display/KeyboardEvent.h"
+#include "scene/MapStatic.h"
 #include "shell/alert/AlertView.h"
 #include "ui/ImageEvent.h"
 
@@ -197,6 +197,15 @@ TEST_F(ViewTest, DelayedActionsRunOnReleaseInArgumentOrderAndOncePerKind) {
   EXPECT_EQ(log, (std::vector<std::string>{"level", "way"}));
   view->triggerDelayed({DelayType::LevelUp});
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(ViewTest, UnlockActionsQueueInsteadOfReplacingEachOther) {
+  std::vector<std::string> log;
+  view->delayExecute(DelayType::OpenFunction, [&] { log.push_back("announce"); });
+  view->delayExecute(DelayType::OpenFunction, [&] { log.push_back("bar"); });
+  view->triggerDelayed({DelayType::OpenFunction});
+  EXPECT_EQ(log, (std::vector<std::string>{"announce", "bar"}));
+  EXPECT_FALSE(view->hasDelayed(DelayType::OpenFunction));
 }
 
 TEST_F(ViewTest, AnActionMayParkANewActionUnderItsOwnKind) {
