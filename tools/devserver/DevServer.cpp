@@ -2,6 +2,8 @@
 
 #include <asio/post.hpp>
 
+#include "devserver/Towns.h"
+
 namespace devserver {
 
 DevServer::DevServer(const Options& options)
@@ -25,6 +27,8 @@ DevServer::DevServer(const Options& options)
         return rest.empty() ? m_customerService.submitQuestion(query) : HttpResponse::error(404);
       });
   m_http.start();
+  m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, Accounts::START_X,
+                            Accounts::START_Y);
   m_game.start();
 }
 
