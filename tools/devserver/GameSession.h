@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onOpenBox(const core::ValueList& values);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
+  void onShowEventList(const core::ValueList& values);
+  void onOpenShop(const core::ValueList& values);
+  void onKeys(const core::ValueList& values);
+  void onPractice(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -102,6 +107,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int m_serverId = 0;
   // The role that entered the scene on this connection; its items answer the item requests.
   std::string m_role;
+  // The gift codes redeemed on this connection.
+  std::set<std::string> m_usedCodes;
+  // Today's meditation: seconds left and experience gained.
+  std::uint32_t m_practiceLeft = 7200;
+  std::uint32_t m_practiceExp = 0;
 };
 
 }  // namespace devserver
