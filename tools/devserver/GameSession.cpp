@@ -16,6 +16,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
+#include "devserver/NpcTable.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
 #include "hud/Mod_GuideTip.h"
@@ -23,6 +24,8 @@
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "town/Mod_Town.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 
 namespace devserver {
 
@@ -30,6 +33,7 @@ namespace {
 
 using character::Mod_Player;
 using core::DataUtils;
+using town::Mod_Npc;
 
 // Width of the login time text and of the login signature in Connect.
 constexpr std::size_t kTimeTextWidth = 16;
@@ -151,6 +155,12 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&town::Mod_Town::Move_To, {}, &GameSession::onMoveTo}},
       {town::Mod_Town::LeaveFamilyCity.protocol_req,
        {&town::Mod_Town::LeaveFamilyCity, {}, &GameSession::onLeaveFamilyCity}},
+      {Mod_Npc::ShowEventList.protocol_req,
+       {&Mod_Npc::ShowEventList, {}, &GameSession::onShowEventList}},
+      {Mod_Npc::OpenShop.protocol_req, {&Mod_Npc::OpenShop, {}, &GameSession::onOpenShop}},
+      {Mod_Npc::Keys.protocol_req, {&Mod_Npc::Keys, {DataUtils::SIZE32}, &GameSession::onKeys}},
+      {Mod_Player::START_PRACTICE.protocol_req,
+       {&Mod_Player::START_PRACTICE, {}, &GameSession::onPractice}},
   };
   return table;
 }
@@ -465,6 +475,59 @@ void GameSession::onPlayerDetail(const core::ValueList& values) {
   }
   log("answered " + describe(Mod_Player::Get_Player_Detail) + " for " + guid);
   sendPlayerDetail(*role);
+}
+
+void GameSession::onShowEventList(const core::ValueList& values) {
+  const int npc = static_cast<int>(values.at(0).asInt());
+  log("answered " + describe(Mod_Npc::ShowEventList) + " for NPC " + std::to_string(npc) + ": " +
+      std::to_string(NpcTable::events(npc).size()) + " events");
+  sendFrame(Mod_Npc::ShowEventList.protocol_res, NpcTable::eventList(npc));
+}
+
+// Request 133 opens a shop (kinds 1 and 2) or starts a family operation (kinds 8, 9, 12),
+// which enters the family war scene of the role's town.
+void GameSession::onOpenShop(const core::ValueList& values) {
+  const int npc = static_cast<int>(values.at(0).asInt());
+  const int id = static_cast<int>(values.at(1).asInt());
+  const int kind = static_cast<int>(values.at(2).asInt());
+  const auto role = m_accounts.findByOpenId(m_openId);
+  if (kind == town::NpcData::EVENT_FAMILY_SIGN || kind == town::NpcData::EVENT_FAMILY_WAR_SCENE ||
+      kind == town::NpcData::EVENT_FAMILY_WAR_GUESS) {
+    // The record is not in the table's named list: its name is written out.
+    if (!role) return log("refused Mod_Npc FamilyOperate: no role");
+    log("answered Mod_Npc FamilyOperate kind " + std::to_string(kind) + ": town " +
+        std::to_string(role->townId));
+    return sendReply(Mod_Npc::FamilyOperate.protocol_res, {DataUtils::IntUtil}, {role->townId});
+  }
+  const auto goods = NpcTable::goods(npc, id);
+  if (!goods || (kind != town::NpcData::EVENT_SHOP && kind != town::NpcData::EVENT_RANDOM_SHOP)) {
+    return log("refused " + describe(Mod_Npc::OpenShop) + ": NPC " + std::to_string(npc) +
+               " keeps no shop " + std::to_string(id) + " of kind " + std::to_string(kind));
+  }
+  log("answered " + describe(Mod_Npc::OpenShop) + ": shop " + std::to_string(id) + ", " +
+      std::to_string(goods->size()) + " goods");
+  sendFrame(Mod_Npc::OpenShop.protocol_res, NpcTable::shopContents(npc, id, *goods));
+}
+
+void GameSession::onKeys(const core::ValueList& values) {
+  const int result = NpcTable::redeem(values.at(1).asText(), m_usedCodes);
+  log("answered Mod_Npc Keys: result " + std::to_string(result));
+  sendReply(Mod_Npc::Keys.protocol_res, {DataUtils::IntUtil}, {result});
+}
+
+// Meditation codes: 0 sit, 1 stand, 2 take the rest of today's time at once, 3 double; each
+// answered with today's time left and experience.
+void GameSession::onPractice(const core::ValueList& values) {
+  constexpr std::uint32_t kExpPerUnit = 10;  // experience per 15 seconds
+  const int code = static_cast<int>(values.at(0).asInt());
+  if (code == 2) {
+    m_practiceExp += m_practiceLeft / 15 * kExpPerUnit;
+    m_practiceLeft = 0;
+  }
+  log("answered " + describe(Mod_Player::START_PRACTICE) + " code " + std::to_string(code) + ": " +
+      std::to_string(m_practiceLeft) + " s left");
+  sendReply(Mod_Player::UPDATE_PRACTICE.protocol_res, Mod_Player::UPDATE_PRACTICE.response,
+            {static_cast<std::int64_t>(m_practiceLeft), static_cast<std::int64_t>(m_practiceExp)});
 }
 
 void GameSession::sendPlayerDetail(const Role& role) {

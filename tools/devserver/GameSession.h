@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onLeaveFamilyCity(const core::ValueList& values);
   // The connection's player leaves its town, for the others there.
   void leaveTown();
+  void onShowEventList(const core::ValueList& values);
+  void onOpenShop(const core::ValueList& values);
+  void onKeys(const core::ValueList& values);
+  void onPractice(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -116,6 +121,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::string m_role;
   // The role standing in a town on this connection; empty before its first entry.
   std::string m_inTown;
+  // The gift codes redeemed on this connection.
+  std::set<std::string> m_usedCodes;
+  // Today's meditation: seconds left and experience gained.
+  std::uint32_t m_practiceLeft = 7200;
+  std::uint32_t m_practiceExp = 0;
 };
 
 }  // namespace devserver

@@ -17,6 +17,7 @@
 #include "town/Mod_Town.h"
 #include "town/NPCType.h"
 #include "town/TownMapView.h"
+#include "town/TownType.h"
 
 namespace shell {
 namespace {
@@ -49,6 +50,7 @@ constexpr const char* kConfig = R"(<Config>
     <ItemReputationTip id="14030002" reputation="0"/>
     <ItemReputationTip id="14040001" reputation="300"/>
   </Shops>
+  <towns><town id="1"/><town id="2"/><town id="3"/></towns>
   <Npcs>
     <Npc id="7" townId="1"/><Npc id="101" townId="1"/><Npc id="4" townId="1"/>
     <Npc id="8" townId="2"/><Npc id="204" townId="3"/>
@@ -70,6 +72,7 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     inPackage("assets/process_tips.vmv", built("assets/process_tips.vmv"));
     for (const char* icon : {"NewTechnology", "NewPet", "CanDeploy"}) installIcon(icon);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
+    town::TownType::init();
     town::NPCType::init();
     ShopType::init();
     core::LangManager::init(platform::Xml::parse(kLang));

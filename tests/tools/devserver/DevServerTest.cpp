@@ -11,10 +11,13 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
 #include "town/Mod_Town.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 
 namespace devserver_test {
 namespace {
@@ -580,6 +583,79 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
     EXPECT_EQ(control(refused), 400) << refused;
   }
   EXPECT_EQ(control("name=Bob&level=30"), 404);
+}
+
+TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
+  using town::Mod_Npc;
+  using town::NpcData;
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.create("nina", "Nina", 1);
+  }
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("nina"));
+  readLogin(client);
+  expectServerTime(client);
+  NpcData npc;
+
+  // The village head's quests come first; an NPC the table lacks has none.
+  client.send(Mod_Npc::ShowEventList, {1});
+  Reply events = client.read();
+  ASSERT_EQ(events.number, Mod_Npc::ShowEventList.protocol_res);
+  npc.ShowEventList(events.body);
+  EXPECT_EQ(npc._npcId, 1);
+  ASSERT_EQ(npc.getNpcEventList().size(), 5u);
+  EXPECT_EQ(npc.getNpcEventList()[0]->EventName, NpcData::questName("初入江湖", 0));
+  EXPECT_TRUE(npc.hasQuestToDO());
+  client.send(Mod_Npc::ShowEventList, {404});
+  events = client.read();
+  npc.ShowEventList(events.body);
+  EXPECT_TRUE(npc.getNpcEventList().empty());
+
+  // A shop the merchant does not keep gets no answer; his shop 1 does.
+  client.send(Mod_Npc::OpenShop, {2, 7, 1});
+  client.send(Mod_Npc::OpenShop, {2, 1, 1});
+  Reply shop = client.read();
+  ASSERT_EQ(shop.number, Mod_Npc::OpenShop.protocol_res);
+  npc.OpenShop(shop.body, 0);
+  EXPECT_EQ(npc._shopId, 1);
+  EXPECT_EQ(npc.ShopItemMount, 3);
+  ASSERT_TRUE(NpcData::getItem(2));
+  EXPECT_EQ(NpcData::getItem(2)->ShopSaleValue(), 300);
+
+  // Family sign-up, war scene and betting all enter the scene of the role's town.
+  for (const int kind : {NpcData::EVENT_FAMILY_SIGN, NpcData::EVENT_FAMILY_WAR_SCENE,
+                         NpcData::EVENT_FAMILY_WAR_GUESS}) {
+    client.send(Mod_Npc::FamilyOperate, {1, 2, kind});
+    Reply entry = client.read();
+    EXPECT_EQ(entry.number, Mod_Npc::FamilyOperate.protocol_res);
+    EXPECT_EQ(entry.body.length(), 4u);
+  }
+
+  const auto redeem = [&](const std::string& code) {
+    client.send(Mod_Npc::Keys, {"0000000000000001", DataUtils::transStrToByteArray(code, 32)});
+    Reply result = client.read();
+    EXPECT_EQ(result.number, Mod_Npc::Keys.protocol_res);
+    npc.HandleKey(result.body);
+    return npc.keyCodeResult;
+  };
+  EXPECT_EQ(redeem("VORN2026"), NpcData::EM_CARD_EXCHANGE_SUCCESS);
+  EXPECT_EQ(redeem("VORN2026"), NpcData::EM_CARD_HASEXCHANGED);
+  EXPECT_EQ(redeem("nope"), NpcData::EM_CARD_NOTEXIST);
+
+  // Sitting reports today's two hours; finishing at once takes them as experience.
+  const auto practice = [&](int code) {
+    client.send(Mod_Player::START_PRACTICE, {code});
+    Reply update = client.read();
+    EXPECT_EQ(update.number, Mod_Player::UPDATE_PRACTICE.protocol_res);
+    const std::uint32_t left = update.body.readUnsignedInt();
+    return std::pair{left, update.body.readUnsignedInt()};
+  };
+  EXPECT_EQ(practice(0), (std::pair<std::uint32_t, std::uint32_t>{7200, 0}));
+  EXPECT_EQ(practice(2), (std::pair<std::uint32_t, std::uint32_t>{0, 4800}));
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("NPC 2 keeps no shop 7 of kind 1"), std::string::npos) << log;
+  EXPECT_NE(log.find("ShowEventList(action:0) for NPC 404: 0 events"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class DeployController;
 }
 namespace town {
 class MapController;
+class NpcController;
 }
 
 namespace core {
@@ -34,6 +35,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<formation::DeployController> deployCtrl();
   std::shared_ptr<town::MapController> mapCtrl();
+  std::shared_ptr<town::NpcController> npcCtrl();
 };
 
 }  // namespace core

@@ -44,6 +44,7 @@ class FunctionOpenView;
 namespace town {
 class ScreenView;
 class TownMapView;
+class KeysView;
 }
 namespace mission {
 class MissionMapView;
@@ -120,6 +121,7 @@ class View : public ViewBase {
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
+  std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
