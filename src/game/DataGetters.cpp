@@ -12,6 +12,7 @@
 #include "items/ItemData.h"
 #include "timedevent/MengYanData.h"
 #include "town/NpcData.h"
+#include "town/TaskData.h"
 
 namespace core {
 
@@ -28,6 +29,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
+      {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

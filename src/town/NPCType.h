@@ -22,10 +22,13 @@ class NPCType {
   static void init();
   // The NPCs of the town in configuration order; built on the town's first call.
   static const std::vector<Npc>& getNpcList(int townId);
+  // Every attribute of the first row of that id, as text; empty for an id without a row.
+  static const core::CustomObject::Record& getNpc(int id);
 
  private:
   static inline pugi::xml_node m_section;
   static inline std::map<int, std::vector<Npc>> m_townLists;
+  static inline std::map<int, core::CustomObject::Record> m_npcs;
 };
 
 }  // namespace town
