@@ -138,6 +138,7 @@ void TaskData::UpdateTask(platform::ByteArray& body) {
 }
 
 void TaskData::AcceptedTask(platform::ByteArray& body) {
+  m_lastAccepted = -1;
   auto quest = readQuest(body);
   State& tasks = state();
   tasks.TaskStatuseList[quest->tableId] = quest->status;
@@ -172,6 +173,7 @@ void TaskData::UpdateTaskParams(platform::ByteArray& body) {
 }
 
 void TaskData::UpdateTaskStatus(platform::ByteArray& body) {
+  m_lastStatus = {};
   const std::int32_t questId = body.readInt();
   const std::int32_t status = body.readInt();
   State& tasks = state();

@@ -84,7 +84,8 @@ class TaskData : public core::SubData {
   // Operation result 20: the first accepted record of the quest goes, its status becomes 0.
   void GiveupTask(std::int32_t questId);
 
-  // The quest of the last 511 read, -1 before; the quest and status of the last 515 read.
+  // The quest of the 511 read last, and the quest and status of the 515 read last; -1 before
+  // and after a frame that did not read.
   struct StatusChange {
     std::int32_t questId = -1;
     std::int32_t status = STATUS_INVALID;

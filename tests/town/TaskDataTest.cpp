@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Player.h"
 #include "character/PlayerData.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/connection/Data.h"
+#include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "town/Mod_Task.h"
 #include "town/QuestFixture.h"
+#include "town/QuestRequests.h"
 #include "town/TaskData.h"
 
 namespace town {
@@ -57,6 +62,8 @@ class TaskDataTest : public ::testing::Test {
     data.onConnect([] {});
     data.connect("127.0.0.1", server.port());
     ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
+    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+    sent = server.receivedSize();
     core::OperatorResult::patchOperation(core::OperatorResult::QUEST_ABANDON_SUCCESS,
                                          core::DataListener([this] { ++giveUps; }));
     for (const auto& named : Mod_Task::Actions()) {
@@ -79,8 +86,18 @@ class TaskDataTest : public ::testing::Test {
     ASSERT_TRUE(loop.runUntil([&] { return giveUps > before; }, support::FakeGameServer::kWait));
   }
 
+  // The last request frame the server received, once it has `size` bytes of body.
+  Bytes lastRequest(std::size_t size) {
+    const std::size_t before = sent;
+    sent += 7 + size;
+    EXPECT_TRUE(server.waitForBytes(loop, sent)) << before;
+    const Bytes received = server.received();
+    return Bytes(received.end() - static_cast<std::ptrdiff_t>(7 + size), received.end());
+  }
+
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
+  std::size_t sent = 0;
   core::Data data{loop};
   std::vector<std::string> log;
   int giveUps = 0;
@@ -328,6 +345,57 @@ TEST_F(TaskDataTest, SortAndLogGroups) {
   EXPECT_EQ(groups[3].value.size(), 1u);
   EXPECT_EQ(&T::getTaskData(1), &groups);
   EXPECT_TRUE(groups[0].value.empty());
+}
+
+TEST_F(TaskDataTest, ALevelInThePlayerDetailRebuildsTheAcceptableQuests) {
+  constexpr const char* kOwn = "00000000000000a1";
+  data.player()->playerId = kOwn;
+  push(507, questState({}, {}, {1, 2}));
+  EXPECT_FALSE(T::__IsQuestInAcceptableList(8));
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(body, kOwn, {{character::PlayerDetailAttrEnum::LEVEL, 10}});
+  bool detail = false;
+  data.patch(character::Mod_Player::Get_Player_Detail, [&detail] { detail = true; });
+  server.send(
+      support::replyFrame(character::Mod_Player::Get_Player_Detail.protocol_res, body.bytes()));
+  ASSERT_TRUE(loop.runUntil([&] { return detail; }, support::FakeGameServer::kWait));
+  EXPECT_TRUE(T::__IsQuestInAcceptableList(8));
+}
+
+TEST_F(TaskDataTest, TheAcceptListenerActsOnceAndOnlyOnTheQuestAskedFor) {
+  int accepted = 0;
+  ASSERT_EQ(QuestRequests::accept(data, 2, 3, [&accepted] { ++accepted; }), core::CallResult::Sent);
+  Bytes request{0xFC, 0x01, 1, 8, 0, 0, 0};  // 508, key 1, 8 bytes
+  append(request, {2, 3});
+  EXPECT_EQ(lastRequest(8), request);
+  push(511, questRecord(1, 1, 1));
+  push(511, cut(questRecord(3, 3, 1), 4));  // dropped: it carries no quest
+  EXPECT_EQ(accepted, 0);
+  push(511, questRecord(3, 3, 1));
+  EXPECT_EQ(accepted, 1);
+  push(511, questRecord(3, 3, 1));
+  EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(data.listenerCount(Mod_Task::MODULE, Mod_Task::AcceptTask.action), 1u);
+}
+
+TEST_F(TaskDataTest, TheHandInShowsOnlyWhenTheServerReportsTheQuestDone) {
+  push(507, questState({questRecord(1, 1, 2), questRecord(3, 3, 2)}, {}, {}));
+  int done = 0;
+  ASSERT_EQ(QuestRequests::submit(data, 1, 1, [&done] { ++done; }), core::CallResult::Sent);
+  Bytes request{0xFD, 0x01, 1, 12, 0, 0, 0};  // 509, key 1, 12 bytes
+  append(request, {1, 1, -1});
+  EXPECT_EQ(lastRequest(12), request);
+  EXPECT_EQ(done, 0);
+  push(515, ints({1, 2}));
+  push(515, concat(ints({3, 4}), test::doneFlags({3})));
+  push(515, concat(ints({1, 4}), Bytes(8, 0)));  // dropped: its flags end early
+  EXPECT_EQ(done, 0);
+  push(515, concat(ints({1, 4}), test::doneFlags({1, 3})));
+  EXPECT_EQ(done, 1);
+  push(515, concat(ints({1, 4}), test::doneFlags({1, 3})));
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(data.listenerCount(Mod_Task::MODULE, Mod_Task::UpdateTaskStatus.action), 1u);
 }
 
 }  // namespace
