@@ -13,6 +13,7 @@
 #include "timedevent/MengYanData.h"
 #include "town/MapData.h"
 #include "town/NpcData.h"
+#include "town/TaskData.h"
 
 namespace core {
 
@@ -30,6 +31,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
+      {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

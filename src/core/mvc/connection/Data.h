@@ -27,6 +27,7 @@ class ActiveData;
 namespace town {
 class NpcData;
 class MapData;
+class TaskData;
 }
 namespace hud {
 class EventQueueData;
@@ -83,6 +84,7 @@ class Data : public DataBase {
   std::shared_ptr<timedevent::MengYanData> mengYan();
   std::shared_ptr<character::PetData> Pet();
   std::shared_ptr<town::MapData> map();
+  std::shared_ptr<town::TaskData> task();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
