@@ -29,6 +29,7 @@ class NpcData;
 }
 namespace hud {
 class EventQueueData;
+class GuideData;
 }
 
 namespace timedevent {
@@ -79,6 +80,7 @@ class Data : public DataBase {
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
+  std::shared_ptr<hud::GuideData> guide();
   std::shared_ptr<timedevent::MengYanData> mengYan();
   std::shared_ptr<character::PetData> Pet();
 

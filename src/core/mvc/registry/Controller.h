@@ -15,6 +15,10 @@ class PetRecuitController;
 namespace formation {
 class DeployController;
 }
+namespace hud {
+class GuideController;
+class QueueController;
+}  // namespace hud
 
 namespace core {
 
@@ -30,6 +34,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<formation::DeployController> deployCtrl();
+  std::shared_ptr<hud::QueueController> queueCtrl();
+  std::shared_ptr<hud::GuideController> guideCtrl();
 };
 
 }  // namespace core
