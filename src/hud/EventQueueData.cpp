@@ -53,6 +53,12 @@ std::vector<EventQueueDataPtr> queuesOf(int kind, Filter filter) {
   return out;
 }
 
+// The row of a queue id, the record's where the queue was pushed.
+QueueType::QueuePtr rowOf(int id) {
+  const EventQueueDataPtr queue = EventQueueData::getQueue(id);
+  return queue && queue->Config ? queue->Config : QueueType::getQueue(id);
+}
+
 bool isBusy(const EventQueueData& queue) { return queue.Status() == EventQueueData::EM_QUEUE_BUSY; }
 
 }  // namespace
@@ -151,9 +157,9 @@ std::vector<EventQueueDataPtr> EventQueueData::getQueueEventInfo(bool) {
 }
 
 int EventQueueData::checkOpenCondition(int id) const {
-  const EventQueueDataPtr queue = getQueue(id);
-  const QueueType::QueuePtr row = queue && queue->Config ? queue->Config : QueueType::getQueue(id);
-  if (!row) return EM_OPEN_DEFAULT;
+  const QueueType::QueuePtr row = rowOf(id);
+  // Without a row the condition is none, which always passes.
+  if (!row) return -1;
   const auto& ctrl = player();
   const character::PlayerRoleInfo* role = ctrl.roleInfo();
   bool passes = false;
@@ -195,8 +201,7 @@ std::string EventQueueData::getFailedDesc(int result) const {
 }
 
 std::string EventQueueData::getOpenConditionDes(int id) const {
-  const EventQueueDataPtr queue = getQueue(id);
-  const QueueType::QueuePtr row = queue && queue->Config ? queue->Config : QueueType::getQueue(id);
+  const QueueType::QueuePtr row = rowOf(id);
   if (!row) return "";
   std::string kind;
   if (row->type == EM_QUEUE_SCICENCE) {

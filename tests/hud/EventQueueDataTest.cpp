@@ -197,6 +197,7 @@ TEST_F(EventQueueDataTest, OpenConditionsTheirRefusalsAndQuestions) {
       {5, 3, "等级不足", "花费200元宝开启建筑队列?"},
       {7, 4, "没有洞府", "需要洞府"},
       {8, 9, "", ""},
+      {40, -1, "", ""},  // no row: no condition
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
