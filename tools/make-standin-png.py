@@ -194,6 +194,29 @@ def house():
 
 
 # A picture named ".jpg" is written as PNG too: the image decoder reads either by content.
+def triangle(a, b, c):
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+    def inside(x, y):
+        s1, s2, s3 = side(a, b, x, y), side(b, c, x, y), side(c, a, x, y)
+        return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+
+    return inside
+
+
+def guide_arrow_lr():
+    """The horizontal guide bubble: a body for the text and a pointer on the right."""
+    return draw(180, 66, [(box(0, 6, 150, 60), (120, 70, 10)), (box(2, 8, 148, 58), (250, 200, 60)),
+                          (triangle((148, 13), (180, 33), (148, 53)), (250, 200, 60))])
+
+
+def guide_arrow_tb():
+    """The vertical guide bubble: a body for the text and a pointer at the bottom."""
+    return draw(130, 75, [(box(0, 0, 130, 50), (120, 70, 10)), (box(2, 2, 128, 48), (250, 200, 60)),
+                          (triangle((45, 48), (85, 48), (65, 75)), (250, 200, 60))])
+
+
 PICTURES = [
     ("launcher.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (20, 40, 80), (5, 10, 20))),
     ("launcher.movie/img/ball.png", 16, 16, ball),
@@ -219,6 +242,8 @@ PICTURES = [
     ("map/town/YueHeCun/map.movie/top.png", 1875, 40, town_back_top),
     ("map/town/YueHeCun/map.movie/name.png", 120, 30, town_name),
     ("map.movie/img/name_low.png", 240, 44, lambda: blocks(240, 44, [(0, 0, 240, 44, (26, 18, 8, 200))])),
+    ("guide.movie/img/arrow_lr.png", 180, 66, guide_arrow_lr),
+    ("guide.movie/img/arrow_tb.png", 130, 75, guide_arrow_tb),
 ]
 
 

@@ -9,6 +9,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "hud/EventQueueData.h"
+#include "hud/GuideData.h"
 #include "items/ItemData.h"
 #include "timedevent/MengYanData.h"
 #include "town/MapData.h"
@@ -28,6 +29,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
+      {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},

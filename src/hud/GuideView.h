@@ -20,6 +20,10 @@ class GuideView : public core::SubView {
   void showDelayTip(const core::SubView&) {}
   // Removes the arrows that point at items of that table id.
   void closeItemTip(int) {}
+  // Shows what the pending tips ask for.
+  void triggerTip() {}
+  // Removes the tip of that guide id.
+  void delTip(int) {}
 };
 
 }  // namespace hud

@@ -31,6 +31,8 @@ class ToolbarView : public core::SubView {
   void soundMute(bool mute);
   // The HUD's display container.
   const platform::SpritePtr& content();
+  // The layer of the queue link labels, inside the HUD's container.
+  const platform::SpritePtr& functionLinkLayer();
   // Lays out the screen-wide views again for the current stage size.
   void reposition();
   // The practice action: below the practice level a tip; seated, the player stands up;
@@ -66,6 +68,7 @@ class ToolbarView : public core::SubView {
 
  private:
   platform::SpritePtr m_content;
+  platform::SpritePtr m_functionLinkLayer;
   bool m_packageFull = false;
   bool m_cropMature = false;
   std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder

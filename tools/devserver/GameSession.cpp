@@ -21,6 +21,7 @@
 #include "devserver/Unlocks.h"
 #include "hud/Mod_GuideTip.h"
 #include "devserver/Towns.h"
+#include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "town/Mod_Town.h"
@@ -161,6 +162,11 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
       {Mod_Npc::Keys.protocol_req, {&Mod_Npc::Keys, {DataUtils::SIZE32}, &GameSession::onKeys}},
       {Mod_Player::START_PRACTICE.protocol_req,
        {&Mod_Player::START_PRACTICE, {}, &GameSession::onPractice}},
+      {Mod_Player::QueueAccelerate.protocol_req,
+       {&Mod_Player::QueueAccelerate, {}, &GameSession::onQueueAccelerate}},
+      {Mod_Player::QueueOpen.protocol_req, {&Mod_Player::QueueOpen, {}, &GameSession::onQueueOpen}},
+      {hud::Mod_GuideTip::Guide_Tip_Open.protocol_req,
+       {&hud::Mod_GuideTip::Guide_Tip_Open, {}, &GameSession::onTipOpened}},
   };
   return table;
 }
@@ -416,6 +422,8 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   body.writeFloat(static_cast<float>(role->y));
   DataUtils::write(DataUtils::GuidUtil, role->guid, body);
   sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
+  sendQueues();
+  if (const auto guide = m_guide.start()) sendTipOpen(*guide);
 }
 
 void GameSession::onBaseAttr(const core::ValueList& values) {
@@ -787,5 +795,80 @@ void GameSession::writeNext() {
 }
 
 void GameSession::log(const std::string& line) { m_log.write("game " + m_peer + " " + line); }
+
+void GameSession::sendQueues() {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  m_queues.write(body);
+  sendFrame(Mod_Player::QueueUpdate.protocol_res, body);
+}
+
+bool GameSession::chargeIngots(int price, const std::string& what) {
+  RoleStats stats = m_accounts.stats(m_role);
+  if (stats.ingots < price) {
+    log("refused " + what + ": " + std::to_string(stats.ingots) + " ingots for a price of " +
+        std::to_string(price));
+    return false;
+  }
+  if (price == 0) return true;
+  stats.ingots -= price;
+  m_accounts.setStats(m_role, stats);
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role, {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  return true;
+}
+
+void GameSession::onQueueAccelerate(const core::ValueList& values) {
+  const int id = static_cast<int>(values.at(0).asInt());
+  const std::string what =
+      describe(Mod_Player::QueueAccelerate) + " of queue " + std::to_string(id);
+  const auto price = m_role.empty() ? std::nullopt : m_queues.acceleratePrice(id);
+  if (!price) return log("refused " + what + ": not busy");
+  if (!chargeIngots(*price, what)) return;
+  m_queues.accelerate(id);
+  log("answered " + what + ": " + std::to_string(*price) + " ingots");
+  sendQueues();
+}
+
+void GameSession::onQueueOpen(const core::ValueList& values) {
+  const int id = static_cast<int>(values.at(0).asInt());
+  const std::string what = describe(Mod_Player::QueueOpen) + " of queue " + std::to_string(id);
+  const QueueBoard::Queue* queue = m_role.empty() ? nullptr : m_queues.find(id);
+  if (!queue || queue->status != QueueBoard::UNOPENED)
+    return log("refused " + what + ": not unopened");
+  if (!chargeIngots(queue->openPrice, what)) return;
+  m_queues.open(id);
+  log("answered " + what);
+  sendQueues();
+}
+
+void GameSession::sendTipOpen(int guideId) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(guideId);
+  body.writeByte(0);  // open
+  sendFrame(hud::Mod_GuideTip::Guide_Tip_Open.protocol_res, body);
+}
+
+void GameSession::onTipOpened(const core::ValueList& values) {
+  const int id = static_cast<int>(values.at(0).asInt());
+  log("tip done: guide " + std::to_string(id));
+  const auto finished = m_guide.done(id);
+  if (!finished) return;
+  if (!finished->items.empty()) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    body.writeInt(static_cast<std::int32_t>(finished->items.size()));
+    for (const GuideScript::Item& item : finished->items) {
+      body.writeInt(item.tableId);
+      body.writeInt(item.count);
+    }
+    sendFrame(hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res, body);
+  }
+  if (finished->next) sendTipOpen(*finished->next);
+}
 
 }  // namespace devserver

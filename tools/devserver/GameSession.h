@@ -15,6 +15,8 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
+#include "devserver/GuideScript.h"
+#include "devserver/QueueBoard.h"
 #include "platform/core/ByteArray.h"
 
 namespace devserver {
@@ -87,6 +89,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onOpenShop(const core::ValueList& values);
   void onKeys(const core::ValueList& values);
   void onPractice(const core::ValueList& values);
+  void onQueueAccelerate(const core::ValueList& values);
+  void onQueueOpen(const core::ValueList& values);
+  void onTipOpened(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -100,6 +105,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).
   void sendContainer(int container);
   void sendDiscard(int container, int slot, const std::string& guid);
+  // The session's queues (310), and the ingots delta of a queue's price.
+  void sendQueues();
+  bool chargeIngots(int price, const std::string& what);
+  // A tutorial tip to open (1001).
+  void sendTipOpen(int guideId);
   void writeNext();
 
   void log(const std::string& line);
@@ -126,6 +136,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Today's meditation: seconds left and experience gained.
   std::uint32_t m_practiceLeft = 7200;
   std::uint32_t m_practiceExp = 0;
+  QueueBoard m_queues;
+  GuideScript m_guide;
 };
 
 }  // namespace devserver

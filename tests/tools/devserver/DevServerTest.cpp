@@ -12,6 +12,8 @@
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "items/ItemBase.h"
+#include "hud/EventQueueData.h"
+#include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
@@ -656,6 +658,97 @@ TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
   const std::string log = server.logText();
   EXPECT_NE(log.find("NPC 2 keeps no shop 7 of kind 1"), std::string::npos) << log;
   EXPECT_NE(log.find("ShowEventList(action:0) for NPC 404: 0 events"), std::string::npos) << log;
+}
+
+// The town entry brings the queues and the first tutorial tip; speed-ups and openings charge
+// their ingots and push the queues again; each reported tip hands out its items and opens the
+// next, and every report is logged.
+TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
+  using Q = hud::EventQueueData;
+  std::string guid;
+  {
+    devserver::Accounts accounts(server.database());
+    guid = accounts.create("tess", "Tess", 1).role->guid;
+    accounts.setStats(guid, {.ingots = 12});
+  }
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("tess"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (int i = 0; i < 5; ++i) client.read();
+  client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 200.0f});
+  ASSERT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+
+  Q queues;
+  const auto readQueues = [&] {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, Mod_Player::QueueUpdate.protocol_res);
+    queues.QueueUpdate(reply.body);
+    EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+  };
+  readQueues();
+  std::vector<int> ids;
+  for (const auto& queue : Q::_list()) ids.push_back(queue->EventId);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 12}));
+  EXPECT_EQ(Q::getQueue(1)->Status(), Q::EM_QUEUE_BUSY);
+  EXPECT_GT(Q::getQueue(1)->LifeTime, 60000u);
+  EXPECT_LE(Q::getQueue(1)->LifeTime, 120000u);
+  EXPECT_EQ(Q::getQueue(2)->Status(), Q::EM_QUEUE_UNOPEND);
+  EXPECT_EQ(Q::getQueue(3)->Status(), Q::EM_QUEUE_FREE);
+  EXPECT_EQ(Q::getQueue(12)->EventType, Q::EM_QUEUE_CHESS);
+
+  const auto expectTip = [&](int id) {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, hud::Mod_GuideTip::Guide_Tip_Open.protocol_res);
+    EXPECT_EQ(reply.body.readInt(), id);
+    EXPECT_EQ(reply.body.readByte(), 0);
+  };
+  expectTip(1);
+
+  const auto expectIngots = [&](std::int64_t ingots) {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
+    DataUtils::read(DataUtils::GuidUtil, reply.body);
+    const auto attrs = character::PlayerDetailDelta::readAttrs(reply.body);
+    ASSERT_EQ(attrs.size(), 1u);
+    EXPECT_EQ(attrs[0].value.asInt(), ingots);
+  };
+  // Refused without an answer: a free queue's speed-up, an open queue's opening, an unknown id.
+  client.send(Mod_Player::QueueAccelerate, {3});
+  client.send(Mod_Player::QueueOpen, {1});
+  client.send(Mod_Player::QueueAccelerate, {77});
+  // Two started minutes, then the research queue's ten ingots; then nothing left to pay.
+  client.send(Mod_Player::QueueAccelerate, {1});
+  expectIngots(10);
+  readQueues();
+  EXPECT_EQ(Q::getQueue(1)->Status(), Q::EM_QUEUE_FREE);
+  client.send(Mod_Player::QueueOpen, {2});
+  expectIngots(0);
+  readQueues();
+  EXPECT_EQ(Q::getQueue(2)->Status(), Q::EM_QUEUE_FREE);
+  client.send(Mod_Player::QueueAccelerate, {12});
+
+  // A report of a guide that is not open is only logged; guide 1 hands out two luck stones.
+  client.send(hud::Mod_GuideTip::Guide_Tip_Open, {5});
+  client.send(hud::Mod_GuideTip::Guide_Tip_Open, {1});
+  Reply items = client.read();
+  ASSERT_EQ(items.number, hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res);
+  EXPECT_EQ(items.body.readInt(), 1);
+  EXPECT_EQ(items.body.readInt(), 12040001);
+  EXPECT_EQ(items.body.readInt(), 2);
+  expectTip(2);
+  client.send(hud::Mod_GuideTip::Guide_Tip_Open, {2});
+  // The detail answers after the requests before it were handled.
+  client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+  ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+  const std::string log = server.logText();
+  for (const char* line :
+       {"QueueAccelerate(action:24) of queue 3: not busy",
+        "QueueOpen(action:27) of queue 1: not unopened", "of queue 12: 0 ingots for a price of 5",
+        "tip done: guide 5", "tip done: guide 1", "tip done: guide 2"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class TaskData;
 }
 namespace hud {
 class EventQueueData;
+class GuideData;
 }
 
 namespace timedevent {
@@ -81,6 +82,7 @@ class Data : public DataBase {
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
+  std::shared_ptr<hud::GuideData> guide();
   std::shared_ptr<timedevent::MengYanData> mengYan();
   std::shared_ptr<character::PetData> Pet();
   std::shared_ptr<town::MapData> map();

@@ -19,6 +19,10 @@ namespace town {
 class MapController;
 class NpcController;
 }
+namespace hud {
+class GuideController;
+class QueueController;
+}  // namespace hud
 
 namespace core {
 
@@ -36,6 +40,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<formation::DeployController> deployCtrl();
   std::shared_ptr<town::MapController> mapCtrl();
   std::shared_ptr<town::NpcController> npcCtrl();
+  std::shared_ptr<hud::QueueController> queueCtrl();
+  std::shared_ptr<hud::GuideController> guideCtrl();
 };
 
 }  // namespace core

@@ -37,6 +37,7 @@ class SystemView;
 class SendBugView;
 }  // namespace shell
 namespace hud {
+class FunctionLinkWinView;
 class GuideView;
 class ToolbarView;
 class FunctionOpenView;
@@ -130,6 +131,7 @@ class View : public ViewBase {
   std::shared_ptr<commerce::FamilyShopView> familyshop();
   std::shared_ptr<activity::ActiveShopView> activeshop();
   std::shared_ptr<hud::GuideView> guide();
+  std::shared_ptr<hud::FunctionLinkWinView> functionLinkWin();
   std::shared_ptr<formation::DeployView> deploy();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<commerce::RankView> rank();
