@@ -53,16 +53,15 @@ class DevServerRun {
   std::filesystem::path logFile() const { return dir / "devserver.log"; }
   std::string log() const { return readFile(logFile()); }
 
-  // Starts the server with the given extra options; false (the server's first line in
-  // `ports`) when it did not say where it listens.
-  bool start(const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args{"--http-port", "0",
-                                  "--game-port", "0",
-                                  "--resources", VORN_ASSET_DIR,
-                                  "--db",        accounts().string(),
-                                  "--log",       logFile().string(),
-                                  "--settings",  VORN_DEV_SETTINGS};
-    args.insert(args.end(), extra.begin(), extra.end());
+  // Starts the server; false (the server's first line in `ports`) when it did not say where
+  // it listens.
+  bool start() {
+    const std::vector<std::string> args{"--http-port", "0",
+                                        "--game-port", "0",
+                                        "--resources", VORN_ASSET_DIR,
+                                        "--db",        accounts().string(),
+                                        "--log",       logFile().string(),
+                                        "--settings",  VORN_DEV_SETTINGS};
     server.emplace(VORN_DEVSERVER_EXE, args);
     ports = server->firstLine();
     return std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game) == 2;
