@@ -13,8 +13,6 @@ namespace hud {
 class FcuntionOpenType {
  public:
   static void init();
-  // The row of an unlock id with every attribute as text; empty without one.
-  static core::CustomObject::Record getOpenFunction(int id);
 
   // The row of an unlock id, read on first use and cached for the run; an id without a row
   // gives an empty record (no attributes), cached as well.

@@ -5,7 +5,7 @@
 #include "core/mvc/window/View.h"
 #include "scene/Map.h"
 #include "town/MapController.h"
-#include "town/TownMap.h"
+#include "town/map/TownMap.h"
 #include "town/screen/ScreenView.h"
 
 namespace town {

@@ -32,7 +32,7 @@
 #include "scene/MapStatic.h"
 #include "scene/NPCInfo.h"
 #include "scene/PortalInfo.h"
-#include "town/TownMap.h"
+#include "town/map/TownMap.h"
 #include "town/TownType.h"
 
 namespace {
@@ -112,8 +112,8 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   view.structure()->bgLayer()->addChild(townMap);
   townMap->reposition();
 
-  ASSERT_EQ(town::TownType::towns.count(player->townId), 1u) << player->townId;
-  const std::string sign = town::TownType::towns.at(player->townId).at("url");
+  ASSERT_EQ(town::TownType::towns().count(player->townId), 1u) << player->townId;
+  const std::string sign = town::TownType::towns().at(player->townId).at("url");
   std::shared_ptr<scene::MapInfo> info;
   std::optional<std::string> error;
   scene::MapInfoManager::getTownMapInfo(

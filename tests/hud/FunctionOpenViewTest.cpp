@@ -54,9 +54,7 @@ class FunctionOpenViewTest : public testing::UnlockFixture {
   }
 
   void enterTown() {
-    if (!view->townMap()->inStage()) {
-      popup().addView(view->townMap()->self(), std::make_shared<platform::Sprite>());
-    }
+    if (!view->townMap()->inStage()) stage->addChild(view->townMap()->content());
     view->triggerDelayed({core::DelayType::OpenFunction});
   }
   // Waits for the window's movie and the arrival tick.

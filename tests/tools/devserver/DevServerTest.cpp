@@ -232,9 +232,11 @@ struct InTown {
     client.send(Mod_Player::Prepare_Enter_TOWN, {town, 0.0f, 0.0f});
     EXPECT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
   }
-  // The GUID that opens the next reply, which must have that number.
+  // The GUID that opens the next reply of that number; the pushes of other modules that
+  // the entry brings (queues, tips) are passed over.
   std::string next(int number) {
     Reply reply = client.read();
+    for (int skipped = 0; reply.number != number && skipped < 8; ++skipped) reply = client.read();
     EXPECT_EQ(reply.number, number);
     return DataUtils::read(DataUtils::GuidUtil, reply.body).asText();
   }
