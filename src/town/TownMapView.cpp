@@ -28,12 +28,7 @@ void TownMapView::RequestBaseAttrCallback(bool fromWar) {
   if (!fromWar && ctrlMap()->showList().count(own) == 0) return;
   _playerInfo = ctrlPlayer()->playerInfo();
   enterMapComplete();
-}
-
-void TownMapView::enterMapComplete() {
-  MapViewBase::enterMapComplete();
   getPlayers();
-  _view->mapSwitched(TOWN);
 }
 
 void TownMapView::otherVisible(bool visible) { m_otherVisible = visible; }

@@ -23,9 +23,9 @@ class TownMapView : public MapViewBase {
   std::optional<int> npcTarget() const { return m_npcTarget; }
 
  protected:
-  // Once the own record has arrived the town stands.
+  // Once the own record has arrived the entry is complete and the waiting arrivals are taken;
+  // the scene switch comes with the town's scene.
   void RequestBaseAttrCallback(bool fromWar) override;
-  void enterMapComplete() override;
 
  private:
   bool m_otherVisible = true;

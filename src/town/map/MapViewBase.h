@@ -123,7 +123,6 @@ class MapViewBase : public core::SubView {
   std::shared_ptr<character::PlayerInfo> _playerInfo;
   bool _inMap = false;
   bool _showItemTip = true;
-  bool _free = true;
 
  private:
   void startEntryTimeout();
