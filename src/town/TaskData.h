@@ -136,6 +136,22 @@ class TaskData : public core::SubData {
   // same four groups every call.
   static std::vector<LogGroup>& getTaskData(int list);
 
+  // --- Quest texts (TaskDataTexts.cpp). Names enter the HTML escaped; links are "event:"
+  // anchors whose targets are way-finding links.
+  // "[主]", "[活动]", "[支]", "[精]" by the table's type; "" for any other.
+  static std::string getTypeDesById(int questId);
+  // The asset root, "icons/npc_dialog/", the NPC's `Head` and the movie suffix.
+  static std::string getNpcIconById(int npcId);
+  // "发布任务NPC:" or "完成任务NPC:", an NPC link showing its name, a blank.
+  static std::string accpetNpcHTMLTextById(int questId);
+  static std::string commitNpcHTMLTextById(int questId);
+  // The text of the quest's kind, the first condition attribute that is set; "" for none.
+  static std::string ConditionHTMLTextById(int questId);
+  // Each reward above 0 with its label, the value in green and two blanks; then the items.
+  static std::string getQuestAwardById(int questId);
+  // The target of the first link of the text.
+  static std::string getTargetByStr(const std::string& text);
+
  private:
   int playerLevel() const;
 
