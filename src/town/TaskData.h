@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,28 @@ class TaskData : public core::SubData {
   static std::string getQuestAwardById(int questId);
   // The target of the first link of the text.
   static std::string getTargetByStr(const std::string& text);
+
+  // The quest to follow as the HUD's trace shows it. `label` is a way-finding target (an HTML
+  // caption in the future record); the optional ids are there for their kinds only.
+  struct TraceInfo {
+    std::string label;
+    std::string icon;
+    std::optional<int> questid;
+    std::optional<int> npcId;
+    std::optional<int> missionId;
+    std::string text;
+    int state = 0;     // 2 for a quest to hand in
+    int isFuture = 0;  // 1 for the next main quest at a higher level
+    int level = 0;
+  };
+  // The trace of an accepted quest by its condition kind; only `questid` without a kind.
+  static TraceInfo getOneTaskInfo(int questId);
+  // The trace of an acceptable quest: its giving NPC.
+  static TraceInfo accpetNpcHTMLTextByIdPhone(int questId);
+  // Sorts both lists, then: the first quest to hand in, else the first that is neither a
+  // tower nor an elite quest, else the first of those, else the future main quest; none
+  // without any.
+  static std::optional<TraceInfo> getCurrTaskInfo();
 
  private:
   int playerLevel() const;

@@ -1,4 +1,5 @@
 // The quest texts of TaskData: type prefixes, NPC lines, conditions and rewards.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -149,6 +150,53 @@ const Kind kKinds[] = {
      [](int, const Record& q) { return "送信给" + npcLink(attribute(q, "commitTaskNpcId")); }},
 };
 
+std::string missionIcon(const std::string& id) {
+  const std::string icon =
+      attribute(mission::MissionType::getMission(std::atoi(id.c_str())), "icon");
+  if (icon.empty() || icon == "-1") return "-1";
+  return launcher::URI::missionIconUrl() + icon + launcher::URI::MOVIE_SUFFIX;
+}
+
+TaskData::TraceInfo npcTrace(int questId, const std::string& npc) {
+  TaskData::TraceInfo info;
+  info.label = WayFindingLink::make(WayFindingLink::LINK_NPC, npc);
+  info.icon = TaskData::getNpcIconById(std::atoi(npc.c_str()));
+  info.npcId = std::atoi(npc.c_str());
+  info.questid = questId;
+  return info;
+}
+
+TaskData::TraceInfo missionTrace(int questId, const std::string& scene) {
+  TaskData::TraceInfo info;
+  info.label = WayFindingLink::make(WayFindingLink::LINK_SCENE, scene);
+  info.icon = missionIcon(scene);
+  info.missionId = std::atoi(scene.c_str());
+  info.questid = questId;
+  return info;
+}
+
+TaskData::TraceInfo windowTrace(int questId, const char* window, const char* icon,
+                                const char* caption) {
+  TaskData::TraceInfo info;
+  info.label = WayFindingLink::make(WayFindingLink::LINK_UI, window);
+  info.icon = launcher::URI::assetsUrl() + icon;
+  info.text = caption;
+  info.questid = questId;
+  return info;
+}
+
+TaskData::TraceInfo questOnly(int questId) {
+  TaskData::TraceInfo info;
+  info.questid = questId;
+  return info;
+}
+
+bool towerOrElite(int questId, int type) {
+  const auto& tower = TaskData::TowerTaskList();
+  return type == TaskData::TYPE_BOSS ||
+         std::find(tower.begin(), tower.end(), questId) != tower.end();
+}
+
 }  // namespace
 
 std::string TaskData::getTypeDesById(int questId) {
@@ -208,6 +256,64 @@ std::string TaskData::getQuestAwardById(int questId) {
 
 std::string TaskData::getTargetByStr(const std::string& text) {
   return WayFindingLink::targetOf(text);
+}
+
+}  // namespace town
+
+namespace town {
+
+TaskData::TraceInfo TaskData::getOneTaskInfo(int questId) {
+  const Record& quest = QuestType::getQuest(questId);
+  if (quest.empty()) return questOnly(questId);
+  // The kinds in the order of the condition text, each with its trace.
+  if (set(quest, "monsterName")) return missionTrace(questId, attribute(quest, "sceneID"));
+  if (attribute(quest, "copySceneId") != "-1") {
+    return missionTrace(questId, attribute(quest, "copySceneId"));
+  }
+  if (set(quest, "needItemId")) return missionTrace(questId, attribute(quest, "sceneID"));
+  if (set(quest, "guideid")) return questOnly(questId);
+  if (set(quest, "pet")) {
+    return npcTrace(questId, std::to_string(QuestType::number(quest, "taskTracking")));
+  }
+  if (set(quest, "skill")) return npcTrace(questId, attribute(quest, "commitTaskNpcId"));
+  if (set(quest, "pata")) return windowTrace(questId, "towerExt", "icons/task/pata.png", "昊天塔");
+  if (set(quest, "matrixid")) return windowTrace(questId, "qishu", "icons/task/qishu.png", "奇术");
+  if (set(quest, "commitTaskNpcId")) return npcTrace(questId, attribute(quest, "commitTaskNpcId"));
+  return questOnly(questId);
+}
+
+TaskData::TraceInfo TaskData::accpetNpcHTMLTextByIdPhone(int questId) {
+  return npcTrace(questId, attribute(QuestType::getQuest(questId), "accpetTaskNpcId"));
+}
+
+std::optional<TaskData::TraceInfo> TaskData::getCurrTaskInfo() {
+  sortList(AcceptedList());
+  sortList(AcceptableList());
+  std::optional<TraceInfo> remembered;
+  for (const auto& quest : AcceptedList()) {
+    if (quest->status == STATUS_NOT_SUBMIT) {
+      TraceInfo info = npcTrace(quest->tableId,
+                                attribute(QuestType::getQuest(quest->tableId), "commitTaskNpcId"));
+      info.state = STATUS_NOT_SUBMIT;
+      return info;
+    }
+    if (!towerOrElite(quest->tableId, quest->type)) return getOneTaskInfo(quest->tableId);
+    if (!remembered) remembered = getOneTaskInfo(quest->tableId);
+  }
+  for (const Record* quest : AcceptableList()) {
+    const int id = QuestType::number(*quest, "id");
+    if (!towerOrElite(id, QuestType::number(*quest, "type"))) return accpetNpcHTMLTextByIdPhone(id);
+    if (!remembered) remembered = accpetNpcHTMLTextByIdPhone(id);
+  }
+  if (remembered) return remembered;
+  if (!isFuture() || _FutureAcceptable() == -1) return std::nullopt;
+  const Record& future = QuestType::getQuest(_FutureAcceptable());
+  TraceInfo info;
+  info.isFuture = 1;
+  info.level = QuestType::number(future, "level");
+  info.label = "<font color=\"#FF0000\">" + std::to_string(info.level) + "级可接</font>";
+  info.icon = getNpcIconById(QuestType::number(future, "accpetTaskNpcId"));
+  return info;
 }
 
 }  // namespace town

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,32 @@ TEST_F(QuestTextsTest, PrefixesNpcLinesAndRewards) {
   // Only items: "物品" once, the first encourageItemNum names run together (none known here).
   EXPECT_EQ(T::getQuestAwardById(7), R"(物品 <font color="#00FF00"></font>  )");
   EXPECT_EQ(T::getQuestAwardById(404), "");
+}
+
+TEST_F(QuestTextsTest, TraceRecordsLeadByTheConditionKind) {
+  const struct {
+    int id;
+    std::string label;
+    std::string icon;
+    std::optional<int> npc;
+    std::optional<int> mission;
+    std::string text;
+  } cases[] = {
+      {2, "1,101", "-1", std::nullopt, 101, ""},  // a mission without icon
+      {4, "", "", std::nullopt, std::nullopt, ""},
+      {6, "2,towerExt", "icons/task/pata.png", std::nullopt, std::nullopt, "昊天塔"},
+      {7, "0,3", "icons/npc_dialog/xinshi", 3, std::nullopt, ""},
+      {404, "", "", std::nullopt, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    const T::TraceInfo info = T::getOneTaskInfo(c.id);
+    EXPECT_EQ(info.questid, c.id);
+    EXPECT_EQ(info.label, c.label) << c.id;
+    EXPECT_NE(info.icon.find(c.icon), std::string::npos) << c.id << " " << info.icon;
+    EXPECT_EQ(info.npcId, c.npc) << c.id;
+    EXPECT_EQ(info.missionId, c.mission) << c.id;
+    EXPECT_EQ(info.text, c.text) << c.id;
+  }
 }
 
 }  // namespace
