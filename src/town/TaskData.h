@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,44 @@ class TaskData : public core::SubData {
   // Groups main, activity, side, elite of list 0 (accepted) or any other (acceptable); the
   // same four groups every call.
   static std::vector<LogGroup>& getTaskData(int list);
+
+  // --- Quest texts (TaskDataTexts.cpp). Names enter the HTML escaped; links are "event:"
+  // anchors whose targets are way-finding links.
+  // "[主]", "[活动]", "[支]", "[精]" by the table's type; "" for any other.
+  static std::string getTypeDesById(int questId);
+  // The asset root, "icons/npc_dialog/", the NPC's `Head` and the movie suffix.
+  static std::string getNpcIconById(int npcId);
+  // "发布任务NPC:" or "完成任务NPC:", an NPC link showing its name, a blank.
+  static std::string accpetNpcHTMLTextById(int questId);
+  static std::string commitNpcHTMLTextById(int questId);
+  // The text of the quest's kind, the first condition attribute that is set; "" for none.
+  static std::string ConditionHTMLTextById(int questId);
+  // Each reward above 0 with its label, the value in green and two blanks; then the items.
+  static std::string getQuestAwardById(int questId);
+  // The target of the first link of the text.
+  static std::string getTargetByStr(const std::string& text);
+
+  // The quest to follow as the HUD's trace shows it. `label` is a way-finding target (an HTML
+  // caption in the future record); the optional ids are there for their kinds only.
+  struct TraceInfo {
+    std::string label;
+    std::string icon;
+    std::optional<int> questid;
+    std::optional<int> npcId;
+    std::optional<int> missionId;
+    std::string text;
+    int state = 0;     // 2 for a quest to hand in
+    int isFuture = 0;  // 1 for the next main quest at a higher level
+    int level = 0;
+  };
+  // The trace of an accepted quest by its condition kind; only `questid` without a kind.
+  static TraceInfo getOneTaskInfo(int questId);
+  // The trace of an acceptable quest: its giving NPC.
+  static TraceInfo accpetNpcHTMLTextByIdPhone(int questId);
+  // Sorts both lists, then: the first quest to hand in, else the first that is neither a
+  // tower nor an elite quest, else the first of those, else the future main quest; none
+  // without any.
+  static std::optional<TraceInfo> getCurrTaskInfo();
 
  private:
   int playerLevel() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launcher/Config.h"
+#include "mission/MissionType.h"
 #include "platform/formats/Xml.h"
 #include "town/NPCType.h"
 #include "town/QuestType.h"
@@ -32,9 +33,11 @@ inline void loadQuestConfig() {
       R"(<Npc id="1" townId="1" funcName="村长" Head="cunzhang" quest="1,3"/>)"
       R"(<Npc id="2" townId="1" funcName="铁匠" Head="tiejiang" quest="2,8"/>)"
       R"(<Npc id="3" townId="2" funcName="&lt;b&gt;信使" Head="xinshi" quest="5"/>)"
-      R"(</Npcs></Config>)");
+      R"(</Npcs><chapters/><Scores/></Config>)");
   QuestType::init();
   NPCType::init();
+  // The mission table keeps its section across runs: it is bound to this document too.
+  mission::MissionType::init();
 }
 
 inline void append(Bytes& out, std::initializer_list<std::int32_t> values) {

@@ -347,6 +347,44 @@ TEST_F(TaskDataTest, SortAndLogGroups) {
   EXPECT_TRUE(groups[0].value.empty());
 }
 
+TEST_F(TaskDataTest, TheTraceFollowsAHandInThenAnOrdinaryQuestThenTowerAndEliteThenTheFuture) {
+  const auto trace = [this](const std::vector<Bytes>& accepted,
+                            std::initializer_list<std::int32_t> done) {
+    push(507, questState(accepted, {}, done));
+    return T::getCurrTaskInfo();
+  };
+  // An acceptable main quest, sorted first, leads to its giving NPC.
+  auto info = trace({}, {});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->label, "0,1");
+  EXPECT_EQ(info->npcId, 1);
+  EXPECT_EQ(info->questid, 1);
+  // A tower quest to hand in gives the hand-in record at once.
+  info = trace({questRecord(3, 3, 1), questRecord(116, 3, 2)}, {});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->questid, 116);
+  EXPECT_EQ(info->state, 2);
+  EXPECT_EQ(info->label, "0,2");
+  // An ordinary quest wins over a tower quest listed before it.
+  info = trace({questRecord(116, 3, 1), questRecord(3, 3, 1)}, {});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->questid, 3);
+  // Only tower and elite quests: the first of them.
+  info = trace({questRecord(12, 4, 1)}, {1, 2, 3, 5});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->questid, 12);
+  // Nothing at hand: the next main quest at a higher level.
+  info = trace({}, {1, 2, 3, 5, 12, 116});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->isFuture, 1);
+  EXPECT_EQ(info->level, 10);
+  EXPECT_EQ(info->label, R"(<font color="#FF0000">10级可接</font>)");
+  EXPECT_FALSE(info->questid);
+  // Nor that at the top level.
+  data.player()->level = 70;
+  EXPECT_FALSE(trace({}, {1, 2, 3, 5, 8, 12, 116}));
+}
+
 TEST_F(TaskDataTest, ALevelInThePlayerDetailRebuildsTheAcceptableQuests) {
   constexpr const char* kOwn = "00000000000000a1";
   data.player()->playerId = kOwn;

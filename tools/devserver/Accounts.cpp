@@ -83,6 +83,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
     }
     m_items = std::make_unique<ItemStore>(m_db);
+    m_quests = std::make_unique<QuestStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -93,6 +94,7 @@ Accounts::~Accounts() { release(); }
 
 void Accounts::release() {
   m_items.reset();
+  m_quests.reset();
   for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
                                   m_pets, m_insertPet, m_setPlace}) {
     sqlite3_finalize(statement);

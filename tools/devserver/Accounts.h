@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/ItemStore.h"
+#include "devserver/QuestStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -70,6 +71,8 @@ class Accounts {
   Creation create(std::string_view openId, std::string_view name, int role);
   // The roles' item containers, in the same file.
   ItemStore& items() { return *m_items; }
+  // The roles' quests, in the same file.
+  QuestStore& quests() { return *m_quests; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -91,6 +94,7 @@ class Accounts {
   sqlite3_stmt* m_byName = nullptr;
   sqlite3_stmt* m_insert = nullptr;
   std::unique_ptr<ItemStore> m_items;
+  std::unique_ptr<QuestStore> m_quests;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

@@ -9,6 +9,7 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Mod.h"
 #include "core/protocols/Mod_Time.h"
@@ -17,6 +18,7 @@
 #include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/NpcTable.h"
+#include "devserver/QuestStore.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
 #include "hud/Mod_GuideTip.h"
@@ -27,6 +29,7 @@
 #include "town/Mod_Town.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcData.h"
+#include "town/Mod_Task.h"
 
 namespace devserver {
 
@@ -167,6 +170,12 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
       {Mod_Player::QueueOpen.protocol_req, {&Mod_Player::QueueOpen, {}, &GameSession::onQueueOpen}},
       {hud::Mod_GuideTip::Guide_Tip_Open.protocol_req,
        {&hud::Mod_GuideTip::Guide_Tip_Open, {}, &GameSession::onTipOpened}},
+      {town::Mod_Task::AcceptTask.protocol_req,
+       {&town::Mod_Task::AcceptTask, {}, &GameSession::onAcceptQuest}},
+      {town::Mod_Task::SubmitTask.protocol_req,
+       {&town::Mod_Task::SubmitTask, {}, &GameSession::onSubmitQuest}},
+      {town::Mod_Task::CanceledTask.protocol_req,
+       {&town::Mod_Task::CanceledTask, {}, &GameSession::onCancelQuest}},
   };
   return table;
 }
@@ -424,6 +433,7 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
   sendQueues();
   if (const auto guide = m_guide.start()) sendTipOpen(*guide);
+  sendQuestState(role->guid);
 }
 
 void GameSession::onBaseAttr(const core::ValueList& values) {
@@ -536,6 +546,104 @@ void GameSession::onPractice(const core::ValueList& values) {
       std::to_string(m_practiceLeft) + " s left");
   sendReply(Mod_Player::UPDATE_PRACTICE.protocol_res, Mod_Player::UPDATE_PRACTICE.response,
             {static_cast<std::int64_t>(m_practiceLeft), static_cast<std::int64_t>(m_practiceExp)});
+void GameSession::onAcceptQuest(const core::ValueList& values) {
+  const int questId = static_cast<int>(values.at(1).asInt());
+  QuestStore& quests = m_accounts.quests();
+  const auto stored = m_role.empty() ? std::nullopt : quests.find(m_role, questId);
+  const int code = m_role.empty() || (stored && stored->status != QuestStore::DONE)
+                       ? core::OperatorResult::QUEST_ACCEPT_FAIL_ALIVE
+                   : stored && stored->finishTimes >= QuestStore::timesPerDay(questId)
+                       ? core::OperatorResult::QUEST_ACCEPT_HAVE_FINISH
+                       : 0;
+  if (code != 0) {
+    log("refused " + describe(town::Mod_Task::AcceptTask) + ": quest " + std::to_string(questId));
+    return sendResult(code, questId);
+  }
+  const StoredQuest quest{questId, QuestStore::ACCEPTED, stored ? stored->finishTimes : 0};
+  quests.put(m_role, quest);
+  log("answered " + describe(town::Mod_Task::AcceptTask) + ": quest " + std::to_string(questId));
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  writeAcceptedQuest(body, quest);
+  sendFrame(town::Mod_Task::AcceptTask.protocol_res, body);
+}
+
+void GameSession::onSubmitQuest(const core::ValueList& values) {
+  const int questId = static_cast<int>(values.at(1).asInt());
+  QuestStore& quests = m_accounts.quests();
+  const auto stored = m_role.empty() ? std::nullopt : quests.find(m_role, questId);
+  if (!stored || stored->status == QuestStore::DONE) {
+    log("refused " + describe(town::Mod_Task::SubmitTask) + ": quest " + std::to_string(questId));
+    return sendResult(core::OperatorResult::QUEST_SUBMIT_QUEST_NOTALIVE, questId);
+  }
+  const StoredQuest done{questId, QuestStore::DONE, stored->finishTimes + 1};
+  quests.put(m_role, done);
+  log("answered " + describe(town::Mod_Task::SubmitTask) + ": quest " + std::to_string(questId));
+  platform::ByteArray status;
+  status.setEndian(platform::Endian::Little);
+  status.writeInt(questId);
+  status.writeInt(QuestStore::DONE);
+  for (const std::uint32_t word : quests.doneFlags(m_role)) status.writeUnsignedInt(word);
+  sendFrame(town::Mod_Task::UpdateTaskStatus.protocol_res, status);
+  if (QuestStore::typeOf(questId) != 2) return;
+  // A repeatable quest closes its run with its finish count.
+  platform::ByteArray count;
+  count.setEndian(platform::Endian::Little);
+  for (const int value : {questId, 10, 0, done.finishTimes}) count.writeInt(value);
+  sendFrame(town::Mod_Task::UpdateTaskParams.protocol_res, count);
+}
+
+void GameSession::onCancelQuest(const core::ValueList& values) {
+  const int questId = static_cast<int>(values.at(0).asInt());
+  QuestStore& quests = m_accounts.quests();
+  const auto stored = m_role.empty() ? std::nullopt : quests.find(m_role, questId);
+  if (!stored || stored->status == QuestStore::DONE) {
+    log("refused " + describe(town::Mod_Task::CanceledTask) + ": quest " + std::to_string(questId));
+    return sendResult(core::OperatorResult::QUEST_ABANDON_QUEST_NOTALIVE, questId);
+  }
+  quests.remove(m_role, questId);
+  log("answered " + describe(town::Mod_Task::CanceledTask) + ": quest " + std::to_string(questId));
+  sendResult(core::OperatorResult::QUEST_ABANDON_SUCCESS, questId);
+}
+
+void GameSession::sendQuestState(const std::string& role) {
+  QuestStore& quests = m_accounts.quests();
+  std::vector<StoredQuest> accepted;
+  std::vector<StoredQuest> special;
+  for (const StoredQuest& quest : quests.list(role)) {
+    if (quest.status != QuestStore::DONE) accepted.push_back(quest);
+    if (QuestStore::typeOf(quest.questId) == 2 && quest.finishTimes > 0) special.push_back(quest);
+  }
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(static_cast<std::int32_t>(accepted.size()));
+  for (const StoredQuest& quest : accepted) writeAcceptedQuest(body, quest);
+  body.writeByte(static_cast<int>(special.size()));
+  for (const StoredQuest& quest : special) {
+    body.writeInt(quest.questId);
+    body.writeInt(quest.finishTimes);
+    body.writeInt(quest.finishTimes);
+  }
+  for (const std::uint32_t word : quests.doneFlags(role)) body.writeUnsignedInt(word);
+  log("pushed " + std::string(town::Mod_Task::NAME) + " UpdateTask for " + role + ": " +
+      std::to_string(accepted.size()) + " accepted");
+  sendFrame(town::Mod_Task::UpdateTask.protocol_res, body);
+}
+
+void GameSession::writeAcceptedQuest(platform::ByteArray& body, const StoredQuest& quest) {
+  body.writeInt(quest.questId);
+  body.writeInt(QuestStore::typeOf(quest.questId));
+  body.writeInt(quest.status);
+  body.writeInt(0);  // the stand-in quests carry no conditions
+  body.writeUnsignedInt(0);
+}
+
+void GameSession::sendResult(int code, int parameter) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(code);
+  body.writeInt(parameter);
+  sendFrame(Mod_Player::OperatorResult.protocol_res, body);
 }
 
 void GameSession::sendPlayerDetail(const Role& role) {

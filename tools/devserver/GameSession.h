@@ -25,6 +25,7 @@ class Accounts;
 class RequestLog;
 class Towns;
 struct Role;
+struct StoredQuest;
 
 // One game connection: the gateway header, then request frames, each answered from the
 // accounts or logged as not answered yet.
@@ -92,6 +93,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onQueueAccelerate(const core::ValueList& values);
   void onQueueOpen(const core::ValueList& values);
   void onTipOpened(const core::ValueList& values);
+  // Quests: accepting answers 511, handing in 515 (and 514 for a repeatable quest), giving up
+  // operation result 20; refusals are operation results.
+  void onAcceptQuest(const core::ValueList& values);
+  void onSubmitQuest(const core::ValueList& values);
+  void onCancelQuest(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -100,6 +106,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendPlayerDetail(const Role& role);
   // The role's pets as one carried list.
   void sendPets(const Role& role);
+  // The role's whole quest state (507), pushed at the town entry.
+  void sendQuestState(const std::string& role);
+  static void writeAcceptedQuest(platform::ByteArray& body, const StoredQuest& quest);
+  void sendResult(int code, int parameter);
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).

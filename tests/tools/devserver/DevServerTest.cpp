@@ -20,6 +20,8 @@
 #include "town/Mod_Town.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcData.h"
+#include "town/Mod_Task.h"
+#include "town/TaskData.h"
 
 namespace devserver_test {
 namespace {
@@ -751,6 +753,93 @@ TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
         "tip done: guide 5", "tip done: guide 1", "tip done: guide 2"}) {
     EXPECT_NE(log.find(line), std::string::npos) << line;
   }
+}
+
+TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
+  using town::Mod_Task;
+  using town::TaskData;
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("quinn"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::Register, registerValues("quinn", 1, "小昆"));
+  ASSERT_EQ(readRegisterCode(client, "quinn"), Mod_Player::SUCCEED);
+  const std::string guid = readLogin(client).guids.at(0);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  const auto readUntil = [&client](int number) {
+    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
+      if (reply.number == number) return reply;
+    }
+    return Reply{};
+  };
+  const auto enter = [&] {
+    client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 300.0f});
+    readUntil(Mod_Player::Prepare_Enter_TOWN.protocol_res);
+    Reply state = client.read();
+    EXPECT_EQ(state.number, Mod_Task::UpdateTask.protocol_res);
+    return state;
+  };
+  const auto result = [&client] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::OperatorResult.protocol_res);
+    const int code = reply.body.readInt();
+    return std::to_string(code) + "," + std::to_string(reply.body.readInt());
+  };
+  EXPECT_EQ(enter().body.length(), 261u);
+
+  // Accepting answers the quest; a second accept is refused.
+  client.send(Mod_Task::AcceptTask, {1, 2});
+  Reply accepted = client.read();
+  ASSERT_EQ(accepted.number, Mod_Task::AcceptTask.protocol_res);
+  TaskData quests;
+  quests.AcceptedTask(accepted.body);
+  ASSERT_EQ(TaskData::AcceptedList().size(), 1u);
+  EXPECT_EQ(TaskData::AcceptedList()[0]->type, 1);
+  EXPECT_EQ(TaskData::AcceptedList()[0]->status, 1);
+  client.send(Mod_Task::AcceptTask, {1, 2});
+  EXPECT_EQ(result(), "-600,2");
+
+  // Handing in reports the quest done with its flag.
+  client.send(Mod_Task::SubmitTask, {1, 2, -1});
+  Reply done = client.read();
+  ASSERT_EQ(done.number, Mod_Task::UpdateTaskStatus.protocol_res);
+  quests.UpdateTaskStatus(done.body);
+  EXPECT_TRUE(TaskData::AcceptedList().empty());
+  EXPECT_TRUE(TaskData::__QuestHasDoned(2));
+  client.send(Mod_Task::SubmitTask, {1, 2, -1});
+  EXPECT_EQ(result(), "-609,2");
+  // A repeatable quest closes its run with its finish count.
+  client.send(Mod_Task::AcceptTask, {3, 5});
+  ASSERT_EQ(client.read().number, Mod_Task::AcceptTask.protocol_res);
+  client.send(Mod_Task::SubmitTask, {3, 5, -1});
+  ASSERT_EQ(client.read().number, Mod_Task::UpdateTaskStatus.protocol_res);
+  Reply count = client.read();
+  ASSERT_EQ(count.number, Mod_Task::UpdateTaskParams.protocol_res);
+  EXPECT_EQ(count.body.readInt(), 5);
+  EXPECT_EQ(count.body.readInt(), TaskData::PARAM_FINISH_TIMES);
+  count.body.readInt();
+  EXPECT_EQ(count.body.readInt(), 1);
+
+  // Giving up is confirmed by operation result 20; a quest not accepted is refused.
+  client.send(Mod_Task::AcceptTask, {1, 3});
+  ASSERT_EQ(client.read().number, Mod_Task::AcceptTask.protocol_res);
+  client.send(Mod_Task::CanceledTask, {1});
+  EXPECT_EQ(result(), "-608,1");
+  client.send(Mod_Task::AcceptTask, {1, 1});
+  ASSERT_EQ(client.read().number, Mod_Task::AcceptTask.protocol_res);
+  client.send(Mod_Task::CanceledTask, {3});
+  EXPECT_EQ(result(), "20,3");
+
+  // The next town entry pushes what is kept: quest 1 accepted, 5 special, 2 and 5 done.
+  Reply state = enter();
+  quests.UpdateTask(state.body);
+  EXPECT_EQ(state.body.bytesAvailable(), 0u);
+  ASSERT_EQ(TaskData::AcceptedList().size(), 1u);
+  EXPECT_EQ(TaskData::AcceptedList()[0]->tableId, 1);
+  ASSERT_EQ(TaskData::SpecialTaskList().size(), 1u);
+  EXPECT_EQ(TaskData::SpecialTaskList()[0]->finishTime, 1);
+  EXPECT_TRUE(TaskData::__QuestHasDoned(5));
+  EXPECT_FALSE(TaskData::__QuestHasDoned(3));
 }
 
 }  // namespace
