@@ -37,7 +37,7 @@
 
 namespace {
 
-using apptest::runUntil;
+using apptest::pumpUntil;
 
 // One leg of the own figure's walk as the scene reported it.
 struct Leg {
@@ -79,9 +79,10 @@ bool walkableLeg(const scene::MapInfo& info, const Leg& leg) {
 }
 
 // A seeded account, the development server as a child process and the client in this
-// process, headless: once the game is entered, the factory's town scene loads the town the
-// server put the role in through the resource cache from the server's web port, with the own
-// figure, an NPC, a portal and other players; a tap beyond the fence walks the figure round it.
+// process, headless, on the manual clock: once the game is entered, the factory's town scene
+// loads the town the server put the role in through the resource cache from the server's web
+// port, with the own figure, an NPC, a portal and other players; a tap beyond the fence walks
+// the figure round it.
 TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFence) {
   apptest::DevServerRun run;
   {
@@ -89,17 +90,17 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
     ASSERT_TRUE(seeded.create("e2e-walker", "行者", 1).role);
   }
   ASSERT_TRUE(run.start()) << run.ports;
-  ClientSession session(run.client("e2e-walker"));
+  ClientSession session(run.client("e2e-walker"), platform::Loop::Clock::Manual);
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();
 
   // The game is entered once the scene statics point at the stage.
-  ASSERT_TRUE(runUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }))
+  ASSERT_TRUE(pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }))
       << run.log();
   core::View& view = core::View::getInstance();
   const auto player = core::Data::getInstance().player();
-  ASSERT_TRUE(
-      runUntil(loop, [] { return !core::Controller::getInstance().playerCtrl()->name().empty(); }));
+  ASSERT_TRUE(pumpUntil(
+      loop, [] { return !core::Controller::getInstance().playerCtrl()->name().empty(); }));
   const auto loading = view.getView<launcher::InitLoadingView>();
   EXPECT_TRUE(loading->inStage());
   loading->close();
@@ -119,7 +120,7 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   scene::MapInfoManager::getTownMapInfo(
       sign, [&info](const std::shared_ptr<scene::MapInfo>& read) { info = read; },
       [&error](const std::string& text) { error = text; });
-  ASSERT_TRUE(runUntil(loop, [&] { return info || error; }));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return info || error; }));
   ASSERT_TRUE(info) << *error;
   EXPECT_EQ(info->mapW, 100);
   EXPECT_EQ(info->mapH, 26);
@@ -130,7 +131,7 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   });
   const auto background = launcher::File::create();
   background->load(info->url);
-  ASSERT_TRUE(runUntil(loop, [&] { return background->complete(); })) << info->url;
+  ASSERT_TRUE(pumpUntil(loop, [&] { return background->complete(); })) << info->url;
   scene::IMapMovie* movie = scene::IMapMovie::of(background->loader()->content());
   ASSERT_TRUE(movie);
   townMap->backMovie(movie);
@@ -163,11 +164,11 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   EXPECT_EQ(townMap->players().size(), 4u);
   EXPECT_EQ(townMap->npcs().size(), 1u);
   EXPECT_EQ(townMap->portals().size(), 1u);
-  ASSERT_TRUE(runUntil(
+  ASSERT_TRUE(pumpUntil(
       loop, [] { return !scene::FramePool::loading() && scene::FramePool::queued() == 0; }));
 
   // The first tick reported the standing figure; the walk starts after it.
-  ASSERT_TRUE(runUntil(loop, [&legs] { return !legs.empty(); }));
+  ASSERT_TRUE(pumpUntil(loop, [&legs] { return !legs.empty(); }));
   EXPECT_TRUE(legs.front().end);
   legs.clear();
   const double startX = townMap->player()->x();
@@ -179,7 +180,7 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   stage.input().pointerMove(tapX, tapY);
   stage.input().pointerDown(tapX, tapY);
   stage.input().pointerUp(tapX, tapY);
-  ASSERT_TRUE(runUntil(loop, [&legs] { return !legs.empty() && legs.back().end; }));
+  ASSERT_TRUE(pumpUntil(loop, [&legs] { return !legs.empty() && legs.back().end; }));
 
   // Leg by leg from the start to the tapped point, each leg starting where the last ended
   // (within the step of a tick), round the fence rather than through it.
