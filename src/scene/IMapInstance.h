@@ -14,6 +14,7 @@ class TownMap;
 namespace scene {
 
 class IFrameSprite;
+class IWorldFrame;
 
 // The one factory of scene objects, kept in MapStatic::mapInstance: each call hands out an
 // object of its kind.
@@ -28,6 +29,8 @@ class IMapInstance {
 
   // A frame figure: one disposed for reuse when there is one, else a new one.
   virtual std::shared_ptr<IFrameSprite> frame() const = 0;
+  // A new world-map marker.
+  virtual std::shared_ptr<IWorldFrame> worldFrame() const = 0;
   // A new tip box ("MCTipBox"), which item tooltips frame their picture in.
   virtual platform::DisplayObjectPtr boxObj() const = 0;
   // A new gold star ("MCGoldStar").

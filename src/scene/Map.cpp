@@ -11,6 +11,7 @@
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMap.h"
 #include "town/map/TownMap.h"
+#include "town/world/WorldMapPlayerAvatar.h"
 #include "ui/Image.h"
 
 namespace scene {
@@ -61,6 +62,10 @@ std::shared_ptr<mission::DramaManage> Map::drama() const {
 }
 
 std::shared_ptr<IFrameSprite> Map::frame() const { return FrameSprite::getInstance(); }
+
+std::shared_ptr<IWorldFrame> Map::worldFrame() const {
+  return std::make_shared<town::WorldMapPlayerAvatar>();
+}
 
 platform::DisplayObjectPtr Map::boxObj() const { return instanceOf(MapStatic::boxClass()); }
 

@@ -31,6 +31,7 @@ class Map : public IMapInstance {
   std::shared_ptr<timedevent::WorldBossMap> boss() const;
   std::shared_ptr<mission::DramaManage> drama() const;
   std::shared_ptr<IFrameSprite> frame() const override;
+  std::shared_ptr<IWorldFrame> worldFrame() const override;
   platform::DisplayObjectPtr boxObj() const override;
   platform::DisplayObjectPtr boxStar() const override;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "character/PlayerInfo.h"
 #include "core/mvc/window/Layout.h"
 #include "familywar/FamilyWarMap.h"
 #include "mission/DramaManage.h"
@@ -10,10 +11,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "scene/IFrameSprite.h"
+#include "scene/IWorldFrame.h"
 #include "scene/Map.h"
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMap.h"
 #include "town/map/TownMap.h"
+#include "town/world/WorldMapPlayerAvatar.h"
 #include "ui/Image.h"
 
 namespace scene {
@@ -56,6 +59,24 @@ TEST_F(MapTest, EveryReadHandsOutANewSceneAFreeFrameAndADramaThatTakesItsStage) 
   other.addChild(drama);
   EXPECT_EQ(MapStatic::mapStage(), &other);
   MapStatic::mapStage() = nullptr;
+}
+
+TEST_F(MapTest, TheWorldMarkerTakesTheRecordsSignAndStands) {
+  const auto map = Map::install();
+  const auto marker = map->worldFrame();
+  EXPECT_NE(map->worldFrame(), marker);
+  auto record = std::make_shared<character::PlayerInfo>(true);
+  record->id = "00000000000000a1";
+  record->name = "甲";
+  record->sign = "JingLingNan";
+  record->signSuffix = "_1";
+  marker->playerInfo(record);
+  const auto* figure = dynamic_cast<const town::WorldMapPlayerAvatar*>(marker.get());
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->pSign, "JingLingNan_1");
+  EXPECT_EQ(figure->id, record->id);
+  EXPECT_EQ(figure->action, MapStatic::STAND);
+  EXPECT_EQ(marker->content().get(), figure);
 }
 
 TEST_F(MapTest, WithoutTheMapLibraryNoFactoryIsMade) {
