@@ -34,7 +34,7 @@ std::string link(int kind, const std::string& target, const std::string& shown) 
 std::string escaped(const std::string& text) { return platform::escapeHtml(text); }
 
 std::string npcName(const std::string& id) {
-  return escaped(attribute(NPCType::getNpc(std::atoi(id.c_str())), "funcName"));
+  return escaped(NPCType::getNpc(std::atoi(id.c_str())).field("funcName"));
 }
 std::string missionName(const std::string& id) {
   return escaped(attribute(mission::MissionType::getMission(std::atoi(id.c_str())), "name"));
@@ -207,7 +207,7 @@ std::string TaskData::getTypeDesById(int questId) {
 
 std::string TaskData::getNpcIconById(int npcId) {
   return launcher::URI::assetsUrl() + "icons/npc_dialog/" +
-         attribute(NPCType::getNpc(npcId), "Head") + launcher::URI::MOVIE_SUFFIX;
+         NPCType::getNpc(npcId).field("Head") + launcher::URI::MOVIE_SUFFIX;
 }
 
 std::string TaskData::accpetNpcHTMLTextById(int questId) {

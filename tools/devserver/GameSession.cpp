@@ -546,6 +546,8 @@ void GameSession::onPractice(const core::ValueList& values) {
       std::to_string(m_practiceLeft) + " s left");
   sendReply(Mod_Player::UPDATE_PRACTICE.protocol_res, Mod_Player::UPDATE_PRACTICE.response,
             {static_cast<std::int64_t>(m_practiceLeft), static_cast<std::int64_t>(m_practiceExp)});
+}
+
 void GameSession::onAcceptQuest(const core::ValueList& values) {
   const int questId = static_cast<int>(values.at(1).asInt());
   QuestStore& quests = m_accounts.quests();

@@ -11,16 +11,16 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
-#include "items/ItemBase.h"
 #include "hud/EventQueueData.h"
 #include "hud/Mod_GuideTip.h"
+#include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
-#include "town/Mod_Town.h"
 #include "town/Mod_Npc.h"
-#include "town/NpcData.h"
 #include "town/Mod_Task.h"
+#include "town/Mod_Town.h"
+#include "town/NpcData.h"
 #include "town/TaskData.h"
 
 namespace devserver_test {
@@ -709,6 +709,8 @@ TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
     EXPECT_EQ(reply.body.readByte(), 0);
   };
   expectTip(1);
+  EXPECT_EQ(client.read().number, town::Mod_Task::UpdateTask.protocol_res)
+      << "the quests close the entry";
 
   const auto expectIngots = [&](std::int64_t ingots) {
     Reply reply = client.read();
@@ -775,7 +777,7 @@ TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
   const auto enter = [&] {
     client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 300.0f});
     readUntil(Mod_Player::Prepare_Enter_TOWN.protocol_res);
-    Reply state = client.read();
+    Reply state = readUntil(Mod_Task::UpdateTask.protocol_res);
     EXPECT_EQ(state.number, Mod_Task::UpdateTask.protocol_res);
     return state;
   };
