@@ -34,6 +34,14 @@ const platform::SpritePtr& ToolbarView::content() {
   return m_content;
 }
 
+const platform::SpritePtr& ToolbarView::functionLinkLayer() {
+  if (!m_functionLinkLayer) {
+    m_functionLinkLayer = std::make_shared<platform::Sprite>();
+    content()->addChild(m_functionLinkLayer);
+  }
+  return m_functionLinkLayer;
+}
+
 void ToolbarView::reposition() {
   if (_structure != nullptr) _structure->reposition();
   _view->delayMessage()->reposition(false);

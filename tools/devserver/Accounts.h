@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/ItemStore.h"
+#include "devserver/QuestStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -70,9 +71,13 @@ class Accounts {
   Creation create(std::string_view openId, std::string_view name, int role);
   // The roles' item containers, in the same file.
   ItemStore& items() { return *m_items; }
+  // The roles' quests, in the same file.
+  QuestStore& quests() { return *m_quests; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
+  // Where a role stands: its town and position in design units.
+  void setPlace(std::string_view guid, int townId, double x, double y);
   // A role's pets by slot; a role without any is given the two starting pets.
   std::vector<PetRow> pets(std::string_view roleGuid);
 
@@ -89,10 +94,12 @@ class Accounts {
   sqlite3_stmt* m_byName = nullptr;
   sqlite3_stmt* m_insert = nullptr;
   std::unique_ptr<ItemStore> m_items;
+  std::unique_ptr<QuestStore> m_quests;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;
   sqlite3_stmt* m_insertPet = nullptr;
+  sqlite3_stmt* m_setPlace = nullptr;
 };
 
 }  // namespace devserver

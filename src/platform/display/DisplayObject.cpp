@@ -76,34 +76,34 @@ bool assign(T& member, const T& value) {
 }  // namespace
 
 void DisplayObject::setX(double x) {
-  if (assign(m_x, x)) invalidate();
+  if (assign(m_x, x)) invalidatePlacement();
 }
 void DisplayObject::setY(double y) {
-  if (assign(m_y, y)) invalidate();
+  if (assign(m_y, y)) invalidatePlacement();
 }
 void DisplayObject::setScaleX(double s) {
-  if (assign(m_scaleX, s)) invalidate();
+  if (assign(m_scaleX, s)) invalidatePlacement();
 }
 void DisplayObject::setScaleY(double s) {
-  if (assign(m_scaleY, s)) invalidate();
+  if (assign(m_scaleY, s)) invalidatePlacement();
 }
 void DisplayObject::setRotation(double degrees) {
-  if (assign(m_rotation, normalizedDegrees(degrees))) invalidate();
+  if (assign(m_rotation, normalizedDegrees(degrees))) invalidatePlacement();
 }
 void DisplayObject::setAlpha(double alpha) {
-  if (assign(m_alpha, alpha)) invalidate();
+  if (assign(m_alpha, alpha)) invalidatePlacement();
 }
 void DisplayObject::setVisible(bool visible) {
-  if (assign(m_visible, visible)) invalidate();
+  if (assign(m_visible, visible)) invalidatePlacement();
 }
 void DisplayObject::setBlendMode(BlendMode mode) {
-  if (assign(m_blendMode, mode)) invalidate();
+  if (assign(m_blendMode, mode)) invalidatePlacement();
 }
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
-  if (assign(m_colorTransform, ct)) invalidate();
+  if (assign(m_colorTransform, ct)) invalidatePlacement();
 }
 void DisplayObject::setCacheAsBitmap(bool on) {
-  if (assign(m_cacheAsBitmap, on)) invalidate();
+  if (assign(m_cacheAsBitmap, on)) invalidatePlacement();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -120,7 +120,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
   m_scaleY = std::hypot(m.c, m.d);
   if (m.a * m.d - m.b * m.c < 0) m_scaleY = -m_scaleY;
   m_rotation = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180 / std::numbers::pi;
-  invalidate();
+  invalidatePlacement();
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
@@ -138,7 +138,7 @@ void DisplayObject::setFilters(const std::vector<BitmapFilterPtr>& filters) {
     if (f) copies.push_back(f->clone());
   }
   m_filters = std::move(copies);
-  invalidate();
+  invalidatePlacement();
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
@@ -149,7 +149,7 @@ void DisplayObject::setMask(DisplayObjectPtr mask) {
     if (m_mask->m_maskOwner) m_mask->m_maskOwner->setMask(nullptr);
     m_mask->m_maskOwner = this;
   }
-  invalidate();
+  invalidatePlacement();
 }
 
 // --- Coordinates
@@ -241,6 +241,12 @@ bool DisplayObject::hitTestLocal(double localX, double localY, bool shapeFlag) c
 // --- Redraw bookkeeping
 
 void DisplayObject::invalidate() const {
+  ++m_contentRevision;
+  invalidatePlacement();
+}
+
+void DisplayObject::invalidatePlacement() const {
+  for (const DisplayObject* up = m_parent; up; up = up->m_parent) ++up->m_contentRevision;
   if (m_stage) m_stage->bumpRevision();
   if (m_maskOwner) m_maskOwner->invalidate();
 }

@@ -111,7 +111,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual bool hitTestLocal(double localX, double localY, bool shapeFlag) const;
 
   // --- Redraw bookkeeping
+  // What the object draws changed: its own picture and every ancestor's.
   void invalidate() const;
+  // Grows with every change to what the object and its subtree draw in its own space; its
+  // own transform, alpha, colour transform, blend mode, visibility, filters and mask change
+  // only its ancestors' pictures.
+  std::uint64_t contentRevision() const { return m_contentRevision; }
 
   // --- Events
   bool dispatchEvent(Event& event) override;
@@ -133,6 +138,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   friend class DisplayObjectContainer;
 
   void setParentLink(DisplayObjectContainer* parent);
+  // The object moved or changed how it is composited: its ancestors' pictures changed.
+  void invalidatePlacement() const;
 
   std::string m_name;
   // Not owning: the parent owns its children and unlinks them when it goes. A plain pointer,
@@ -153,6 +160,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObjectPtr m_mask;
   DisplayObject* m_maskOwner = nullptr;  // the object whose mask this is; it holds us
   std::uint64_t m_serial;
+  mutable std::uint64_t m_contentRevision = 0;
 };
 
 }  // namespace platform

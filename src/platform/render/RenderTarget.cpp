@@ -4,7 +4,13 @@
 
 #include <cairo.h>
 
+#include "platform/display/BitmapData.h"
+
 namespace platform {
+
+void RenderTarget::drew(const BitmapDataPtr& data) const {
+  if (uses) uses->bitmaps.push_back({data, data->version()});
+}
 
 bool isAlphaOnly(const ColorTransform& ct) {
   return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <cairo.h>
 
@@ -193,7 +194,19 @@ void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const 
 
 void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                          const ColorTransform& ct) {
-  const auto bounds = object.boundsThrough(toDevice, true);
+  // A filtered object is drawn with its registration point on a whole device pixel, so that
+  // its cached picture serves wherever it moves.
+  const bool filtered = !object.filters().empty();
+  Matrix local = toDevice;
+  int originX = 0;
+  int originY = 0;
+  if (filtered) {
+    originX = static_cast<int>(std::floor(toDevice.tx + 0.5));
+    originY = static_cast<int>(std::floor(toDevice.ty + 0.5));
+    local.tx = 0;
+    local.ty = 0;
+  }
+  const auto bounds = object.boundsThrough(local, true);
   if (!bounds || bounds->isEmpty()) return;
   FilterExtent reach;
   for (const auto& f : object.filters()) {
@@ -208,6 +221,10 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   cairo_identity_matrix(t.cr);
   cairo_clip_extents(t.cr, &cx0, &cy0, &cx1, &cy1);
   cairo_restore(t.cr);
+  cx0 -= originX;
+  cx1 -= originX;
+  cy0 -= originY;
+  cy1 -= originY;
   // Pixels outside the clip may still glow or blur into it.
   const int x0 =
       static_cast<int>(std::floor(std::max(bounds->left() - reach.left, cx0 - reach.right)));
@@ -221,19 +238,18 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   const int w = x1 - x0;
   const int h = y1 - y0;
 
-  Matrix shifted = toDevice;
+  Matrix shifted = local;
   shifted.tx -= x0;
   shifted.ty -= y0;
-  cairo_surface_t* group = m_pool.acquire(w, h);
-  {
-    cairo_t* gcr = cairo_create(group);
-    RenderTarget g{gcr, false, t.smoothAll};
-    drawContent(g, object, shifted, ColorTransform{});
-    drawChildren(g, object, shifted, ColorTransform{});
-    cairo_destroy(gcr);
+  // The group drawn now, which this call may change; a cached picture is only read.
+  cairo_surface_t* group = nullptr;
+  cairo_surface_t* source = nullptr;
+  if (filtered) {
+    source = filteredPicture(t, object, shifted, w, h).surface;
+  } else {
+    group = drawOffscreen(object, shifted, w, h, t.smoothAll, t.uses);
+    source = group;
   }
-  cairo_surface_flush(group);
-  applyFilters(group, object);
 
   cairo_surface_t* maskSurface = nullptr;
   if (auto mask = object.mask()) {
@@ -250,22 +266,32 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
 
   double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
   if (!isAlphaOnly(ct) || (maskSurface && alpha < 1)) {
+    if (!group) {
+      group = m_pool.acquire(w, h);
+      cairo_surface_flush(group);
+      cairo_surface_flush(source);
+      std::memcpy(cairo_image_surface_get_data(group), cairo_image_surface_get_data(source),
+                  static_cast<std::size_t>(cairo_image_surface_get_stride(group)) * h);
+      source = group;
+    }
     transformPixels(viewOf(group), ct);
+    cairo_surface_mark_dirty(group);
     alpha = 1;
   }
-  cairo_surface_mark_dirty(group);
 
   cairo_t* cr = t.cr;
+  const int deviceX = originX + x0;
+  const int deviceY = originY + y0;
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_operator(cr, operatorFor(object.blendMode()));
   if (object.blendMode() == BlendMode::Invert) {
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_mask_surface(cr, group, x0, y0);
+    cairo_mask_surface(cr, source, deviceX, deviceY);
   } else {
-    cairo_set_source_surface(cr, group, x0, y0);
+    cairo_set_source_surface(cr, source, deviceX, deviceY);
     if (maskSurface)
-      cairo_mask_surface(cr, maskSurface, x0, y0);
+      cairo_mask_surface(cr, maskSurface, deviceX, deviceY);
     else
       cairo_paint_with_alpha(cr, alpha);
   }
@@ -274,7 +300,43 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   m_pool.release(maskSurface);
 }
 
+cairo_surface_t* Renderer::drawOffscreen(const DisplayObject& object, const Matrix& toGroup,
+                                         int width, int height, bool smoothAll,
+                                         FilterCache::Uses* uses) {
+  cairo_surface_t* surface = m_pool.acquire(width, height);
+  cairo_t* cr = cairo_create(surface);
+  RenderTarget g{cr, false, smoothAll, uses};
+  drawContent(g, object, toGroup, ColorTransform{});
+  drawChildren(g, object, toGroup, ColorTransform{});
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  return surface;
+}
+
+const FilterCache::Picture& Renderer::filteredPicture(const RenderTarget& t,
+                                                      const DisplayObject& object,
+                                                      const Matrix& toGroup, int width,
+                                                      int height) {
+  const FilterCache::Placement placement{toGroup, width, height, t.smoothAll};
+  const FilterCache::Picture* picture = m_filterCache.find(object, placement);
+  if (!picture) {
+    FilterCache::Uses uses;
+    cairo_surface_t* surface = drawOffscreen(object, toGroup, width, height, t.smoothAll, &uses);
+    applyFilters(surface, object);
+    cairo_surface_mark_dirty(surface);
+    picture = &m_filterCache.store(object, placement, surface, std::move(uses));
+  }
+  // A picture drawn around this one holds only while this one does.
+  if (t.uses) {
+    t.uses->bitmaps.insert(t.uses->bitmaps.end(), picture->uses.bitmaps.begin(),
+                           picture->uses.bitmaps.end());
+    t.uses->pictures.push_back(&object);
+  }
+  return *picture;
+}
+
 void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& object) {
+  ++m_filterPasses;
   const PixelView px = viewOf(surface);
   for (const auto& f : object.filters()) {
     switch (f->kind()) {
@@ -297,6 +359,7 @@ void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& objec
 }
 
 void Renderer::endFrame() {
+  m_filterCache.endFrame();
   m_pool.trim();
   for (auto it = m_tinted.begin(); it != m_tinted.end();) {
     if (it->second.usedThisFrame) {

@@ -8,6 +8,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/declarations.h"
+#include "platform/render/FilterCache.h"
 #include "platform/render/SurfacePool.h"
 #include "platform/render/declarations.h"
 #include "platform/text/declarations.h"
@@ -23,7 +24,9 @@ namespace platform {
 // object with filters, a mask or a blend mode other than normal is drawn into an offscreen
 // group in device pixels first, then filtered, masked and composited with its alpha and
 // colour transform. Mask objects are drawn only as masks (by shape: their fills count as
-// opaque). Filters work in device pixels and are not scaled by the transform.
+// opaque). Filters work in device pixels and are not scaled by the transform. A filtered
+// object sits on whole device pixels, and its filtered picture is kept (FilterCache) and
+// drawn again from there while neither its content nor its filters changed.
 class Renderer {
  public:
   Renderer();
@@ -38,6 +41,10 @@ class Renderer {
   // The stage's frame, stage-sized; nullptr before the first render.
   cairo_surface_t* surface() const { return m_surface; }
   std::uint64_t redrawCount() const { return m_redrawCount; }
+  // How often an object's filters were applied (each filter list counts once).
+  std::uint64_t filterPassCount() const { return m_filterPasses; }
+  // The filtered pictures kept for the next frame.
+  std::size_t filterPictureCount() const { return m_filterCache.size(); }
   // The colour under the display list (0xAARRGGBB, opaque white unless set).
   void setBackground(std::uint32_t argb);
   std::uint32_t background() const { return m_background; }
@@ -74,6 +81,13 @@ class Renderer {
   cairo_surface_t* bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct);
   cairo_pattern_t* bitmapPattern(const Graphics::BeginBitmapFill& fill, const ColorTransform& ct,
                                  bool smoothAll);
+  // A pool surface of width × height with object's content and subtree drawn through toGroup.
+  // uses, when given, collects what the drawing used.
+  cairo_surface_t* drawOffscreen(const DisplayObject& object, const Matrix& toGroup, int width,
+                                 int height, bool smoothAll, FilterCache::Uses* uses);
+  // The object's filtered picture for this group, from the cache or drawn and filtered now.
+  const FilterCache::Picture& filteredPicture(const RenderTarget& t, const DisplayObject& object,
+                                              const Matrix& toGroup, int width, int height);
   void applyFilters(cairo_surface_t* surface, const DisplayObject& object);
   void endFrame();
 
@@ -90,7 +104,9 @@ class Renderer {
   bool m_forceRedraw = true;
   std::uint64_t m_redrawCount = 0;
   std::uint32_t m_background = 0xFFFFFFFF;
+  std::uint64_t m_filterPasses = 0;
   SurfacePool m_pool;
+  FilterCache m_filterCache{m_pool};
   std::unordered_map<const BitmapData*, TintedBitmap> m_tinted;
 };
 

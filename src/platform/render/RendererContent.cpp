@@ -228,6 +228,7 @@ void Renderer::flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct
       cairo_fill(cr);
     } else if (const auto* bitmap = std::get_if<Graphics::BeginBitmapFill>(s.fill)) {
       if (cairo_pattern_t* pattern = bitmapPattern(*bitmap, ct, t.smoothAll)) {
+        t.drew(bitmap->bitmap);
         cairo_set_source(cr, pattern);
         cairo_pattern_destroy(pattern);
         if (isAlphaOnly(ct) && ct.alphaMultiplier < 1) {
@@ -338,6 +339,7 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
                           const ColorTransform& ct) {
   const BitmapDataPtr& data = bitmap.bitmapData();
   if (!data || data->disposed() || !data->data()) return;
+  t.drew(data);
   const bool alphaOnly = isAlphaOnly(ct);
   const double alpha = alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0;
   cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct);

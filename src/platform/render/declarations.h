@@ -4,6 +4,7 @@
 
 namespace platform {
 
+class FilterCache;
 class Renderer;
 class SdlClipboard;
 class SdlInput;

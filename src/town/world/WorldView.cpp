@@ -13,7 +13,7 @@
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMapView.h"
 #include "town/TownType.h"
-#include "town/map/TownMapView.h"
+#include "town/TownMapView.h"
 #include "town/screen/ScreenView.h"
 #include "town/world/World.h"
 #include "town/world/WorldViewLang.h"

@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -401,6 +403,108 @@ TEST_F(RendererTest, RedrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(cairo_image_surface_get_width(renderer.surface()), 100);
   EXPECT_FALSE(renderer.render(stage));
   EXPECT_EQ(renderer.redrawCount(), 4u);
+}
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int h = cairo_image_surface_get_height(a);
+  const int stride = cairo_image_surface_get_stride(a);
+  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
+         h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
+         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                     static_cast<std::size_t>(stride) * h) == 0;
+}
+
+// A glowing name in a walking figure, and a blurred frame around a glowing picture: each
+// change either reuses the filtered pictures or filters again the ones it touched, and the
+// frame always equals what a renderer without kept pictures draws.
+TEST_F(RendererTest, FilteredPicturesAreKeptUntilTheirContentOrFiltersChange) {
+  const auto glow = std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 4, 1);
+  auto figure = std::make_shared<Sprite>();
+  auto name = std::make_shared<TextField>();
+  name->setWidth(80);
+  name->setHeight(24);
+  name->setHtmlText("<font color='#ffffff' size='14'>行者</font>");
+  name->setFilters({glow});
+  figure->addChild(name);
+  figure->setX(10.25);
+  figure->setY(20);
+  stage.addChild(figure);
+
+  auto pixels = std::make_shared<BitmapData>(8, 8, false, 0xFF0000FF);
+  auto picture = std::make_shared<Sprite>();
+  picture->addChild(std::make_shared<Bitmap>(pixels));
+  picture->setFilters({glow});
+  auto frame = std::make_shared<Sprite>();
+  frame->addChild(picture);
+  frame->setFilters({std::make_shared<BlurFilter>(2, 2, 1)});
+  frame->setX(120);
+  frame->setY(60);
+  stage.addChild(frame);
+  auto other = addShape(0x00FF00, 1, 150, 10, 10, 10);
+  render();
+  ASSERT_EQ(renderer.filterPassCount(), 3u);
+
+  ColorTransform reddish;
+  reddish.redOffset = 80;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int filtered;  // filter passes the next frame takes
+  };
+  const Case cases[] = {
+      {"another object moves", [&] { other->setX(other->x() + 3); }, 0},
+      {"the figure walks part of a pixel", [&] { figure->setX(figure->x() + 0.4); }, 0},
+      {"the figure walks further", [&] { figure->setX(figure->x() + 7.3); }, 0},
+      {"the name moves in the figure", [&] { name->setY(name->y() + 2); }, 0},
+      {"the figure fades", [&] { figure->setAlpha(0.5); }, 0},
+      {"the name is tinted", [&] { name->setColorTransform(reddish); }, 0},
+      {"another object moves after the tint", [&] { other->setX(other->x() + 3); }, 0},
+      {"the text changes", [&] { name->setHtmlText("<font color='#ffffff' size='14'>行</font>"); },
+       1},
+      {"the field widens", [&] { name->setWidth(90); }, 1},
+      {"the same filters are set again", [&] { name->setFilters({glow}); }, 1},
+      {"the figure scales", [&] { figure->setScaleX(1.5); }, 1},
+      {"the picture moves in its frame", [&] { picture->setX(2); }, 1},
+      {"a bitmap's pixels change in place", [&] { pixels->setPixel(0, 0, 0xFFFFFF); }, 2},
+      {"a child joins the frame", [&] { frame->addChild(std::make_shared<Shape>()); }, 1},
+      {"the frame goes half out of view", [&] { frame->setX(196); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::uint64_t before = renderer.filterPassCount();
+    c.apply();
+    render();
+    EXPECT_EQ(renderer.filterPassCount() - before, static_cast<std::uint64_t>(c.filtered));
+    Renderer fresh;
+    fresh.render(stage);
+    EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
+  }
+}
+
+TEST_F(RendererTest, FilteredPicturesGoWithTheirObjects) {
+  auto name = std::make_shared<TextField>();
+  name->setText("name");
+  name->setFilters({std::make_shared<GlowFilter>()});
+  stage.addChild(name);
+  render();
+  EXPECT_EQ(renderer.filterPictureCount(), 1u);
+
+  name->setVisible(false);
+  render();
+  EXPECT_EQ(renderer.filterPictureCount(), 0u) << "a picture not drawn in a frame is let go";
+  name->setVisible(true);
+  render();
+  EXPECT_EQ(renderer.filterPassCount(), 2u);
+
+  stage.removeChild(name);
+  name.reset();
+  auto next = std::make_shared<TextField>();
+  next->setText("next");
+  next->setFilters({std::make_shared<GlowFilter>()});
+  stage.addChild(next);
+  render();
+  EXPECT_EQ(renderer.filterPassCount(), 3u) << "a new object never takes a gone one's picture";
+  EXPECT_EQ(renderer.filterPictureCount(), 1u);
 }
 
 TEST(DrawToBitmapTest, DrawsAShapeThroughAMatrixAndClip) {
