@@ -45,12 +45,9 @@ class FunctionOpenView;
 namespace town {
 class ScreenView;
 class TownMapView;
-<<<<<<< HEAD
+class KeysView;
 class WorldView;
 }  // namespace town
-=======
-class KeysView;
-}
 namespace mission {
 class MissionMapView;
 }
@@ -60,7 +57,6 @@ class WorldBossMapView;
 namespace familywar {
 class FamilyWarMapView;
 }
->>>>>>> main
 namespace chat {
 class MailView;
 class FriendListView;
@@ -123,15 +119,12 @@ class View : public ViewBase {
   std::shared_ptr<shell::SendBugView> sendBug();
   std::shared_ptr<hud::ToolbarView> toolbar();
   std::shared_ptr<town::TownMapView> townMap();
-<<<<<<< HEAD
   std::shared_ptr<town::WorldView> world();
-=======
   std::shared_ptr<town::ScreenView> screen();
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();
->>>>>>> main
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
