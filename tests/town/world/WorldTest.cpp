@@ -1,5 +1,3 @@
-#include "town/world/World.h"
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "scene/IWorldFrame.h"
 #include "town/TownType.h"
+#include "town/world/World.h"
 
 namespace town {
 namespace {
