@@ -8,6 +8,8 @@ namespace timedevent {
 class WorldBossMapView : public town::MapViewBase {
  public:
   void init() override;
+  // Makes the world-boss scene the current scene and enters that town.
+  void gotoBossTown(int townId);
 };
 
 }  // namespace timedevent

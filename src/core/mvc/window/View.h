@@ -46,7 +46,8 @@ namespace town {
 class ScreenView;
 class TownMapView;
 class KeysView;
-}
+class WorldView;
+}  // namespace town
 namespace mission {
 class MissionMapView;
 }
@@ -118,6 +119,7 @@ class View : public ViewBase {
   std::shared_ptr<shell::SendBugView> sendBug();
   std::shared_ptr<hud::ToolbarView> toolbar();
   std::shared_ptr<town::TownMapView> townMap();
+  std::shared_ptr<town::WorldView> world();
   std::shared_ptr<town::ScreenView> screen();
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
