@@ -8,6 +8,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
@@ -22,6 +23,7 @@
 #include "scene/MapKey.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip2View.h"
+#include "town/screen/ScreenView.h"
 
 namespace core {
 
@@ -39,6 +41,7 @@ View::Services startupServices() {
   services.createLoadingPanel = [] {
     Engine::view()->getView<launcher::PanelLoadingView>()->show();
   };
+  services.showScreen = [] { Engine::view()->screen()->show(); };
   services.showTip = [](const std::string& title, const std::optional<std::string>& content,
                         int type) { Engine::view()->tip2V()->showTip(title, content, type); };
   services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
@@ -49,6 +52,8 @@ View::Services startupServices() {
   services.keyUpHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyUpHandler(event);
   };
+  services.sceneEntering = [](int type) { Engine::view()->toolbar()->sceneEntering(type); };
+  services.sceneEntered = [](int type) { Engine::view()->toolbar()->sceneEntered(type); };
   services.playerAmounts = [] {
     const character::PlayerRoleInfo* info = Engine::ctrl()->playerCtrl()->roleInfo();
     if (info == nullptr) return View::PlayerAmounts{};

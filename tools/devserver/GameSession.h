@@ -71,6 +71,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onOpenBox(const core::ValueList& values);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
+  void onBuyPower(const core::ValueList& values);
+  void onSystemSetting(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -102,6 +104,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int m_serverId = 0;
   // The role that entered the scene on this connection; its items answer the item requests.
   std::string m_role;
+  // The role's action points, today's purchases of them and its sound setting, kept for
+  // the connection.
+  std::int64_t m_actionPoints = 200;
+  std::int64_t m_powerBuys = 0;
+  std::int64_t m_soundMute = 0;
 };
 
 }  // namespace devserver

@@ -42,7 +42,8 @@ class ToolbarView;
 }  // namespace hud
 namespace town {
 class TownMapView;
-}
+class ScreenView;
+}  // namespace town
 namespace chat {
 class MailView;
 class FriendListView;
@@ -105,6 +106,7 @@ class View : public ViewBase {
   std::shared_ptr<shell::SendBugView> sendBug();
   std::shared_ptr<hud::ToolbarView> toolbar();
   std::shared_ptr<town::TownMapView> townMap();
+  std::shared_ptr<town::ScreenView> screen();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
