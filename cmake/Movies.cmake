@@ -57,7 +57,8 @@ endfunction()
 
 # vorn_pack_movies(): packs every assets/dev/*.movie folder into the package's assets/
 # folder, every assets/dev/package/*.movie folder (the game movie) into the package root, and
-# every assets/dev/mingpai_effect/*.movie folder (the effect movies) into assets/mingpai_effect/;
+# every assets/dev/mingpai_effect/*.movie folder (the effect movies) into assets/mingpai_effect/,
+# every assets/dev/addons/*.movie folder (the add-on movies) into assets/addons/;
 # the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/, and the
 # figure strips, effects and portals of assets/dev/roles/ to the same folders under assets/roles/.
 # The plain-file places are copied (vorn_plain_files): the scene folders and building pictures
@@ -66,6 +67,7 @@ function(vorn_pack_movies)
   set(outputs)
   foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|"
                          "assets/dev/mingpai_effect|assets/mingpai_effect/"
+                         "assets/dev/addons|assets/addons/"
                          "assets/dev/icons/process_tips|assets/icons/process_tips/"
                          "assets/dev/roles/screen/stand|assets/roles/screen/stand/"
                          "assets/dev/roles/screen/run|assets/roles/screen/run/"

@@ -193,7 +193,74 @@ def house():
     ])
 
 
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                hit = not hit
+        return hit
+
+    return inside
+
+
+# Item pictures, 50 × 50 like a bag slot's inside: a framed tile with the item drawn on it.
+def item_icon(back, layers):
+    return draw(50, 50, [(box(0, 0, 50, 50), (60, 45, 25)), (box(2, 2, 48, 48), back)] + layers)
+
+
+def potion():
+    return item_icon((70, 40, 40), [
+        (box(21, 8, 29, 18), (200, 190, 170)), (box(19, 6, 31, 9), (120, 80, 40)),
+        (disc(25, 31, 13), (230, 230, 240)), (disc(25, 32, 11), (220, 50, 60)),
+        (disc(20, 27, 3), (255, 180, 180))])
+
+
+def sword():
+    return item_icon((40, 45, 60), [
+        (stroke([(14, 36), (38, 10)], 3.2), (215, 220, 230)),
+        (stroke([(13, 29), (21, 37)], 2.5), (190, 150, 50)),
+        (stroke([(8, 42), (16, 34)], 2.5), (120, 70, 30))])
+
+
+def cloth():
+    return item_icon((35, 55, 35), [
+        (polygon([(16, 8), (34, 8), (45, 18), (39, 24), (36, 21), (36, 43), (14, 43), (14, 21),
+                  (11, 24), (5, 18)]), (120, 200, 110)),
+        (polygon([(21, 8), (29, 8), (25, 14)]), (35, 55, 35))])
+
+
+def luck_stone():
+    return item_icon((30, 40, 60), [
+        (polygon([(25, 6), (43, 20), (25, 44), (7, 20)]), (20, 100, 160)),
+        (polygon([(25, 11), (37, 20), (25, 37), (13, 20)]), (0, 174, 239)),
+        (disc(20, 17, 2.5), (220, 245, 255))])
+
+
 # A picture named ".jpg" is written as PNG too: the image decoder reads either by content.
+def triangle(a, b, c):
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+    def inside(x, y):
+        s1, s2, s3 = side(a, b, x, y), side(b, c, x, y), side(c, a, x, y)
+        return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+
+    return inside
+
+
+def guide_arrow_lr():
+    """The horizontal guide bubble: a body for the text and a pointer on the right."""
+    return draw(180, 66, [(box(0, 6, 150, 60), (120, 70, 10)), (box(2, 8, 148, 58), (250, 200, 60)),
+                          (triangle((148, 13), (180, 33), (148, 53)), (250, 200, 60))])
+
+
+def guide_arrow_tb():
+    """The vertical guide bubble: a body for the text and a pointer at the bottom."""
+    return draw(130, 75, [(box(0, 0, 130, 50), (120, 70, 10)), (box(2, 2, 128, 48), (250, 200, 60)),
+                          (triangle((45, 48), (85, 48), (65, 75)), (250, 200, 60))])
+
+
 PICTURES = [
     ("launcher.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (20, 40, 80), (5, 10, 20))),
     ("launcher.movie/img/ball.png", 16, 16, ball),
@@ -218,7 +285,13 @@ PICTURES = [
     ("map/town/YueHeCun/map.movie/middle.png", 1875, 487, town_back_middle),
     ("map/town/YueHeCun/map.movie/top.png", 1875, 40, town_back_top),
     ("map/town/YueHeCun/map.movie/name.png", 120, 30, town_name),
+    ("icons/goods/12010001.jpg", 50, 50, potion),
+    ("icons/goods/10010001.jpg", 50, 50, sword),
+    ("icons/goods/10020001.jpg", 50, 50, cloth),
+    ("icons/goods/12040001.jpg", 50, 50, luck_stone),
     ("map.movie/img/name_low.png", 240, 44, lambda: blocks(240, 44, [(0, 0, 240, 44, (26, 18, 8, 200))])),
+    ("guide.movie/img/arrow_lr.png", 180, 66, guide_arrow_lr),
+    ("guide.movie/img/arrow_tb.png", 130, 75, guide_arrow_tb),
 ]
 
 

@@ -19,6 +19,8 @@ class ActivitiesView : public core::SubView {
   // Also puts out the button's highlight.
   void removeActivity(const std::string& type);
   void visibleBtnEffect(const std::string& type, const std::string& sign, bool on);
+  // Rebuilds the buttons that the feature switches decide; the bar is not built yet.
+  void update() {}
 
   bool hasActivity(const std::string& type) const { return m_buttons.count(type) != 0; }
   bool highlighted(const std::string& type) const { return m_lit.count(type) != 0; }

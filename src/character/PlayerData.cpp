@@ -14,6 +14,7 @@
 #include "platform/core/Loop.h"
 #include "timedevent/MengYanData.h"
 #include "town/Mod_Town.h"
+#include "town/TaskData.h"
 
 namespace character {
 
@@ -198,6 +199,7 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       level = now;
       items::ItemInfo::roleLv() = static_cast<int>(now);
       items::ItemInfo::playerlv() = static_cast<int>(now);
+      if (_data != nullptr) _data->task()->updateAcceptableList();
       if (before != 0) {
         if (now != before) isLevelUp = true;
         send(core::GameEvent::Player_Level_Change);

@@ -20,6 +20,7 @@
 #include "platform/core/ByteArray.h"
 #include "progress/HeLuoData.h"
 #include "shell/alert/AlertView.h"
+#include "town/TaskData.h"
 
 namespace character {
 
@@ -83,6 +84,11 @@ const std::map<std::int32_t, Reaction>& reactions() {
          // No detail comes for the refused request: only its own callback goes.
          if (player.data() != nullptr)
            player.data()->cancelRequest(Mod_Player::Get_OtherPlayer_Detail);
+         return false;
+       }},
+      {OperatorResult::QUEST_ABANDON_SUCCESS,
+       [](PlayerData& player, core::View*, std::int32_t parameter) {
+         if (player.data() != nullptr) player.data()->task()->GiveupTask(parameter);
          return false;
        }},
       {OperatorResult::SIT_ONLINE_TWO_HOURS,

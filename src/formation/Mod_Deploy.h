@@ -14,6 +14,9 @@ class Mod_Deploy {
   static constexpr const char* NAME = "Mod_Deploy";
   static constexpr int MODULE = 4;
 
+  // The formation list; its entries come with the formation feature.
+  static inline const core::ActionRecord Deploy_List{
+      .protocol_req = 500, .protocol_res = 503, .ignore = true, .module = MODULE, .action = 0};
   static inline const core::ActionRecord Active_Deploy{
       .protocol_req = 502,
       .protocol_res = 130,

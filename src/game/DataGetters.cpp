@@ -9,9 +9,12 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "hud/EventQueueData.h"
+#include "hud/GuideData.h"
 #include "items/ItemData.h"
 #include "timedevent/MengYanData.h"
+#include "town/MapData.h"
 #include "town/NpcData.h"
+#include "town/TaskData.h"
 
 namespace core {
 
@@ -26,8 +29,11 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
+      {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
+      {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
+      {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -12,6 +12,7 @@
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
+#include "launcher/InitLoadingView.h"
 #include "launcher/LoadView.h"
 #include "launcher/PanelLoadingView.h"
 #include "launcher/URI.h"
@@ -20,9 +21,11 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "scene/FramePool.h"
 #include "scene/MapKey.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip2View.h"
+#include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 
 namespace core {
@@ -41,10 +44,18 @@ View::Services startupServices() {
   services.createLoadingPanel = [] {
     Engine::view()->getView<launcher::PanelLoadingView>()->show();
   };
-  services.showScreen = [] { Engine::view()->screen()->show(); };
   services.showTip = [](const std::string& title, const std::optional<std::string>& content,
                         int type) { Engine::view()->tip2V()->showTip(title, content, type); };
   services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
+  services.showScreen = [] { Engine::view()->screen()->show(); };
+  // The first steps of every scene switch: the start-up loading screen goes, the scene kind
+  // is kept, the per-scene frame cache is emptied and the HUD takes the scene's settings.
+  services.sceneEntering = [](int type) {
+    Engine::view()->getView<launcher::InitLoadingView>()->close();
+    town::MapViewBase::state() = type;
+    scene::FramePool::destroyTempCache();
+    Engine::view()->toolbar()->sceneEntering(type);
+  };
   services.initKey = [] { scene::MapKey::initKey(); };
   services.keyDownHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyDownHandler(event);
@@ -52,7 +63,6 @@ View::Services startupServices() {
   services.keyUpHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyUpHandler(event);
   };
-  services.sceneEntering = [](int type) { Engine::view()->toolbar()->sceneEntering(type); };
   services.sceneEntered = [](int type) { Engine::view()->toolbar()->sceneEntered(type); };
   services.playerAmounts = [] {
     const character::PlayerRoleInfo* info = Engine::ctrl()->playerCtrl()->roleInfo();

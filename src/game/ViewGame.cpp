@@ -18,7 +18,7 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/processtips/ProcessTipsView.h"
-#include "shell/tip/Tip.h"
+#include "shell/tip/TipView.h"
 #include "ui/CustomMouseCursor.h"
 #include "ui/Image.h"
 #include "ui/ImageEvent.h"
@@ -72,7 +72,9 @@ void View::setSceneStatics() {
   MapStatic::FolderNPC() = launcher::URI::npcIconUrl();
   MapStatic::getVersion() = [](const std::string& path) { return launcher::URI::getVersion(path); };
   items::BoxGrid::dragLayer() = _structure->tipLayer();
-  items::BoxGrid::tip() = &shell::Tip::getInstance();
+  // Through the view's tip service, which puts the tip on the tip layer: the slots' hover
+  // tips and the pinned item tooltips show there.
+  items::BoxGrid::tip() = &tipV()->tip();
   items::BoxGrid::initStatic();
 }
 

@@ -14,10 +14,16 @@ class GuideView : public core::SubView {
 
   // Shows the parked arrows that point at bag slots.
   void showDelayTipWithItem() {}
+  // Retries the parked arrows that wait for no window.
+  void showDelayTipWithOutView() {}
   // Shows the parked arrows whose target window is that view.
   void showDelayTip(const core::SubView&) {}
   // Removes the arrows that point at items of that table id.
   void closeItemTip(int) {}
+  // Shows what the pending tips ask for.
+  void triggerTip() {}
+  // Removes the tip of that guide id.
+  void delTip(int) {}
 };
 
 }  // namespace hud

@@ -1,9 +1,91 @@
 #include "hud/GuidesType.h"
 
+#include <cstdlib>
+#include <map>
+
+#include <pugixml.hpp>
+
+#include "core/RunContext.h"
 #include "launcher/Config.h"
+#include "platform/formats/Xml.h"
 
 namespace hud {
 
-void GuidesType::init() { Guides_XML = launcher::Config::section("Guides"); }
+namespace {
+
+struct State {
+  pugi::xml_node Guides_XML;
+  std::map<int, GuidesType::GuidePtr> rows;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+
+GuidesType::GuidePtr builtIn(int id) {
+  auto row = std::make_shared<GuidesType::Guide>();
+  row->id = id;
+  row->functionid = -1;
+  row->controlParent = "-1";
+  row->tipid = -1;
+  row->donedquestid = "-1";
+  if (id == 0) {
+    row->ui = "-1";
+    row->control = "-1";
+    row->dir = "left";
+    row->text = "有空闲队列可用";
+  } else {
+    row->ui = "toolbar";
+    row->control = "_fullscreen";
+    row->x = 22;
+    row->y = 22;
+    row->dir = "top";
+    row->text = "点击全屏游戏";
+  }
+  return row;
+}
+
+GuidesType::GuidePtr readRow(pugi::xml_node node) {
+  const auto text = [&node](const char* name) { return platform::Xml::attribute(node, name); };
+  const auto number = [&text](const char* name) { return std::atoi(text(name).c_str()); };
+  auto row = std::make_shared<GuidesType::Guide>();
+  row->id = number("id");
+  row->type = number("type");
+  row->functionid = number("functionid");
+  row->ui = text("ui");
+  row->control = text("control");
+  row->controlParent = text("controlParent");
+  row->x = number("x");
+  row->y = number("y");
+  row->dir = text("dir");
+  row->text = text("text");
+  row->tiptype = number("tiptype");
+  row->tipid = number("tipid");
+  row->donedquestid = text("donedquestid");
+  return row;
+}
+
+}  // namespace
+
+void GuidesType::init() {
+  State& s = state();
+  s.Guides_XML = launcher::Config::section("Guides");
+  s.rows.clear();
+}
+
+GuidesType::GuidePtr GuidesType::getGuideById(int id) {
+  State& s = state();
+  if (const auto found = s.rows.find(id); found != s.rows.end()) return found->second;
+  GuidePtr row;
+  if (id == 0 || id == -1) {
+    row = builtIn(id);
+  } else {
+    for (const pugi::xml_node& node : platform::Xml::rowsWhere(s.Guides_XML, "id", id)) {
+      if (std::string(node.name()) != "Guide") continue;
+      row = readRow(node);
+      break;
+    }
+    if (!row) row = std::make_shared<Guide>();
+  }
+  return s.rows.emplace(id, row).first->second;
+}
 
 }  // namespace hud

@@ -115,7 +115,7 @@ ItemPtr ItemBase::GetItemByGUID(const std::string& guid) {
 }
 
 void ItemBase::Init() {
-  setConfig(ItemType::getItemInfoById(_tableId));
+  setConfig();
   _ShopSaleValue = ItemType::intField(config(), "price");
   _countCur = 1;
 }
@@ -131,10 +131,10 @@ void ItemBase::applyRecord(const Record& record) {
   _countCur = record.value;
 }
 
-void ItemBase::release() { _config = nullptr; }
+void ItemBase::release() { _configured = false; }
 
 const ItemType::Record& ItemBase::config() const {
-  return _config != nullptr ? *_config : emptyRecord();
+  return _configured ? ItemType::getItemInfoById(_tableId, _configLevel) : emptyRecord();
 }
 
 void ItemBase::place(int container, int slot) {

@@ -112,7 +112,11 @@ class ItemBase {
   ItemBase(int tableId, int classId) : _tableId(tableId), _classId(classId) {}
   // Takes the record and price of the table id and a count of 1.
   virtual void Init();
-  void setConfig(const ItemType::Record& record) { _config = &record; }
+  // Reads the record of the table id at that level from now on.
+  void setConfig(int level = 0) {
+    _configLevel = level;
+    _configured = true;
+  }
 
   int _Id = 0;
   int _tableId;
@@ -120,7 +124,10 @@ class ItemBase {
   int _countCur = 0;
   std::string _guid;
   int _bind = 0;
-  const ItemType::Record* _config = nullptr;  // in the lookups' cache, which lasts the run
+  // Which record config() reads. It is looked up at each read, not kept: the configuration
+  // bootstrap reads the tables again, and items listed before it must then see the new rows.
+  bool _configured = false;
+  int _configLevel = 0;
   int _vectorPos = -1;
   int _vectorType = -1;
   std::string _ownerGuid = "ffffffffffffffff";

@@ -12,7 +12,7 @@ void ItemMingHun::applyRecord(const Record& record) {
 
 void ItemMingHun::level(int value) {
   _level = value;
-  setConfig(ItemType::getItemInfoById(_tableId, value));
+  setConfig(value);
   _ShopSaleValue = 0;
 }
 

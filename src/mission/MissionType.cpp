@@ -46,8 +46,7 @@ std::string MissionType::getMissionSign(int id, bool inWar) {
   if (std::atoi(mission.at("type").c_str()) == 3) {
     sign = "JiaZu";
   } else {
-    const auto town = town::TownType::towns.find(std::atoi(mission.at("mapid").c_str()));
-    if (town != town::TownType::towns.end()) sign = town->second.at("url");
+    sign = town::TownType::getSign(std::atoi(mission.at("mapid").c_str()));
     sign += "/" + mission.at("url");
   }
   if (inWar) sign += "/war_icon.png";

@@ -10,7 +10,7 @@
 #include "scene/FrameSprite.h"
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMap.h"
-#include "town/TownMap.h"
+#include "town/map/TownMap.h"
 #include "ui/Image.h"
 
 namespace scene {

@@ -30,15 +30,12 @@ State& state() { return core::RunContext::current().get<State>(); }
 
 // The town row of a sign or an id; none when the town table has no such row.
 const CustomObject::Record* townBySign(const std::string& sign) {
-  for (const auto& [id, town] : town::TownType::towns)
+  for (const auto& [id, town] : town::TownType::towns())
     if (town.at("url") == sign) return &town;
   return nullptr;
 }
 
-const CustomObject::Record* townById(int id) {
-  const auto found = town::TownType::towns.find(id);
-  return found == town::TownType::towns.end() ? nullptr : &found->second;
-}
+const CustomObject::Record* townById(int id) { return town::TownType::getTown(id); }
 
 // The record's kind, name, addresses in the folder under `root` (a refused folder gives
 // empty addresses, which load as failures) and its music.

@@ -255,8 +255,8 @@ void MapSprite::addPlayer(const std::shared_ptr<character::PlayerInfo>& record) 
 }
 
 void MapSprite::colourFamily(character::PlayerInfo& record) const {
-  const bool ownFamily = record.isMine || (_player && _player->info &&
-                                           record.factionId == _player->info->factionId);
+  const bool ownFamily =
+      record.isMine || (_player && _player->info && record.factionId == _player->info->factionId);
   record.factionColor = ownFamily ? FAMILY_GREEN : character::PlayerInfo::NAME_COLOR;
 }
 
@@ -281,11 +281,15 @@ void MapSprite::mapMouseMoveHandler(platform::MouseEvent& event) {
   const std::int64_t clock = now();
   if (_intervalMove && clock - *_intervalMove < HOVER_EVERY_MS) return;
   _intervalMove = clock;
+  updateFocusAvatar(figureAtPointer(event));
+}
+
+std::shared_ptr<AvatarBase> MapSprite::figureAtPointer(const platform::MouseEvent& event) const {
   std::shared_ptr<AvatarBase> figure =
       figureOf(dynamic_cast<platform::DisplayObject*>(event.target()));
   if (figure && !drawnAt(*figure, event.stageX, event.stageY))
     figure = figureUnder(event.stageX, event.stageY);
-  updateFocusAvatar(figure);
+  return figure;
 }
 
 std::shared_ptr<AvatarBase> MapSprite::figureUnder(double stageX, double stageY) const {

@@ -176,6 +176,8 @@ class MapSprite : public MapSpriteBase {
   // Highlights the figure under the pointer at most every 50 ms: the target's figure, or where
   // its pixel there is see-through, the front-most NPC or visibly drawn figure under it.
   void mapMouseMoveHandler(platform::MouseEvent& event);
+  // The figure under the event's point, as the highlight finds it.
+  std::shared_ptr<AvatarBase> figureAtPointer(const platform::MouseEvent& event) const;
   void mapPlayerLayerMouseOutHandler(platform::MouseEvent& event);
   // The figure loses its filters when another takes the highlight; the own figure gets none.
   virtual void updateFocusAvatar(const std::shared_ptr<AvatarBase>& figure);
@@ -184,6 +186,8 @@ class MapSprite : public MapSpriteBase {
   // Figures in ascending depth order when a sort is due; other children end up above them.
   void updateAvatarDepth();
   void stopPlayer();
+  // The client clock in milliseconds.
+  std::int64_t now() const;
 
   std::map<std::string, std::shared_ptr<MapPlayerAvatar>> _playerList;
   std::map<std::string, std::shared_ptr<MapMonsterAvatar>> _monsterList;
@@ -214,7 +218,6 @@ class MapSprite : public MapSpriteBase {
   void removeLead();
   void showAutoFindWay();
   void removeAutoFindWay();
-  std::int64_t now() const;
   std::shared_ptr<AvatarBase> figureUnder(double stageX, double stageY) const;
 
   bool m_buttonDown = false;

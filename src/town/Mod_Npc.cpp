@@ -8,19 +8,24 @@ namespace town {
 
 const core::ActionList& Mod_Npc::Actions() {
   static const core::ActionList list{
-      {"OpenShop", &OpenShop},     {"SellItem", &SellItem},           {"BuyItem", &BuyItem},
-      {"Repurchase", &Repurchase}, {"FamilyOperate", &FamilyOperate},
+      {"ShowEventList", &ShowEventList},
+      {"OpenShop", &OpenShop},
+      {"Repurchase", &Repurchase},
   };
   return list;
 }
 
 void Mod_Npc::registerHandlers(core::Data& data) {
   const auto npc = data.npc();
+  data.registerDataCallback(ShowEventList,
+                            [npc](const core::Reply& reply) { npc->ShowEventList(reply.body); });
   data.registerDataCallback(
       OpenShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
   const auto item = data.Item();
   data.registerDataCallback(Repurchase,
                             [item](const core::Reply& reply) { item->Repurchase(reply.body); });
+  data.registerDataCallback(Keys, [npc](const core::Reply& reply) { npc->HandleKey(reply.body); });
+  // Reply 147 moves the own player: the player table binds it.
 }
 
 }  // namespace town

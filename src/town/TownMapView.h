@@ -2,16 +2,17 @@
 
 #include <optional>
 
-#include "core/mvc/window/SubView.h"
+#include "town/map/MapViewBase.h"
 
 namespace town {
 
-// The town scene.
-class TownMapView : public core::SubView {
+// The town scene view.
+class TownMapView : public MapViewBase {
  public:
-  void show() override {}
-  void close() override {}
-  void clear() override {}
+  void init() override;
+  // Makes the town the current scene and asks to enter it.
+  void gotoTownAtId(int townId, bool fromWar = true);
+  void prepareEnterTownCallback() override;
 
   // Shows (true) or hides the other players in the town; kept for the run.
   void otherVisible(bool visible);
@@ -20,6 +21,11 @@ class TownMapView : public core::SubView {
   void moveToNPCAtId(int npcId);
   // The NPC the player was last sent to; none before the first walk.
   std::optional<int> npcTarget() const { return m_npcTarget; }
+
+ protected:
+  // Once the own record has arrived the town stands.
+  void RequestBaseAttrCallback(bool fromWar) override;
+  void enterMapComplete() override;
 
  private:
   bool m_otherVisible = true;

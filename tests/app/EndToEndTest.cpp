@@ -1,10 +1,6 @@
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -12,22 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "DevServerRun.h"
 #include "devserver/Accounts.h"
 #include "platform/image/ImageDecoder.h"
 #include "support/ChildProcess.h"
-#include "support/TempDir.h"
 
 namespace {
+
+using apptest::readFile;
 
 constexpr auto kDeadline = std::chrono::seconds(90);
 constexpr auto kPollStep = std::chrono::milliseconds(50);
 // Far past the deadline: the test stops the client itself once it has seen what it waits for.
 constexpr const char* kQuitAfter = "300";
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool eventually(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + kDeadline;
@@ -42,23 +35,16 @@ bool eventually(const std::function<bool()>& done) {
 // client run has storage of its own and a fresh screenshot.
 class EndToEndTest : public ::testing::Test {
  protected:
-  void startServer() {
-    server.emplace(VORN_DEVSERVER_EXE,
-                   std::vector<std::string>{"--http-port", "0", "--game-port", "0", "--resources",
-                                            VORN_ASSET_DIR, "--db", accounts().string(), "--log",
-                                            log().string(), "--settings", VORN_DEV_SETTINGS});
-    const std::string ports = server->firstLine();
-    ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
-  }
+  void startServer() { ASSERT_TRUE(run.start()) << run.ports; }
 
   std::unique_ptr<support::ChildProcess> startClient(const std::string& uid) {
     return std::make_unique<support::ChildProcess>(
         VORN_CLIENT_EXE,
-        std::vector<std::string>{"--headless", "--server", "127.0.0.1:" + std::to_string(game),
-                                 "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
-                                 "--package", VORN_ASSET_DIR, "--storage", (dir / uid).string(),
-                                 "--uid", uid, "--settings", VORN_DEV_SETTINGS, "--quit-after",
-                                 kQuitAfter, "--screenshot", screenshot(uid).string()});
+        std::vector<std::string>{
+            "--headless", "--server", "127.0.0.1:" + std::to_string(run.game), "--resources",
+            "http://127.0.0.1:" + std::to_string(run.http) + "/", "--package", VORN_ASSET_DIR,
+            "--storage", (dir / uid).string(), "--uid", uid, "--settings", VORN_DEV_SETTINGS,
+            "--quit-after", kQuitAfter, "--screenshot", screenshot(uid).string()});
   }
 
   // Waits until the server has logged every line, in any order.
@@ -74,14 +60,12 @@ class EndToEndTest : public ::testing::Test {
     return ::testing::AssertionFailure() << "the server logged:\n" << readFile(log());
   }
 
-  std::filesystem::path accounts() const { return dir / "accounts.sqlite"; }
-  std::filesystem::path log() const { return dir / "devserver.log"; }
+  std::filesystem::path accounts() const { return run.accounts(); }
+  std::filesystem::path log() const { return run.logFile(); }
   std::filesystem::path screenshot(const std::string& uid) const { return dir / (uid + ".png"); }
 
-  support::TempDir dir;
-  std::optional<support::ChildProcess> server;
-  unsigned http = 0;
-  unsigned game = 0;
+  apptest::DevServerRun run;
+  const std::filesystem::path& dir = run.dir.path();
 };
 
 // The number of distinct colours of a PNG file; 0 when it does not decode.

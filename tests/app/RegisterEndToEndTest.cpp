@@ -1,59 +1,34 @@
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ClientSession.h"
-#include "CommandLine.h"
+#include "DevServerRun.h"
 #include "core/mvc/window/View.h"
 #include "platform/text/TextField.h"
 #include "shell/register/DramaRegisterView.h"
 #include "shell/register/Register.h"
 #include "shell/register/RegisterView.h"
-#include "support/ChildProcess.h"
 #include "support/Tap.h"
-#include "support/TempDir.h"
 
 namespace {
 
-constexpr auto kDeadline = std::chrono::seconds(60);
+using apptest::runUntil;
 
 const char* const kRoles[] = {"_JingLingNan", "_JingLingNv", "_RenLeiNan",
                               "_RenLeiNv",    "_XiuLuoNan",  "_XiuLuoNv"};
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The development server on free loopback ports and the client in this process, headless,
 // with its own storage; the account is new, so the login leads to character creation.
 TEST(RegisterEndToEndTest, NewUserCreatesARoleWatchesTheStoryAndAsksForItsScene) {
-  support::TempDir dir;
-  const auto log = dir / "devserver.log";
-  support::ChildProcess server(
-      VORN_DEVSERVER_EXE,
-      {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR, "--db",
-       (dir / "accounts.sqlite").string(), "--log", log.string(), "--settings", VORN_DEV_SETTINGS});
-  const std::string ports = server.firstLine();
-  unsigned http = 0;
-  unsigned game = 0;
-  ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
+  apptest::DevServerRun run;
+  ASSERT_TRUE(run.start()) << run.ports;
 
-  ClientSession session(CommandLine::parse(
-      {"--headless", "--server", "127.0.0.1:" + std::to_string(game), "--resources",
-       "http://127.0.0.1:" + std::to_string(http) + "/", "--package", VORN_ASSET_DIR, "--storage",
-       (dir / "storage").string(), "--uid", "newcomer-7", "--settings", VORN_DEV_SETTINGS}));
+  ClientSession session(run.client("newcomer-7"));
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();
-  const auto until = [&loop](const std::function<bool()>& done) {
-    return loop.runUntil(done, kDeadline);
-  };
 
-  ASSERT_TRUE(until([] {
+  ASSERT_TRUE(runUntil(loop, [] {
     return core::View::hasInstance() && core::View::getInstance().hasResource("Register") &&
            core::View::getInstance().registerView()->layout() != nullptr;
   }));
@@ -73,20 +48,19 @@ TEST(RegisterEndToEndTest, NewUserCreatesARoleWatchesTheStoryAndAsksForItsScene)
 
   support::tapCentre(stage, *layout->getChild("_start"));
   const auto drama = view.dramaRegister();
-  ASSERT_TRUE(until([&drama] { return drama->layout() != nullptr && drama->inStage(); }));
+  ASSERT_TRUE(runUntil(loop, [&drama] { return drama->layout() != nullptr && drama->inStage(); }));
   EXPECT_FALSE(view.registerView()->inStage());
-  EXPECT_TRUE(until([&log] {
-    const std::string text = readFile(log);
-    return text.find("name \"风行者\": SUCCEED") != std::string::npos;
-  })) << readFile(log);
+  EXPECT_TRUE(runUntil(loop, [&run] {
+    return run.log().find("name \"风行者\": SUCCEED") != std::string::npos;
+  })) << run.log();
 
   // The story's end continues the login: the new role asks for its scene.
-  ASSERT_TRUE(until([&drama] { return drama->layout() == nullptr; }));
+  ASSERT_TRUE(runUntil(loop, [&drama] { return drama->layout() == nullptr; }));
   EXPECT_FALSE(drama->inStage());
-  EXPECT_TRUE(until([&log] {
-    const std::string text = readFile(log);
+  EXPECT_TRUE(runUntil(loop, [&run] {
+    const std::string text = run.log();
     return text.find("GET_SCENE_INFO(action:51) for ", text.find("SUCCEED")) != std::string::npos;
-  })) << readFile(log);
+  })) << run.log();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "family/Mod_Family.h"
 #include "formation/DeployData.h"
 #include "formation/Mod_Deploy.h"
+#include "items/ItemBase.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
@@ -97,10 +98,12 @@ TEST_F(ModPlayerTest, OneShopListServesItsThreeRecords) {
   EXPECT_EQ(npc->_shopId, 3);
   EXPECT_EQ(npc->_shopSaleType, 1);
   ASSERT_EQ(npc->ShopItemMount, 2);
-  EXPECT_EQ(npc->goods[1].tableId, 12000002);
-  EXPECT_EQ(npc->goods[1].price, 100);
-  ASSERT_EQ(npc->goods[1].conditions.size(), 1u);
-  EXPECT_EQ(npc->goods[1].conditions[0].data, 9);
+  const auto good = town::NpcData::getItem(1);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->tableId(), 12000002);
+  EXPECT_EQ(good->ShopSaleValue(), 100);
+  ASSERT_EQ(good->shopBuyConditionArr.size(), 1u);
+  EXPECT_EQ(good->shopBuyConditionArr[0].data, 9);
 }
 
 TEST_F(ModPlayerTest, LeavingTheFamilyCitySetsTownAndPlace) {
@@ -146,7 +149,7 @@ TEST(NpcDataShop, AFrameIsReadOnceAndAShortListChangesNothing) {
   platform::ByteArray hugeList = body(huge);
   EXPECT_THROW(npc.OpenShop(hugeList, 8), platform::EndOfDataError);
   EXPECT_EQ(npc.ShopItemMount, 2);
-  EXPECT_EQ(npc.goods[0].tableId, 12000007);
+  EXPECT_EQ(town::NpcData::getItem(0)->tableId(), 12000007);
 }
 
 }  // namespace

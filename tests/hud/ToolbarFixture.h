@@ -54,6 +54,7 @@ constexpr const char* kLang = R"(<Language><Langs>
 // A scene view that records what the HUD shows over it.
 class RecordingMap : public town::MapViewBase {
  public:
+  void init() override {}
   void show() override {}
   void close() override {}
   void clear() override {}

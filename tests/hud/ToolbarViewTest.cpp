@@ -210,8 +210,10 @@ TEST_F(ToolbarViewTest, APlayerLinkOpensItsMenuFiftyMillisecondsLater) {
   };
   const auto toolbar = hud();
   for (const Case& c : {Case{false, false, 3}, Case{true, true, 5}}) {
-    if (c.friendOpen) FunctionType::DefaultList().push_back("Friend");
-    FunctionType::PrivateSpeakEnabled() = c.privateChat;
+    std::vector<std::string> opened;
+    if (c.friendOpen) opened.push_back(FunctionType::Friend);
+    FunctionType::updateOpenedList(opened);
+    if (c.privateChat) FunctionType::enable(FunctionType::PrivateSpeakEnabled);
     const auto before = toolbar->playerMenu();
     toolbar->onTextLink("Player_0000000100000002_Name");
     loop.advance(49);

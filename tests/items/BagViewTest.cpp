@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.h"
-#include "ResourceFixture.h"
+#include "WindowFixture.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
@@ -13,7 +13,6 @@
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/connection/DataListener.h"
-#include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/FrameHeader.h"
@@ -25,20 +24,12 @@
 #include "items/PackageView.h"
 #include "items/WareHouse.h"
 #include "items/WareHouseView.h"
-#include "launcher/Cookie.h"
-#include "launcher/File.h"
-#include "launcher/URI.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
-#include "platform/movie/ApplicationDomain.h"
-#include "platform/storage/LocalDatabase.h"
-#include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/paging/PageContainer.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
-#include "ui/ImageClass.h"
-#include "ui/KitClasses.h"
 
 namespace items {
 namespace {
@@ -55,44 +46,22 @@ struct Request {
   platform::ByteArray body;
 };
 
-// The bag and the warehouse over the built stand-in movies, the data root on a loopback
-// connection to the scripted server.
-class BagViewTest : public launcher::testing::ResourceFixture {
+// The bag and the warehouse over the built stand-in movies in the window fixture, the data root
+// on a loopback connection to the scripted game server.
+class BagViewTest : public shell::testing::WindowFixture {
  protected:
-  BagViewTest() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
+  BagViewTest() {
     test::loadItemConfig();
-    launcher::URI::analyze();
-    for (const char* stem : {"pack", "alert", "kit", "toolbar"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
-    }
-    launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
-    auto game = platform::ApplicationDomain::create("game");
-    ui::KitClasses::registerAll(*game);
-    launcher::File::setGlobalApplicationDomain(game);
-    view = std::make_unique<core::View>(stage.get());
-    view->init(&data, &ctrl);
-    data.DataBase::init(view.get(), &ctrl);
     data.registerTables();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    view->setServices(std::move(services));
-    load({"Alert", "Pack", "ToolBar"});
-    auto kit = launcher::File::create();
-    kit->load("assets/kit" + std::string(launcher::URI::MOVIE_SUFFIX));
-    EXPECT_TRUE(waitFor([&] { return kit->complete(); }));
-    ui::ImageClass::installKit(kit->movie());
+    load({"Pack", "ToolBar"});
     BoxGrid::dragLayer() = view->structure()->tipLayer();
     BoxGrid::initStatic();
     data.player()->playerId = "me";
-    data.connect("127.0.0.1", server.port());
+    data.connect("127.0.0.1", gameServer.port());
     EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    EXPECT_TRUE(gameServer.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+    gameServer.clearReceived();
   }
-  ~BagViewTest() override { view.reset(); }
 
   void load(const std::vector<std::string>& names) {
     bool done = false;
@@ -111,7 +80,7 @@ class BagViewTest : public launcher::testing::ResourceFixture {
     int routed = 0;
     const core::DataListener counted([&routed] { ++routed; });
     data.patch(Mod_Player::NewItem, counted);
-    server.send(support::replyFrame(Mod_Player::NewItem.protocol_res, body.bytes()));
+    gameServer.send(support::replyFrame(Mod_Player::NewItem.protocol_res, body.bytes()));
     EXPECT_TRUE(waitFor([&routed] { return routed > 0; }));
     data.cancelPatch(Mod_Player::NewItem, counted);
   }
@@ -140,7 +109,7 @@ class BagViewTest : public launcher::testing::ResourceFixture {
     loop.poll();
     platform::ByteArray bytes;
     bytes.setEndian(platform::Endian::Little);
-    const auto received = server.received();
+    const auto received = gameServer.received();
     bytes.writeBytes(received.data(), received.size());
     bytes.setPosition(0);
     std::vector<Request> found;
@@ -172,12 +141,7 @@ class BagViewTest : public launcher::testing::ResourceFixture {
     return found;
   }
 
-  std::shared_ptr<platform::Stage> stage;
-  support::FakeGameServer server;
-  core::Data data{loop};
-  core::Controller& ctrl = core::Controller::getInstance();
-  std::unique_ptr<core::View> view;
-  std::vector<std::string> tips;
+  support::FakeGameServer gameServer;
 };
 
 TEST_F(BagViewTest, OptionLabelsFollowTheRuleAndTheOpenWindows) {
@@ -202,7 +166,7 @@ TEST_F(BagViewTest, ADoubleTapBesideTheWarehouseStoresInAnyFreeSlot) {
   view->shop()->show();
   view->wareHouse()->show();
   ASSERT_TRUE(waitFor([&] { return view->wareHouse()->layout() != nullptr; }));
-  server.clearReceived();
+  gameServer.clearReceived();
   doubleTap(*bag->grids()[1]);
   const auto moves = requestsOf(Mod_Player::MoveItem, 1);
   ASSERT_EQ(moves.size(), 1u);
@@ -220,7 +184,7 @@ TEST_F(BagViewTest, UseAllSendsOneUseOfTheWholeStackPerOccupiedSlot) {
   ASSERT_EQ(ItemData::GetItemNumByContiner(kBag), 3);
   const auto bag = openBag();
   ASSERT_TRUE(bag->grids()[3]->item());
-  server.clearReceived();
+  gameServer.clearReceived();
   bag->layout()
       ->getChild("_BtnUseAll")
       ->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
@@ -238,7 +202,7 @@ TEST_F(BagViewTest, UseAllSendsOneUseOfTheWholeStackPerOccupiedSlot) {
 
 TEST_F(BagViewTest, SortLocksForThreeSeconds) {
   const auto bag = openBag();
-  server.clearReceived();
+  gameServer.clearReceived();
   const auto sort = [&] {
     bag->layout()->btn2()->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
   };
@@ -260,7 +224,7 @@ TEST_F(BagViewTest, AWarehouseDoubleTapMovesToTheBagWithMinusOneOwners) {
   ASSERT_TRUE(waitFor([&] { return ware->layout() != nullptr; }));
   list(kWare, 39, {2});
   ASSERT_TRUE(ware->grids()[2]->item());
-  server.clearReceived();
+  gameServer.clearReceived();
   doubleTap(*ware->grids()[2]);
   const auto moves = requestsOf(Mod_Player::MoveItem, 1);
   ASSERT_EQ(moves.size(), 1u);
@@ -284,7 +248,7 @@ TEST_F(BagViewTest, TooFewIngotsToOpenSlotsSendNothing) {
   list(kWare, 39, {});
   data.player()->roleInfo.gold = 10;
   ware->layout()->pages()->setPageIndex(2);
-  server.clearReceived();
+  gameServer.clearReceived();
   tap(*ware->grids()[41]);
   loop.advance(250);
   ASSERT_TRUE(view->alert()->boxVisible()) << "asks to open 3 slots for 12 ingots";

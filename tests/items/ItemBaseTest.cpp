@@ -5,6 +5,8 @@
 #include "items/ItemFixture.h"
 #include "items/ItemMingHun.h"
 #include "items/ItemType.h"
+#include "launcher/Config.h"
+#include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 
 namespace items {
@@ -125,6 +127,22 @@ TEST_F(ItemBaseTest, ClassGettersAndMissingRecords) {
   const ItemPtr unlisted = ItemBase::CreateItem(12999999);
   EXPECT_EQ(unlisted->name(), "");
   EXPECT_EQ(unlisted->ShopSaleValue(), 0);
+}
+
+// The login lists the bag before the configuration bootstrap reads the item tables again.
+TEST_F(ItemBaseTest, ItemsMadeBeforeTheTablesAreReadAgainTakeTheNewRows) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse("<Config/>");
+  ItemType::init();
+  const ItemPtr stone = ItemBase::CreateItem(12040001);
+  const auto soul = std::dynamic_pointer_cast<ItemMingHun>(ItemBase::CreateItem(17010001));
+  ASSERT_TRUE(soul);
+  EXPECT_EQ(stone->name(), "");
+  test::loadItemConfig();
+  EXPECT_EQ(stone->name(), "幸运石");
+  EXPECT_EQ(stone->icon(), launcher::URI::goodsIconUrl() + "luck.jpg");
+  EXPECT_EQ(soul->name(), "青龙魂一");
+  ItemBase::DestroyItem(stone);
+  EXPECT_EQ(stone->name(), "") << "a destroyed item has no record";
 }
 
 TEST_F(ItemBaseTest, BuyConditionsAndSaleNames) {

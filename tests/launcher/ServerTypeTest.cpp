@@ -21,8 +21,7 @@ class ServerTypeTest : public StartupFixture {
   ~ServerTypeTest() override {
     LifePoolType::LifePoolResources.clear();
     SpecialType::Specials.clear();
-    town::TownType::towns.clear();
-    home::PoolType::danYaos.clear();
+        home::PoolType::danYaos.clear();
     home::PoolType::danYaoList.clear();
   }
 };
@@ -68,8 +67,8 @@ TEST_F(ServerTypeTest, ReadersReleaseTheirWalkedSectionsAndKeepTheRest) {
   for (const char* released : {"buffs", "towns", "Scores", "Technologys", "PetScores"}) {
     EXPECT_EQ(rowsOf(released), 0u) << released;
   }
-  EXPECT_EQ(town::TownType::towns.size(), 2u);
-  EXPECT_EQ(town::TownType::towns.at(2).at("name"), "长安城");
+  EXPECT_EQ(town::TownType::towns().size(), 2u);
+  EXPECT_EQ(town::TownType::towns().at(2).at("name"), "长安城");
   for (const char* kept : {"skills", "Roles", "Monsters", "Vips", "ShopTables"}) {
     EXPECT_GT(rowsOf(kept), 0u) << kept;
   }

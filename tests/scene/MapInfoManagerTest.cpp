@@ -38,7 +38,7 @@ class MapInfoManagerTest : public launcher::testing::ResourceFixture {
  protected:
   MapInfoManagerTest() {
     launcher::URI::analyze();
-    town::TownType::towns = {
+    town::TownType::towns() = {
         {1, town("1", "月河村", "YueHeCun", "0", "town_1.mp3")},
         {5, town("5", "魔窟", "MoKu", "2", "")},
         {6, town("6", "坏", "../up", "2", "")},
@@ -50,8 +50,7 @@ class MapInfoManagerTest : public launcher::testing::ResourceFixture {
     mission::MissionType::missions.clear();
   }
   ~MapInfoManagerTest() override {
-    town::TownType::towns.clear();
-    mission::MissionType::chapters_XML = {};
+        mission::MissionType::chapters_XML = {};
     mission::MissionType::missions.clear();
   }
 

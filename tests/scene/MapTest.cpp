@@ -13,7 +13,7 @@
 #include "scene/Map.h"
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMap.h"
-#include "town/TownMap.h"
+#include "town/map/TownMap.h"
 #include "ui/Image.h"
 
 namespace scene {

@@ -1,8 +1,21 @@
 #include "devserver/DevServer.h"
 
+#include <charconv>
+#include <future>
+#include <memory>
+
 #include <asio/post.hpp>
 
+#include "devserver/Towns.h"
+
 namespace devserver {
+
+namespace {
+
+// How long a control request waits for the game side.
+constexpr std::chrono::seconds CONTROL_WAIT{5};
+
+}  // namespace
 
 DevServer::DevServer(const Options& options)
     : m_log(options.log),
@@ -24,8 +37,35 @@ DevServer::DevServer(const Options& options)
       CustomerService::SUBMIT_QUESTION, [this](std::string_view rest, std::string_view query) {
         return rest.empty() ? m_customerService.submitQuestion(query) : HttpResponse::error(404);
       });
+  m_http.routeWithQuery(LEVEL_CONTROL, [this](std::string_view rest, std::string_view query) {
+    return rest.empty() ? raiseLevel(query) : HttpResponse::error(404);
+  });
   m_http.start();
+  m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, Accounts::START_X,
+                            Accounts::START_Y);
   m_game.start();
+}
+
+HttpResponse DevServer::raiseLevel(std::string_view query) {
+  const auto values = CustomerService::parseQuery(query);
+  if (!values || !values->count("name") || !values->count("level")) {
+    return HttpResponse::error(400);
+  }
+  const std::string& text = values->at("level");
+  int level = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (error != std::errc() || end != text.data() + text.size() || level < 1 || level > MAX_LEVEL) {
+    return HttpResponse::error(400);
+  }
+  auto done = std::make_shared<std::promise<bool>>();
+  auto found = done->get_future();
+  asio::post(m_io, [this, done, name = values->at("name"), level] {
+    done->set_value(m_game.raiseLevel(name, level));
+  });
+  if (found.wait_for(CONTROL_WAIT) != std::future_status::ready || !found.get()) {
+    return HttpResponse::error(404);
+  }
+  return {200, "text/plain", "raised\n"};
 }
 
 void DevServer::run() { m_io.run(); }

@@ -22,6 +22,10 @@ class DevServer {
  public:
   // Where the resource files are served.
   static constexpr const char* RESOURCE_PREFIX = "/mclient/";
+  // The control route that raises a role's level while its client runs:
+  // "/control/level?name=<role name>&level=<1 to 200>".
+  static constexpr const char* LEVEL_CONTROL = "/control/level";
+  static constexpr int MAX_LEVEL = 200;
 
   // Opens the log and the accounts and binds both ports; throws when any of it fails.
   explicit DevServer(const Options& options);
@@ -36,6 +40,9 @@ class DevServer {
   void stop();
 
  private:
+  // Runs on an HTTP worker; the game side acts on its own thread.
+  HttpResponse raiseLevel(std::string_view query);
+
   asio::io_context m_io;
   RequestLog m_log;
   Accounts m_accounts;

@@ -16,9 +16,17 @@
 #include "devserver/Accounts.h"
 #include "devserver/ItemStore.h"
 #include "devserver/NameCheck.h"
+#include "devserver/NpcTable.h"
 #include "devserver/RequestLog.h"
+#include "devserver/Unlocks.h"
+#include "hud/Mod_GuideTip.h"
+#include "devserver/Towns.h"
+#include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
+#include "town/Mod_Town.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 
 namespace devserver {
 
@@ -26,6 +34,7 @@ namespace {
 
 using character::Mod_Player;
 using core::DataUtils;
+using town::Mod_Npc;
 
 // Width of the login time text and of the login signature in Connect.
 constexpr std::size_t kTimeTextWidth = 16;
@@ -144,6 +153,23 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
       {Mod_Player::Get_Player_Detail.protocol_req,
        {&Mod_Player::Get_Player_Detail, {}, &GameSession::onPlayerDetail}},
+      {town::Mod_Town::RequestBaseAttr.protocol_req,
+       {&town::Mod_Town::RequestBaseAttr, {}, &GameSession::onBaseAttr}},
+      {town::Mod_Town::Move_To.protocol_req,
+       {&town::Mod_Town::Move_To, {}, &GameSession::onMoveTo}},
+      {town::Mod_Town::LeaveFamilyCity.protocol_req,
+       {&town::Mod_Town::LeaveFamilyCity, {}, &GameSession::onLeaveFamilyCity}},
+      {Mod_Npc::ShowEventList.protocol_req,
+       {&Mod_Npc::ShowEventList, {}, &GameSession::onShowEventList}},
+      {Mod_Npc::OpenShop.protocol_req, {&Mod_Npc::OpenShop, {}, &GameSession::onOpenShop}},
+      {Mod_Npc::Keys.protocol_req, {&Mod_Npc::Keys, {DataUtils::SIZE32}, &GameSession::onKeys}},
+      {Mod_Player::START_PRACTICE.protocol_req,
+       {&Mod_Player::START_PRACTICE, {}, &GameSession::onPractice}},
+      {Mod_Player::QueueAccelerate.protocol_req,
+       {&Mod_Player::QueueAccelerate, {}, &GameSession::onQueueAccelerate}},
+      {Mod_Player::QueueOpen.protocol_req, {&Mod_Player::QueueOpen, {}, &GameSession::onQueueOpen}},
+      {hud::Mod_GuideTip::Guide_Tip_Open.protocol_req,
+       {&hud::Mod_GuideTip::Guide_Tip_Open, {}, &GameSession::onTipOpened}},
       {Mod_Player::BUY_POWER.protocol_req, {&Mod_Player::BUY_POWER, {}, &GameSession::onBuyPower}},
       {Mod_Player::System_Setting.protocol_req,
        {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
@@ -168,10 +194,11 @@ const std::map<int, std::string>& GameSession::requestNames() {
   return names;
 }
 
-GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log,
-                         std::string loginKey)
+GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns,
+                         RequestLog& log, std::string loginKey)
     : m_socket(std::move(socket)),
       m_accounts(accounts),
+      m_towns(towns),
       m_log(log),
       m_loginKey(std::move(loginKey)) {
   std::error_code error;
@@ -185,6 +212,7 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   m_socket.close(ignored);
@@ -208,7 +236,10 @@ void GameSession::readGatewayHeader() {
 void GameSession::readFrameHeader() {
   asio::async_read(m_socket, asio::buffer(m_header),
                    [self = shared_from_this()](std::error_code error, std::size_t) {
-                     if (error) return self->log("disconnected");
+                     if (error) {
+                       self->leaveTown();
+                       return self->log("disconnected");
+                     }
                      platform::ByteArray bytes(self->m_header.data(), self->m_header.size());
                      const core::FrameHeader header = core::FrameHeader::read(bytes);
                      // Requests go by their 16 wire bits, 0 to 65535.
@@ -337,6 +368,36 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendPets(*role);
 }
 
+std::string GameSession::roleName() {
+  if (m_role.empty()) return {};
+  const auto role = m_accounts.findByGuid(m_role);
+  return role ? role->name : std::string();
+}
+
+void GameSession::raiseLevel(int level) {
+  if (m_role.empty()) return;
+  RoleStats stats = m_accounts.stats(m_role);
+  const int before = stats.level;
+  stats.level = level;
+  m_accounts.setStats(m_role, stats);
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role, {{character::PlayerDetailAttrEnum::LEVEL, core::Value(std::int64_t{level})}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  log("raised " + m_role + " from level " + std::to_string(before) + " to " +
+      std::to_string(level));
+  for (const int id : unlocksBetween(before, level)) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    body.writeInt(id);
+    sendFrame(hud::Mod_GuideTip::Guide_Function_Open.protocol_res, body);
+    log("pushed " + describe(hud::Mod_GuideTip::Guide_Function_Open) + ": " + std::to_string(id));
+  }
+}
+
+// The role enters the town at the position it stands at (design units): the request's
+// position is in scene pixels and only says where the client stood.
 void GameSession::onEnterTown(const core::ValueList& values) {
   const auto role = m_accounts.findByOpenId(m_openId);
   if (m_openId.empty() || !role) {
@@ -347,15 +408,76 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   const int town = static_cast<int>(values.at(0).asInt());
   log("answered " + describe(Mod_Player::Prepare_Enter_TOWN) + " for " + role->guid + ": town " +
       std::to_string(town));
+  m_accounts.setPlace(role->guid, town, role->x, role->y);
+  m_towns.enter({.guid = role->guid,
+                 .name = role->name,
+                 .roleId = role->role,
+                 .townId = town,
+                 .x = role->x,
+                 .y = role->y},
+                [self = weak_from_this()](int number, const platform::ByteArray& body) {
+                  if (const auto session = self.lock()) session->sendFrame(number, body);
+                });
+  m_inTown = role->guid;
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   body.writeByte(0);  // entered
   body.writeInt(town);
   body.writeByte(0);
-  body.writeFloat(static_cast<float>(values.at(1).asNumber()));
-  body.writeFloat(static_cast<float>(values.at(2).asNumber()));
+  body.writeFloat(static_cast<float>(role->x));
+  body.writeFloat(static_cast<float>(role->y));
   DataUtils::write(DataUtils::GuidUtil, role->guid, body);
   sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
+  sendQueues();
+  if (const auto guide = m_guide.start()) sendTipOpen(*guide);
+}
+
+void GameSession::onBaseAttr(const core::ValueList& values) {
+  const std::string guid = values.at(0).asText();
+  if (m_inTown.empty() || guid != m_inTown) {
+    log("refused " + describe(town::Mod_Town::RequestBaseAttr) + ": " + guid + " is in no town");
+    return;
+  }
+  log("answered " + describe(town::Mod_Town::RequestBaseAttr) + " for " + guid + ": town " +
+      std::to_string(m_towns.find(guid)->townId));
+  m_towns.announce(guid);
+}
+
+void GameSession::onMoveTo(const core::ValueList& values) {
+  const Towns::Figure* figure = m_inTown.empty() ? nullptr : m_towns.find(m_inTown);
+  if (figure == nullptr) {
+    log("refused " + describe(town::Mod_Town::Move_To) + ": no role in a town");
+    return;
+  }
+  const int stop = static_cast<int>(values.at(0).asInt());
+  const double x = values.at(3).asNumber();
+  const double y = values.at(4).asNumber();
+  log("moved " + m_inTown + " in town " + std::to_string(figure->townId) + " from " +
+      std::to_string(values.at(1).asInt()) + "," + std::to_string(values.at(2).asInt()) + " to " +
+      std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " stop " +
+      std::to_string(stop));
+  m_accounts.setPlace(m_inTown, figure->townId, x, y);
+  m_towns.move(m_inTown, stop, x, y);
+}
+
+// Out of the family city the role goes back to the starting town.
+void GameSession::onLeaveFamilyCity(const core::ValueList&) {
+  const auto role = m_accounts.findByOpenId(m_openId);
+  if (m_openId.empty() || !role) {
+    log("refused " + describe(town::Mod_Town::LeaveFamilyCity) + ": no role");
+    return;
+  }
+  log("answered " + describe(town::Mod_Town::LeaveFamilyCity) + " for " + role->guid);
+  m_accounts.setPlace(role->guid, Accounts::START_TOWN, Accounts::START_X, Accounts::START_Y);
+  sendReply(town::Mod_Town::LeaveFamilyCity.protocol_res, town::Mod_Town::LeaveFamilyCity.response,
+            {Accounts::START_TOWN, static_cast<float>(Accounts::START_X),
+             static_cast<float>(Accounts::START_Y)});
+}
+
+void GameSession::leaveTown() {
+  if (m_inTown.empty()) return;
+  m_towns.leave(m_inTown);
+  m_inTown.clear();
 }
 
 void GameSession::onPlayerDetail(const core::ValueList& values) {
@@ -367,6 +489,59 @@ void GameSession::onPlayerDetail(const core::ValueList& values) {
   }
   log("answered " + describe(Mod_Player::Get_Player_Detail) + " for " + guid);
   sendPlayerDetail(*role);
+}
+
+void GameSession::onShowEventList(const core::ValueList& values) {
+  const int npc = static_cast<int>(values.at(0).asInt());
+  log("answered " + describe(Mod_Npc::ShowEventList) + " for NPC " + std::to_string(npc) + ": " +
+      std::to_string(NpcTable::events(npc).size()) + " events");
+  sendFrame(Mod_Npc::ShowEventList.protocol_res, NpcTable::eventList(npc));
+}
+
+// Request 133 opens a shop (kinds 1 and 2) or starts a family operation (kinds 8, 9, 12),
+// which enters the family war scene of the role's town.
+void GameSession::onOpenShop(const core::ValueList& values) {
+  const int npc = static_cast<int>(values.at(0).asInt());
+  const int id = static_cast<int>(values.at(1).asInt());
+  const int kind = static_cast<int>(values.at(2).asInt());
+  const auto role = m_accounts.findByOpenId(m_openId);
+  if (kind == town::NpcData::EVENT_FAMILY_SIGN || kind == town::NpcData::EVENT_FAMILY_WAR_SCENE ||
+      kind == town::NpcData::EVENT_FAMILY_WAR_GUESS) {
+    // The record is not in the table's named list: its name is written out.
+    if (!role) return log("refused Mod_Npc FamilyOperate: no role");
+    log("answered Mod_Npc FamilyOperate kind " + std::to_string(kind) + ": town " +
+        std::to_string(role->townId));
+    return sendReply(Mod_Npc::FamilyOperate.protocol_res, {DataUtils::IntUtil}, {role->townId});
+  }
+  const auto goods = NpcTable::goods(npc, id);
+  if (!goods || (kind != town::NpcData::EVENT_SHOP && kind != town::NpcData::EVENT_RANDOM_SHOP)) {
+    return log("refused " + describe(Mod_Npc::OpenShop) + ": NPC " + std::to_string(npc) +
+               " keeps no shop " + std::to_string(id) + " of kind " + std::to_string(kind));
+  }
+  log("answered " + describe(Mod_Npc::OpenShop) + ": shop " + std::to_string(id) + ", " +
+      std::to_string(goods->size()) + " goods");
+  sendFrame(Mod_Npc::OpenShop.protocol_res, NpcTable::shopContents(npc, id, *goods));
+}
+
+void GameSession::onKeys(const core::ValueList& values) {
+  const int result = NpcTable::redeem(values.at(1).asText(), m_usedCodes);
+  log("answered Mod_Npc Keys: result " + std::to_string(result));
+  sendReply(Mod_Npc::Keys.protocol_res, {DataUtils::IntUtil}, {result});
+}
+
+// Meditation codes: 0 sit, 1 stand, 2 take the rest of today's time at once, 3 double; each
+// answered with today's time left and experience.
+void GameSession::onPractice(const core::ValueList& values) {
+  constexpr std::uint32_t kExpPerUnit = 10;  // experience per 15 seconds
+  const int code = static_cast<int>(values.at(0).asInt());
+  if (code == 2) {
+    m_practiceExp += m_practiceLeft / 15 * kExpPerUnit;
+    m_practiceLeft = 0;
+  }
+  log("answered " + describe(Mod_Player::START_PRACTICE) + " code " + std::to_string(code) + ": " +
+      std::to_string(m_practiceLeft) + " s left");
+  sendReply(Mod_Player::UPDATE_PRACTICE.protocol_res, Mod_Player::UPDATE_PRACTICE.response,
+            {static_cast<std::int64_t>(m_practiceLeft), static_cast<std::int64_t>(m_practiceExp)});
 }
 
 void GameSession::sendPlayerDetail(const Role& role) {
@@ -668,5 +843,80 @@ void GameSession::writeNext() {
 }
 
 void GameSession::log(const std::string& line) { m_log.write("game " + m_peer + " " + line); }
+
+void GameSession::sendQueues() {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  m_queues.write(body);
+  sendFrame(Mod_Player::QueueUpdate.protocol_res, body);
+}
+
+bool GameSession::chargeIngots(int price, const std::string& what) {
+  RoleStats stats = m_accounts.stats(m_role);
+  if (stats.ingots < price) {
+    log("refused " + what + ": " + std::to_string(stats.ingots) + " ingots for a price of " +
+        std::to_string(price));
+    return false;
+  }
+  if (price == 0) return true;
+  stats.ingots -= price;
+  m_accounts.setStats(m_role, stats);
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role, {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  return true;
+}
+
+void GameSession::onQueueAccelerate(const core::ValueList& values) {
+  const int id = static_cast<int>(values.at(0).asInt());
+  const std::string what =
+      describe(Mod_Player::QueueAccelerate) + " of queue " + std::to_string(id);
+  const auto price = m_role.empty() ? std::nullopt : m_queues.acceleratePrice(id);
+  if (!price) return log("refused " + what + ": not busy");
+  if (!chargeIngots(*price, what)) return;
+  m_queues.accelerate(id);
+  log("answered " + what + ": " + std::to_string(*price) + " ingots");
+  sendQueues();
+}
+
+void GameSession::onQueueOpen(const core::ValueList& values) {
+  const int id = static_cast<int>(values.at(0).asInt());
+  const std::string what = describe(Mod_Player::QueueOpen) + " of queue " + std::to_string(id);
+  const QueueBoard::Queue* queue = m_role.empty() ? nullptr : m_queues.find(id);
+  if (!queue || queue->status != QueueBoard::UNOPENED)
+    return log("refused " + what + ": not unopened");
+  if (!chargeIngots(queue->openPrice, what)) return;
+  m_queues.open(id);
+  log("answered " + what);
+  sendQueues();
+}
+
+void GameSession::sendTipOpen(int guideId) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(guideId);
+  body.writeByte(0);  // open
+  sendFrame(hud::Mod_GuideTip::Guide_Tip_Open.protocol_res, body);
+}
+
+void GameSession::onTipOpened(const core::ValueList& values) {
+  const int id = static_cast<int>(values.at(0).asInt());
+  log("tip done: guide " + std::to_string(id));
+  const auto finished = m_guide.done(id);
+  if (!finished) return;
+  if (!finished->items.empty()) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    body.writeInt(static_cast<std::int32_t>(finished->items.size()));
+    for (const GuideScript::Item& item : finished->items) {
+      body.writeInt(item.tableId);
+      body.writeInt(item.count);
+    }
+    sendFrame(hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res, body);
+  }
+  if (finished->next) sendTipOpen(*finished->next);
+}
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
+#include "devserver/GuideScript.h"
+#include "devserver/QueueBoard.h"
 #include "platform/core/ByteArray.h"
 
 namespace devserver {
 
 class Accounts;
 class RequestLog;
+class Towns;
 struct Role;
 
 // One game connection: the gateway header, then request frames, each answered from the
@@ -32,11 +36,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
 
   // `loginKey` checks the signature of Connect; empty, every login is refused.
-  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log,
+  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, RequestLog& log,
               std::string loginKey);
 
   void start();
   void close();
+  // The name of the role that entered the scene on this connection; empty before.
+  std::string roleName();
+  // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
+  // for every unlock whose level lies above the old level and at most the new one.
+  void raiseLevel(int level);
 
  private:
   using Answer = void (GameSession::*)(const core::ValueList&);
@@ -71,6 +80,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onOpenBox(const core::ValueList& values);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
+  void onBaseAttr(const core::ValueList& values);
+  void onMoveTo(const core::ValueList& values);
+  void onLeaveFamilyCity(const core::ValueList& values);
+  // The connection's player leaves its town, for the others there.
+  void leaveTown();
+  void onShowEventList(const core::ValueList& values);
+  void onOpenShop(const core::ValueList& values);
+  void onKeys(const core::ValueList& values);
+  void onPractice(const core::ValueList& values);
+  void onQueueAccelerate(const core::ValueList& values);
+  void onQueueOpen(const core::ValueList& values);
+  void onTipOpened(const core::ValueList& values);
   void onBuyPower(const core::ValueList& values);
   void onSystemSetting(const core::ValueList& values);
 
@@ -86,12 +107,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).
   void sendContainer(int container);
   void sendDiscard(int container, int slot, const std::string& guid);
+  // The session's queues (310), and the ingots delta of a queue's price.
+  void sendQueues();
+  bool chargeIngots(int price, const std::string& what);
+  // A tutorial tip to open (1001).
+  void sendTipOpen(int guideId);
   void writeNext();
 
   void log(const std::string& line);
 
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
+  Towns& m_towns;
   RequestLog& m_log;
   std::string m_loginKey;
   std::string m_peer;
@@ -104,6 +131,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int m_serverId = 0;
   // The role that entered the scene on this connection; its items answer the item requests.
   std::string m_role;
+  // The role standing in a town on this connection; empty before its first entry.
+  std::string m_inTown;
+  // The gift codes redeemed on this connection.
+  std::set<std::string> m_usedCodes;
+  // Today's meditation: seconds left and experience gained.
+  std::uint32_t m_practiceLeft = 7200;
+  std::uint32_t m_practiceExp = 0;
+  QueueBoard m_queues;
+  GuideScript m_guide;
   // The role's action points, today's purchases of them and its sound setting, kept for
   // the connection.
   std::int64_t m_actionPoints = 200;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@ class ITip;
 
 namespace hud {
 
+class FunctionBar;
+
 // The HUD layout: the role head, the experience bar, the function bar behind its button, the
 // other bar, the phone buttons, the queue row and the chat line. Clicks reach the view through
 // the callbacks set with on(event, ...): the event is the control's name without its "_"
 // ("BuyPower", "SystemBtn", "WorldBtn", "Mail", "ChatBtn", "QuestTraceBtn", "ActivitiesBtn",
-// the function bar's names such as "Body" or "Pack", and "End" for the bar's animation).
+// and the function bar's names such as "Body" or "Pack").
 class IToolbar : public core::IContent {
  public:
   using Callback = std::function<void()>;
@@ -40,9 +43,10 @@ class IToolbar : public core::IContent {
   virtual void setRoleHeadVisible(bool visible) = 0;
   virtual bool roleHeadVisible() const = 0;
 
-  // --- Function bar
-  virtual void newFunctionBar(const std::vector<std::string>& shown,
-                              const std::vector<std::string>& added) = 0;
+  // --- Function bar and queue row, which the view owns: the layout places and anchors them
+  // and raises the bar buttons' clicks.
+  virtual void attach(const std::shared_ptr<FunctionBar>& bar,
+                      const platform::SpritePtr& queueRow) = 0;
   virtual platform::Point getFunctionPoint(const std::string& name) const = 0;
   virtual void setFunctionBarVisible(bool visible) = 0;
   virtual bool functionBarVisible() const = 0;
@@ -52,7 +56,6 @@ class IToolbar : public core::IContent {
                           platform::Point clip) = 0;
 
   // --- Queue row
-  virtual platform::DisplayObjectContainerPtr funcLinkLayer() const = 0;
   virtual void setFunctionLinkVisible(bool visible) = 0;
   virtual bool functionLinkVisible() const = 0;
 

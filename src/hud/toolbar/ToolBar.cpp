@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/mvc/window/View.h"
+#include "hud/FunctionType.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
@@ -70,7 +71,6 @@ bool within(const platform::EventDispatcher* target,
 }  // namespace
 
 ToolBar::ToolBar() {
-  m_functionBar = std::make_shared<FunctionBar>();
   m_roleHead = symbol("RoleHead");
   m_chatBtn = symbol("ChatBtn");
   m_bigBtn = symbol("BigBtn");
@@ -84,9 +84,7 @@ ToolBar::ToolBar() {
   m_bigBtn->setName("_FunctionBarBtn");
   m_questTraceBtn->setName("_QuestTraceBtn");
   m_activitiesBtn->setName("_ActivitiesBtn");
-  m_queueRow = std::make_shared<platform::Sprite>();
   m_anchored = {
-      {m_functionBar, kFunctionBar.x, kFunctionBar.y, true, true},
       {m_friendBubble, kFriendBubble.x, kFriendBubble.y, true, true},
       {m_factionBubble, kFactionBubble.x, kFactionBubble.y, true, true},
       {m_bigBtn, kBigBtn.x, kBigBtn.y, true, true},
@@ -94,7 +92,6 @@ ToolBar::ToolBar() {
       {m_otherBar, kOtherBar.x, kOtherBar.y, true, true},
       {m_questTraceBtn, kQuestTraceBtn.x, kQuestTraceBtn.y, true, false},
       {m_activitiesBtn, kActivitiesBtn.x, kActivitiesBtn.y, true, false},
-      {m_queueRow, kQueueRow.x, kQueueRow.y, false, true},
       {m_expBar, kExpBar.x, kExpBar.y, false, true},
   };
   addChild(m_expBar);
@@ -103,8 +100,7 @@ ToolBar::ToolBar() {
   for (const auto& element :
        {platform::DisplayObjectPtr(m_roleHead), platform::DisplayObjectPtr(m_chatBtn),
         platform::DisplayObjectPtr(m_activitiesBtn), platform::DisplayObjectPtr(m_questTraceBtn),
-        platform::DisplayObjectPtr(m_otherBar), platform::DisplayObjectPtr(m_queueRow),
-        platform::DisplayObjectPtr(m_functionBar), platform::DisplayObjectPtr(m_bigBtn)}) {
+        platform::DisplayObjectPtr(m_otherBar), platform::DisplayObjectPtr(m_bigBtn)}) {
     addChild(element);
   }
   for (const Anchored& anchored : m_anchored) {
@@ -112,7 +108,6 @@ ToolBar::ToolBar() {
     anchored.element->setX(anchored.x);
     anchored.element->setY(anchored.y);
   }
-  m_queueRow->setVisible(false);
   m_chatLine = std::make_shared<ui::ChatField>(kChatLineWidth, 20, nullptr, 2, 0xFFFFFF, 0, 16);
   m_chatLine->setY(m_chatBtn->y() - kChatLineAbove);
   addChild(m_chatLine);
@@ -175,7 +170,6 @@ void ToolBar::init() {
   layoutRoleHead();
   m_friendBubble->setVisible(false);
   m_factionBubble->setVisible(false);
-  m_functionBar->onEnd = [this] { raise("End"); };
   const std::pair<platform::DisplayObjectContainerPtr, std::string> phoneButtons[] = {
       {m_chatBtn, "ChatBtn"},
       {m_questTraceBtn, "QuestTraceBtn"},
@@ -264,19 +258,40 @@ void ToolBar::setRoleHeadVisible(bool visible) { m_roleHead->setVisible(visible)
 
 bool ToolBar::roleHeadVisible() const { return m_roleHead->visible(); }
 
-void ToolBar::newFunctionBar(const std::vector<std::string>& shown,
-                             const std::vector<std::string>& added) {
-  m_functionBar->show(shown, added);
+void ToolBar::attach(const std::shared_ptr<FunctionBar>& bar, const platform::SpritePtr& queueRow) {
+  m_functionBar = bar;
+  m_queueRow = queueRow;
+  const platform::DisplayObjectPtr barContent = bar->content();
+  // Both stand below the function-bar button, the queue row under the bar; the queue row keeps
+  // to the left edge, the bar to the right one.
+  const Anchored placed[] = {
+      {queueRow, kQueueRow.x, kQueueRow.y, false, true},
+      {barContent, kFunctionBar.x, kFunctionBar.y, true, true},
+  };
+  for (const Anchored& anchored : placed) {
+    addChildAt(anchored.element, getChildIndex(m_bigBtn));
+    anchored.element->setX(anchored.x);
+    anchored.element->setY(anchored.y);
+    m_anchored.push_back(anchored);
+  }
+  barContent->setVisible(m_barShown);
+  queueRow->setVisible(m_functionLinkFlag && !m_barShown);
+  for (const std::string& name : FunctionType::FullList()) {
+    if (const auto button = bar->getChild("_" + name)) {
+      m_listeners.listen(*button, platform::MouseEvent::CLICK,
+                         [this, name](platform::Event&) { raise(name); });
+    }
+  }
 }
 
 platform::Point ToolBar::getFunctionPoint(const std::string& name) const {
-  return m_functionBar->getPointByType(name);
+  return m_functionBar ? m_functionBar->getPointByType(name) : platform::Point{};
 }
 
 void ToolBar::setFunctionBarVisible(bool visible) {
   if (m_barShown == visible) return;
   m_barShown = visible;
-  m_functionBar->setVisible(visible);
+  if (m_functionBar) m_functionBar->content()->setVisible(visible);
   m_otherBar->setVisible(visible);
   m_chatBtn->setVisible(!visible);
   m_chatLine->setVisible(!visible);
@@ -309,10 +324,10 @@ void ToolBar::reposition(int width, int height, int maxWidth, int maxHeight, pla
 
 void ToolBar::setFunctionLinkVisible(bool visible) {
   m_functionLinkFlag = visible;
-  m_queueRow->setVisible(visible);
+  if (m_queueRow) m_queueRow->setVisible(visible);
 }
 
-bool ToolBar::functionLinkVisible() const { return m_queueRow->visible(); }
+bool ToolBar::functionLinkVisible() const { return m_queueRow && m_queueRow->visible(); }
 
 void ToolBar::setVisibleWorldBtn(bool visible) {
   if (const auto world = m_otherBar->getChildByName("_WorldBtn")) world->setVisible(visible);

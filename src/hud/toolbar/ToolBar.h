@@ -45,8 +45,8 @@ class ToolBar : public platform::Sprite, public IToolbar {
   void setRoleHeadVisible(bool visible) override;
   bool roleHeadVisible() const override;
 
-  void newFunctionBar(const std::vector<std::string>& shown,
-                      const std::vector<std::string>& added) override;
+  void attach(const std::shared_ptr<FunctionBar>& bar,
+              const platform::SpritePtr& queueRow) override;
   platform::Point getFunctionPoint(const std::string& name) const override;
   void setFunctionBarVisible(bool visible) override;
   bool functionBarVisible() const override;
@@ -54,7 +54,6 @@ class ToolBar : public platform::Sprite, public IToolbar {
   void reposition(int width, int height, int maxWidth, int maxHeight,
                   platform::Point clip) override;
 
-  platform::DisplayObjectContainerPtr funcLinkLayer() const override { return m_queueRow; }
   void setFunctionLinkVisible(bool visible) override;
   bool functionLinkVisible() const override;
 

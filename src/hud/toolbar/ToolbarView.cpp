@@ -108,6 +108,23 @@ platform::DisplayObjectContainerPtr ToolbarView::content() {
   return m_holder;
 }
 
+const platform::SpritePtr& ToolbarView::functionLinkLayer() {
+  if (!m_functionLinkLayer) {
+    m_functionLinkLayer = std::make_shared<platform::Sprite>();
+    content()->addChild(m_functionLinkLayer);
+  }
+  return m_functionLinkLayer;
+}
+
+void ToolbarView::functionBarVisible(bool visible) {
+  m_functionBarVisible = visible;
+  if (m_layout) m_layout->setFunctionBarVisible(visible);
+}
+
+bool ToolbarView::functionBarVisible() const {
+  return m_layout ? m_layout->functionBarVisible() : m_functionBarVisible;
+}
+
 void ToolbarView::init() {
   if (m_layout) return;
   const auto layout = core::Layout::getInstance().createLayoutObject<ToolBar>();
@@ -120,9 +137,16 @@ void ToolbarView::init() {
     while (m_holder->numChildren() > 0) layout->addChild(m_holder->getChildAt(0));
     m_holder.reset();
   }
+  // A bar made before the layout is placed now; a new one is placed as it is made.
+  if (m_functionBar) {
+    m_layout->attach(m_functionBar, functionLinkLayer());
+  } else {
+    functionBar();
+  }
   m_layout->setPowerVisible(false);
+  m_layout->setFunctionBarVisible(m_functionBarVisible);
   wireLayout();
-  m_layout->newFunctionBar(FunctionType::DefaultList(), FunctionType::DefaultList());
+  newFunctionBar(FunctionType::DefaultList(), FunctionType::DefaultList());
   autoPractice();
   _view->addToPositionList(sign(), [this] { reposition(); });
   m_detailListener = core::DataListener([this] { updatePlayerData(); });
@@ -131,15 +155,15 @@ void ToolbarView::init() {
 
 void ToolbarView::wireLayout() {
   m_layout->on("BuyPower", [this] { buyPower(); });
-  m_layout->on("Practice", [this] { onPractice(); });
+  m_layout->on(FunctionType::Practice, [this] { onPractice(); });
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
   // Function-bar buttons that toggle their window.
   const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
-      {"Pack", [this] { return _view->pack(); }},
-      {"QiShu", [this] { return _view->qishu(); }},
-      {"Deploy", [this] { return _view->deploy(); }},
-      {"Friend", [this] { return _view->friendList(); }},
+      {FunctionType::Pack, [this] { return _view->pack(); }},
+      {FunctionType::QiShu, [this] { return _view->qishu(); }},
+      {FunctionType::Deploy, [this] { return _view->deploy(); }},
+      {FunctionType::Friend, [this] { return _view->friendList(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
@@ -206,7 +230,7 @@ void ToolbarView::levelUp() {
   const auto own = _data->player();
   if (!own->isLevelUp) return;
   own->isLevelUp = false;
-  if (own->roleInfo.level == kFamilyWarLevel) _view->activities()->openActivity("FamilyWar");
+  if (own->roleInfo.level == kFamilyWarLevel) _view->activities()->openActivity(FunctionType::FamilyWar);
   if (const auto& map = _view->screen()->currentMap()) map->showLevelUp();
 }
 
@@ -394,10 +418,10 @@ void ToolbarView::showPlayerMenu(const std::string& guid, const std::string& nam
     links.emplace_back(link);
   };
   entry(ToolbarViewLang::PlayerMenuViewInfo(), "SeeMsg_" + guid + "_" + std::to_string(purpose));
-  if (FunctionType::isOpened("Friend")) {
+  if (FunctionType::isOpened(FunctionType::Friend)) {
     entry(ToolbarViewLang::PlayerMenuAddFriend(), "AddFocus_" + guid + "_" + name);
   }
-  if (FunctionType::PrivateSpeakEnabled()) {
+  if (FunctionType::enabled(FunctionType::PrivateSpeakEnabled)) {
     entry(ToolbarViewLang::PlayerMenuSendMsg(), "PM_" + guid + "_" + name);
   }
   entry(ToolbarViewLang::PlayerMenuShieldedSpeak(), "Shield_" + guid + "_" + name);

@@ -25,6 +25,7 @@ class Menu;
 
 namespace hud {
 
+class FunctionBar;
 class IToolbar;
 
 // The HUD over every scene: it feeds the layout with the player's data, shows the gain
@@ -56,6 +57,8 @@ class ToolbarView : public core::SubView {
   // The HUD's display container: the layout once init ran.
   platform::DisplayObjectContainerPtr content();
   const std::shared_ptr<IToolbar>& layout() const { return m_layout; }
+  // The layer of the queue link labels: the layout's queue row once init ran.
+  const platform::SpritePtr& functionLinkLayer();
 
   // The refresh after every player detail.
   void updatePlayerData();
@@ -89,6 +92,24 @@ class ToolbarView : public core::SubView {
   void speedUpQueue(int queueId, std::int64_t lifeTimeMs);
   // A whole minute for every started minute left.
   static std::int64_t speedUpCost(std::int64_t lifeTimeMs);
+
+  // --- Function unlocks (ToolbarViewFunctionOpen.cpp)
+  // The first unlock pass, once per run at the first level that is not 0: the bar buttons of
+  // the unlocks reached open without animation (Deploy when the next formation list finds a
+  // formation), the other unlocks are switched on, and the bar is drawn.
+  void updateFunctionOpen(int level);
+  // Plays the next queued bar unlock; the bar's end of animation plays the one after.
+  void triggerOpenFunction();
+  // Lays out the shown names on the function bar and animates the added one in.
+  void newFunctionBar(const std::vector<std::string>& shown, const std::vector<std::string>& added);
+  // The function bar in the HUD, made once the toolbar movie is loaded; null before.
+  const std::shared_ptr<FunctionBar>& functionBar();
+  // Unfolds or folds the function bar; the layout's state once init ran.
+  void functionBarVisible(bool visible);
+  bool functionBarVisible() const;
+  void powerVisible(bool visible) { m_powerVisible = visible; }
+  bool powerVisible() const { return m_powerVisible; }
+  void lifePoolVisible(bool visible) { m_lifePoolVisible = visible; }
 
   // --- Text links
   // The link text of a chat, report or menu link: a kind and fields joined by "_".
@@ -133,6 +154,13 @@ class ToolbarView : public core::SubView {
   core::DataListener m_linkListener;
   platform::Application* m_application = nullptr;
   std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder
+  platform::SpritePtr m_functionLinkLayer;
+  std::shared_ptr<FunctionBar> m_functionBar;
+  bool m_functionOpenSwept = false;
+  core::DataListener m_deployListWaiter;  // the unlock pass's one wait for the formation list
+  bool m_functionBarVisible = true;
+  bool m_powerVisible = false;
+  bool m_lifePoolVisible = false;
 };
 
 }  // namespace hud

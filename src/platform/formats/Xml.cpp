@@ -126,6 +126,8 @@ std::vector<pugi::xml_node> Xml::rowsWhere(pugi::xml_node section, std::string_v
   return out;
 }
 
+bool Xml::number(std::string_view text, double& out) { return readNumber(text, out); }
+
 std::size_t Xml::childCount(pugi::xml_node node) {
   std::size_t count = 0;
   for (pugi::xml_node child : node.children()) {

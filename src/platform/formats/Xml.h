@@ -45,6 +45,9 @@ class Xml {
   // comparison, an empty attribute reads as 0 and text that is no number never matches.
   static std::vector<pugi::xml_node> rowsWhere(pugi::xml_node section, std::string_view attribute,
                                                double value);
+  // Reads an attribute text as the runtime's comparison does: an empty text is 0, a leading
+  // "+" and surrounding whitespace are allowed; false for text that is no number.
+  static bool number(std::string_view text, double& out);
   static std::size_t childCount(pugi::xml_node node);
   // Removes every child of the section, which stays in place and then reads as empty.
   static void release(pugi::xml_node section);

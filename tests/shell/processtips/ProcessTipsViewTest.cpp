@@ -17,6 +17,7 @@
 #include "town/Mod_Town.h"
 #include "town/NPCType.h"
 #include "town/TownMapView.h"
+#include "town/TownType.h"
 
 namespace shell {
 namespace {
@@ -49,6 +50,7 @@ constexpr const char* kConfig = R"(<Config>
     <ItemReputationTip id="14030002" reputation="0"/>
     <ItemReputationTip id="14040001" reputation="300"/>
   </Shops>
+  <towns><town id="1"/><town id="2"/><town id="3"/></towns>
   <Npcs>
     <Npc id="7" townId="1"/><Npc id="101" townId="1"/><Npc id="4" townId="1"/>
     <Npc id="8" townId="2"/><Npc id="204" townId="3"/>
@@ -70,6 +72,7 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     inPackage("assets/process_tips.vmv", built("assets/process_tips.vmv"));
     for (const char* icon : {"NewTechnology", "NewPet", "CanDeploy"}) installIcon(icon);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
+    town::TownType::init();
     town::NPCType::init();
     ShopType::init();
     core::LangManager::init(platform::Xml::parse(kLang));
@@ -103,7 +106,9 @@ class ProcessTipsViewTest : public testing::WindowFixture {
   void set(int attr, std::int64_t value) { player().updateDetailAttr(attr, value); }
   bool isOpen(int kind) { return tips_()->openTips().count(kind) != 0; }
 
-  void enterTown() { popup().addView(view->townMap(), std::make_shared<platform::Sprite>()); }
+  // A scene view is shown while its layer is on the display, not on the window layer.
+  void enterTown() { view->structure()->content()->addChild(view->townMap()->content()); }
+  void leaveTown() { view->structure()->content()->removeChild(view->townMap()->content()); }
   std::shared_ptr<MissionMapView> enterMission() {
     const auto mission = view->getView<MissionMapView>();
     popup().addView(mission, std::make_shared<platform::Sprite>());
@@ -281,7 +286,7 @@ TEST_F(ProcessTipsViewTest, TheWindowIsSeenOnlyWhileTheTownIsShown) {
   // The window is centred on the 800 × 480 screen.
   EXPECT_EQ(layout()->x(), (800 - static_cast<int>(layout()->width())) >> 1);
 
-  popup().closeView(*view->townMap());
+  leaveTown();
   enterMission();
   tips_()->checkVisible();
   EXPECT_TRUE(onLayer());

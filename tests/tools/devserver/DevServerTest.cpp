@@ -13,9 +13,15 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "items/ItemBase.h"
+#include "hud/EventQueueData.h"
+#include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
+#include "town/Mod_Town.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 
 namespace devserver_test {
 namespace {
@@ -205,17 +211,87 @@ TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
   ASSERT_GT(bob.size(), static_cast<std::size_t>(Attr::LEVEL));
   EXPECT_EQ(bob[Attr::LEVEL].value.asInt(), 8);
 
-  alice.send(Mod_Player::Prepare_Enter_TOWN, {3, 400.0f, 200.0f});
+  // The entry answers where the role stands (design units), not the request's scene pixels.
+  alice.send(Mod_Player::Prepare_Enter_TOWN, {3, 300.0f, 150.0f});
   Reply entry = alice.read();
   ASSERT_EQ(entry.number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
   EXPECT_EQ(entry.body.readByte(), 0);
   EXPECT_EQ(entry.body.readInt(), 3);
   entry.body.readByte();
-  EXPECT_FLOAT_EQ(entry.body.readFloat(), 400);
-  EXPECT_FLOAT_EQ(entry.body.readFloat(), 200);
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), devserver::Accounts::START_X);
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), devserver::Accounts::START_Y);
   EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, entry.body).asText(), aliceGuid);
   EXPECT_NE(server.logText().find("refused Mod_Player(module:0), Get_Player_Detail(action:2)"),
             std::string::npos);
+}
+
+// A logged-in client whose role has entered the town.
+struct InTown {
+  InTown(std::uint16_t port, const std::string& user, int town) : client(port) {
+    client.send(Mod_Player::Connect, connectValues(user));
+    guid = readLogin(client).guids.at(0);
+    expectServerTime(client);
+    client.send(Mod_Player::Prepare_Enter_TOWN, {town, 0.0f, 0.0f});
+    EXPECT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+  }
+  // The GUID that opens the next reply of that number; the pushes of other modules that
+  // the entry brings (queues, tips) are passed over.
+  std::string next(int number) {
+    Reply reply = client.read();
+    for (int skipped = 0; reply.number != number && skipped < 8; ++skipped) reply = client.read();
+    EXPECT_EQ(reply.number, number);
+    return DataUtils::read(DataUtils::GuidUtil, reply.body).asText();
+  }
+  GameClient client;
+  std::string guid;
+};
+
+TEST_F(DevServerTest, PlayersInATownSeeEachOtherArriveWalkAndLeave) {
+  {
+    devserver::Accounts accounts(server.database());
+    for (const char* user : {"gina", "hank", "ivan"}) accounts.create(user, user, 1);
+  }
+  InTown gina(server.gamePort(), "gina", 1);
+  gina.client.send(town::Mod_Town::RequestBaseAttr, {gina.guid});
+  EXPECT_EQ(gina.next(104), gina.guid) << "the own attributes";
+
+  InTown hank(server.gamePort(), "hank", 1);
+  InTown ivan(server.gamePort(), "ivan", 2);
+  hank.client.send(town::Mod_Town::RequestBaseAttr, {hank.guid});
+  EXPECT_EQ(hank.next(104), hank.guid);
+  EXPECT_EQ(hank.next(104), gina.guid) << "everyone already in the town";
+  EXPECT_EQ(gina.next(104), hank.guid) << "the newcomer, to those there";
+
+  hank.client.send(town::Mod_Town::Move_To, {0, 100.0f, 100.0f, 640.0f, 480.0f});
+  Reply move = gina.client.read();
+  ASSERT_EQ(move.number, 122);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, move.body).asText(), hank.guid);
+  EXPECT_EQ(move.body.readByte(), 1) << "a player";
+  EXPECT_EQ(move.body.readByte(), 0);
+  EXPECT_FLOAT_EQ(move.body.readFloat(), 640);
+  EXPECT_FLOAT_EQ(move.body.readFloat(), 480);
+  EXPECT_TRUE(server.logText().find("moved " + hank.guid + " in town 1 from 100,100 to 640,480") !=
+              std::string::npos);
+
+  // A town change and a disconnect each tell the town left.
+  hank.client.send(Mod_Player::Prepare_Enter_TOWN, {2, 0.0f, 0.0f});
+  EXPECT_EQ(hank.client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+  EXPECT_EQ(gina.next(117), hank.guid);
+  {
+    devserver::Accounts accounts(server.database());
+    const auto stored = accounts.findByGuid(hank.guid);
+    EXPECT_EQ(stored->townId, 2);
+    EXPECT_DOUBLE_EQ(stored->x, 640);
+    EXPECT_DOUBLE_EQ(stored->y, 480);
+  }
+  ivan.client.send(town::Mod_Town::RequestBaseAttr, {ivan.guid});
+  EXPECT_EQ(ivan.next(104), ivan.guid);
+  EXPECT_EQ(ivan.next(104), hank.guid) << "hank stands in town 2 now";
+  gina.client.send(town::Mod_Town::Move_To, {1, 0.0f, 0.0f, 5.0f, 5.0f});
+  ivan.client.send(town::Mod_Town::LeaveFamilyCity, {});
+  Reply leave = ivan.client.read();
+  ASSERT_EQ(leave.number, 127) << "no move from another town comes before";
+  EXPECT_EQ(leave.body.readInt(), devserver::Accounts::START_TOWN);
 }
 
 TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
@@ -522,6 +598,214 @@ TEST_F(DevServerTest, BuyPowerAndTheSoundSettingAnswerWithDeltas) {
   EXPECT_EQ(whole.at(Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES), 1);
   EXPECT_EQ(whole.at(Attr::SOUND_MUTE), 1);
   EXPECT_NE(server.logText().find("7 ingots for a price of 10"), std::string::npos);
+}
+
+TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasses) {
+  using Attr = character::PlayerDetailAttrEnum;
+  std::string guid;
+  {
+    devserver::Accounts accounts(server.database());
+    guid = accounts.create("alice", "Alice", 4).role->guid;
+    accounts.setStats(guid, {.level = 12});
+  }
+  const auto control = [&](const std::string& query) {
+    return httpStatus(httpExchange(server.httpPort(),
+                                   "GET /control/level?" + query + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  };
+  GameClient alice(server.gamePort());
+  alice.send(Mod_Player::Connect, connectValues("alice"));
+  readLogin(alice);
+  expectServerTime(alice);
+  EXPECT_EQ(control("name=Alice&level=21"), 404);  // not in the scene yet
+  alice.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (int i = 0; i < 5; ++i) alice.read();  // scene, detail, bag, equipment, pets
+
+  EXPECT_EQ(control("name=Alice&level=21"), 200);
+  Reply delta = alice.read();
+  ASSERT_EQ(delta.number, Mod_Player::Get_Player_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, delta.body).asText(), guid);
+  const auto attrs = character::PlayerDetailDelta::readAttrs(delta.body);
+  ASSERT_EQ(attrs.size(), 1u);
+  EXPECT_EQ(attrs[0].index, Attr::LEVEL);
+  EXPECT_EQ(attrs[0].value.asInt(), 21);
+  // The unlocks of levels 15, 18 and 20, in the table's order.
+  for (const int id : {9, 5, 8}) {
+    Reply unlock = alice.read();
+    ASSERT_EQ(unlock.number, core::Protocol::REC_FUNCTION_OPEN);
+    EXPECT_EQ(unlock.body.readInt(), id);
+    EXPECT_EQ(unlock.body.bytesAvailable(), 0u);
+  }
+  EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).level, 21);
+
+  for (const char* refused : {"name=Alice", "level=30", "name=Alice&level=0",
+                              "name=Alice&level=201", "name=Alice&level=2x"}) {
+    EXPECT_EQ(control(refused), 400) << refused;
+  }
+  EXPECT_EQ(control("name=Bob&level=30"), 404);
+}
+
+TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
+  using town::Mod_Npc;
+  using town::NpcData;
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.create("nina", "Nina", 1);
+  }
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("nina"));
+  readLogin(client);
+  expectServerTime(client);
+  NpcData npc;
+
+  // The village head's quests come first; an NPC the table lacks has none.
+  client.send(Mod_Npc::ShowEventList, {1});
+  Reply events = client.read();
+  ASSERT_EQ(events.number, Mod_Npc::ShowEventList.protocol_res);
+  npc.ShowEventList(events.body);
+  EXPECT_EQ(npc._npcId, 1);
+  ASSERT_EQ(npc.getNpcEventList().size(), 5u);
+  EXPECT_EQ(npc.getNpcEventList()[0]->EventName, NpcData::questName("初入江湖", 0));
+  EXPECT_TRUE(npc.hasQuestToDO());
+  client.send(Mod_Npc::ShowEventList, {404});
+  events = client.read();
+  npc.ShowEventList(events.body);
+  EXPECT_TRUE(npc.getNpcEventList().empty());
+
+  // A shop the merchant does not keep gets no answer; his shop 1 does.
+  client.send(Mod_Npc::OpenShop, {2, 7, 1});
+  client.send(Mod_Npc::OpenShop, {2, 1, 1});
+  Reply shop = client.read();
+  ASSERT_EQ(shop.number, Mod_Npc::OpenShop.protocol_res);
+  npc.OpenShop(shop.body, 0);
+  EXPECT_EQ(npc._shopId, 1);
+  EXPECT_EQ(npc.ShopItemMount, 3);
+  ASSERT_TRUE(NpcData::getItem(2));
+  EXPECT_EQ(NpcData::getItem(2)->ShopSaleValue(), 300);
+
+  // Family sign-up, war scene and betting all enter the scene of the role's town.
+  for (const int kind : {NpcData::EVENT_FAMILY_SIGN, NpcData::EVENT_FAMILY_WAR_SCENE,
+                         NpcData::EVENT_FAMILY_WAR_GUESS}) {
+    client.send(Mod_Npc::FamilyOperate, {1, 2, kind});
+    Reply entry = client.read();
+    EXPECT_EQ(entry.number, Mod_Npc::FamilyOperate.protocol_res);
+    EXPECT_EQ(entry.body.length(), 4u);
+  }
+
+  const auto redeem = [&](const std::string& code) {
+    client.send(Mod_Npc::Keys, {"0000000000000001", DataUtils::transStrToByteArray(code, 32)});
+    Reply result = client.read();
+    EXPECT_EQ(result.number, Mod_Npc::Keys.protocol_res);
+    npc.HandleKey(result.body);
+    return npc.keyCodeResult;
+  };
+  EXPECT_EQ(redeem("VORN2026"), NpcData::EM_CARD_EXCHANGE_SUCCESS);
+  EXPECT_EQ(redeem("VORN2026"), NpcData::EM_CARD_HASEXCHANGED);
+  EXPECT_EQ(redeem("nope"), NpcData::EM_CARD_NOTEXIST);
+
+  // Sitting reports today's two hours; finishing at once takes them as experience.
+  const auto practice = [&](int code) {
+    client.send(Mod_Player::START_PRACTICE, {code});
+    Reply update = client.read();
+    EXPECT_EQ(update.number, Mod_Player::UPDATE_PRACTICE.protocol_res);
+    const std::uint32_t left = update.body.readUnsignedInt();
+    return std::pair{left, update.body.readUnsignedInt()};
+  };
+  EXPECT_EQ(practice(0), (std::pair<std::uint32_t, std::uint32_t>{7200, 0}));
+  EXPECT_EQ(practice(2), (std::pair<std::uint32_t, std::uint32_t>{0, 4800}));
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("NPC 2 keeps no shop 7 of kind 1"), std::string::npos) << log;
+  EXPECT_NE(log.find("ShowEventList(action:0) for NPC 404: 0 events"), std::string::npos) << log;
+}
+
+// The town entry brings the queues and the first tutorial tip; speed-ups and openings charge
+// their ingots and push the queues again; each reported tip hands out its items and opens the
+// next, and every report is logged.
+TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
+  using Q = hud::EventQueueData;
+  std::string guid;
+  {
+    devserver::Accounts accounts(server.database());
+    guid = accounts.create("tess", "Tess", 1).role->guid;
+    accounts.setStats(guid, {.ingots = 12});
+  }
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("tess"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (int i = 0; i < 5; ++i) client.read();
+  client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 200.0f});
+  ASSERT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+
+  Q queues;
+  const auto readQueues = [&] {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, Mod_Player::QueueUpdate.protocol_res);
+    queues.QueueUpdate(reply.body);
+    EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+  };
+  readQueues();
+  std::vector<int> ids;
+  for (const auto& queue : Q::_list()) ids.push_back(queue->EventId);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 12}));
+  EXPECT_EQ(Q::getQueue(1)->Status(), Q::EM_QUEUE_BUSY);
+  EXPECT_GT(Q::getQueue(1)->LifeTime, 60000u);
+  EXPECT_LE(Q::getQueue(1)->LifeTime, 120000u);
+  EXPECT_EQ(Q::getQueue(2)->Status(), Q::EM_QUEUE_UNOPEND);
+  EXPECT_EQ(Q::getQueue(3)->Status(), Q::EM_QUEUE_FREE);
+  EXPECT_EQ(Q::getQueue(12)->EventType, Q::EM_QUEUE_CHESS);
+
+  const auto expectTip = [&](int id) {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, hud::Mod_GuideTip::Guide_Tip_Open.protocol_res);
+    EXPECT_EQ(reply.body.readInt(), id);
+    EXPECT_EQ(reply.body.readByte(), 0);
+  };
+  expectTip(1);
+
+  const auto expectIngots = [&](std::int64_t ingots) {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
+    DataUtils::read(DataUtils::GuidUtil, reply.body);
+    const auto attrs = character::PlayerDetailDelta::readAttrs(reply.body);
+    ASSERT_EQ(attrs.size(), 1u);
+    EXPECT_EQ(attrs[0].value.asInt(), ingots);
+  };
+  // Refused without an answer: a free queue's speed-up, an open queue's opening, an unknown id.
+  client.send(Mod_Player::QueueAccelerate, {3});
+  client.send(Mod_Player::QueueOpen, {1});
+  client.send(Mod_Player::QueueAccelerate, {77});
+  // Two started minutes, then the research queue's ten ingots; then nothing left to pay.
+  client.send(Mod_Player::QueueAccelerate, {1});
+  expectIngots(10);
+  readQueues();
+  EXPECT_EQ(Q::getQueue(1)->Status(), Q::EM_QUEUE_FREE);
+  client.send(Mod_Player::QueueOpen, {2});
+  expectIngots(0);
+  readQueues();
+  EXPECT_EQ(Q::getQueue(2)->Status(), Q::EM_QUEUE_FREE);
+  client.send(Mod_Player::QueueAccelerate, {12});
+
+  // A report of a guide that is not open is only logged; guide 1 hands out two luck stones.
+  client.send(hud::Mod_GuideTip::Guide_Tip_Open, {5});
+  client.send(hud::Mod_GuideTip::Guide_Tip_Open, {1});
+  Reply items = client.read();
+  ASSERT_EQ(items.number, hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res);
+  EXPECT_EQ(items.body.readInt(), 1);
+  EXPECT_EQ(items.body.readInt(), 12040001);
+  EXPECT_EQ(items.body.readInt(), 2);
+  expectTip(2);
+  client.send(hud::Mod_GuideTip::Guide_Tip_Open, {2});
+  // The detail answers after the requests before it were handled.
+  client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+  ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+  const std::string log = server.logText();
+  for (const char* line :
+       {"QueueAccelerate(action:24) of queue 3: not busy",
+        "QueueOpen(action:27) of queue 1: not unopened", "of queue 12: 0 ingots for a price of 5",
+        "tip done: guide 5", "tip done: guide 1", "tip done: guide 2"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace

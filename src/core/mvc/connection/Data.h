@@ -26,9 +26,12 @@ class ActiveData;
 }
 namespace town {
 class NpcData;
+class MapData;
+class TaskData;
 }
 namespace hud {
 class EventQueueData;
+class GuideData;
 }
 
 namespace timedevent {
@@ -79,8 +82,11 @@ class Data : public DataBase {
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
+  std::shared_ptr<hud::GuideData> guide();
   std::shared_ptr<timedevent::MengYanData> mengYan();
   std::shared_ptr<character::PetData> Pet();
+  std::shared_ptr<town::MapData> map();
+  std::shared_ptr<town::TaskData> task();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -15,6 +15,14 @@ class PetRecuitController;
 namespace formation {
 class DeployController;
 }
+namespace town {
+class MapController;
+class NpcController;
+}
+namespace hud {
+class GuideController;
+class QueueController;
+}  // namespace hud
 
 namespace core {
 
@@ -30,6 +38,10 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<formation::DeployController> deployCtrl();
+  std::shared_ptr<town::MapController> mapCtrl();
+  std::shared_ptr<town::NpcController> npcCtrl();
+  std::shared_ptr<hud::QueueController> queueCtrl();
+  std::shared_ptr<hud::GuideController> guideCtrl();
 };
 
 }  // namespace core

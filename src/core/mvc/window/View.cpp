@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/RunContext.h"
+#include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/SubView.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
@@ -48,6 +49,15 @@ View& View::getInstance() {
 }
 
 void View::delayExecute(const std::string& type, std::function<void()> callback, int delay) {
+  // Unlock work must not be lost: a later action of that kind runs after the kept one.
+  const auto kept = _delayList.find(type);
+  if (type == DelayType::OpenFunction && kept != _delayList.end() && kept->second.action) {
+    kept->second.action = [first = std::move(kept->second.action), then = std::move(callback)] {
+      first();
+      if (then) then();
+    };
+    return;
+  }
   _delayList[type] = Delayed{std::move(callback), delay};
 }
 

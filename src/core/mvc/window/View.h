@@ -37,13 +37,25 @@ class SystemView;
 class SendBugView;
 }  // namespace shell
 namespace hud {
+class FunctionLinkWinView;
 class GuideView;
 class ToolbarView;
+class FunctionOpenView;
 }  // namespace hud
 namespace town {
-class TownMapView;
 class ScreenView;
-}  // namespace town
+class TownMapView;
+class KeysView;
+}
+namespace mission {
+class MissionMapView;
+}
+namespace timedevent {
+class WorldBossMapView;
+}
+namespace familywar {
+class FamilyWarMapView;
+}
 namespace chat {
 class MailView;
 class FriendListView;
@@ -107,6 +119,10 @@ class View : public ViewBase {
   std::shared_ptr<hud::ToolbarView> toolbar();
   std::shared_ptr<town::TownMapView> townMap();
   std::shared_ptr<town::ScreenView> screen();
+  std::shared_ptr<mission::MissionMapView> missionMap();
+  std::shared_ptr<timedevent::WorldBossMapView> bossMap();
+  std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
+  std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
@@ -115,12 +131,14 @@ class View : public ViewBase {
   std::shared_ptr<commerce::FamilyShopView> familyshop();
   std::shared_ptr<activity::ActiveShopView> activeshop();
   std::shared_ptr<hud::GuideView> guide();
+  std::shared_ptr<hud::FunctionLinkWinView> functionLinkWin();
   std::shared_ptr<formation::DeployView> deploy();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
   std::shared_ptr<activity::ActivitiesView> activities();
+  std::shared_ptr<hud::FunctionOpenView> functionOpen();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
@@ -217,7 +235,8 @@ class View : public ViewBase {
   bool hasKeyDown() const { return _hasKeyDown; }
 
   bool hasDelayed(const std::string& type) const { return _delayList.count(type) != 0; }
-  // Parks callback under the kind, replacing an action parked there.
+  // Parks callback under the kind, replacing an action parked there; under OpenFunction it
+  // runs after the one parked there instead.
   void delayExecute(const std::string& type, std::function<void()> callback, int delay = 0);
   void removeDelayed(const std::string& type) { _delayList.erase(type); }
   // Releases the parked actions of the kinds, in argument order.

@@ -7,12 +7,14 @@
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/HtmlFormat.h"
+#include "items/BoxGrid.h"
 #include "launcher/Cookie.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
-#include "scene/MapStatic.h"
 #include "platform/display/KeyboardEvent.h"
+#include "scene/MapStatic.h"
 #include "shell/alert/AlertView.h"
+#include "shell/tip/Tip.h"
 #include "ui/ImageEvent.h"
 
 namespace core::testing {
@@ -199,6 +201,15 @@ TEST_F(ViewTest, DelayedActionsRunOnReleaseInArgumentOrderAndOncePerKind) {
   EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(ViewTest, UnlockActionsQueueInsteadOfReplacingEachOther) {
+  std::vector<std::string> log;
+  view->delayExecute(DelayType::OpenFunction, [&] { log.push_back("announce"); });
+  view->delayExecute(DelayType::OpenFunction, [&] { log.push_back("bar"); });
+  view->triggerDelayed({DelayType::OpenFunction});
+  EXPECT_EQ(log, (std::vector<std::string>{"announce", "bar"}));
+  EXPECT_FALSE(view->hasDelayed(DelayType::OpenFunction));
+}
+
 TEST_F(ViewTest, AnActionMayParkANewActionUnderItsOwnKind) {
   int runs = 0;
   view->delayExecute(DelayType::LevelUp, [&] {
@@ -263,6 +274,9 @@ TEST_F(ViewTest, EnterGameBuildsTheScreenInOrderAndTurnsKeysOn) {
   EXPECT_EQ(scene::MapStatic::mapStage(), stage.get());
   EXPECT_EQ(scene::MapStatic::effectLayder(), view->structure()->tipLayer());
   EXPECT_EQ(scene::MapStatic::FolderScreen(), launcher::URI::screenUrl());
+  EXPECT_EQ(items::BoxGrid::tip(), &shell::Tip::getInstance());
+  EXPECT_EQ(shell::Tip::getInstance().oParent(), view->structure()->tipLayer())
+      << "the item tips show on the tip layer";
 }
 
 // --- Keyboard routing

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/mvc/registry/SubData.h"
+#include "platform/core/declarations.h"
+#include "town/QuestType.h"
+
+namespace town {
+
+// The player's quests as the pushes of module 5 leave them: the accepted quests with their
+// conditions, the quests acceptable now, those finished for now, the special records and the
+// done flags. The lists are shared by the run (the windows, the HUD and the scene read them
+// without an instance); the registry's instance owns the parsers and the rebuild.
+class TaskData : public core::SubData {
+ public:
+  // Quest statuses.
+  static constexpr std::int32_t STATUS_INVALID = -1;
+  static constexpr std::int32_t STATUS_NOT_ACCEPT = 0;
+  static constexpr std::int32_t STATUS_NOT_COMPLETE = 1;
+  static constexpr std::int32_t STATUS_NOT_SUBMIT = 2;
+  static constexpr std::int32_t STATUS_FAILED = 3;
+  static constexpr std::int32_t STATUS_DONE = 4;
+  // Quest types, as the table's `type` and the records' sent type.
+  static constexpr int TYPE_MAIN = 1;
+  static constexpr int TYPE_REPEAT = 2;
+  static constexpr int TYPE_SUB = 3;
+  static constexpr int TYPE_BOSS = 4;
+  // NPC head marks: a mark with a higher value wins.
+  static constexpr int NPC_QUEST_NULL = -1;
+  static constexpr int NPC_QUEST_ACCEPTABLE = 0;
+  static constexpr int NPC_QUEST_ACCEPTED = 1;
+  static constexpr int NPC_QUEST_DONE = 2;
+  // Condition types, also the parameter types of reply 514.
+  static constexpr std::int32_t CONDITION_TYPE_INVALID = -1;
+  static constexpr std::int32_t CONDITION_TYPE_ITEM = 0;
+  static constexpr std::int32_t CONDITION_TYPE_MONSTER = 1;
+  static constexpr std::int32_t CONDITION_TYPE_COPYSCENE = 2;
+  static constexpr std::int32_t CONDITION_TYPE_TIMES = 3;
+  // The parameter type of 514 that carries a repeatable quest's finish count.
+  static constexpr std::int32_t PARAM_FINISH_TIMES = 10;
+  // Bounds of the messages.
+  static constexpr std::int32_t MAX_ACCEPT_NUM = 20;
+  static constexpr std::int32_t MAX_SPECIAL_NUM = 10;
+  static constexpr std::int32_t MAX_QUEST_PARAMETER = 5;
+  static constexpr std::size_t MAX_QUEST_NUMBER = 64;
+  static constexpr int PLAYER_MAX_LEVEL = 70;
+
+  struct Condition {
+    std::int32_t condition_type = CONDITION_TYPE_INVALID;
+    std::int32_t condition_id = 0;
+    std::int32_t condition_value = 0;
+    std::int32_t condition_require = 0;
+  };
+  // One accepted quest, or one special record.
+  struct Quest {
+    std::int32_t status = STATUS_INVALID;
+    std::int32_t type = -1;
+    std::uint32_t nTime = 0;
+    std::int32_t tableId = 0;
+    std::string desc;
+    std::int32_t paramCount = 0;
+    std::int32_t finishTime = 0;
+    std::int32_t finishTimes = 0;
+    std::vector<Condition> conditionList;
+  };
+  using QuestPtr = std::shared_ptr<Quest>;
+  using QuestList = std::vector<QuestPtr>;
+  using Flags = std::array<std::uint32_t, MAX_QUEST_NUMBER>;
+
+  // The raw parsers of replies 507, 511, 514 and 515. Counts above the message bounds, below
+  // 0 or beyond the frame drop the frame whole: nothing changes and EndOfDataError is raised.
+  void UpdateTask(platform::ByteArray& body);
+  void AcceptedTask(platform::ByteArray& body);
+  void UpdateTaskParams(platform::ByteArray& body);
+  void UpdateTaskStatus(platform::ByteArray& body);
+  // Rebuilds the acceptable quests for the player's level; the level change calls it too.
+  void updateAcceptableList();
+  // Operation result 20: the first accepted record of the quest goes, its status becomes 0.
+  void GiveupTask(std::int32_t questId);
+
+  // The quest of the 511 read last, and the quest and status of the 515 read last; -1 before
+  // and after a frame that did not read.
+  struct StatusChange {
+    std::int32_t questId = -1;
+    std::int32_t status = STATUS_INVALID;
+  };
+  std::int32_t lastAcceptedId() const { return m_lastAccepted; }
+  const StatusChange& lastStatusChange() const { return m_lastStatus; }
+
+  // The shared lists.
+  static QuestList& AcceptedList();
+  static std::vector<QuestType::Record*>& AcceptableList();
+  static QuestList& CompletedList();
+  static QuestList& SpecialTaskList();
+  static std::map<std::int32_t, std::int32_t>& TaskStatuseList();
+  static Flags& QuestDataFlag();
+  static int& _FutureAcceptable();
+  static const std::vector<int>& TowerTaskList();
+
+  // The first accepted record of the quest, or null.
+  static QuestPtr GetTaskDataById(std::int32_t id);
+  // Whether list 0 (accepted), 1 (completed) or 2 (special) holds the quest.
+  static bool IsInListByTaskId(std::int32_t id, int list);
+  static bool __IsQuestInAcceptableList(std::int32_t id);
+  // Bit (id mod 32) of word (id div 32); ids outside the 2048 bits are never done.
+  static bool __QuestHasDoned(std::int32_t id);
+  // The last status seen, 0 for a quest never seen.
+  static std::int32_t getStatus(std::int32_t id);
+  // No main quest is at hand: none accepted and none acceptable.
+  static bool isFuture();
+  // The head mark of an NPC: to hand in over in progress over to take over none.
+  static int getNpcHeadTipFlag(int npcId);
+  // Status 2 first (main quests first among them), then main quests, then the others.
+  static void sortList(QuestList& list);
+  static void sortList(std::vector<QuestType::Record*>& list);
+
+  // The quest-log groups: name, whether open, and the entries of the quests of that type.
+  struct LogEntry {
+    std::int32_t state = 0;
+    std::string name;
+    int focus = 0;
+    std::int32_t quest_id = 0;
+  };
+  struct LogGroup {
+    std::string name;
+    int opened = 0;
+    std::vector<LogEntry> value;
+  };
+  // Groups main, activity, side, elite of list 0 (accepted) or any other (acceptable); the
+  // same four groups every call.
+  static std::vector<LogGroup>& getTaskData(int list);
+
+ private:
+  int playerLevel() const;
+
+  std::int32_t m_lastAccepted = -1;
+  StatusChange m_lastStatus;
+};
+
+}  // namespace town

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "platform/core/Loop.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace apptest {
+
+// How long an end-to-end run waits for any one thing before it gives up.
+constexpr auto kDeadline = std::chrono::seconds(60);
+
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs the loop until done() holds, within the deadline; false when it did not.
+inline bool runUntil(platform::Loop& loop, const std::function<bool()>& done) {
+  return loop.runUntil(done, kDeadline);
+}
+
+// With a manual clock: delivers I/O and moves the clock on in small steps until done()
+// holds, within the deadline of real time; false when it did not.
+inline bool pumpUntil(platform::Loop& loop, const std::function<bool()>& done,
+                      std::int64_t stepMs = 10) {
+  const auto end = std::chrono::steady_clock::now() + kDeadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    loop.runUntil(done, std::chrono::milliseconds(5));
+    if (!done()) loop.advance(stepMs);
+  }
+  return true;
+}
+
+// The development server as a child process on free loopback ports, its accounts file and log
+// in a temporary folder, and the command line of a client in this process that plays against
+// it, headless, with storage of its own. Seed accounts() before start().
+class DevServerRun {
+ public:
+  std::filesystem::path accounts() const { return dir / "accounts.sqlite"; }
+  std::filesystem::path logFile() const { return dir / "devserver.log"; }
+  std::string log() const { return readFile(logFile()); }
+
+  // Starts the server; false (the server's first line in `ports`) when it did not say where
+  // it listens.
+  bool start() {
+    const std::vector<std::string> args{"--http-port", "0",
+                                        "--game-port", "0",
+                                        "--resources", VORN_ASSET_DIR,
+                                        "--db",        accounts().string(),
+                                        "--log",       logFile().string(),
+                                        "--settings",  VORN_DEV_SETTINGS};
+    server.emplace(VORN_DEVSERVER_EXE, args);
+    ports = server->firstLine();
+    return std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game) == 2;
+  }
+
+  // The command line of a headless client that logs in as that user.
+  CommandLine client(const std::string& uid) const {
+    return CommandLine::parse({"--headless", "--server", "127.0.0.1:" + std::to_string(game),
+                               "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
+                               "--package", VORN_ASSET_DIR, "--storage", (dir / "storage").string(),
+                               "--uid", uid, "--settings", VORN_DEV_SETTINGS});
+  }
+
+  support::TempDir dir;
+  std::optional<support::ChildProcess> server;
+  std::string ports;
+  unsigned http = 0;
+  unsigned game = 0;
+};
+
+}  // namespace apptest

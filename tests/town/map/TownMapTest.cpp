@@ -1,0 +1,308 @@
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelFixture.h"
+#include "character/PlayerInfo.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/InputRouter.h"
+#include "platform/display/Stage.h"
+#include "platform/movie/PlacedInstance.h"
+#include "scene/FrameSprite.h"
+#include "scene/MapClass.h"
+#include "scene/MapInfo.h"
+#include "scene/MapKey.h"
+#include "scene/MapNpcAvatar.h"
+#include "scene/MapPlayerAvatar.h"
+#include "scene/MapPortalAvatar.h"
+#include "scene/MapStatic.h"
+#include "scene/NPCInfo.h"
+#include "scene/PortalInfo.h"
+#include "town/map/TownMap.h"
+
+namespace town {
+namespace {
+
+using scene::MapStatic;
+
+// A town scene whose aim around targets is fixed, so walks end where a test expects.
+class TestTown : public TownMap {
+ public:
+  TestTown() {
+    random = [] { return 0.5; };
+  }
+  void walkTo(int x, int y) { UserMoveTo(x, y, MOVE_PRESS); }
+  int moveType() const { return _moveType; }
+  void spaceKey() {
+    platform::Event event(scene::MapKey::EVENT_SPACE);
+    keySpaceDown(event);
+  }
+};
+
+std::shared_ptr<character::PlayerInfo> playerRecord(const std::string& guid, int x, int y,
+                                                    bool mine = false) {
+  auto record = std::make_shared<character::PlayerInfo>(mine);
+  record->setX(std::ceil(x / MapStatic::Scale));
+  record->setY(std::ceil(y / MapStatic::Scale));
+  record->id = guid;
+  record->sign = "JingLingNan";
+  return record;
+}
+
+std::string guidOf(int n) {
+  std::string digits = std::to_string(n);
+  return std::string(16 - digits.size(), '0') + digits;
+}
+
+// The built "Map" library and figure strips, and a 100 × 26 walkable town with the own figure.
+class TownMapTest : public scene::testing::PanelFixture {
+ protected:
+  TownMapTest() {
+    namespace fs = std::filesystem;
+    const fs::path roles = fs::path(VORN_ASSET_DIR) / "assets" / "roles";
+    for (const auto& entry : fs::recursive_directory_iterator(roles)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string relative = fs::relative(entry.path(), VORN_ASSET_DIR).string();
+      inPackage(relative, readFile(entry.path()));
+    }
+    MapStatic::mapStage() = stage.get();
+    scene::MapSprite::initStatic();
+    stage->addChild(map);
+    map->onNpcSpeak(
+        [this](const std::shared_ptr<scene::NPCInfo>& npc) { spoken.push_back(npc->id); });
+    map->onPortal(
+        [this](const std::shared_ptr<scene::PortalInfo>& p) { portals.push_back(p->type); });
+    map->onNpcRange([this](const std::shared_ptr<scene::NPCInfo>& npc) {
+      ranges.push_back(npc ? npc->id : 0);
+    });
+    map->onMapClick([this](const std::shared_ptr<character::PlayerInfo>& player, double, double) {
+      clicks.push_back(player ? player->id : "ground");
+    });
+  }
+  ~TownMapTest() override {
+    map->clear();
+    MapStatic::mapStage() = nullptr;
+  }
+
+  void load(int x, int y) {
+    scene::MapInfo info;
+    info.mapW = 100;
+    info.mapH = 26;
+    info.url = "town/test";
+    info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
+    info.barriers[25].assign(100, 0);
+    map->initMapinfo(info);
+    map->backMovie(movie.get());
+    map->addPlayer(playerRecord("00000000000000a1", x, y, true));
+    loop.advance(scene::MapSprite::TICK_MS);
+  }
+  std::shared_ptr<scene::MapNpcAvatar> addNpc(int id, int x, int y) {
+    auto record = std::make_shared<scene::NPCInfo>();
+    record->id = id;
+    record->name = "村长";
+    record->sign = "NpcCunZhang";
+    record->topIcon = "-1";
+    record->x = x;
+    record->y = y;
+    map->addNPC(record);
+    return map->npcs().at(id);
+  }
+  std::shared_ptr<scene::MapPortalAvatar> addPortal(int type, int x, int y) {
+    auto record = std::make_shared<scene::PortalInfo>();
+    record->type = type;
+    record->x = x;
+    record->y = y;
+    map->addPortal(record);
+    return map->portals().at(type);
+  }
+  // A tap on a scene point through the stage's input.
+  void tapAt(double x, double y) {
+    stage->input().pointerMove(x - map->cameraX(), y - map->cameraY());
+    stage->input().pointerDown(x - map->cameraX(), y - map->cameraY());
+    stage->input().pointerUp(x - map->cameraX(), y - map->cameraY());
+  }
+  // A tap on the figure's drawn body, once its strip has arrived.
+  void tapOn(const scene::AvatarBase& figure) {
+    ASSERT_TRUE(waitFor([&] { return figure.width() > 0; }));
+    const platform::Rectangle box = figure.getBounds(map->avatarLayer().get());
+    tapAt(box.x + box.width / 2, box.y + box.height * 0.75);
+  }
+  void walkOut() { loop.advance(20000); }
+  // Whether the player's figure is on the display.
+  bool shown(const std::string& guid) const { return map->players().at(guid)->parent() != nullptr; }
+
+  std::shared_ptr<TestTown> map = std::make_shared<TestTown>();
+  // A background to tap on, with a name picture.
+  const std::shared_ptr<scene::MapClass> movie = [] {
+    platform::PlacedInstance placed;
+    for (const auto& [name, width, height] :
+         {std::tuple{"BMD_MIDDLE", 1875, 487}, {"BMD_NAME", 100, 30}}) {
+      auto bitmap = std::make_shared<platform::Bitmap>(
+          std::make_shared<platform::BitmapData>(width, height, true, 0xFF0000FF));
+      bitmap->setName(name);
+      placed.children.push_back(bitmap);
+    }
+    return scene::MapClass::create(placed);
+  }();
+  std::vector<int> spoken, portals, ranges;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(TownMapTest, AnNpcWithinEightyPixelsTalksAtOnceAndOneFurtherIsWalkedToFirst) {
+  load(500, 300);
+  const auto near = addNpc(1, 579, 300);
+  EXPECT_EQ(map->speakNpc(), nullptr) << "the range check waits for the walk";
+  tapOn(*near);
+  EXPECT_EQ(spoken, std::vector<int>{1});
+  EXPECT_FALSE(map->inMove());
+
+  map->clear();
+  spoken.clear();
+  load(500, 300);
+  const auto far = addNpc(2, 580, 300);
+  tapOn(*far);
+  EXPECT_TRUE(spoken.empty());
+  EXPECT_TRUE(map->inMove());
+  EXPECT_EQ(map->autoObj(), far);
+  walkOut();
+  EXPECT_EQ(spoken, std::vector<int>{2}) << "talks on arrival";
+  EXPECT_EQ(map->speakNpc(), far);
+  EXPECT_EQ(ranges.back(), 2);
+  EXPECT_EQ(map->autoObj(), nullptr);
+}
+
+TEST_F(TownMapTest, APortalWithinAHundredPixelsOpensAtOnce) {
+  for (const auto& [distance, atOnce] : {std::pair{99, true}, {100, false}}) {
+    SCOPED_TRACE(distance);
+    portals.clear();
+    load(600, 300);
+    const auto portal = addPortal(scene::PortalInfo::TypeMission, 600, 300);
+    map->walkTo(600 + distance, 300);
+    walkOut();
+    map->moveToPortal(false);
+    EXPECT_EQ(portals.size(), atOnce ? 1u : 0u);
+    if (!atOnce) {
+      EXPECT_EQ(map->autoObj(), portal);
+      walkOut();
+      EXPECT_EQ(portals, std::vector<int>{1}) << "opens on arrival";
+    }
+    map->clear();
+  }
+}
+
+TEST_F(TownMapTest, AGroundTapBeforeArrivalForgetsTheNpc) {
+  load(300, 300);
+  addNpc(3, 900, 300);
+  map->moveToNPCAtId(3);
+  EXPECT_EQ(map->moveType(), scene::MapSprite::MOVE_AUTO);
+  ASSERT_TRUE(map->autoObj());
+  map->walkTo(350, 400);
+  EXPECT_EQ(map->autoObj(), nullptr);
+  walkOut();
+  EXPECT_TRUE(spoken.empty());
+  map->moveToNPCAtId(99);
+  EXPECT_FALSE(map->inMove()) << "an unknown NPC walks nowhere";
+}
+
+TEST_F(TownMapTest, WayFindingToTheHeroPortalFallsBackToTheMissionPortal) {
+  load(300, 300);
+  const auto portal = addPortal(scene::PortalInfo::TypeMission, 1200, 300);
+  map->moveToPortal(true);
+  EXPECT_EQ(map->autoObj(), portal);
+  ASSERT_FALSE(map->npcs().count(1));
+}
+
+TEST_F(TownMapTest, TapsOnOtherPlayersAndTheGroundAreReported) {
+  load(300, 300);
+  map->addPlayer(playerRecord("00000000000000b2", 700, 300));
+  tapOn(*map->players().at("00000000000000b2"));
+  EXPECT_EQ(clicks, std::vector<std::string>{"00000000000000b2"});
+  EXPECT_FALSE(map->inMove()) << "a tap on a player walks nowhere";
+  tapAt(200, 450);
+  EXPECT_EQ(clicks.back(), "ground");
+  EXPECT_TRUE(map->inMove());
+}
+
+TEST_F(TownMapTest, TheSpaceKeyTalksToTheNpcInRange) {
+  load(500, 300);
+  map->spaceKey();
+  EXPECT_TRUE(spoken.empty());
+  addNpc(4, 540, 300);
+  map->walkTo(520, 300);
+  walkOut();
+  ASSERT_TRUE(map->speakNpc());
+  map->spaceKey();
+  EXPECT_EQ(spoken, std::vector<int>{4});
+}
+
+TEST_F(TownMapTest, TheTwoHundredthOtherPlayerIsHiddenUntilARecount) {
+  load(300, 300);
+  for (int n = 1; n <= 201; ++n) map->addPlayer(playerRecord(guidOf(n), 400, 300));
+  EXPECT_TRUE(shown(guidOf(199)));
+  EXPECT_FALSE(shown(guidOf(200)));
+  map->addPlayer(playerRecord(guidOf(5), 400, 300));
+  EXPECT_EQ(map->nowCount(), 201) << "a refresh is no arrival";
+
+  loop.advance(2001);
+  map->removePlayer(guidOf(1));
+  EXPECT_TRUE(shown(guidOf(200))) << "the first 200 figures, the own one first";
+  EXPECT_FALSE(shown(guidOf(201)));
+  EXPECT_EQ(map->nowCount(), 200);
+  map->removePlayer(guidOf(2));
+  map->removePlayer("ffffffffffffffff");
+  EXPECT_EQ(map->nowCount(), 199) << "no recount within 2 s; an unknown GUID is no removal";
+  EXPECT_FALSE(shown(guidOf(201)));
+}
+
+TEST_F(TownMapTest, HideOthersHoldsForArrivalsUntilSwitchedOff) {
+  load(300, 300);
+  map->otherVisible(false);
+  map->addPlayer(playerRecord(guidOf(1), 400, 300));
+  EXPECT_FALSE(shown(guidOf(1)));
+  EXPECT_TRUE(map->player()->parent());
+  map->otherVisible(true);
+  EXPECT_TRUE(shown(guidOf(1)));
+  map->otherCount(1);
+  EXPECT_FALSE(shown(guidOf(1))) << "the own figure takes the one place";
+}
+
+TEST_F(TownMapTest, HeadMarksComeFromTheMapAndDefaultToAcceptable) {
+  load(300, 300);
+  addNpc(5, 600, 300);
+  addNpc(6, 700, 300);
+  map->resetNPCHead({{5, 2}});
+  EXPECT_EQ(map->setNPCHead(7, 1), nullptr);
+  EXPECT_EQ(map->setNPCHead(6, 1)->id, 6);
+  EXPECT_EQ(map->getNPCHeadIcon(5), map->npcs().at(5)->_npcHeadLayer);
+  EXPECT_EQ(map->getNPCHeadIcon(7), nullptr);
+}
+
+TEST_F(TownMapTest, TheTownNameFadesInHoldsAndFadesOut) {
+  load(300, 300);
+  map->backMovie(movie.get());
+  const auto& layer = map->nameLayer();
+  EXPECT_EQ(layer->y(), TownMap::NAME_Y);
+  EXPECT_DOUBLE_EQ(layer->alpha(), 0);
+  loop.advance(500);
+  EXPECT_NEAR(layer->alpha(), 0.5, 0.001);
+  loop.advance(1500);
+  const double held = layer->alpha();
+  EXPECT_NEAR(held, 1.0, 0.001);
+  loop.advance(1000);
+  EXPECT_DOUBLE_EQ(layer->alpha(), held);
+  loop.advance(1500);
+  EXPECT_NEAR(layer->alpha(), 0.5, 0.001);
+  EXPECT_TRUE(layer->visible());
+  loop.advance(600);
+  EXPECT_FALSE(layer->visible());
+}
+
+}  // namespace
+}  // namespace town
