@@ -6,6 +6,8 @@
 
 #include "ToolbarFixture.h"
 #include "core/Structure.h"
+#include "hud/EventQueueData.h"
+#include "hud/functionlink/FunctionLinkLabel.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextEvent.h"
@@ -128,6 +130,42 @@ TEST_F(ToolBarTest, FunctionBarButtonTogglesOnceAndAClickElsewhereFolds) {
   click(toolbar->roleHead());
   EXPECT_FALSE(toolbar->functionBarVisible());
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 0);
+}
+
+TEST_F(ToolBarTest, QueueRowShowsFreeQueuesOtherThanTheDiceBoardNamedByTheirSortedPlace) {
+  using Q = EventQueueData;
+  const auto toolbar = layout();
+  const auto& row = hud()->functionLinkLayer();
+  const auto queue = [](int id, int type, int status, int sortIndex) {
+    auto made = std::make_shared<Q>();
+    made->EventId = id;
+    made->EventType = type;
+    made->setStatus(status);
+    made->sortIndex = sortIndex;
+    return made;
+  };
+  std::vector<EventQueueDataPtr> queues;
+  toolbar->updateQueue(queues);
+  EXPECT_TRUE(toolbar->queueLabels().empty());
+  EXPECT_FALSE(row->visible()) << "no queues: the row hides";
+
+  queues = {queue(1, Q::EM_QUEUE_CAVE, Q::EM_QUEUE_FREE, 2),
+            queue(2, Q::EM_QUEUE_SCICENCE, Q::EM_QUEUE_BUSY, 1),
+            queue(12, Q::EM_QUEUE_CHESS, Q::EM_QUEUE_FREE, 0)};
+  toolbar->updateQueue(queues);
+  std::vector<int> sorted;
+  for (const auto& q : queues) sorted.push_back(q->EventId);
+  EXPECT_EQ(sorted, (std::vector<int>{12, 2, 1})) << "sorted in place by sort index";
+  ASSERT_EQ(toolbar->queueLabels().size(), 3u) << "unshown queues keep their labels";
+  EXPECT_TRUE(row->visible());
+  ASSERT_EQ(row->numChildren(), 1) << "only the free queue that is not the dice board's";
+  EXPECT_EQ(row->getChildAt(0), toolbar->queueLabels()[2]->content());
+  EXPECT_EQ(row->getChildAt(0)->name(), "queue2");
+
+  toolbar->setFunctionLinkVisible(false);
+  toolbar->updateQueue(queues);
+  EXPECT_FALSE(row->visible()) << "the flag keeps the row hidden";
+  EXPECT_EQ(row->numChildren(), 1) << "the old labels left the row";
 }
 
 TEST_F(ToolBarTest, ChatLineRaisesOnlyPlayerItemPetAndReportLinks) {

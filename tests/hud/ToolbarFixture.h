@@ -38,7 +38,10 @@ namespace hud::testing {
 constexpr const char* kLang = R"(<Language><Langs>
   <Lang id="17"><text><![CDATA[确定]]></text></Lang>
   <Lang id="18"><text><![CDATA[取消]]></text></Lang>
+  <Lang id="103"><text><![CDATA[科技]]></text></Lang>
+  <Lang id="715"><text><![CDATA[元宝不足]]></text></Lang>
   <Lang id="901"><text><![CDATA[花费$<1>元宝加速？]]></text></Lang>
+  <Lang id="1520"><text><![CDATA[花费$<1>元宝开启$<2>队列?]]></text></Lang>
   <Lang id="1190"><text><![CDATA[已复制：$<1>]]></text></Lang>
   <Lang id="1191"><text><![CDATA[查看]]></text></Lang>
   <Lang id="1192"><text><![CDATA[加好友]]></text></Lang>

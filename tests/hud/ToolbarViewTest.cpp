@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QueueFixture.h"
 #include "ToolbarFixture.h"
 #include "activity/ActivitiesView.h"
 #include "character/Mod_Player.h"
@@ -12,7 +13,10 @@
 #include "character/VIPType.h"
 #include "chat/Mod_Chat.h"
 #include "core/protocols/DataUtils.h"
+#include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
+#include "hud/QueueType.h"
+#include "hud/functionlink/FunctionLinkLabel.h"
 #include "launcher/Config.h"
 #include "launcher/SoundManager.h"
 #include "platform/display/MouseEvent.h"
@@ -200,6 +204,93 @@ TEST_F(ToolbarViewTest, AFreeSpeedUpIsSentAtOnceAndAPaidOneAfterTheQuestion) {
   sent = requestsOf(Mod_Player::QueueAccelerate.protocol_req, 1);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].body.readInt(), 8);
+}
+
+class ToolbarQueueTest : public ToolbarViewTest {
+ protected:
+  using Q = EventQueueData;
+  ToolbarQueueTest() {
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(R"(<Config><Queues>
+      <Queue id="1" type="0" bshow="1" targetui="nowhere" freeLinkName="建筑空闲"/>
+      <Queue id="2" type="1" bshow="1" opentype="1" openvalue="50"/>
+      <Queue id="3" type="0" bshow="1"/>
+    </Queues><Vips><Vip level="0" queue="0"/></Vips></Config>)");
+    QueueType::init();
+    character::VIPType::init();
+    // The open conditions read the player through its controller.
+    ctrl.playerCtrl()->ownData = data.player();
+  }
+  // Whether the last tip shows the text.
+  bool lastTip(const std::string& text) const {
+    return !tips.empty() && tips.back().find(text) != std::string::npos;
+  }
+  std::shared_ptr<FunctionLinkLabel> label(int queueId) {
+    for (const auto& made : layout()->queueLabels()) {
+      if (made->EventId() == queueId) return made;
+    }
+    return nullptr;
+  }
+  void tap(const std::shared_ptr<FunctionLinkLabel>& target) {
+    target->content()->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  }
+  std::int32_t sentQueueId(const core::ActionRecord& request) {
+    auto sent = requestsOf(request.protocol_req, 1);
+    server.clearReceived();
+    loop.advance(300);  // past the repeat guard
+    return sent.size() == 1 ? sent[0].body.readInt() : -1;
+  }
+};
+
+TEST_F(ToolbarQueueTest, APushFillsTheRowAndTheSecondTickCountsABusyQueueDownToItsSpeedUp) {
+  const auto toolbar = hud();
+  server.send(support::replyFrame(
+      Mod_Player::QueueUpdate.protocol_res,
+      testing::queueBody({{.id = 1, .type = 0, .status = Q::EM_QUEUE_FREE},
+                          {.id = 2, .type = 1, .ms = 61000, .status = Q::EM_QUEUE_BUSY},
+                          {.id = 3, .type = 0, .status = Q::EM_QUEUE_UNOPEND}})));
+  ASSERT_TRUE(waitFor([&] { return layout()->queueLabels().size() == 3; }));
+  EXPECT_EQ(toolbar->functionLinkLayer()->numChildren(), 1);
+
+  loop.advance(1000);
+  view->timerProcess();
+  EXPECT_EQ(Q::getQueue(2)->LifeTime, 60000u) << "the tick writes the time back";
+  data.player()->roleInfo.gold = 5;
+  tap(label(2));
+  EXPECT_EQ(alertText(), "花费1元宝加速？");
+  answerYes();
+  EXPECT_EQ(sentQueueId(Mod_Player::QueueAccelerate), 2);
+
+  toolbar->onQueueBtnClick(404);  // no such queue: nothing
+  EXPECT_FALSE(view->alert()->boxVisible());
+  tap(label(1));  // a free queue's window the view lacks
+  EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(ToolbarQueueTest, AnUnopenedQueueOpensAtOnceWithoutAConditionAndOnlyWhenMetWithOne) {
+  const auto toolbar = hud();
+  toolbar->onQueueOpenClick(3);
+  EXPECT_FALSE(view->alert()->boxVisible());
+  EXPECT_EQ(sentQueueId(Mod_Player::QueueOpen), 3);
+
+  data.player()->roleInfo.gold = 5;
+  toolbar->onQueueOpenClick(2);
+  EXPECT_EQ(alertText(), "花费50元宝开启科技队列?");
+  answerYes();
+  EXPECT_TRUE(lastTip("元宝不足"));
+  EXPECT_TRUE(requestsOf(Mod_Player::QueueOpen.protocol_req, 0).empty());
+  view->alert()->close();
+
+  data.player()->roleInfo.gold = 60;
+  toolbar->onQueueOpenClick(2);
+  answerYes();
+  EXPECT_EQ(sentQueueId(Mod_Player::QueueOpen), 2);
+}
+
+TEST_F(ToolbarQueueTest, TheQuizLinkIsRefusedOnceTodaysAnswersAreUsedUp) {
+  const auto toolbar = hud();
+  data.player()->roleInfo.answerNumUsed = character::PlayerData::Answer_Max_One_Day;
+  toolbar->ShowQueueTargetUI("answer");
+  EXPECT_TRUE(lastTip("今天答题次数已用完"));
 }
 
 TEST_F(ToolbarViewTest, APlayerLinkOpensItsMenuFiftyMillisecondsLater) {

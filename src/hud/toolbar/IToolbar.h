@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mvc/window/IContent.h"
+#include "hud/EventQueueData.h"
 #include "platform/display/Point.h"
 #include "platform/display/declarations.h"
 
@@ -56,6 +57,17 @@ class IToolbar : public core::IContent {
                           platform::Point clip) = 0;
 
   // --- Queue row
+  using IdCallback = std::function<void(int)>;
+  // Rebuilds the row from the queues, sorted in place by their sort index: one label per
+  // queue, named "queue" + its place; only free queues other than the dice board's show.
+  virtual void updateQueue(std::vector<EventQueueDataPtr>& queues) = 0;
+  // The one-second tick of every label, shown or not.
+  virtual void updateQueueTime() = 0;
+  // A free queue's label followed to its window: the window's getter name.
+  virtual void setOnShowQueueTargetUI(std::function<void(const std::string&)> callback) = 0;
+  // A busy queue's label asks for a speed-up, an unopened one to open: the queue id.
+  virtual void setOnQueueBtnClick(IdCallback callback) = 0;
+  virtual void setOnQueueOpenClick(IdCallback callback) = 0;
   virtual void setFunctionLinkVisible(bool visible) = 0;
   virtual bool functionLinkVisible() const = 0;
 

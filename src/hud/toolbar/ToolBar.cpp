@@ -7,6 +7,7 @@
 
 #include "core/mvc/window/View.h"
 #include "hud/FunctionType.h"
+#include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
@@ -320,6 +321,51 @@ void ToolBar::reposition(int width, int height, int maxWidth, int maxHeight, pla
     }
   }
   m_chatLine->setY(m_chatBtn->y() - kChatLineAbove);
+}
+
+void ToolBar::updateQueue(std::vector<EventQueueDataPtr>& queues) {
+  for (const auto& label : m_labels) {
+    label->clear();
+    if (const auto parent = label->content()->parent()) parent->removeChild(label->content());
+  }
+  m_labels.clear();
+  if (m_queueRow) m_queueRow->setVisible(!queues.empty() && m_functionLinkFlag);
+  std::stable_sort(queues.begin(), queues.end(), [](const auto& a, const auto& b) {
+    return a->sortIndex < b->sortIndex;
+  });
+  for (std::size_t i = 0; i < queues.size(); ++i) {
+    const EventQueueDataPtr& queue = queues[i];
+    auto label = std::make_shared<FunctionLinkLabel>();
+    label->content()->setName("queue" + std::to_string(i));
+    // The callbacks are read when a label is tapped, so later setters reach every label.
+    label->setOnLink([this](const std::string& target) {
+      if (m_onShowQueueTargetUI) m_onShowQueueTargetUI(target);
+    });
+    label->setOnClick([this](int id) {
+      if (m_onQueueBtnClick) m_onQueueBtnClick(id);
+    });
+    label->setOnOpen([this](int id) {
+      if (m_onQueueOpenClick) m_onQueueOpenClick(id);
+    });
+    label->setData(queue);
+    label->updateTime();
+    if (m_queueRow && queue->Status() == EventQueueData::EM_QUEUE_FREE &&
+        queue->EventType != EventQueueData::EM_QUEUE_CHESS) {
+      m_queueRow->addChild(label->content());
+    }
+    m_labels.push_back(std::move(label));
+  }
+  if (!m_queueRow) return;
+  // Labels of one width overlap by a pixel.
+  for (int k = 0; k < m_queueRow->numChildren(); ++k) {
+    const auto shown = m_queueRow->getChildAt(k);
+    shown->setX(k * (shown->width() - 1));
+    shown->setY(0);
+  }
+}
+
+void ToolBar::updateQueueTime() {
+  for (const auto& label : m_labels) label->updateTime();
 }
 
 void ToolBar::setFunctionLinkVisible(bool visible) {

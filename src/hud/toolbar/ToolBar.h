@@ -16,6 +16,7 @@ class ChatField;
 namespace hud {
 
 class FunctionBar;
+class FunctionLinkLabel;
 
 // The HUD layout over the symbols of the "ToolBar" movie, laid out on the 800 × 480 design
 // stage; elements that keep to the right or bottom edge follow it on relayout.
@@ -54,6 +55,17 @@ class ToolBar : public platform::Sprite, public IToolbar {
   void reposition(int width, int height, int maxWidth, int maxHeight,
                   platform::Point clip) override;
 
+  void updateQueue(std::vector<EventQueueDataPtr>& queues) override;
+  void updateQueueTime() override;
+  void setOnShowQueueTargetUI(std::function<void(const std::string&)> callback) override {
+    m_onShowQueueTargetUI = std::move(callback);
+  }
+  void setOnQueueBtnClick(IdCallback callback) override { m_onQueueBtnClick = std::move(callback); }
+  void setOnQueueOpenClick(IdCallback callback) override {
+    m_onQueueOpenClick = std::move(callback);
+  }
+  // The labels of the last queue list, in its sorted order.
+  const std::vector<std::shared_ptr<FunctionLinkLabel>>& queueLabels() const { return m_labels; }
   void setFunctionLinkVisible(bool visible) override;
   bool functionLinkVisible() const override;
 
@@ -110,6 +122,10 @@ class ToolBar : public platform::Sprite, public IToolbar {
   std::vector<Anchored> m_anchored;
   std::map<std::string, Callback, std::less<>> m_callbacks;
   std::function<void(const std::string&)> m_onTextLink;
+  std::vector<std::shared_ptr<FunctionLinkLabel>> m_labels;
+  std::function<void(const std::string&)> m_onShowQueueTargetUI;
+  IdCallback m_onQueueBtnClick;
+  IdCallback m_onQueueOpenClick;
   shell::ITip* m_tip = nullptr;
   std::string m_expText;
   bool m_functionLinkFlag = true;

@@ -23,6 +23,7 @@
 #include "core/utils/Lang.h"
 #include "core/utils/LangManager.h"
 #include "formation/DeployView.h"
+#include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/TextLink.h"
 #include "hud/toolbar/ToolBar.h"
@@ -47,6 +48,7 @@
 #include "shell/tip/Tip.h"
 #include "shell/tip/TipView.h"
 #include "town/Mod_Town.h"
+#include "town/ViewNames.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 #include "ui/Menu.h"
@@ -77,6 +79,10 @@ constexpr int kFamilyWarLevel = 20;
 // A player link's fields: kind, GUID, name; an item link's: kind, item, owner.
 constexpr std::size_t kPlayerFields = 3;
 constexpr std::size_t kItemFields = 3;
+// The quiz window's getter name, which a queue link may carry.
+constexpr const char* kAnswerWindow = "answer";
+// checkOpenCondition of a queue whose open condition is met.
+constexpr int kConditionMet = -1;
 
 }  // namespace
 
@@ -147,10 +153,16 @@ void ToolbarView::init() {
   m_layout->setFunctionBarVisible(m_functionBarVisible);
   wireLayout();
   newFunctionBar(FunctionType::DefaultList(), FunctionType::DefaultList());
+  _view->addToTimerProcessList(sign(), [this] { m_layout->updateQueueTime(); });
   autoPractice();
   _view->addToPositionList(sign(), [this] { reposition(); });
-  m_detailListener = core::DataListener([this] { updatePlayerData(); });
+  m_detailListener = core::DataListener([this] {
+    QueueUpdateCallBack();
+    updatePlayerData();
+  });
   _data->patch(character::Mod_Player::Get_Player_Detail, m_detailListener);
+  m_queueListener = core::DataListener([this] { QueueUpdateCallBack(); });
+  _data->patch(character::Mod_Player::QueueUpdate, m_queueListener);
 }
 
 void ToolbarView::wireLayout() {
@@ -169,6 +181,9 @@ void ToolbarView::wireLayout() {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
   }
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
+  m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
+  m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
+  m_layout->setOnQueueOpenClick([this](int id) { onQueueOpenClick(id); });
 }
 
 void ToolbarView::updatePlayerData() {
@@ -310,6 +325,7 @@ void ToolbarView::sceneEntering(int type) {
     default:
       break;
   }
+  QueueUpdateCallBack();
 }
 
 void ToolbarView::sceneEntered(int type) {
@@ -376,6 +392,47 @@ void ToolbarView::speedUpQueue(int queueId, std::int64_t lifeTimeMs) {
           send();
         }
       });
+}
+
+void ToolbarView::QueueUpdateCallBack() {
+  if (!m_layout) return;
+  auto queues = _data->queue()->getQueueEventInfo(true);
+  m_layout->updateQueue(queues);
+}
+
+void ToolbarView::onQueueBtnClick(int queueId) {
+  if (const auto queue = EventQueueData::getQueue(queueId)) speedUpQueue(queueId, queue->LifeTime);
+}
+
+void ToolbarView::onQueueOpenClick(int queueId) {
+  const auto send = [this, queueId] {
+    _data->call(character::Mod_Player::QueueOpen, {}, {core::Value(queueId)});
+  };
+  const std::string question = _data->queue()->getOpenConditionDes(queueId);
+  if (question.empty()) {
+    send();
+    return;
+  }
+  _view->alert()->confirmYesOrNo(
+      question, ToolbarViewLang::Sure(), ToolbarViewLang::Cancel(),
+      [this, queueId, send](unsigned button) {
+        if (button != shell::AlertButtonType::Yes) return;
+        const int result = _data->queue()->checkOpenCondition(queueId);
+        if (result == kConditionMet) {
+          send();
+        } else {
+          _view->showTip(_data->queue()->getFailedDesc(result));
+        }
+      });
+}
+
+void ToolbarView::ShowQueueTargetUI(const std::string& name) {
+  if (name == kAnswerWindow && _data->player()->roleInfo.answerNumUsed >=
+                                   character::PlayerData::Answer_Max_One_Day) {
+    _view->showTip("今天答题次数已用完", "");
+    return;
+  }
+  if (const auto window = town::ViewNames::findOrTip(*_view, name)) window->switchSelf();
 }
 
 void ToolbarView::onTextLink(const std::string& text) {

@@ -92,6 +92,14 @@ class ToolbarView : public core::SubView {
   void speedUpQueue(int queueId, std::int64_t lifeTimeMs);
   // A whole minute for every started minute left.
   static std::int64_t speedUpCost(std::int64_t lifeTimeMs);
+  // Rebuilds the queue row from the queues the player may see now.
+  void QueueUpdateCallBack();
+  // A busy queue's speed-up by its record; nothing for a queue without one.
+  void onQueueBtnClick(int queueId);
+  // Opens an unopened queue, asking first when it has an open condition.
+  void onQueueOpenClick(int queueId);
+  // Toggles the window of that getter name; the quiz only while today's answers are left.
+  void ShowQueueTargetUI(const std::string& name);
 
   // --- Function unlocks (ToolbarViewFunctionOpen.cpp)
   // The first unlock pass, once per run at the first level that is not 0: the bar buttons of
@@ -152,6 +160,7 @@ class ToolbarView : public core::SubView {
   std::shared_ptr<ui::Menu> m_playerMenu;
   core::DataListener m_detailListener;
   core::DataListener m_linkListener;
+  core::DataListener m_queueListener;
   platform::Application* m_application = nullptr;
   std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder
   platform::SpritePtr m_functionLinkLayer;
