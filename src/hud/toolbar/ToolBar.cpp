@@ -330,9 +330,8 @@ void ToolBar::updateQueue(std::vector<EventQueueDataPtr>& queues) {
   }
   m_labels.clear();
   if (m_queueRow) m_queueRow->setVisible(!queues.empty() && m_functionLinkFlag);
-  std::stable_sort(queues.begin(), queues.end(), [](const auto& a, const auto& b) {
-    return a->sortIndex < b->sortIndex;
-  });
+  std::stable_sort(queues.begin(), queues.end(),
+                   [](const auto& a, const auto& b) { return a->sortIndex < b->sortIndex; });
   for (std::size_t i = 0; i < queues.size(); ++i) {
     const EventQueueDataPtr& queue = queues[i];
     auto label = std::make_shared<FunctionLinkLabel>();

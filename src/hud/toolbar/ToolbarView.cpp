@@ -245,7 +245,8 @@ void ToolbarView::levelUp() {
   const auto own = _data->player();
   if (!own->isLevelUp) return;
   own->isLevelUp = false;
-  if (own->roleInfo.level == kFamilyWarLevel) _view->activities()->openActivity(FunctionType::FamilyWar);
+  if (own->roleInfo.level == kFamilyWarLevel)
+    _view->activities()->openActivity(FunctionType::FamilyWar);
   if (const auto& map = _view->screen()->currentMap()) map->showLevelUp();
 }
 
@@ -413,22 +414,21 @@ void ToolbarView::onQueueOpenClick(int queueId) {
     send();
     return;
   }
-  _view->alert()->confirmYesOrNo(
-      question, ToolbarViewLang::Sure(), ToolbarViewLang::Cancel(),
-      [this, queueId, send](unsigned button) {
-        if (button != shell::AlertButtonType::Yes) return;
-        const int result = _data->queue()->checkOpenCondition(queueId);
-        if (result == kConditionMet) {
-          send();
-        } else {
-          _view->showTip(_data->queue()->getFailedDesc(result));
-        }
-      });
+  _view->alert()->confirmYesOrNo(question, ToolbarViewLang::Sure(), ToolbarViewLang::Cancel(),
+                                 [this, queueId, send](unsigned button) {
+                                   if (button != shell::AlertButtonType::Yes) return;
+                                   const int result = _data->queue()->checkOpenCondition(queueId);
+                                   if (result == kConditionMet) {
+                                     send();
+                                   } else {
+                                     _view->showTip(_data->queue()->getFailedDesc(result));
+                                   }
+                                 });
 }
 
 void ToolbarView::ShowQueueTargetUI(const std::string& name) {
-  if (name == kAnswerWindow && _data->player()->roleInfo.answerNumUsed >=
-                                   character::PlayerData::Answer_Max_One_Day) {
+  if (name == kAnswerWindow &&
+      _data->player()->roleInfo.answerNumUsed >= character::PlayerData::Answer_Max_One_Day) {
     _view->showTip("今天答题次数已用完", "");
     return;
   }
