@@ -21,6 +21,7 @@
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
+#include "platform/system/Clipboard.h"
 #include "scene/FrameBitmapMovie.h"
 #include "scene/SceneClasses.h"
 #include "ui/ImageClass.h"
@@ -73,6 +74,9 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
       line.headless ? platform::Window::Mode::Headless : platform::Window::Mode::Desktop;
   m_window = std::make_unique<platform::Window>(*m_loop, *m_stage, windowOptions);
   m_window->open();
+  // Copies go to the window's clipboard, the desktop's when it has one. The window outlives
+  // every use: the application only reaches it while the session runs.
+  m_app->setClipboard(platform::ClipboardPtr(&m_window->clipboard(), [](platform::Clipboard*) {}));
 
   game::GameFonts::registerAliases();
   // The game's domain holds the kit's control classes and the scenes' background classes

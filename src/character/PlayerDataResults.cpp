@@ -16,7 +16,7 @@
 #include "escort/TakeBibleRoadView.h"
 #include "fatecard/MingPaiType.h"
 #include "hud/FunctionType.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/ByteArray.h"
 #include "progress/HeLuoData.h"
 #include "shell/alert/AlertView.h"

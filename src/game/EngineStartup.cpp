@@ -8,6 +8,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
@@ -48,11 +49,12 @@ View::Services startupServices() {
   services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
   services.showScreen = [] { Engine::view()->screen()->show(); };
   // The first steps of every scene switch: the start-up loading screen goes, the scene kind
-  // is kept and the per-scene frame cache is emptied.
+  // is kept, the per-scene frame cache is emptied and the HUD takes the scene's settings.
   services.sceneEntering = [](int type) {
     Engine::view()->getView<launcher::InitLoadingView>()->close();
     town::MapViewBase::state() = type;
     scene::FramePool::destroyTempCache();
+    Engine::view()->toolbar()->sceneEntering(type);
   };
   services.initKey = [] { scene::MapKey::initKey(); };
   services.keyDownHandler = [](platform::KeyboardEvent& event) {
@@ -61,6 +63,7 @@ View::Services startupServices() {
   services.keyUpHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyUpHandler(event);
   };
+  services.sceneEntered = [](int type) { Engine::view()->toolbar()->sceneEntered(type); };
   services.playerAmounts = [] {
     const character::PlayerRoleInfo* info = Engine::ctrl()->playerCtrl()->roleInfo();
     if (info == nullptr) return View::PlayerAmounts{};

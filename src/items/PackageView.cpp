@@ -14,7 +14,7 @@
 #include "core/utils/FilterUtils.h"
 #include "core/utils/Lang.h"
 #include "hud/GuideView.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "items/ItemData.h"
 #include "items/ItemType.h"

@@ -44,6 +44,7 @@ class CliendAnd : public platform::Sprite {
   static void setReportSender(ReportSender sender);
 
   IGameEngineExtension& extension() const { return *m_extension; }
+  platform::Application& application() const { return m_app; }
   std::string CurrResVersion = "v 0.0.0";
   void setResourceCached(std::set<std::string> paths);
   const std::string& phoneModel() const { return m_phoneModel; }

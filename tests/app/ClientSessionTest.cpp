@@ -12,6 +12,9 @@
 #include "launcher/CliendAnd.h"
 #include "launcher/Login.h"
 #include "launcher/NativeOperator.h"
+#include "platform/render/Window.h"
+#include "platform/system/Application.h"
+#include "platform/system/Clipboard.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "ui/Button.h"
@@ -47,6 +50,9 @@ TEST(ClientSessionTest, LoginButtonsAreKitControlsAndShutdownReleasesTheRun) {
   for (const char* name : {"_btn", "_btnExit"}) {
     EXPECT_NE(std::dynamic_pointer_cast<ui::Button>(screen->getChildByName(name)), nullptr) << name;
   }
+  // What the game copies lands on the window's clipboard.
+  launcher::CliendAnd::instance()->application().clipboard().setText("Name_1");
+  EXPECT_EQ(session.window().clipboard().text(), "Name_1");
 
   session.shutdown();
   EXPECT_EQ(session.stage().numChildren(), 0);

@@ -14,7 +14,7 @@
 #include "escort/TakeBibleRoadView.h"
 #include "fatecard/MingPaiType.h"
 #include "hud/FunctionType.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/ByteArray.h"
 #include "platform/text/TextField.h"
 #include "progress/HeLuoData.h"

@@ -8,7 +8,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "hud/QueueType.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionlink/FunctionLinkWin.h"
 #include "hud/functionlink/FunctionLinkWinView.h"

@@ -15,7 +15,7 @@
 #include "hud/FunctionType.h"
 #include "hud/GuideData.h"
 #include "hud/Mod_GuideTip.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/FunctionOpenView.h"
 #include "launcher/Config.h"

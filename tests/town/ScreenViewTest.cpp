@@ -9,7 +9,7 @@
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "familywar/FamilyWarMapView.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "mission/MissionMapView.h"
 #include "platform/display/Sprite.h"
 #include "timedevent/WorldBossMapView.h"

@@ -42,6 +42,9 @@ using town::Mod_Npc;
 // Width of the login time text and of the login signature in Connect.
 constexpr std::size_t kTimeTextWidth = 16;
 constexpr std::size_t kSignatureWidth = 40;
+// Action points cost 5 ingots and 5 more for each purchase of the day; one buys this many.
+constexpr std::int64_t kPowerPrice = 5;
+constexpr std::int64_t kBoughtPower = 20;
 
 std::string describe(const core::ActionRecord& record) {
   return core::Protocol::getProtocolDescription(record.request);
@@ -176,6 +179,9 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&town::Mod_Task::SubmitTask, {}, &GameSession::onSubmitQuest}},
       {town::Mod_Task::CanceledTask.protocol_req,
        {&town::Mod_Task::CanceledTask, {}, &GameSession::onCancelQuest}},
+      {Mod_Player::BUY_POWER.protocol_req, {&Mod_Player::BUY_POWER, {}, &GameSession::onBuyPower}},
+      {Mod_Player::System_Setting.protocol_req,
+       {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
   };
   return table;
 }
@@ -649,10 +655,52 @@ void GameSession::sendResult(int code, int parameter) {
 }
 
 void GameSession::sendPlayerDetail(const Role& role) {
+  using Attr = character::PlayerDetailAttrEnum;
+  auto attrs = detailOf(role, m_accounts.stats(role.guid));
+  attrs[Attr::ACTION_POINT].value = m_actionPoints;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES].value = m_powerBuys;
+  attrs[Attr::SOUND_MUTE].value = m_soundMute;
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
-  character::PlayerDetailDelta::write(body, role.guid, detailOf(role, m_accounts.stats(role.guid)));
+  character::PlayerDetailDelta::write(body, role.guid, attrs);
   sendFrame(Mod_Player::Get_Player_Detail.protocol_res, body);
+}
+
+void GameSession::onBuyPower(const core::ValueList&) {
+  using Attr = character::PlayerDetailAttrEnum;
+  if (m_role.empty()) return log("refused " + describe(Mod_Player::BUY_POWER) + ": no role");
+  RoleStats stats = m_accounts.stats(m_role);
+  const std::int64_t price = kPowerPrice + kPowerPrice * m_powerBuys;
+  if (stats.ingots < price) {
+    return log("refused " + describe(Mod_Player::BUY_POWER) + ": " +
+               std::to_string(stats.ingots) + " ingots for a price of " + std::to_string(price));
+  }
+  stats.ingots -= price;
+  m_accounts.setStats(m_role, stats);
+  ++m_powerBuys;
+  m_actionPoints += kBoughtPower;
+  log("answered " + describe(Mod_Player::BUY_POWER) + ": " + std::to_string(price) +
+      " ingots, " + std::to_string(m_actionPoints) + " action points");
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role,
+      {{Attr::ACTION_POINT, m_actionPoints},
+       {Attr::HUMAN_DETAIL_ATTR_GOLD, stats.ingots},
+       {Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES, m_powerBuys}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+}
+
+void GameSession::onSystemSetting(const core::ValueList& values) {
+  if (m_role.empty()) return log("refused " + describe(Mod_Player::System_Setting) + ": no role");
+  m_soundMute = values.at(0).asInt() != 0 ? 1 : 0;
+  log("answered " + describe(Mod_Player::System_Setting) + ": sound mute " +
+      std::to_string(m_soundMute));
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role, {{character::PlayerDetailAttrEnum::SOUND_MUTE, m_soundMute}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
 }
 
 void GameSession::sendPets(const Role& role) {

@@ -98,6 +98,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onAcceptQuest(const core::ValueList& values);
   void onSubmitQuest(const core::ValueList& values);
   void onCancelQuest(const core::ValueList& values);
+  void onBuyPower(const core::ValueList& values);
+  void onSystemSetting(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -148,6 +150,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::uint32_t m_practiceExp = 0;
   QueueBoard m_queues;
   GuideScript m_guide;
+  // The role's action points, today's purchases of them and its sound setting, kept for
+  // the connection.
+  std::int64_t m_actionPoints = 200;
+  std::int64_t m_powerBuys = 0;
+  std::int64_t m_soundMute = 0;
 };
 
 }  // namespace devserver

@@ -5,7 +5,7 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "hud/functionlink/FunctionLinkWin.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"

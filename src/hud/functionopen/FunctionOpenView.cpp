@@ -13,7 +13,7 @@
 #include "hud/FcuntionOpenType.h"
 #include "hud/FunctionEnum.h"
 #include "hud/FunctionType.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "items/BoxIconCache.h"
 #include "items/PackageView.h"
 #include "launcher/URI.h"

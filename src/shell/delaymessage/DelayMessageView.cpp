@@ -8,7 +8,7 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/HtmlEscape.h"

@@ -15,7 +15,7 @@
 #include "core/structure/PopUp.h"
 #include "crafting/PetRecuitController.h"
 #include "formation/DeployView.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "launcher/File.h"
 #include "launcher/Log.h"

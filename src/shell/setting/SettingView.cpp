@@ -3,7 +3,7 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "launcher/SoundManager.h"
 #include "role/AssetLoadLang.h"
 #include "shell/setting/Setting.h"

@@ -63,14 +63,18 @@ class MapViewBase : public core::SubView {
   // --- Forwarding to the scene, only while on screen unless said otherwise
   void stopPlayerRun();
   // Forwarded whether or not the view is on screen.
-  void showTextEffect(const std::string& text, std::uint32_t colour);
-  void showLevelUp();
+  virtual void showTextEffect(const std::string& text, std::uint32_t colour);
+  virtual void showLevelUp();
   void showQuestOk();
   void showQuestAdd();
   void showFollow(const std::string& guid, int roleId);
   void reposition();
   // Stands the player up and tells the server.
   void stopPractice();
+  // Readies the meditation panel and sits the player down; the HUD's idle meditation calls
+  // them.
+  virtual void initPractice() {}
+  virtual void startPractice() {}
   bool showItemTip() const { return _showItemTip; }
   void showItemTip(bool value) { _showItemTip = value; }
 

@@ -5,7 +5,8 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "familywar/FamilyWarMapView.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolBar.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "mission/MissionMapView.h"
 #include "platform/display/Sprite.h"
 #include "scene/FramePool.h"
@@ -33,7 +34,12 @@ void ScreenView::stopPlayerRun() {
 
 void ScreenView::show() {
   _structure->content()->addChild(m_container);
-  m_container->addChild(_view->toolbar()->content());
+  const auto hud = _view->toolbar();
+  if (_view->hasResource(hud::ToolBar::ASSET)) hud->init();
+  m_container->addChild(hud->content());
+  hud->reposition();
+  // The HUD shows what the player's data already holds; later details refresh it.
+  hud->updatePlayerData();
   scene::Map::install();
   scene::MapSprite::initStatic();
   const std::shared_ptr<MapViewBase> views[] = {_view->townMap(), _view->missionMap(),

@@ -6,7 +6,7 @@
 #include "HudFixture.h"
 #include "chat/MailData.h"
 #include "chat/MailView.h"
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "shell/delaymessage/DelayMessage.h"

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <map>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -545,6 +547,59 @@ TEST_F(DevServerTest, OpenBoxChargesIngotsAndGrowsTheContainer) {
   const std::string log = server.logText();
   EXPECT_NE(log.find("OpenBox(action:26) for container 2 up to slot 12"), std::string::npos);
   EXPECT_NE(log.find("up to slot 104: 20 ingots for a price of 30"), std::string::npos);
+}
+
+// Action points cost 5 ingots and 5 more for each purchase of the day: a purchase answers with
+// the points, the ingots and the purchases, one the role cannot pay with nothing. The sound
+// setting comes back as a delta; the whole detail keeps both.
+TEST_F(DevServerTest, BuyPowerAndTheSoundSettingAnswerWithDeltas) {
+  using Attr = character::PlayerDetailAttrEnum;
+  std::string guid;
+  {
+    devserver::Accounts accounts(server.database());
+    guid = accounts.create("pia", "Pia", 2).role->guid;
+    accounts.setStats(guid, {.ingots = 12});
+  }
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("pia"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (const int number :
+       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
+        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
+        Mod_Player::NewPet.protocol_res}) {
+    ASSERT_EQ(client.read().number, number);
+  }
+  const auto delta = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
+    EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), guid);
+    std::map<int, std::int64_t> values;
+    for (const auto& attr : character::PlayerDetailDelta::readAttrs(reply.body)) {
+      if (std::holds_alternative<std::int64_t>(attr.value)) values[attr.index] = attr.value.asInt();
+    }
+    return values;
+  };
+
+  client.send(Mod_Player::BUY_POWER, {});
+  const auto bought = delta();
+  EXPECT_EQ(bought.size(), 3u);
+  EXPECT_EQ(bought.at(Attr::ACTION_POINT), 220);
+  EXPECT_EQ(bought.at(Attr::HUMAN_DETAIL_ATTR_GOLD), 7);
+  EXPECT_EQ(bought.at(Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES), 1);
+
+  client.send(Mod_Player::BUY_POWER, {});  // 10 ingots against 7: no answer
+  client.send(Mod_Player::System_Setting, {1});
+  const auto sound = delta();
+  EXPECT_EQ(sound, (std::map<int, std::int64_t>{{Attr::SOUND_MUTE, 1}}));
+
+  client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+  const auto whole = delta();
+  EXPECT_EQ(whole.at(Attr::ACTION_POINT), 220);
+  EXPECT_EQ(whole.at(Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES), 1);
+  EXPECT_EQ(whole.at(Attr::SOUND_MUTE), 1);
+  EXPECT_NE(server.logText().find("7 ingots for a price of 10"), std::string::npos);
 }
 
 TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasses) {

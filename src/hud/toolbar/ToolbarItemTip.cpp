@@ -1,4 +1,4 @@
-#include "hud/ToolbarView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "items/ItemInfo.h"
 #include "items/ItemTip.h"

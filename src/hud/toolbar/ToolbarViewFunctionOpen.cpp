@@ -10,9 +10,10 @@
 #include "formation/Mod_Deploy.h"
 #include "hud/FcuntionOpenType.h"
 #include "hud/FunctionType.h"
-#include "hud/ToolbarView.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/FunctionOpenView.h"
+#include "hud/toolbar/IToolbar.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 
@@ -73,6 +74,7 @@ const std::shared_ptr<FunctionBar>& ToolbarView::functionBar() {
     self.triggerOpenFunction();
   }));
   content()->addChild(m_functionBar->content());
+  if (m_layout) m_layout->attach(m_functionBar, functionLinkLayer());
   return m_functionBar;
 }
 

@@ -1,0 +1,528 @@
+#include "hud/toolbar/ToolbarView.h"
+
+#include <algorithm>
+#include <any>
+
+#include "activity/ActivitiesView.h"
+#include "character/Mod_Player.h"
+#include "character/PetData.h"
+#include "character/PetTip.h"
+#include "character/PlayerController.h"
+#include "character/PlayerData.h"
+#include "character/VIPType.h"
+#include "chat/ChatData.h"
+#include "chat/FriendListView.h"
+#include "chat/MailView.h"
+#include "chat/Mod_Chat.h"
+#include "commerce/VipView.h"
+#include "core/Structure.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
+#include "core/utils/Lang.h"
+#include "core/utils/LangManager.h"
+#include "formation/DeployView.h"
+#include "hud/EventQueueData.h"
+#include "hud/FunctionType.h"
+#include "hud/toolbar/TextLink.h"
+#include "hud/toolbar/ToolBar.h"
+#include "hud/toolbar/ToolbarViewLang.h"
+#include "items/ItemInfo.h"
+#include "items/PackageView.h"
+#include "launcher/CliendAnd.h"
+#include "launcher/SoundManager.h"
+#include "launcher/URI.h"
+#include "platform/core/Loop.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Application.h"
+#include "platform/system/Clipboard.h"
+#include "platform/text/HtmlEscape.h"
+#include "progress/QiShuView.h"
+#include "shell/alert/AlertButtonType.h"
+#include "shell/alert/AlertView.h"
+#include "shell/delaymessage/DelayMessageView.h"
+#include "shell/setting/SettingView.h"
+#include "shell/system/SystemView.h"
+#include "shell/tip/Tip.h"
+#include "shell/tip/TipView.h"
+#include "town/Mod_Town.h"
+#include "town/ViewNames.h"
+#include "town/map/MapViewBase.h"
+#include "town/screen/ScreenView.h"
+#include "ui/Menu.h"
+
+namespace hud {
+
+namespace {
+
+// The practice request's codes.
+constexpr int kStartPractice = 0;
+constexpr int kInterruptPractice = 1;
+// The level-too-low text and the plain tip kind.
+constexpr int kLevelNotEnoughText = 700;
+constexpr int kTipKind = 5;
+constexpr int kSuccessTipKind = 2;
+// Gain notice colours.
+constexpr std::uint32_t kExpColour = 0x00FF00;
+constexpr std::uint32_t kCurrencyColour = 0xFFFF00;
+constexpr std::uint32_t kBeadColour = 0x00FFFF;
+constexpr std::uint32_t kSoulColour = 0x0000FF;
+constexpr std::uint32_t kPowerColour = 0x00CC00;
+// The player menu's cells and the player link purposes.
+constexpr int kMenuCellWidth = 32;
+constexpr int kMenuCellHeight = 28;
+constexpr int kPurposeSuperSport = 0;
+constexpr int kPurposeDefault = 2;
+constexpr int kFamilyWarLevel = 20;
+// A player link's fields: kind, GUID, name; an item link's: kind, item, owner.
+constexpr std::size_t kPlayerFields = 3;
+constexpr std::size_t kItemFields = 3;
+// The quiz window's getter name, which a queue link may carry.
+constexpr const char* kAnswerWindow = "answer";
+// checkOpenCondition of a queue whose open condition is met.
+constexpr int kConditionMet = -1;
+
+}  // namespace
+
+ToolbarView::~ToolbarView() {
+  if (_view == nullptr || _view->stage() == nullptr) return;
+  if (m_idleTimer != 0) loop().clearTimeout(m_idleTimer);
+  if (m_menuTimer != 0) loop().clearTimeout(m_menuTimer);
+}
+
+platform::Loop& ToolbarView::loop() const { return _view->stage()->loop(); }
+
+void ToolbarView::show() {
+  if (const auto container = content()) container->setVisible(true);
+}
+
+void ToolbarView::close() {
+  clear();
+  if (!m_layout) return;
+  if (const auto parent = m_layout->content()->parent()) parent->removeChild(m_layout->content());
+}
+
+void ToolbarView::clear() {
+  if (m_layout) m_layout->clear();
+}
+
+platform::DisplayObjectContainerPtr ToolbarView::content() {
+  if (m_layout) return m_layout->content();
+  if (!m_holder) m_holder = std::make_shared<platform::Sprite>();
+  return m_holder;
+}
+
+const platform::SpritePtr& ToolbarView::functionLinkLayer() {
+  if (!m_functionLinkLayer) {
+    m_functionLinkLayer = std::make_shared<platform::Sprite>();
+    content()->addChild(m_functionLinkLayer);
+  }
+  return m_functionLinkLayer;
+}
+
+void ToolbarView::functionBarVisible(bool visible) {
+  m_functionBarVisible = visible;
+  if (m_layout) m_layout->setFunctionBarVisible(visible);
+}
+
+bool ToolbarView::functionBarVisible() const {
+  return m_layout ? m_layout->functionBarVisible() : m_functionBarVisible;
+}
+
+void ToolbarView::init() {
+  if (m_layout) return;
+  const auto layout = core::Layout::getInstance().createLayoutObject<ToolBar>();
+  m_layout = layout;
+  _ui = platform::DisplayObjectPtr(layout);
+  m_layout->setTip(&_view->tipV()->tip());
+  m_layout->init();
+  // What other features put into the container before it existed moves into the layout.
+  if (m_holder) {
+    while (m_holder->numChildren() > 0) layout->addChild(m_holder->getChildAt(0));
+    m_holder.reset();
+  }
+  // A bar made before the layout is placed now; a new one is placed as it is made.
+  if (m_functionBar) {
+    m_layout->attach(m_functionBar, functionLinkLayer());
+  } else {
+    functionBar();
+  }
+  m_layout->setPowerVisible(false);
+  m_layout->setFunctionBarVisible(m_functionBarVisible);
+  wireLayout();
+  newFunctionBar(FunctionType::DefaultList(), FunctionType::DefaultList());
+  _view->addToTimerProcessList(sign(), [this] { m_layout->updateQueueTime(); });
+  autoPractice();
+  _view->addToPositionList(sign(), [this] { reposition(); });
+  m_detailListener = core::DataListener([this] {
+    QueueUpdateCallBack();
+    updatePlayerData();
+  });
+  _data->patch(character::Mod_Player::Get_Player_Detail, m_detailListener);
+  m_queueListener = core::DataListener([this] { QueueUpdateCallBack(); });
+  _data->patch(character::Mod_Player::QueueUpdate, m_queueListener);
+}
+
+void ToolbarView::wireLayout() {
+  m_layout->on("BuyPower", [this] { buyPower(); });
+  m_layout->on(FunctionType::Practice, [this] { onPractice(); });
+  m_layout->on("SystemBtn", [this] { _view->system()->show(); });
+  m_layout->on("Mail", [this] { _view->mail()->show(); });
+  // Function-bar buttons that toggle their window.
+  const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
+      {FunctionType::Pack, [this] { return _view->pack(); }},
+      {FunctionType::QiShu, [this] { return _view->qishu(); }},
+      {FunctionType::Deploy, [this] { return _view->deploy(); }},
+      {FunctionType::Friend, [this] { return _view->friendList(); }},
+  };
+  for (const auto& [name, window] : toggles) {
+    m_layout->on(name, [window = window] { window()->switchSelf(); });
+  }
+  m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
+  m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
+  m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
+  m_layout->setOnQueueOpenClick([this](int id) { onQueueOpenClick(id); });
+}
+
+void ToolbarView::updatePlayerData() {
+  if (!m_layout) return;
+  const auto own = _data->player();
+  character::PlayerRoleInfo& info = own->roleInfo;
+  if (own->soundChanged) {
+    applySound(info.soundMute != 0);
+    own->soundChanged = false;
+  }
+  m_layout->updateExperience(info.exp, info.expMax());
+  gainNotice(own->expAdded, ToolbarViewLang::GET_EXP(), kExpColour);
+  m_layout->setLevel(static_cast<int>(info.level));
+  items::ItemInfo::roleLv() = static_cast<int>(info.level);
+  items::ItemInfo::playerlv() = static_cast<int>(info.level);
+  levelUp();
+  m_layout->setCoins(info.money);
+  gainNotice(own->moneyAdded, ToolbarViewLang::GET_MONEY(), kCurrencyColour);
+  m_layout->setIngot(info.gold);
+  gainNotice(own->goldAdded, ToolbarViewLang::GET_GOLD(), kCurrencyColour);
+  gainNotice(own->resTuAdded, ToolbarViewLang::GET_TU_RES(), kBeadColour);
+  gainNotice(own->hunLiAdded, ToolbarViewLang::GET_HUN_LI(), kSoulColour);
+  gainNotice(own->repAdded, ToolbarViewLang::GET_FRAM(), kBeadColour);
+  m_layout->power(info.actionPoint, info.actionPointLimit());
+  gainNotice(own->powerAdded, ToolbarViewLang::GET_POWER(), kPowerColour);
+  if (own->allBattleStrengthAdded != 0) {
+    const std::int64_t change = own->allBattleStrengthAdded;
+    const std::string old = std::to_string(info.allBattleStrength - change);
+    const std::string shown =
+        change > 0 ? " +" + std::to_string(change) : " " + std::to_string(change);
+    showGain({"战力:" + old + shown, kBeadColour});
+    own->allBattleStrengthAdded = 0;
+  }
+}
+
+void ToolbarView::gainNotice(std::int64_t& added, const std::string& text, std::uint32_t colour) {
+  if (added > 0) showGain({core::Lang::sprintf(text, added), colour});
+  added = 0;
+}
+
+void ToolbarView::showGain(const GainNotice& notice) {
+  const auto& map = _view->screen()->currentMap();
+  if (map && map->showItemTip()) {
+    map->showTextEffect(notice.text, notice.colour);
+  } else if (m_gainCache.size() < GAIN_CACHE_SIZE) {
+    m_gainCache.push_back(notice);
+  }
+}
+
+void ToolbarView::playNextRoleAttrTip() {
+  const auto& map = _view->screen()->currentMap();
+  if (!map) return;
+  const std::vector<GainNotice> cached = std::move(m_gainCache);
+  m_gainCache.clear();
+  for (const GainNotice& notice : cached) map->showTextEffect(notice.text, notice.colour);
+}
+
+void ToolbarView::levelUp() {
+  const auto own = _data->player();
+  if (!own->isLevelUp) return;
+  own->isLevelUp = false;
+  if (own->roleInfo.level == kFamilyWarLevel)
+    _view->activities()->openActivity(FunctionType::FamilyWar);
+  if (const auto& map = _view->screen()->currentMap()) map->showLevelUp();
+}
+
+void ToolbarView::applySound(bool mute) {
+  launcher::SoundManager::setMute(mute ? 0 : 1);
+  _view->setting()->soundMute(mute);
+}
+
+void ToolbarView::autoPractice() {
+  if (m_idleTimer != 0) loop().clearTimeout(m_idleTimer);
+  m_idleTimer = loop().setTimeout([this] { autoPractice(); }, IDLE_CHECK_MS);
+  const platform::Point pointer = _view->stage()->pointer();
+  const std::int64_t now = loop().getTimer();
+  if (pointer.x != m_lastPointer.x || pointer.y != m_lastPointer.y) {
+    m_lastPointer = pointer;
+    m_practiceDue = now + IDLE_MS;
+    return;
+  }
+  if (now < m_practiceDue) return;
+  const auto own = _data->player();
+  if (own->roleInfo.level < FunctionType::PRACTICE_LEVEL_LIMIT) return;
+  if (own->avatarInfo && own->avatarInfo->practice == town::Mod_Town::ON_PRACTICE) return;
+  if (const auto& map = _view->screen()->currentMap()) {
+    map->initPractice();
+    map->startPractice();
+  }
+}
+
+void ToolbarView::soundMute(bool mute) {
+  _data->call(character::Mod_Player::System_Setting, {}, {core::Value(mute ? 1 : 0)}, false);
+}
+
+void ToolbarView::reposition() {
+  if (m_layout && m_layout->content()->stage() != nullptr) {
+    m_layout->reposition(core::Structure::minStageWidth, core::Structure::minStageHeight,
+                         core::Structure::maxStageWidth, core::Structure::maxStageHeight,
+                         core::Structure::stageClip());
+  }
+  if (_structure != nullptr) {
+    shell::Tip::setOffset(core::Structure::stageOffset());
+    _structure->reposition();
+  }
+  _view->delayMessage()->reposition(false);
+}
+
+void ToolbarView::repositionInTown() {
+  if (!m_firstTown) return;
+  m_firstTown = false;
+  reposition();
+  if (m_layout) m_layout->setFunctionBarVisible(false);
+}
+
+void ToolbarView::sceneEntering(int type) {
+  if (!m_layout) return;
+  m_layout->setVisibleActivitiesBtn(false);
+  m_layout->setVisibleQuestTraceBtn(false);
+  m_layout->setVisibleWorldBtn(false);
+  switch (type) {
+    case core::View::TOWN:
+      m_layout->setFunctionLinkVisible(true);
+      m_layout->setRoleHeadVisible(true);
+      repositionInTown();
+      break;
+    case core::View::MISSION:
+      m_layout->setFunctionLinkVisible(true);
+      break;
+    case core::View::WORLD_BOSS:
+      m_layout->setFunctionLinkVisible(false);
+      m_layout->setRoleHeadVisible(true);
+      reposition();
+      break;
+    case core::View::FACTION_WAR:
+      m_layout->setRoleHeadVisible(false);
+      m_layout->setFunctionLinkVisible(false);
+      repositionInTown();
+      break;
+    default:
+      break;
+  }
+  QueueUpdateCallBack();
+}
+
+void ToolbarView::sceneEntered(int type) {
+  if (!m_layout || type != core::View::TOWN) return;
+  m_layout->setVisibleActivitiesBtn(true);
+  m_layout->setVisibleQuestTraceBtn(true);
+  m_layout->setVisibleWorldBtn(true);
+}
+
+void ToolbarView::onPractice() {
+  const auto player = _ctrl->playerCtrl();
+  if (player->level() < FunctionType::PRACTICE_LEVEL_LIMIT) {
+    _view->showTip(core::LangManager::Text(kLevelNotEnoughText));
+    return;
+  }
+  const auto info = player->playerInfo();
+  if (!info) return;
+  if (info->state == character::PlayerInfo::SEAT) {
+    info->state = character::PlayerInfo::STAND;
+    info->practice = town::Mod_Town::OFF_PRACTICE;
+    _data->call(character::Mod_Player::START_PRACTICE, {}, {core::Value(kInterruptPractice)});
+    return;
+  }
+  if (info->state == character::PlayerInfo::RUN) {
+    _view->showTip("移动中不能打坐休息", "", kTipKind);
+    return;
+  }
+  _data->call(character::Mod_Player::START_PRACTICE, {}, {core::Value(kStartPractice)}, false);
+}
+
+void ToolbarView::buyPower() {
+  const character::PlayerRoleInfo& info = _data->player()->roleInfo;
+  const int limit = character::VIPType::getVip(static_cast<int>(_data->player()->vipLevel))
+                        .number("buyActionPointTimes");
+  if (info.actionPointBuyTimes < limit) {
+    _data->call(character::Mod_Player::BUY_POWER);
+    return;
+  }
+  _view->alert()->confirmYesOrNo(ToolbarViewLang::Zero(), ToolbarViewLang::Sure(),
+                                 ToolbarViewLang::Cancel(), [this](unsigned button) {
+                                   if (button == shell::AlertButtonType::Yes) _view->vip()->show();
+                                 });
+}
+
+std::int64_t ToolbarView::speedUpCost(std::int64_t lifeTimeMs) {
+  const double seconds = static_cast<double>(lifeTimeMs) * 0.001;
+  const auto minutes = static_cast<std::int64_t>(seconds / 60);
+  return seconds - static_cast<double>(minutes) * 60 > 0 ? minutes + 1 : minutes;
+}
+
+void ToolbarView::speedUpQueue(int queueId, std::int64_t lifeTimeMs) {
+  const std::int64_t cost = speedUpCost(lifeTimeMs);
+  const auto send = [this, queueId] {
+    _data->call(character::Mod_Player::QueueAccelerate, {}, {core::Value(queueId)});
+  };
+  if (cost <= 0) {
+    send();
+    return;
+  }
+  _view->alert()->confirmYesOrNo(
+      core::Lang::sprintf(ToolbarViewLang::SpeedUp(), cost), ToolbarViewLang::Sure(),
+      ToolbarViewLang::Cancel(), [this, cost, send](unsigned button) {
+        if (button == shell::AlertButtonType::Yes && _view->ingotEnough(cost)) {
+          send();
+        }
+      });
+}
+
+void ToolbarView::QueueUpdateCallBack() {
+  if (!m_layout) return;
+  auto queues = _data->queue()->getQueueEventInfo(true);
+  m_layout->updateQueue(queues);
+}
+
+void ToolbarView::onQueueBtnClick(int queueId) {
+  if (const auto queue = EventQueueData::getQueue(queueId)) speedUpQueue(queueId, queue->LifeTime);
+}
+
+void ToolbarView::onQueueOpenClick(int queueId) {
+  const auto send = [this, queueId] {
+    _data->call(character::Mod_Player::QueueOpen, {}, {core::Value(queueId)});
+  };
+  const std::string question = _data->queue()->getOpenConditionDes(queueId);
+  if (question.empty()) {
+    send();
+    return;
+  }
+  _view->alert()->confirmYesOrNo(question, ToolbarViewLang::Sure(), ToolbarViewLang::Cancel(),
+                                 [this, queueId, send](unsigned button) {
+                                   if (button != shell::AlertButtonType::Yes) return;
+                                   const int result = _data->queue()->checkOpenCondition(queueId);
+                                   if (result == kConditionMet) {
+                                     send();
+                                   } else {
+                                     _view->showTip(_data->queue()->getFailedDesc(result));
+                                   }
+                                 });
+}
+
+void ToolbarView::ShowQueueTargetUI(const std::string& name) {
+  if (name == kAnswerWindow &&
+      _data->player()->roleInfo.answerNumUsed >= character::PlayerData::Answer_Max_One_Day) {
+    _view->showTip("今天答题次数已用完", "");
+    return;
+  }
+  if (const auto window = town::ViewNames::findOrTip(*_view, name)) window->switchSelf();
+}
+
+void ToolbarView::onTextLink(const std::string& text) {
+  const TextLink link = TextLink::read(text);
+  const std::string& kind = link.kind();
+  const std::string& guid = link.field(1);
+  const auto later = [this](std::function<void()> action) {
+    return loop().setTimeout(std::move(action), LINK_DELAY_MS);
+  };
+  if (kind == "Player" && link.size() >= kPlayerFields) {
+    const std::string name = link.join(2, link.size());
+    m_menuTimer = later([this, guid, name] { showPlayerMenu(guid, name, kPurposeDefault); });
+  } else if (kind == "PlayerSuperSport" && link.size() > kPlayerFields) {
+    // The last field is the purpose, which the menu does not read.
+    const std::string name = link.join(2, link.size() - 1);
+    m_menuTimer = later([this, guid, name] { showPlayerMenu(guid, name, kPurposeSuperSport); });
+  } else if ((kind == "Item" || kind == "Pet") && link.size() >= kItemFields) {
+    const int flag = kind == "Item" ? chat::ChatData::LINK_ITEM : chat::ChatData::LINK_PET;
+    later([this, guid, owner = link.field(2), flag] { showItemInfo(guid, owner, flag); });
+  } else if (kind == "CopyName" && link.size() >= kPlayerFields) {
+    copyName(link.join(2, link.size()));
+  } else if (kind == "PlayReport") {
+    const auto address =
+        link.playReportAddress(launcher::URI::clientUrl(), launcher::URI::reportDir());
+    if (auto* app = application(); app != nullptr && address) app->openURL(*address);
+  } else if (kind == "CopyReport") {
+    const auto address = link.copyReportAddress(launcher::URI::clientUrl());
+    if (auto* app = application(); app != nullptr && address) app->clipboard().setText(*address);
+  }
+}
+
+void ToolbarView::showPlayerMenu(const std::string& guid, const std::string& name, int purpose) {
+  if (m_menuTimer != 0) loop().clearTimeout(m_menuTimer);
+  m_menuTimer = 0;
+  if (guid == _data->player()->playerId) return;
+  ui::Menu::Labels labels;
+  std::vector<std::any> links;
+  const auto entry = [&](const std::string& label, const std::string& link) {
+    labels.emplace_back(label);
+    links.emplace_back(link);
+  };
+  entry(ToolbarViewLang::PlayerMenuViewInfo(), "SeeMsg_" + guid + "_" + std::to_string(purpose));
+  if (FunctionType::isOpened(FunctionType::Friend)) {
+    entry(ToolbarViewLang::PlayerMenuAddFriend(), "AddFocus_" + guid + "_" + name);
+  }
+  if (FunctionType::enabled(FunctionType::PrivateSpeakEnabled)) {
+    entry(ToolbarViewLang::PlayerMenuSendMsg(), "PM_" + guid + "_" + name);
+  }
+  entry(ToolbarViewLang::PlayerMenuShieldedSpeak(), "Shield_" + guid + "_" + name);
+  entry(ToolbarViewLang::PlayerMenuCopyName(), "CopyName_" + guid + "_" + name);
+  m_playerMenu = std::make_shared<ui::Menu>();
+  m_playerMenu->onTextClick = [this](const std::any& link) {
+    if (const auto* text = std::any_cast<std::string>(&link)) onTextLink(*text);
+  };
+  m_playerMenu->initList(labels, links, kMenuCellWidth, kMenuCellHeight);
+  shell::Tip::getInstance().clickToOpen(platform::DisplayObjectPtr(m_playerMenu));
+}
+
+void ToolbarView::showItemInfo(const std::string& guid, const std::string& owner, int flag) {
+  if (!m_linkListener) m_linkListener = core::DataListener([this] { getLinkItemCallback(); });
+  _data->call(chat::Mod_Chat::GET_LINK_INFO, m_linkListener,
+              {core::Value(owner), core::Value(guid), core::Value(flag)});
+}
+
+void ToolbarView::getLinkItemCallback() {
+  const auto chat = _data->createObject<chat::ChatData>();
+  if (chat->linkFlag() == chat::ChatData::LINK_ITEM) {
+    clickToShowItem(chat->linkItem(), 1);
+  } else if (chat->linkPet()) {
+    shell::Tip::getInstance().clickToOpen(
+        platform::DisplayObjectPtr(chat->linkPet()->getTipsSprite()));
+  }
+}
+
+void ToolbarView::copyName(const std::string& name) {
+  if (auto* app = application()) app->clipboard().setText(name);
+  _view->showTip(core::Lang::sprintf(ToolbarViewLang::NameCopied(), platform::escapeHtml(name)), "",
+                 kSuccessTipKind);
+}
+
+platform::Application* ToolbarView::application() const {
+  if (m_application != nullptr) return m_application;
+  auto* document = launcher::CliendAnd::instance();
+  return document != nullptr ? &document->application() : nullptr;
+}
+
+}  // namespace hud
+
+namespace core {
+
+std::shared_ptr<hud::ToolbarView> View::toolbar() { return createObject<hud::ToolbarView>(); }
+
+}  // namespace core

@@ -1,0 +1,201 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ToolbarFixture.h"
+#include "core/Structure.h"
+#include "hud/EventQueueData.h"
+#include "hud/functionlink/FunctionLinkLabel.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextEvent.h"
+#include "platform/text/TextField.h"
+#include "ui/ChatField.h"
+
+namespace hud {
+namespace {
+
+using testing::ToolbarFixture;
+
+class ToolBarTest : public ToolbarFixture {
+ protected:
+  void click(const platform::DisplayObjectPtr& target) {
+    const auto bounds = target->getBounds(stage.get());
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    stage->input().pointerMove(x, y);
+    stage->input().pointerDown(x, y);
+    stage->input().pointerUp(x, y);
+  }
+  platform::DisplayObjectPtr buyPower() {
+    return layout()->roleHead()->getChildByName("_BuyPower");
+  }
+};
+
+TEST_F(ToolBarTest, ElementsKeepToTheirEdgesOnEveryStage) {
+  struct Case {
+    int width;
+    int height;
+    platform::Point button;  // the function-bar button in HUD coordinates
+    platform::Point layers;  // where the stage layers stand
+  };
+  const Case cases[] = {
+      {1280, 720, {1239, 675}, {0, 0}},
+      {640, 400, {599, 355}, {0, 0}},
+      {400, 480, {459, 435}, {0, 0}},
+      {1920, 1080, {1239, 675}, {320, 180}},
+  };
+  const auto toolbar = hud();
+  stage->removeChild(toolbar->content());
+  view->structure()->content()->addChild(toolbar->content());
+  for (const Case& c : cases) {
+    stage->setStageSize(c.width, c.height);
+    toolbar->reposition();
+    const auto& button = layout()->functionBarBtn();
+    EXPECT_EQ(button->x(), c.button.x) << c.width << "×" << c.height;
+    EXPECT_EQ(button->y(), c.button.y) << c.width << "×" << c.height;
+    EXPECT_EQ(layout()->roleHead()->x(), 12);
+    EXPECT_EQ(layout()->roleHead()->y(), 0);
+    const platform::Point global = button->localToGlobal({0, 0});
+    EXPECT_EQ(global.x, c.button.x + c.layers.x) << c.width << "×" << c.height;
+    EXPECT_EQ(global.y, c.button.y + c.layers.y) << c.width << "×" << c.height;
+  }
+}
+
+TEST_F(ToolBarTest, ExperienceBarFillsByTheFractionAndNamesItWithOneDecimal) {
+  struct Case {
+    long long exp;
+    long long max;
+    double fill;
+    const char* text;  // null: the previous text stays
+  };
+  const Case cases[] = {
+      {123, 500, 194.34, "123/500 (24.6%)"},
+      {1, 4, 197.5, "1/4 (25%)"},
+      {1, 3, 263.33, "1/3 (33.3%)"},
+      {0, 0, 0, "0/0 (0%)"},
+      {600, 500, 790, nullptr},
+      {10, 0, 790, nullptr},
+  };
+  const auto toolbar = layout();
+  std::string last;
+  for (const Case& c : cases) {
+    toolbar->updateExperience(c.exp, c.max);
+    EXPECT_NEAR(toolbar->expBar()->getChildByName("_expBar")->width(), c.fill, 0.01)
+        << c.exp << " of " << c.max;
+    if (c.text != nullptr) last = c.text;
+    EXPECT_EQ(toolbar->experienceText(), last) << c.exp << " of " << c.max;
+  }
+}
+
+TEST_F(ToolBarTest, BuyButtonShowsBelowAHundredActionPoints) {
+  const auto toolbar = layout();
+  toolbar->power(99, 200);
+  EXPECT_TRUE(buyPower()->visible());
+  toolbar->power(100, 200);
+  EXPECT_FALSE(buyPower()->visible());
+  toolbar->setPowerVisible(true);
+  toolbar->power(100, 200);
+  EXPECT_FALSE(buyPower()->visible()) << "each call decides again";
+  const auto* text =
+      dynamic_cast<platform::TextField*>(toolbar->roleHead()->getChildByName("_Power").get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "100/200");
+  EXPECT_GT(buyPower()->x(), text->x() + text->width()) << "the button follows the text";
+}
+
+TEST_F(ToolBarTest, BuyButtonRaisesItsCallback) {
+  const auto toolbar = layout();
+  int raised = 0;
+  toolbar->on("BuyPower", [&raised] { ++raised; });
+  toolbar->power(10, 200);
+  click(buyPower());
+  EXPECT_EQ(raised, 1);
+}
+
+TEST_F(ToolBarTest, FunctionBarButtonTogglesOnceAndAClickElsewhereFolds) {
+  const auto toolbar = layout();
+  ASSERT_TRUE(toolbar->functionBarVisible());
+  click(toolbar->functionBarBtn());
+  EXPECT_FALSE(toolbar->functionBarVisible());
+  EXPECT_TRUE(toolbar->chatBtn()->visible());
+  EXPECT_TRUE(toolbar->functionLinkVisible()) << "the queue row shows after a fold";
+  click(toolbar->functionBarBtn());
+  EXPECT_TRUE(toolbar->functionBarVisible()) << "the stage's click does not fold it again";
+  EXPECT_FALSE(toolbar->chatBtn()->visible());
+  EXPECT_FALSE(toolbar->functionLinkVisible());
+  EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 135);
+  click(toolbar->roleHead());
+  EXPECT_FALSE(toolbar->functionBarVisible());
+  EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 0);
+}
+
+TEST_F(ToolBarTest, QueueRowShowsFreeQueuesOtherThanTheDiceBoardNamedByTheirSortedPlace) {
+  using Q = EventQueueData;
+  const auto toolbar = layout();
+  const auto& row = hud()->functionLinkLayer();
+  const auto queue = [](int id, int type, int status, int sortIndex) {
+    auto made = std::make_shared<Q>();
+    made->EventId = id;
+    made->EventType = type;
+    made->setStatus(status);
+    made->sortIndex = sortIndex;
+    return made;
+  };
+  std::vector<EventQueueDataPtr> queues;
+  toolbar->updateQueue(queues);
+  EXPECT_TRUE(toolbar->queueLabels().empty());
+  EXPECT_FALSE(row->visible()) << "no queues: the row hides";
+
+  queues = {queue(1, Q::EM_QUEUE_CAVE, Q::EM_QUEUE_FREE, 2),
+            queue(2, Q::EM_QUEUE_SCICENCE, Q::EM_QUEUE_BUSY, 1),
+            queue(12, Q::EM_QUEUE_CHESS, Q::EM_QUEUE_FREE, 0)};
+  toolbar->updateQueue(queues);
+  std::vector<int> sorted;
+  for (const auto& q : queues) sorted.push_back(q->EventId);
+  EXPECT_EQ(sorted, (std::vector<int>{12, 2, 1})) << "sorted in place by sort index";
+  ASSERT_EQ(toolbar->queueLabels().size(), 3u) << "unshown queues keep their labels";
+  EXPECT_TRUE(row->visible());
+  ASSERT_EQ(row->numChildren(), 1) << "only the free queue that is not the dice board's";
+  EXPECT_EQ(row->getChildAt(0), toolbar->queueLabels()[2]->content());
+  EXPECT_EQ(row->getChildAt(0)->name(), "queue2");
+
+  toolbar->setFunctionLinkVisible(false);
+  toolbar->updateQueue(queues);
+  EXPECT_FALSE(row->visible()) << "the flag keeps the row hidden";
+  EXPECT_EQ(row->numChildren(), 1) << "the old labels left the row";
+}
+
+TEST_F(ToolBarTest, ChatLineRaisesOnlyPlayerItemPetAndReportLinks) {
+  const auto toolbar = layout();
+  std::vector<std::string> raised;
+  toolbar->setOnTextLink([&raised](const std::string& link) { raised.push_back(link); });
+  const char* links[] = {"Player_1_A",
+                         "PlayerSuperSport_1_A_0",
+                         "Item_1_2",
+                         "Pet_1_2",
+                         "PlayReport_1_d_a_b_War",
+                         "SeeMsg_1_2",
+                         "Fate_1",
+                         "3_x"};
+  for (const char* link : links) {
+    platform::TextEvent event(platform::TextEvent::LINK, link);
+    toolbar->chatTextToolBar()->dispatchEvent(event);
+  }
+  EXPECT_EQ(raised, (std::vector<std::string>{"Player_1_A", "PlayerSuperSport_1_A_0", "Item_1_2",
+                                              "Pet_1_2", "PlayReport_1_d_a_b_War"}));
+}
+
+TEST_F(ToolBarTest, ChatLinesStandAboveTheChatButton) {
+  const auto toolbar = layout();
+  const auto& line = toolbar->chatTextToolBar();
+  EXPECT_EQ(line->y(), toolbar->chatBtn()->y() - 100);
+  toolbar->renderChannelChatMsg(std::vector<std::optional<std::string>>{"a", "b"});
+  const auto& chat = toolbar->chatBtn();
+  EXPECT_DOUBLE_EQ(line->y(), chat->y() - chat->height() / 2 - line->height() - 10);
+}
+
+}  // namespace
+}  // namespace hud
