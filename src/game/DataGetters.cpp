@@ -11,6 +11,7 @@
 #include "hud/EventQueueData.h"
 #include "items/ItemData.h"
 #include "timedevent/MengYanData.h"
+#include "town/MapData.h"
 #include "town/NpcData.h"
 
 namespace core {
@@ -28,6 +29,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
+      {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

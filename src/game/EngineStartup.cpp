@@ -11,6 +11,7 @@
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
+#include "launcher/InitLoadingView.h"
 #include "launcher/LoadView.h"
 #include "launcher/PanelLoadingView.h"
 #include "launcher/URI.h"
@@ -19,9 +20,12 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "scene/FramePool.h"
 #include "scene/MapKey.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip2View.h"
+#include "town/map/MapViewBase.h"
+#include "town/screen/ScreenView.h"
 
 namespace core {
 
@@ -42,6 +46,14 @@ View::Services startupServices() {
   services.showTip = [](const std::string& title, const std::optional<std::string>& content,
                         int type) { Engine::view()->tip2V()->showTip(title, content, type); };
   services.hideTip = [] { Engine::view()->tip2V()->hideTip(); };
+  services.showScreen = [] { Engine::view()->screen()->show(); };
+  // The first steps of every scene switch: the start-up loading screen goes, the scene kind
+  // is kept and the per-scene frame cache is emptied.
+  services.sceneEntering = [](int type) {
+    Engine::view()->getView<launcher::InitLoadingView>()->close();
+    town::MapViewBase::state() = type;
+    scene::FramePool::destroyTempCache();
+  };
   services.initKey = [] { scene::MapKey::initKey(); };
   services.keyDownHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyDownHandler(event);

@@ -18,6 +18,8 @@ class GuideView : public core::SubView {
   void showDelayTip(const core::SubView&) {}
   // Removes the arrows that point at items of that table id.
   void closeItemTip(int) {}
+  // Retries the parked tips that wait for the town's NPCs, quests and points.
+  void showDelayTipWithOutView() {}
 };
 
 }  // namespace hud

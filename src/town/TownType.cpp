@@ -11,4 +11,11 @@ void TownType::init() {
   platform::Xml::release(launcher::Config::section("towns"));
 }
 
+std::string TownType::getSign(int id) {
+  const auto found = towns.find(id);
+  if (found == towns.end()) return {};
+  const auto url = found->second.find("url");
+  return url == found->second.end() ? std::string() : url->second;
+}
+
 }  // namespace town

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "core/CustomObject.h"
 
@@ -14,6 +15,8 @@ class TownType {
 
   // By town id: id, name, url, desc, type, lock and sound as texts.
   static inline std::map<int, core::CustomObject::Record> towns;
+  // The town's sign (its url); "" for an id without a row.
+  static std::string getSign(int id);
 };
 
 }  // namespace town

@@ -7,6 +7,7 @@
 #include "UnlockFixture.h"
 #include "activity/ActivitiesView.h"
 #include "character/PlayerDetailAttrEnum.h"
+#include "core/Structure.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/DelayType.h"
 #include "formation/DeployController.h"
@@ -19,9 +20,8 @@
 #include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/FunctionOpenView.h"
 #include "launcher/Config.h"
-#include "platform/display/Sprite.h"
 #include "support/ReplyFrame.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 
 namespace hud {
 namespace {
@@ -54,9 +54,8 @@ class FunctionOpenViewTest : public testing::UnlockFixture {
   }
 
   void enterTown() {
-    if (!view->townMap()->inStage()) {
-      popup().addView(view->townMap()->self(), std::make_shared<platform::Sprite>());
-    }
+    // A scene view is shown while its layer is on the display.
+    view->structure()->content()->addChild(view->townMap()->content());
     view->triggerDelayed({core::DelayType::OpenFunction});
   }
   // Waits for the window's movie and the arrival tick.

@@ -60,7 +60,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
           "create the stats table");
     check(sqlite3_exec(m_db, kPetsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
           "create the pets table");
-    const std::array<std::pair<sqlite3_stmt**, std::string>, 8> statements{{
+    const std::array<std::pair<sqlite3_stmt**, std::string>, 9> statements{{
         {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
         {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
         {&m_byName, std::string(kColumns) + "WHERE name = ?1"},
@@ -77,6 +77,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
         {&m_insertPet,
          "INSERT INTO pets (role_guid, slot, guid, name, level, table_id, model)"
          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"},
+        {&m_setPlace, "UPDATE roles SET town_id = ?2, x = ?3, y = ?4 WHERE guid = ?1"},
     }};
     for (const auto& [target, sql] : statements) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
@@ -92,12 +93,12 @@ Accounts::~Accounts() { release(); }
 
 void Accounts::release() {
   m_items.reset();
-  for (sqlite3_stmt* statement :
-       {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet}) {
+  for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
+                                  m_pets, m_insertPet, m_setPlace}) {
     sqlite3_finalize(statement);
   }
   m_byOpenId = m_byGuid = m_byName = m_insert = m_stats = m_setStats = m_pets = m_insertPet =
-      nullptr;
+      m_setPlace = nullptr;
   sqlite3_close(m_db);
   m_db = nullptr;
 }
@@ -150,6 +151,15 @@ void Accounts::setStats(std::string_view guid, const RoleStats& stats) {
   sqlite3_bind_int64(m_setStats, 5, stats.ingots);
   sqlite3_bind_int(m_setStats, 6, stats.vipLevel);
   check(sqlite3_step(m_setStats), SQLITE_DONE, "store the stats of a role");
+}
+
+void Accounts::setPlace(std::string_view guid, int townId, double x, double y) {
+  ResetOnExit reset{m_setPlace};
+  bindText(m_setPlace, 1, guid);
+  sqlite3_bind_int(m_setPlace, 2, townId);
+  sqlite3_bind_double(m_setPlace, 3, x);
+  sqlite3_bind_double(m_setPlace, 4, y);
+  check(sqlite3_step(m_setPlace), SQLITE_DONE, "store where a role stands");
 }
 
 std::vector<PetRow> Accounts::pets(std::string_view roleGuid) {

@@ -73,6 +73,8 @@ class Accounts {
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
+  // Where a role stands: its town and position in design units.
+  void setPlace(std::string_view guid, int townId, double x, double y);
   // A role's pets by slot; a role without any is given the two starting pets.
   std::vector<PetRow> pets(std::string_view roleGuid);
 
@@ -93,6 +95,7 @@ class Accounts {
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;
   sqlite3_stmt* m_insertPet = nullptr;
+  sqlite3_stmt* m_setPlace = nullptr;
 };
 
 }  // namespace devserver

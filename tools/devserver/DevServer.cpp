@@ -6,6 +6,8 @@
 
 #include <asio/post.hpp>
 
+#include "devserver/Towns.h"
+
 namespace devserver {
 
 namespace {
@@ -39,6 +41,8 @@ DevServer::DevServer(const Options& options)
     return rest.empty() ? raiseLevel(query) : HttpResponse::error(404);
   });
   m_http.start();
+  m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, Accounts::START_X,
+                            Accounts::START_Y);
   m_game.start();
 }
 

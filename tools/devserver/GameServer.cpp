@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/GameSession.h"
+#include "devserver/Towns.h"
 
 namespace devserver {
 
@@ -12,7 +13,10 @@ GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accou
       m_port(m_acceptor.local_endpoint().port()),
       m_accounts(accounts),
       m_log(log),
-      m_loginKey(std::move(loginKey)) {}
+      m_loginKey(std::move(loginKey)),
+      m_towns(std::make_unique<Towns>(io)) {}
+
+GameServer::~GameServer() = default;
 
 void GameServer::start() { acceptNext(); }
 
@@ -41,7 +45,7 @@ void GameServer::acceptNext() {
     if (error) return;
     std::erase_if(m_sessions, [](const auto& weak) { return weak.expired(); });
     const auto session =
-        std::make_shared<GameSession>(std::move(socket), m_accounts, m_log, m_loginKey);
+        std::make_shared<GameSession>(std::move(socket), m_accounts, *m_towns, m_log, m_loginKey);
     m_sessions.push_back(session);
     session->start();
     acceptNext();

@@ -13,6 +13,7 @@ namespace devserver {
 class Accounts;
 class GameSession;
 class RequestLog;
+class Towns;
 
 // Accepts game connections on 127.0.0.1; each runs as a GameSession.
 class GameServer {
@@ -21,8 +22,11 @@ class GameServer {
   // login signatures (empty: every login is refused).
   GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts, RequestLog& log,
              std::string loginKey);
+  ~GameServer();
 
   std::uint16_t port() const { return m_port; }
+  // Who stands in which town, shared by the sessions.
+  Towns& towns() { return *m_towns; }
   void start();
   // Stops accepting and closes every open session.
   void stop();
@@ -38,6 +42,7 @@ class GameServer {
   Accounts& m_accounts;
   RequestLog& m_log;
   std::string m_loginKey;
+  std::unique_ptr<Towns> m_towns;
   // Sessions keep themselves alive through their pending operations.
   std::vector<std::weak_ptr<GameSession>> m_sessions;
 };

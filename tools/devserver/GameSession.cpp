@@ -19,8 +19,10 @@
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
 #include "hud/Mod_GuideTip.h"
+#include "devserver/Towns.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
+#include "town/Mod_Town.h"
 
 namespace devserver {
 
@@ -143,6 +145,12 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
       {Mod_Player::Get_Player_Detail.protocol_req,
        {&Mod_Player::Get_Player_Detail, {}, &GameSession::onPlayerDetail}},
+      {town::Mod_Town::RequestBaseAttr.protocol_req,
+       {&town::Mod_Town::RequestBaseAttr, {}, &GameSession::onBaseAttr}},
+      {town::Mod_Town::Move_To.protocol_req,
+       {&town::Mod_Town::Move_To, {}, &GameSession::onMoveTo}},
+      {town::Mod_Town::LeaveFamilyCity.protocol_req,
+       {&town::Mod_Town::LeaveFamilyCity, {}, &GameSession::onLeaveFamilyCity}},
   };
   return table;
 }
@@ -164,10 +172,11 @@ const std::map<int, std::string>& GameSession::requestNames() {
   return names;
 }
 
-GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log,
-                         std::string loginKey)
+GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns,
+                         RequestLog& log, std::string loginKey)
     : m_socket(std::move(socket)),
       m_accounts(accounts),
+      m_towns(towns),
       m_log(log),
       m_loginKey(std::move(loginKey)) {
   std::error_code error;
@@ -181,6 +190,7 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   m_socket.close(ignored);
@@ -204,7 +214,10 @@ void GameSession::readGatewayHeader() {
 void GameSession::readFrameHeader() {
   asio::async_read(m_socket, asio::buffer(m_header),
                    [self = shared_from_this()](std::error_code error, std::size_t) {
-                     if (error) return self->log("disconnected");
+                     if (error) {
+                       self->leaveTown();
+                       return self->log("disconnected");
+                     }
                      platform::ByteArray bytes(self->m_header.data(), self->m_header.size());
                      const core::FrameHeader header = core::FrameHeader::read(bytes);
                      // Requests go by their 16 wire bits, 0 to 65535.
@@ -361,6 +374,8 @@ void GameSession::raiseLevel(int level) {
   }
 }
 
+// The role enters the town at the position it stands at (design units): the request's
+// position is in scene pixels and only says where the client stood.
 void GameSession::onEnterTown(const core::ValueList& values) {
   const auto role = m_accounts.findByOpenId(m_openId);
   if (m_openId.empty() || !role) {
@@ -371,15 +386,74 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   const int town = static_cast<int>(values.at(0).asInt());
   log("answered " + describe(Mod_Player::Prepare_Enter_TOWN) + " for " + role->guid + ": town " +
       std::to_string(town));
+  m_accounts.setPlace(role->guid, town, role->x, role->y);
+  m_towns.enter({.guid = role->guid,
+                 .name = role->name,
+                 .roleId = role->role,
+                 .townId = town,
+                 .x = role->x,
+                 .y = role->y},
+                [self = weak_from_this()](int number, const platform::ByteArray& body) {
+                  if (const auto session = self.lock()) session->sendFrame(number, body);
+                });
+  m_inTown = role->guid;
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   body.writeByte(0);  // entered
   body.writeInt(town);
   body.writeByte(0);
-  body.writeFloat(static_cast<float>(values.at(1).asNumber()));
-  body.writeFloat(static_cast<float>(values.at(2).asNumber()));
+  body.writeFloat(static_cast<float>(role->x));
+  body.writeFloat(static_cast<float>(role->y));
   DataUtils::write(DataUtils::GuidUtil, role->guid, body);
   sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
+}
+
+void GameSession::onBaseAttr(const core::ValueList& values) {
+  const std::string guid = values.at(0).asText();
+  if (m_inTown.empty() || guid != m_inTown) {
+    log("refused " + describe(town::Mod_Town::RequestBaseAttr) + ": " + guid + " is in no town");
+    return;
+  }
+  log("answered " + describe(town::Mod_Town::RequestBaseAttr) + " for " + guid + ": town " +
+      std::to_string(m_towns.find(guid)->townId));
+  m_towns.announce(guid);
+}
+
+void GameSession::onMoveTo(const core::ValueList& values) {
+  const Towns::Figure* figure = m_inTown.empty() ? nullptr : m_towns.find(m_inTown);
+  if (figure == nullptr) {
+    log("refused " + describe(town::Mod_Town::Move_To) + ": no role in a town");
+    return;
+  }
+  const int stop = static_cast<int>(values.at(0).asInt());
+  const double x = values.at(3).asNumber();
+  const double y = values.at(4).asNumber();
+  log("moved " + m_inTown + " in town " + std::to_string(figure->townId) + " from " +
+      std::to_string(values.at(1).asInt()) + "," + std::to_string(values.at(2).asInt()) + " to " +
+      std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " stop " +
+      std::to_string(stop));
+  m_accounts.setPlace(m_inTown, figure->townId, x, y);
+  m_towns.move(m_inTown, stop, x, y);
+}
+
+// Out of the family city the role goes back to the starting town.
+void GameSession::onLeaveFamilyCity(const core::ValueList&) {
+  const auto role = m_accounts.findByOpenId(m_openId);
+  if (m_openId.empty() || !role) {
+    log("refused " + describe(town::Mod_Town::LeaveFamilyCity) + ": no role");
+    return;
+  }
+  log("answered " + describe(town::Mod_Town::LeaveFamilyCity) + " for " + role->guid);
+  m_accounts.setPlace(role->guid, Accounts::START_TOWN, Accounts::START_X, Accounts::START_Y);
+  sendReply(town::Mod_Town::LeaveFamilyCity.protocol_res, town::Mod_Town::LeaveFamilyCity.response,
+            {Accounts::START_TOWN, static_cast<float>(Accounts::START_X),
+             static_cast<float>(Accounts::START_Y)});
+}
+
+void GameSession::leaveTown() {
+  if (m_inTown.empty()) return;
+  m_towns.leave(m_inTown);
+  m_inTown.clear();
 }
 
 void GameSession::onPlayerDetail(const core::ValueList& values) {

@@ -20,6 +20,7 @@ namespace devserver {
 
 class Accounts;
 class RequestLog;
+class Towns;
 struct Role;
 
 // One game connection: the gateway header, then request frames, each answered from the
@@ -32,7 +33,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
 
   // `loginKey` checks the signature of Connect; empty, every login is refused.
-  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, RequestLog& log,
+  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, RequestLog& log,
               std::string loginKey);
 
   void start();
@@ -76,6 +77,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onOpenBox(const core::ValueList& values);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
+  void onBaseAttr(const core::ValueList& values);
+  void onMoveTo(const core::ValueList& values);
+  void onLeaveFamilyCity(const core::ValueList& values);
+  // The connection's player leaves its town, for the others there.
+  void leaveTown();
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -95,6 +101,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
 
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
+  Towns& m_towns;
   RequestLog& m_log;
   std::string m_loginKey;
   std::string m_peer;
@@ -107,6 +114,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int m_serverId = 0;
   // The role that entered the scene on this connection; its items answer the item requests.
   std::string m_role;
+  // The role standing in a town on this connection; empty before its first entry.
+  std::string m_inTown;
 };
 
 }  // namespace devserver

@@ -55,6 +55,19 @@ std::string loginKeyOf(const std::string& file) {
   return key->get<std::string>();
 }
 
+constexpr int kMaxWalkers = 200;
+
+int walkerCount(const std::string& text) {
+  int count = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 0 ||
+      count > kMaxWalkers) {
+    throw std::invalid_argument("--walkers needs a number from 0 to " +
+                                std::to_string(kMaxWalkers) + ", not \"" + text + "\"");
+  }
+  return count;
+}
+
 }  // namespace
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -71,6 +84,7 @@ Options Options::parse(const std::vector<std::string>& args) {
       {"--db", [](Options& o, const std::string& v) { o.db = v; }},
       {"--log", [](Options& o, const std::string& v) { o.log = v; }},
       {"--settings", [](Options& o, const std::string& v) { o.loginKey = loginKeyOf(v); }},
+      {"--walkers", [](Options& o, const std::string& v) { o.walkers = walkerCount(v); }},
       {"--resource-version",
        [](Options& o, const std::string& v) {
          if (!isVersion(v)) {
@@ -113,6 +127,7 @@ std::string Options::usage() {
          "  --log FILE               also append the request log to FILE\n"
          "  --settings FILE          the client's settings (JSON); its login_key checks the\n"
          "                           login signatures (without it every login is refused)\n"
+         "  --walkers N              scripted players walking in the starting town (0 to 200)\n"
          "  --help                   show this text\n";
 }
 

@@ -20,6 +20,8 @@ struct Options {
   // The login signing key, the "login_key" of the client's settings file (--settings); logins
   // are refused without one.
   std::string loginKey;
+  // Scripted walkers placed in the starting town, announced to its players and walking rounds.
+  int walkers = 0;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -16,7 +16,7 @@
 #include "shell/processtips/ShopType.h"
 #include "town/Mod_Town.h"
 #include "town/NPCType.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 
 namespace shell {
 namespace {
@@ -103,7 +103,9 @@ class ProcessTipsViewTest : public testing::WindowFixture {
   void set(int attr, std::int64_t value) { player().updateDetailAttr(attr, value); }
   bool isOpen(int kind) { return tips_()->openTips().count(kind) != 0; }
 
-  void enterTown() { popup().addView(view->townMap(), std::make_shared<platform::Sprite>()); }
+  // A scene view is shown while its layer is on the display, not on the window layer.
+  void enterTown() { view->structure()->content()->addChild(view->townMap()->content()); }
+  void leaveTown() { view->structure()->content()->removeChild(view->townMap()->content()); }
   std::shared_ptr<MissionMapView> enterMission() {
     const auto mission = view->getView<MissionMapView>();
     popup().addView(mission, std::make_shared<platform::Sprite>());
@@ -281,7 +283,7 @@ TEST_F(ProcessTipsViewTest, TheWindowIsSeenOnlyWhileTheTownIsShown) {
   // The window is centred on the 800 × 480 screen.
   EXPECT_EQ(layout()->x(), (800 - static_cast<int>(layout()->width())) >> 1);
 
-  popup().closeView(*view->townMap());
+  leaveTown();
   enterMission();
   tips_()->checkVisible();
   EXPECT_TRUE(onLayer());

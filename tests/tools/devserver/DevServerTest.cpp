@@ -14,6 +14,7 @@
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "tools/devserver/ServerHarness.h"
+#include "town/Mod_Town.h"
 
 namespace devserver_test {
 namespace {
@@ -203,17 +204,85 @@ TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
   ASSERT_GT(bob.size(), static_cast<std::size_t>(Attr::LEVEL));
   EXPECT_EQ(bob[Attr::LEVEL].value.asInt(), 8);
 
-  alice.send(Mod_Player::Prepare_Enter_TOWN, {3, 400.0f, 200.0f});
+  // The entry answers where the role stands (design units), not the request's scene pixels.
+  alice.send(Mod_Player::Prepare_Enter_TOWN, {3, 300.0f, 150.0f});
   Reply entry = alice.read();
   ASSERT_EQ(entry.number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
   EXPECT_EQ(entry.body.readByte(), 0);
   EXPECT_EQ(entry.body.readInt(), 3);
   entry.body.readByte();
-  EXPECT_FLOAT_EQ(entry.body.readFloat(), 400);
-  EXPECT_FLOAT_EQ(entry.body.readFloat(), 200);
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), devserver::Accounts::START_X);
+  EXPECT_FLOAT_EQ(entry.body.readFloat(), devserver::Accounts::START_Y);
   EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, entry.body).asText(), aliceGuid);
   EXPECT_NE(server.logText().find("refused Mod_Player(module:0), Get_Player_Detail(action:2)"),
             std::string::npos);
+}
+
+// A logged-in client whose role has entered the town.
+struct InTown {
+  InTown(std::uint16_t port, const std::string& user, int town) : client(port) {
+    client.send(Mod_Player::Connect, connectValues(user));
+    guid = readLogin(client).guids.at(0);
+    expectServerTime(client);
+    client.send(Mod_Player::Prepare_Enter_TOWN, {town, 0.0f, 0.0f});
+    EXPECT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+  }
+  // The GUID that opens the next reply, which must have that number.
+  std::string next(int number) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, number);
+    return DataUtils::read(DataUtils::GuidUtil, reply.body).asText();
+  }
+  GameClient client;
+  std::string guid;
+};
+
+TEST_F(DevServerTest, PlayersInATownSeeEachOtherArriveWalkAndLeave) {
+  {
+    devserver::Accounts accounts(server.database());
+    for (const char* user : {"gina", "hank", "ivan"}) accounts.create(user, user, 1);
+  }
+  InTown gina(server.gamePort(), "gina", 1);
+  gina.client.send(town::Mod_Town::RequestBaseAttr, {gina.guid});
+  EXPECT_EQ(gina.next(104), gina.guid) << "the own attributes";
+
+  InTown hank(server.gamePort(), "hank", 1);
+  InTown ivan(server.gamePort(), "ivan", 2);
+  hank.client.send(town::Mod_Town::RequestBaseAttr, {hank.guid});
+  EXPECT_EQ(hank.next(104), hank.guid);
+  EXPECT_EQ(hank.next(104), gina.guid) << "everyone already in the town";
+  EXPECT_EQ(gina.next(104), hank.guid) << "the newcomer, to those there";
+
+  hank.client.send(town::Mod_Town::Move_To, {0, 100.0f, 100.0f, 640.0f, 480.0f});
+  Reply move = gina.client.read();
+  ASSERT_EQ(move.number, 122);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, move.body).asText(), hank.guid);
+  EXPECT_EQ(move.body.readByte(), 1) << "a player";
+  EXPECT_EQ(move.body.readByte(), 0);
+  EXPECT_FLOAT_EQ(move.body.readFloat(), 640);
+  EXPECT_FLOAT_EQ(move.body.readFloat(), 480);
+  EXPECT_TRUE(server.logText().find("moved " + hank.guid + " in town 1 from 100,100 to 640,480") !=
+              std::string::npos);
+
+  // A town change and a disconnect each tell the town left.
+  hank.client.send(Mod_Player::Prepare_Enter_TOWN, {2, 0.0f, 0.0f});
+  EXPECT_EQ(hank.client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+  EXPECT_EQ(gina.next(117), hank.guid);
+  {
+    devserver::Accounts accounts(server.database());
+    const auto stored = accounts.findByGuid(hank.guid);
+    EXPECT_EQ(stored->townId, 2);
+    EXPECT_DOUBLE_EQ(stored->x, 640);
+    EXPECT_DOUBLE_EQ(stored->y, 480);
+  }
+  ivan.client.send(town::Mod_Town::RequestBaseAttr, {ivan.guid});
+  EXPECT_EQ(ivan.next(104), ivan.guid);
+  EXPECT_EQ(ivan.next(104), hank.guid) << "hank stands in town 2 now";
+  gina.client.send(town::Mod_Town::Move_To, {1, 0.0f, 0.0f, 5.0f, 5.0f});
+  ivan.client.send(town::Mod_Town::LeaveFamilyCity, {});
+  Reply leave = ivan.client.read();
+  ASSERT_EQ(leave.number, 127) << "no move from another town comes before";
+  EXPECT_EQ(leave.body.readInt(), devserver::Accounts::START_TOWN);
 }
 
 TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {

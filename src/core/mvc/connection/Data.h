@@ -26,6 +26,7 @@ class ActiveData;
 }
 namespace town {
 class NpcData;
+class MapData;
 }
 namespace hud {
 class EventQueueData;
@@ -81,6 +82,7 @@ class Data : public DataBase {
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<timedevent::MengYanData> mengYan();
   std::shared_ptr<character::PetData> Pet();
+  std::shared_ptr<town::MapData> map();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -15,6 +15,9 @@ class PetRecuitController;
 namespace formation {
 class DeployController;
 }
+namespace town {
+class MapController;
+}
 
 namespace core {
 
@@ -30,6 +33,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<formation::DeployController> deployCtrl();
+  std::shared_ptr<town::MapController> mapCtrl();
 };
 
 }  // namespace core

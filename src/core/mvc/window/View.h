@@ -42,7 +42,17 @@ class ToolbarView;
 class FunctionOpenView;
 }  // namespace hud
 namespace town {
+class ScreenView;
 class TownMapView;
+}
+namespace mission {
+class MissionMapView;
+}
+namespace timedevent {
+class WorldBossMapView;
+}
+namespace familywar {
+class FamilyWarMapView;
 }
 namespace chat {
 class MailView;
@@ -106,6 +116,10 @@ class View : public ViewBase {
   std::shared_ptr<shell::SendBugView> sendBug();
   std::shared_ptr<hud::ToolbarView> toolbar();
   std::shared_ptr<town::TownMapView> townMap();
+  std::shared_ptr<town::ScreenView> screen();
+  std::shared_ptr<mission::MissionMapView> missionMap();
+  std::shared_ptr<timedevent::WorldBossMapView> bossMap();
+  std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();

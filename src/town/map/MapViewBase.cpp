@@ -1,0 +1,272 @@
+#include "town/map/MapViewBase.h"
+
+#include <cmath>
+
+#include "character/Mod_Player.h"
+#include "character/PlayerController.h"
+#include "character/PlayerInfo.h"
+#include "character/PlayerInfoRequestEnum.h"
+#include "core/RunContext.h"
+#include "core/Structure.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
+#include "core/utils/LangManager.h"
+#include "launcher/SoundManager.h"
+#include "mission/Mod_Mission.h"
+#include "platform/core/WhileAlive.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "scene/MapSprite.h"
+#include "scene/MapStatic.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertButtonType.h"
+#include "shell/alert/AlertView.h"
+#include "town/MapController.h"
+#include "town/Mod_Town.h"
+
+namespace town {
+
+namespace {
+
+struct SceneState {
+  int state = MapViewBase::TOWN;
+};
+
+constexpr const char* kRefused = "你无法进入该场景";
+constexpr const char* kFull = "该场景人数已满，请稍候再试";
+constexpr const char* kTimedOut = "进入场景超时，请重试";
+constexpr int kYesText = 17;
+constexpr int kNoText = 18;
+
+// Scene pixels to design units, cut to a whole number.
+int designUnits(double scenePixels) {
+  return static_cast<int>(std::trunc(scenePixels / scene::MapStatic::Scale));
+}
+
+}  // namespace
+
+MapViewBase::MapViewBase() : _content(std::make_shared<platform::Sprite>()) {}
+
+MapViewBase::~MapViewBase() = default;
+
+int& MapViewBase::state() { return core::RunContext::current().get<SceneState>().state; }
+
+const std::string& MapViewBase::loadTip(std::int64_t clockMs) {
+  static const std::array<std::string, LOAD_TIP_COUNT> tips = {
+      "点击右上角的隐藏按钮，可屏蔽其他玩家",
+      "每天都要刷新爬塔哟",
+      "每进一次副本，扣除5点体力，不进行任何战斗离开副本会返回体力",
+      "人物等级 越高，每天得到的俸禄越多！",
+      "竞技排名越靠前，竞技奖励越丰厚！",
+      "参与家族战，可以获得大量的家族贡献！",
+      "记得升级家族守护者哟",
+      "月河梦魇每天开放两次",
+      "击败白龙香车每层的守关BOSS，玩家可以获得宝石卡奖励",
+      "记得及时给宠物分配经验"};
+  const auto index = static_cast<std::size_t>(std::abs(clockMs % std::int64_t{LOAD_TIP_COUNT}));
+  return tips[index];
+}
+
+bool MapViewBase::inStage() const { return _content->stage() != nullptr; }
+
+std::shared_ptr<character::PlayerController> MapViewBase::ctrlPlayer() const {
+  return _ctrl->playerCtrl();
+}
+
+std::shared_ptr<MapController> MapViewBase::ctrlMap() const { return _ctrl->mapCtrl(); }
+
+void MapViewBase::stopPlayerRun() {
+  if (inStage() && _map) _map->stop();
+}
+
+void MapViewBase::showTextEffect(const std::string& text, std::uint32_t colour) {
+  if (_map) _map->showTextEffect(text, colour);
+}
+
+void MapViewBase::showLevelUp() {
+  if (inStage() && _map) _map->showLevelUp();
+}
+
+void MapViewBase::showQuestOk() {
+  if (inStage() && _map) _map->showQuestOk();
+}
+
+void MapViewBase::showQuestAdd() {
+  if (inStage() && _map) _map->showQuestAdd();
+}
+
+void MapViewBase::showFollow(const std::string& guid, int roleId) {
+  if (inStage() && _map) _map->showFollow(guid, roleId);
+}
+
+void MapViewBase::reposition() {
+  if (inStage() && _map) _map->reposition();
+}
+
+void MapViewBase::stopPractice() { closePractice(true); }
+
+void MapViewBase::prepareEnterTown(int townId, bool fromWar) {
+  _inMap = false;
+  if (fromWar) {
+    _playerInfo = ctrlPlayer()->playerInfo();
+    RequestBaseAttrCallback(true);
+    return;
+  }
+  const auto own = ctrlPlayer()->playerInfo();
+  const int x = own ? own->x() : 0;
+  const int y = own ? own->y() : 0;
+  _data->cancelPatch(Mod_Town::RequestBaseAttr);
+  _data->cancelPatch(Mod_Town::RemovePlayer);
+  _data->cancelPatch(Mod_Town::Move_To);
+  m_baseAttrListener =
+      platform::whileAlive(this, [](MapViewBase& self) { self.RequestBaseAttrCallback(false); });
+  m_moveListener = platform::whileAlive(this, [](MapViewBase& self) { self.moveToBack(); });
+  m_removeListener = platform::whileAlive(this, [](MapViewBase& self) { self.removePlayer(); });
+  _data->patch(Mod_Town::RequestBaseAttr, m_baseAttrListener);
+  _data->patch(Mod_Town::Move_To, m_moveListener);
+  _data->patch(Mod_Town::RemovePlayer, m_removeListener);
+  _data->cancelPatch(mission::Mod_Mission::Enter_Mission);
+  _data->cancelPatch(character::Mod_Player::Prepare_Enter_TOWN);
+  m_enterListener =
+      platform::whileAlive(this, [](MapViewBase& self) { self.prepareEnterTownCallback(); });
+  _data->call(character::Mod_Player::Prepare_Enter_TOWN, m_enterListener, {townId, x, y});
+  startEntryTimeout();
+}
+
+void MapViewBase::answerEnterState() {
+  switch (ctrlPlayer()->enterTownState()) {
+    case Mod_Town::SUCCESS:
+      enterTown();
+      break;
+    case Mod_Town::FAILED:
+      m_entryTimeout.clear();
+      _view->alert()->confirm(kRefused);
+      break;
+    case Mod_Town::FULL:
+      m_entryTimeout.clear();
+      _view->alert()->confirm(kFull);
+      break;
+    default:
+      break;
+  }
+}
+
+void MapViewBase::enterTown() {
+  _data->cancelPatch(mission::Mod_Mission::Enter_Mission);
+  _data->cancelPatch(Mod_Town::RequestBaseAttr);
+  const std::string own = ctrlPlayer()->playerId();
+  _data->call(Mod_Town::RequestBaseAttr, m_baseAttrListener, {own});
+  if (MapData::FirstEnterTown()) {
+    MapData::FirstEnterTown() = false;
+    _data->call(character::Mod_Player::Get_Player_Detail, {},
+                {own, character::PlayerInfoRequestEnum::DEFAULT});
+  }
+}
+
+void MapViewBase::enterMapComplete() {
+  m_entryTimeout.clear();
+  if (_map) {
+    _map->onCancelPractice(
+        platform::whileAlive(this, [](MapViewBase& self) { self.closePractice(true); }));
+  }
+}
+
+void MapViewBase::startEntryTimeout() {
+  m_entryTimeout.clear();
+  m_entryTimeout.delay(_data->loop(),
+                       platform::whileAlive(this, [](MapViewBase& self) { self.onEntryTimeout(); }),
+                       ENTRY_TIMEOUT_MS);
+}
+
+void MapViewBase::onEntryTimeout() {
+  _view->alert()->confirm(kTimedOut, platform::whileAlive(this, [](MapViewBase& self, unsigned) {
+                            self.retryEnter();
+                          }));
+}
+
+void MapViewBase::setMap(std::shared_ptr<scene::MapSprite> map) {
+  _map = std::move(map);
+  _map->onMoveTo(
+      platform::whileAlive(this, [](MapViewBase& self, int fromX, int fromY, double toX, double toY,
+                                    bool end) { self.moveTo(fromX, fromY, toX, toY, end); }));
+}
+
+void MapViewBase::moveTo(int fromX, int fromY, double toX, double toY, bool stop) {
+  if (fromX == toX && fromY == toY) return;
+  closePractice(true);
+  _data->call(
+      Mod_Town::Move_To, {},
+      {stop ? 1 : 0, designUnits(fromX), designUnits(fromY), designUnits(toX), designUnits(toY)},
+      false);
+}
+
+void MapViewBase::moveToBack() {
+  const auto ctrl = ctrlMap();
+  for (const auto& [guid, unused] : ctrl->moveList()) {
+    const auto shown = ctrl->showList().find(guid);
+    if (shown != ctrl->showList().end() && _map) {
+      _map->movePlayer(guid, shown->second->x(), shown->second->y());
+    }
+  }
+  ctrl->moveList({});
+}
+
+void MapViewBase::removePlayer() {
+  const auto ctrl = ctrlMap();
+  if (_map) {
+    for (const std::string& guid : ctrl->removeList()) _map->removePlayer(guid);
+  }
+  ctrl->removeList({});
+}
+
+void MapViewBase::getPlayers() {
+  _inMap = true;
+  const auto ctrl = ctrlMap();
+  const std::string own = ctrlPlayer()->playerId();
+  for (const auto& [guid, unused] : ctrl->entownList()) {
+    const auto shown = ctrl->showList().find(guid);
+    if (guid != own && shown != ctrl->showList().end() && _map) _map->addPlayer(shown->second);
+  }
+  ctrl->entownList({});
+}
+
+void MapViewBase::closePractice(bool send) {
+  const auto own = ctrlPlayer()->playerInfo();
+  if (!own) return;
+  if (own->practice != Mod_Town::ON_PRACTICE && own->state != character::PlayerInfo::SEAT) return;
+  own->state = character::PlayerInfo::STAND;
+  own->practice = Mod_Town::OFF_PRACTICE;
+  own->practiceExp = 0;
+  if (_map) _map->updatePracticePanel();
+  if (send) _data->call(character::Mod_Player::START_PRACTICE, {}, {1});
+}
+
+void MapViewBase::checkBoxSelect(const std::string& key, const std::string& message,
+                                 std::function<void()> callback) {
+  const auto remembered = _view->getCookie(key);
+  if (remembered.is_number() && remembered.get<int>() == 1) {
+    callback();
+    return;
+  }
+  const auto alert = _view->alert();
+  alert->alert()->setHasCheckbox(true);
+  alert->showYesNoMsg(message, core::LangManager::Text(kYesText), core::LangManager::Text(kNoText),
+                      [view = _view, alert, key, callback = std::move(callback)](unsigned button) {
+                        if (button != shell::AlertButtonType::Yes) return;
+                        callback();
+                        if (alert->alert()->checked()) view->setCookie(key, 1);
+                      });
+}
+
+void MapViewBase::clear() {
+  m_entryTimeout.clear();
+  if (_structure != nullptr) _structure->popupLayer()->closeAll();
+  ctrlMap()->clearPlayer();
+  launcher::SoundManager::playBgSound("");
+  if (_map) _map->clear();
+  if (const auto parent = _content->parent()) parent->removeChild(_content);
+}
+
+}  // namespace town

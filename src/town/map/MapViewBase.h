@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/mvc/connection/DataListener.h"
+#include "core/mvc/window/SubView.h"
+#include "platform/core/ListenerScope.h"
+#include "platform/display/declarations.h"
+
+namespace character {
+class PlayerController;
+struct PlayerInfo;
+}  // namespace character
+namespace scene {
+class MapSprite;
+}
+
+namespace town {
+
+class MapController;
+
+// The base of every scene view (town, mission, world boss, family war): the town-entry exchange
+// with the server, the own walk relayed one Move_To per path segment, the other players kept in
+// step from the scene player store, forwarding of effects to the scene while the view is on
+// screen, the remembered yes/no question and leaving the scene. A scene view is placed by the
+// scene host under the HUD, never opened as a window.
+class MapViewBase : public core::SubView {
+ public:
+  // Scene kinds, as mapSwitched reports them.
+  static constexpr int TOWN = 0;
+  static constexpr int MISSION = 1;
+  static constexpr int WORLD_BOSS = 2;
+  static constexpr int FACTION_WAR = 3;
+  // An entry whose reply, own attributes or scene never come ends with a message and a retry.
+  static constexpr std::int64_t ENTRY_TIMEOUT_MS = 30000;
+  static constexpr std::size_t LOAD_TIP_COUNT = 10;
+
+  MapViewBase();
+  ~MapViewBase() override;
+
+  // The kind of the scene now shown; the scene switch writes it.
+  static int& state();
+  // The loading tip for that clock time (ms): tip number time modulo 10.
+  static const std::string& loadTip(std::int64_t clockMs);
+
+  // Takes the view's scene object from the scene factory; the scene host calls it once.
+  virtual void init() = 0;
+
+  const platform::SpritePtr& content() const { return _content; }
+  // The content is on the display.
+  bool inStage() const override;
+  std::shared_ptr<character::PlayerController> ctrlPlayer() const;
+  std::shared_ptr<MapController> ctrlMap() const;
+  const std::shared_ptr<scene::MapSprite>& map() const { return _map; }
+  // Whether the scene stands and takes arrivals directly.
+  bool inMap() const { return _inMap; }
+  int id() const { return _id; }
+
+  // --- Forwarding to the scene, only while on screen unless said otherwise
+  void stopPlayerRun();
+  // Forwarded whether or not the view is on screen.
+  void showTextEffect(const std::string& text, std::uint32_t colour);
+  void showLevelUp();
+  void showQuestOk();
+  void showQuestAdd();
+  void showFollow(const std::string& guid, int roleId);
+  void reposition();
+  // Stands the player up and tells the server.
+  void stopPractice();
+  bool showItemTip() const { return _showItemTip; }
+  void showItemTip(bool value) { _showItemTip = value; }
+
+  // Listener of the entry reply; each scene view answers it.
+  virtual void prepareEnterTownCallback() {}
+
+  void show() override {}
+  void close() override {}
+  // Leaves the scene: windows close, the store empties, music stops, the scene clears and the
+  // content leaves its parent.
+  void clear() override;
+
+ protected:
+  // Sends the entry request for the town with the own position in scene pixels, after the
+  // listeners of the previous scene's traffic are replaced by this view's. With fromWar
+  // nothing is sent: the scene is built from what the client knows.
+  virtual void prepareEnterTown(int townId, bool fromWar);
+  // The common answer to the entry reply: state 0 asks for the own attributes, 1 and 2 show
+  // their message and end the entry.
+  void answerEnterState();
+  // Asks for the own base attributes and, at the run's first entry, the full player detail.
+  virtual void enterTown();
+  // Listener of reply 104; each scene view hands arrivals to its scene.
+  virtual void RequestBaseAttrCallback(bool) {}
+  // The scene is built: the meditation panel's callbacks are set and the entry time-out ends.
+  virtual void enterMapComplete();
+  // Keeps the scene object and has it report each walk leg to moveTo; init calls it.
+  void setMap(std::shared_ptr<scene::MapSprite> map);
+  // The entry again after a time-out.
+  virtual void retryEnter() { prepareEnterTown(_id, false); }
+
+  // The scene's report of a walk leg (scene pixels); one Move_To (design units) per leg.
+  void moveTo(int fromX, int fromY, double toX, double toY, bool stop = false);
+  // Listener of push 122: walks the admitted players of the move list.
+  void moveToBack();
+  // Listener of push 117: removes the figures of the remove list.
+  void removePlayer();
+  // Hands the waiting arrivals to the scene; the scene stands from here.
+  void getPlayers();
+  // Ends meditation on the client and, with send, tells the server.
+  void closePractice(bool send);
+  // Runs the callback at once when the key remembers a Yes; otherwise asks with a
+  // do-not-ask-again tick, which a Yes writes under the key.
+  void checkBoxSelect(const std::string& key, const std::string& message,
+                      std::function<void()> callback);
+
+  int _id = 1;
+  platform::SpritePtr _content;
+  std::shared_ptr<scene::MapSprite> _map;
+  std::shared_ptr<character::PlayerInfo> _playerInfo;
+  bool _inMap = false;
+  bool _showItemTip = true;
+  bool _free = true;
+
+ private:
+  void startEntryTimeout();
+  void onEntryTimeout();
+
+  core::DataListener m_enterListener;
+  core::DataListener m_baseAttrListener;
+  core::DataListener m_moveListener;
+  core::DataListener m_removeListener;
+  platform::ListenerScope m_entryTimeout;
+};
+
+}  // namespace town

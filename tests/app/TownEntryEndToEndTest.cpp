@@ -1,0 +1,86 @@
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ClientSession.h"
+#include "CommandLine.h"
+#include "character/PlayerController.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/View.h"
+#include "devserver/Accounts.h"
+#include "launcher/InitLoadingView.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+#include "town/MapController.h"
+#include "town/map/TownMapView.h"
+#include "town/map/MapViewBase.h"
+#include "town/screen/ScreenView.h"
+
+namespace {
+
+constexpr auto kDeadline = std::chrono::seconds(60);
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A seeded account, the development server with two scripted walkers as a child process and
+// the client in this process, headless: the login ends in the town, whose scene switch takes
+// the start-up loading screen away, and the walkers arrive and walk.
+TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
+  support::TempDir dir;
+  const auto accounts = dir / "accounts.sqlite";
+  std::string guid;
+  {
+    devserver::Accounts seeded(accounts);
+    const auto made = seeded.create("e2e-walker-watcher", "Watcher", 1);
+    ASSERT_TRUE(made.role);
+    guid = made.role->guid;
+  }
+  support::ChildProcess server(
+      VORN_DEVSERVER_EXE, {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR,
+                           "--db", accounts.string(), "--log", (dir / "devserver.log").string(),
+                           "--settings", VORN_DEV_SETTINGS, "--walkers", "2"});
+  const std::string ports = server.firstLine();
+  unsigned http = 0;
+  unsigned game = 0;
+  ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
+
+  ClientSession session(
+      CommandLine::parse({"--headless", "--server", "127.0.0.1:" + std::to_string(game),
+                          "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
+                          "--package", VORN_ASSET_DIR, "--storage", (dir / "storage").string(),
+                          "--uid", "e2e-walker-watcher", "--settings", VORN_DEV_SETTINGS}));
+  platform::Loop& loop = session.loop();
+  const auto until = [&loop](const std::function<bool()>& done) {
+    return loop.runUntil(done, kDeadline);
+  };
+
+  const auto town = [] {
+    return core::View::hasInstance() ? core::View::getInstance().townMap() : nullptr;
+  };
+  ASSERT_TRUE(until([&] { return town() && town()->inMap(); })) << readFile(dir / "devserver.log");
+  core::View& view = core::View::getInstance();
+  EXPECT_EQ(view.screen()->currentMap(), view.townMap());
+  EXPECT_EQ(town::MapViewBase::state(), town::MapViewBase::TOWN);
+  EXPECT_FALSE(view.getView<launcher::InitLoadingView>()->inStage());
+
+  const auto store = core::Controller::getInstance().mapCtrl();
+  const std::string walker = "0000walker000001";
+  ASSERT_TRUE(until([&] { return store->showList().count(walker) != 0; }));
+  EXPECT_EQ(store->showCount(), 3) << "the own player and two walkers";
+  const int startX = store->showList().at(walker)->x();
+  ASSERT_TRUE(until([&] { return store->showList().at(walker)->x() != startX; }))
+      << "a walker's move arrives";
+  const std::string log = readFile(dir / "devserver.log");
+  EXPECT_NE(log.find("answered Mod_Town(module:1), RequestBaseAttr(action:0) for " + guid),
+            std::string::npos)
+      << log;
+}
+
+}  // namespace

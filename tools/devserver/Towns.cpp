@@ -1,0 +1,157 @@
+#include "devserver/Towns.h"
+
+#include <cstdio>
+
+#include "core/protocols/DataUtils.h"
+#include "scene/ObjectEnum.h"
+#include "town/Mod_Town.h"
+#include "town/PlayerBaseAttrEnum.h"
+
+namespace devserver {
+
+namespace {
+
+using core::DataUtils;
+using town::Mod_Town;
+
+constexpr float kWalkSpeed = 250;
+constexpr double kRoundSide = 300;
+
+platform::ByteArray littleEndian() {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  return body;
+}
+
+}  // namespace
+
+Towns::Towns(asio::io_context& io) : m_timer(io) {}
+
+Towns::~Towns() { m_timer.cancel(); }
+
+platform::ByteArray Towns::baseAttrBody(const Figure& figure) {
+  using E = town::PlayerBaseAttrEnum;
+  platform::ByteArray body = littleEndian();
+  DataUtils::write(DataUtils::GuidUtil, figure.guid, body);
+  body.writeUnsignedInt(1U << E::NAME | 1U << E::ROLE_ID | 1U << E::POSITION | 1U << E::MOVE_SPEED |
+                        1U << E::STATE);
+  body.writeUTFBytes(DataUtils::transStrToByteArray(figure.name, DataUtils::SIZE32));
+  body.writeInt(figure.roleId);
+  body.writeFloat(static_cast<float>(figure.x));
+  body.writeFloat(static_cast<float>(figure.y));
+  body.writeFloat(kWalkSpeed);
+  body.writeUnsignedInt(0);  // standing
+  return body;
+}
+
+platform::ByteArray Towns::moveBody(const std::string& guid, int stop, double x, double y) {
+  platform::ByteArray body = littleEndian();
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  body.writeByte(scene::ObjectEnum::PLAYER);
+  body.writeByte(stop);
+  body.writeFloat(static_cast<float>(x));
+  body.writeFloat(static_cast<float>(y));
+  return body;
+}
+
+platform::ByteArray Towns::removeBody(const std::string& guid) {
+  platform::ByteArray body = littleEndian();
+  DataUtils::write(DataUtils::GuidUtil, guid, body);
+  return body;
+}
+
+void Towns::enter(const Figure& figure, Send send) {
+  const Figure* standing = find(figure.guid);
+  if (standing != nullptr && standing->townId != figure.townId) leave(figure.guid);
+  Entry& entry = m_entries[figure.guid];
+  entry.figure = figure;
+  entry.send = std::move(send);
+}
+
+void Towns::announce(const std::string& guid) {
+  const auto found = m_entries.find(guid);
+  if (found == m_entries.end()) return;
+  const Entry& own = found->second;
+  const platform::ByteArray body = baseAttrBody(own.figure);
+  own.send(Mod_Town::RequestBaseAttr.protocol_res, body);
+  toOthers(own, Mod_Town::RequestBaseAttr.protocol_res, body);
+  for (const auto& [other, entry] : m_entries) {
+    if (other != guid && entry.figure.townId == own.figure.townId) {
+      own.send(Mod_Town::RequestBaseAttr.protocol_res, baseAttrBody(entry.figure));
+    }
+  }
+}
+
+void Towns::move(const std::string& guid, int stop, double x, double y) {
+  const auto found = m_entries.find(guid);
+  if (found == m_entries.end()) return;
+  found->second.figure.x = x;
+  found->second.figure.y = y;
+  toOthers(found->second, Mod_Town::Move_To.protocol_res, moveBody(guid, stop, x, y));
+}
+
+void Towns::leave(const std::string& guid) {
+  const auto found = m_entries.find(guid);
+  if (found == m_entries.end()) return;
+  const Entry gone = std::move(found->second);
+  m_entries.erase(found);
+  toOthers(gone, Mod_Town::RemovePlayer.protocol_res, removeBody(guid));
+}
+
+const Towns::Figure* Towns::find(const std::string& guid) const {
+  const auto found = m_entries.find(guid);
+  return found == m_entries.end() ? nullptr : &found->second.figure;
+}
+
+void Towns::addWalkers(int count, int townId, double x, double y) {
+  for (int i = 0; i < count; ++i) {
+    const std::string number = std::to_string(i + 1);
+    char guid[17];
+    std::snprintf(guid, sizeof guid, "0000walker%06d", (i + 1) % 1000000);
+    Entry walker;
+    walker.figure = {.guid = guid,
+                     .name = "行人" + number,
+                     .roleId = 1 + i % 6,
+                     .townId = townId,
+                     .x = x + 40.0 * i,
+                     .y = y};
+    const double left = walker.figure.x;
+    const double top = walker.figure.y;
+    walker.round = {{left + kRoundSide, top},
+                    {left + kRoundSide, top + kRoundSide / 2},
+                    {left, top + kRoundSide / 2},
+                    {left, top}};
+    m_entries[walker.figure.guid] = std::move(walker);
+  }
+  if (count > 0) scheduleWalk();
+}
+
+void Towns::toOthers(const Entry& from, int number, const platform::ByteArray& body) {
+  for (const auto& [guid, entry] : m_entries) {
+    if (entry.send && guid != from.figure.guid && entry.figure.townId == from.figure.townId) {
+      entry.send(number, body);
+    }
+  }
+}
+
+void Towns::scheduleWalk() {
+  m_timer.expires_after(WALK_STEP);
+  m_timer.async_wait([this](std::error_code error) {
+    if (error) return;
+    walkAll();
+    scheduleWalk();
+  });
+}
+
+void Towns::walkAll() {
+  for (auto& [guid, entry] : m_entries) {
+    if (entry.round.empty()) continue;
+    const auto [x, y] = entry.round[entry.next];
+    entry.next = (entry.next + 1) % entry.round.size();
+    entry.figure.x = x;
+    entry.figure.y = y;
+    toOthers(entry, Mod_Town::Move_To.protocol_res, moveBody(guid, 0, x, y));
+  }
+}
+
+}  // namespace devserver

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <asio/io_context.hpp>
+#include <asio/steady_timer.hpp>
+
+#include "platform/core/ByteArray.h"
+
+namespace devserver {
+
+// Who stands in which town, so that a player's arrival, walk and leaving reach the others
+// there: the players of the game sessions and the scripted walkers. Positions are design units.
+class Towns {
+ public:
+  // A frame to one session: reply number and body.
+  using Send = std::function<void(int number, const platform::ByteArray& body)>;
+  struct Figure {
+    std::string guid;
+    std::string name;
+    int roleId = 0;
+    int townId = 0;
+    double x = 0;
+    double y = 0;
+  };
+  // Walkers step to the next point of their round this often.
+  static constexpr std::chrono::milliseconds WALK_STEP{1000};
+
+  explicit Towns(asio::io_context& io);
+  ~Towns();
+  Towns(const Towns&) = delete;
+  Towns& operator=(const Towns&) = delete;
+
+  // The player stands in its town from now; one standing in another town leaves that first.
+  void enter(const Figure& figure, Send send);
+  // 104 of the player to itself and to everyone in its town, and 104 of each of them to it.
+  void announce(const std::string& guid);
+  // The player walks to (x, y): 122 to the others in its town.
+  void move(const std::string& guid, int stop, double x, double y);
+  // The player leaves its town: 117 to the others there. Nothing for one not standing.
+  void leave(const std::string& guid);
+  // Where the player stands; null for one not standing in a town.
+  const Figure* find(const std::string& guid) const;
+  // Scripted walkers in the town, each going round its own square from the point given.
+  void addWalkers(int count, int townId, double x, double y);
+
+  // Every walker steps to the next point of its round; the timer calls it once a step.
+  void walkAll();
+
+  static platform::ByteArray baseAttrBody(const Figure& figure);
+  static platform::ByteArray moveBody(const std::string& guid, int stop, double x, double y);
+  static platform::ByteArray removeBody(const std::string& guid);
+
+ private:
+  struct Entry {
+    Figure figure;
+    Send send;  // empty for a walker
+    std::vector<std::pair<double, double>> round;
+    std::size_t next = 0;
+  };
+  void toOthers(const Entry& from, int number, const platform::ByteArray& body);
+  void scheduleWalk();
+
+  std::map<std::string, Entry> m_entries;
+  asio::steady_timer m_timer;
+};
+
+}  // namespace devserver
