@@ -13,11 +13,15 @@
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
 #include "launcher/InitLoadingView.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Window.h"
+#include "scene/MapPlayerAvatar.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "town/MapController.h"
-#include "town/TownMapView.h"
 #include "town/map/MapViewBase.h"
+#include "town/map/TownMap.h"
+#include "town/map/TownMapView.h"
 #include "town/screen/ScreenView.h"
 
 namespace {
@@ -86,6 +90,36 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   EXPECT_NE(log.find("answered Mod_Town(module:1), RequestBaseAttr(action:0) for " + guid),
             std::string::npos)
       << log;
+
+  // The town scene stands with the walker's figure, which walks where its moves say.
+  const auto scene = view.townMap()->town();
+  ASSERT_TRUE(scene);
+  ASSERT_TRUE(until([&] { return scene->players().count(walker) != 0; }));
+  const double walkerX = scene->players().at(walker)->x();
+  ASSERT_TRUE(until([&] { return scene->players().at(walker)->x() != walkerX; }))
+      << "the walker's figure walks";
+
+  // A ground tap to the right of the own figure walks there, one Move_To per path leg.
+  const double ownX = scene->player()->x();
+  const auto bounds = scene->player()->getBounds(&session.stage());
+  const double x = bounds.x + bounds.width / 2 + 240;
+  const double y = bounds.y + bounds.height / 2;
+  session.stage().input().pointerDown(x, y);
+  session.stage().input().pointerUp(x, y);
+  const std::string moved = "moved " + guid + " in town ";
+  const auto moves = [&] {
+    const std::string text = readFile(dir / "devserver.log");
+    std::size_t count = 0;
+    for (auto at = text.find(moved); at != std::string::npos; at = text.find(moved, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  ASSERT_TRUE(until([&] { return moves() >= 1 && !scene->inMove(); }))
+      << readFile(dir / "devserver.log");
+  EXPECT_GT(scene->player()->x(), ownX) << "the own figure walked right";
+  EXPECT_TRUE(
+      session.window().saveScreenshot((std::filesystem::current_path() / "town.png").string()));
 }
 
 }  // namespace

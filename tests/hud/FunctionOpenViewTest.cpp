@@ -21,7 +21,7 @@
 #include "launcher/Config.h"
 #include "platform/display/Sprite.h"
 #include "support/ReplyFrame.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 
 namespace hud {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "TownFixture.h"
 #include "character/PlayerInfo.h"
 #include "core/mvc/window/View.h"
 #include "town/MapController.h"
 #include "town/MapData.h"
-#include "town/TownMapView.h"
 #include "town/map/MapViewBase.h"
+#include "town/map/TownMapView.h"
 
 namespace town {
 namespace {
@@ -22,9 +22,8 @@ class ProbeView : public MapViewBase {
   using MapViewBase::moveTo;
 };
 
-class MapViewBaseTest : public testing::SceneFixture {
+class MapViewBaseTest : public testing::TownFixture {
  protected:
-  std::shared_ptr<TownMapView> town = view->townMap();
   std::shared_ptr<ProbeView> probe = view->getView<ProbeView>();
   std::shared_ptr<character::PlayerInfo> own() { return player()->avatarInfo; }
   bool alertUp() { return view->alert()->boxVisible(); }

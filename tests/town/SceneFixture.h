@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "launcher/InitLoading.h"
 #include "shell/HudFixture.h"
 #include "support/ReplyFrame.h"
 #include "town/MapController.h"
@@ -28,7 +32,15 @@ class SceneFixture : public shell::testing::HudFixture {
     ctrl.mapCtrl()->ownData = data.map();
     player()->playerId = kPlayerId;
     player()->avatarInfo->id = kPlayerId;
+    // Entering a town shows the loading window.
+    const std::string loading = std::string("assets/init_loading") + launcher::URI::MOVIE_SUFFIX;
+    inPackage(loading, readFile(std::filesystem::path(VORN_ASSET_DIR) / loading));
+    bool loaded = false;
+    view->loadResources({"InitLoading"},
+                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+    EXPECT_TRUE(waitFor([&] { return loaded; }));
   }
+  ~SceneFixture() override { core::Layout::getInstance().delLayoutObject<launcher::InitLoading>(); }
 
   std::shared_ptr<character::PlayerData> player() { return ctrl.playerCtrl()->ownData; }
 

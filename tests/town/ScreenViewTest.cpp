@@ -13,7 +13,7 @@
 #include "mission/MissionMapView.h"
 #include "platform/display/Sprite.h"
 #include "timedevent/WorldBossMapView.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 

@@ -21,7 +21,6 @@
 #include "devserver/QuestStore.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
-#include "hud/Mod_GuideTip.h"
 #include "devserver/Towns.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"

@@ -19,7 +19,7 @@
 #include "launcher/URI.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 #include "ui/Image.h"
 
 namespace hud {

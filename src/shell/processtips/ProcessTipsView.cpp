@@ -31,7 +31,7 @@
 #include "shell/processtips/ShopType.h"
 #include "town/Mod_Town.h"
 #include "town/NPCType.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 
 namespace shell {
 

@@ -7,7 +7,7 @@
 #include "launcher/SoundManager.h"
 #include "role/AssetLoadLang.h"
 #include "shell/setting/Setting.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 
 namespace shell {
 

@@ -13,7 +13,7 @@
 #include "scene/Map.h"
 #include "scene/MapSprite.h"
 #include "timedevent/WorldBossMapView.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 #include "town/map/MapViewBase.h"
 
 namespace town {

@@ -12,7 +12,7 @@
 #include "scene/IWorldFrame.h"
 #include "scene/MapStatic.h"
 #include "timedevent/WorldBossMapView.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 #include "town/TownType.h"
 #include "town/screen/ScreenView.h"
 #include "town/world/World.h"

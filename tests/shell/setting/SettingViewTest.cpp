@@ -8,7 +8,7 @@
 #include "shell/setting/Setting.h"
 #include "shell/setting/SettingView.h"
 #include "support/Leftovers.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 #include "ui/CheckBox.h"
 #include "ui/DialogBox.h"
 #include "ui/HSlider.h"

@@ -11,7 +11,7 @@
 #include "platform/formats/Xml.h"
 #include "scene/Map.h"
 #include "timedevent/WorldBossMapView.h"
-#include "town/TownMapView.h"
+#include "town/map/TownMapView.h"
 #include "town/TownType.h"
 #include "town/screen/ScreenView.h"
 #include "town/world/World.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/mvc/window/PlaceholderView.h"
+
+namespace mission {
+
+// The mission chooser as the town's portals open it.
+class ChooseMissionView : public core::PlaceholderView {
+ public:
+  static constexpr int NORMAL = 1;
+  static constexpr int HERO = 2;
+  // The missions listed when it opens; set before show.
+  int missionType = NORMAL;
+};
+
+}  // namespace mission

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "SceneFixture.h"
+#include "core/Structure.h"
+#include "core/mvc/window/View.h"
+#include "core/utils/LangManager.h"
+#include "launcher/Config.h"
+#include "platform/formats/Xml.h"
+#include "scene/Map.h"
+#include "scene/MapSprite.h"
+#include "scene/MapStatic.h"
+#include "town/NPCType.h"
+#include "town/TownType.h"
+#include "town/map/TownMapView.h"
+#include "town/screen/ScreenView.h"
+
+namespace town::testing {
+
+// The scene fixture with the scene engine started, the town view's scene taken and the
+// stand-in first town with its configuration and background in the package. Towns 1, 3 and 4
+// are that town; town 2 has no folder, so it never stands.
+class TownFixture : public SceneFixture {
+ protected:
+  TownFixture() {
+    namespace fs = std::filesystem;
+    for (const char* file : {"assets/map.vmv", "assets/map/town/YueHeCun/config.xml",
+                             "assets/map/town/YueHeCun/map"}) {
+      inPackage(file, readFile(fs::path(VORN_ASSET_DIR) / file));
+    }
+    bool loaded = false;
+    view->loadResources({"Map"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    TownType::towns.clear();
+    for (const int id : {1, 3, 4}) {
+      TownType::towns[id] = {
+          {"id", std::to_string(id)}, {"name", "月河村"}, {"url", "YueHeCun"}, {"sound", ""}};
+    }
+    TownType::towns[2] = {{"id", "2"}, {"name", "大梁"}, {"url", "DaLiang"}, {"sound", ""}};
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(kNpcs);
+    NPCType::init();
+    // The game screen on the display, as its show puts it, and the scenes' stage.
+    view->structure()->content()->addChild(view->screen()->content());
+    scene::MapStatic::mapStage() = stage.get();
+    scene::Map::install();
+    scene::MapSprite::initStatic();
+    town->init();
+  }
+  ~TownFixture() override {
+    town->clear();
+    scene::MapStatic::mapStage() = nullptr;
+  }
+
+  // Two NPCs of the first town in design units and one of town 2.
+  static constexpr const char* kNpcs = R"(<Config><Npcs>
+  <Npc id="7" townId="1" funcName="村长" visual="NpcCunZhang" topicon="-1" x="501" z="401"/>
+  <Npc id="8" townId="1" funcName="铁匠" visual="NpcTieJiang" topicon="2" x="1000.7" z="300"/>
+  <Npc id="9" townId="2" funcName="郎中" visual="NpcLangZhong" x="100" z="100"/>
+</Npcs></Config>)";
+
+  std::shared_ptr<TownMapView> town = view->townMap();
+};
+
+}  // namespace town::testing
