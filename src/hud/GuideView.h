@@ -24,8 +24,6 @@ class GuideView : public core::SubView {
   void triggerTip() {}
   // Removes the tip of that guide id.
   void delTip(int) {}
-  // Retries the parked tips that wait for the town's NPCs, quests and points.
-  void showDelayTipWithOutView() {}
 };
 
 }  // namespace hud

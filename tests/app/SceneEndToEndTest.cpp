@@ -18,6 +18,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
+#include "hud/functionopen/FunctionOpenView.h"
 #include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
 #include "platform/display/InputRouter.h"
@@ -32,8 +33,9 @@
 #include "scene/MapStatic.h"
 #include "scene/NPCInfo.h"
 #include "scene/PortalInfo.h"
-#include "town/map/TownMap.h"
 #include "town/TownType.h"
+#include "town/map/TownMap.h"
+#include "town/map/TownMapView.h"
 
 namespace {
 
@@ -101,75 +103,44 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   const auto player = core::Data::getInstance().player();
   ASSERT_TRUE(pumpUntil(
       loop, [] { return !core::Controller::getInstance().playerCtrl()->name().empty(); }));
-  const auto loading = view.getView<launcher::InitLoadingView>();
-  EXPECT_TRUE(loading->inStage());
-  loading->close();
-  view.hideLoading();
-  EXPECT_FALSE(loading->inStage());
+  // The town view builds the player's town from the server's configuration and stands it.
+  ASSERT_TRUE(pumpUntil(loop, [&view] { return view.townMap()->inMap(); })) << run.log();
+  EXPECT_FALSE(view.getView<launcher::InitLoadingView>()->inStage());
+  const std::shared_ptr<town::TownMap> townMap = view.townMap()->town();
+  ASSERT_TRUE(townMap);
 
-  const auto factory = scene::Map::install();
-  scene::MapSprite::initStatic();
-  const std::shared_ptr<town::TownMap> townMap = factory->town();
-  view.structure()->bgLayer()->addChild(townMap);
-  townMap->reposition();
-
-  ASSERT_EQ(town::TownType::towns().count(player->townId), 1u) << player->townId;
-  const std::string sign = town::TownType::towns().at(player->townId).at("url");
   std::shared_ptr<scene::MapInfo> info;
   std::optional<std::string> error;
   scene::MapInfoManager::getTownMapInfo(
-      sign, [&info](const std::shared_ptr<scene::MapInfo>& read) { info = read; },
+      town::TownType::getSign(player->townId),
+      [&info](const std::shared_ptr<scene::MapInfo>& read) { info = read; },
       [&error](const std::string& text) { error = text; });
   ASSERT_TRUE(pumpUntil(loop, [&] { return info || error; }));
   ASSERT_TRUE(info) << *error;
   EXPECT_EQ(info->mapW, 100);
   EXPECT_EQ(info->mapH, 26);
-  townMap->initMapinfo(*info);
   std::vector<Leg> legs;
   townMap->onMoveTo([&legs](int fromX, int fromY, double toX, double toY, bool end) {
     legs.push_back({fromX, fromY, toX, toY, end});
   });
-  const auto background = launcher::File::create();
-  background->load(info->url);
-  ASSERT_TRUE(pumpUntil(loop, [&] { return background->complete(); })) << info->url;
-  scene::IMapMovie* movie = scene::IMapMovie::of(background->loader()->content());
-  ASSERT_TRUE(movie);
-  townMap->backMovie(movie);
 
-  // The figures come through the scene's registries, as the town view adds them.
-  const auto me = player->avatarInfo;
-  me->name = core::Controller::getInstance().playerCtrl()->name();
-  me->sign = character::RoleType::JingLingNan;
-  townMap->addPlayer(me);
-  auto elder = std::make_shared<scene::NPCInfo>();
-  elder->id = 1;
-  elder->name = "村长";
-  elder->sign = "NpcCunZhang";
-  elder->topIcon = "-1";
-  elder->x = 660;
-  elder->y = 250;
-  townMap->addNPC(elder);
-  // The portal nearest the figure, so that it stands in the picture.
-  ASSERT_FALSE(info->portals.empty());
-  const auto portal = std::min_element(info->portals.begin(), info->portals.end(),
-                                       [&me](const auto& a, const auto& b) {
-                                         return std::abs(a.x - me->x()) < std::abs(b.x - me->x());
-                                       });
-  townMap->addPortal(std::make_shared<scene::PortalInfo>(*portal));
+  // The town's NPCs and portal stand; a few other players join through the scene's registry.
   const std::vector<std::shared_ptr<character::PlayerInfo>> others = {
       otherPlayer("00000000000000b1", "林风", character::RoleType::RenLeiNv, 360, 400),
       otherPlayer("00000000000000b2", "苏晴", character::RoleType::XiuLuoNan, 760, 380),
       otherPlayer("00000000000000b3", "铁牛", character::RoleType::JingLingNv, 860, 300)};
   for (const auto& other : others) townMap->addPlayer(other);
   EXPECT_EQ(townMap->players().size(), 4u);
-  EXPECT_EQ(townMap->npcs().size(), 1u);
-  EXPECT_EQ(townMap->portals().size(), 1u);
+  EXPECT_FALSE(townMap->npcs().empty());
+  EXPECT_FALSE(townMap->portals().empty());
   ASSERT_TRUE(pumpUntil(
       loop, [] { return !scene::FramePool::loading() && scene::FramePool::queued() == 0; }));
 
-  // The first tick reported the standing figure; the walk starts after it.
-  ASSERT_TRUE(pumpUntil(loop, [&legs] { return !legs.empty(); }));
-  EXPECT_TRUE(legs.front().end);
+  // The HUD and the scene's own loads settle, and the unlocks the login announces are
+  // looked at, before the tap.
+  loop.advance(2000);
+  ASSERT_TRUE(pumpUntil(
+      loop, [] { return !scene::FramePool::loading() && scene::FramePool::queued() == 0; }));
   legs.clear();
   const double startX = townMap->player()->x();
   const double startY = townMap->player()->y();
@@ -177,10 +148,16 @@ TEST(SceneEndToEndTest, TheTownLoadsFromTheServerAndATapWalksTheFigureRoundTheFe
   constexpr double kToY = 330;
   const double tapX = kToX - townMap->cameraX();
   const double tapY = kToY - townMap->cameraY();
-  stage.input().pointerMove(tapX, tapY);
-  stage.input().pointerDown(tapX, tapY);
-  stage.input().pointerUp(tapX, tapY);
-  ASSERT_TRUE(pumpUntil(loop, [&legs] { return !legs.empty() && legs.back().end; }));
+  // The unlocks the login announces open their window over the scene once its movie is in:
+  // it is closed and the tap made again.
+  for (int attempt = 0; attempt < 5 && legs.empty(); ++attempt) {
+    if (view.functionOpen()->inStage()) view.functionOpen()->close();
+    stage.input().pointerDown(tapX, tapY);
+    stage.input().pointerUp(tapX, tapY);
+    loop.advance(500);
+  }
+  ASSERT_TRUE(pumpUntil(loop, [&legs] { return !legs.empty() && legs.back().end; }))
+      << legs.size() << " legs, walking " << townMap->inMove() << " at " << townMap->player()->x();
 
   // Leg by leg from the start to the tapped point, each leg starting where the last ended
   // (within the step of a tick), round the fence rather than through it.

@@ -80,10 +80,7 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   ASSERT_TRUE(until([&] { return store->showList().at(walker)->x() != startX; }))
       << "a walker's move arrives";
 
-  // The scene switch the town's scene makes once built.
-  town::MapViewBase::state() = town::MapViewBase::MISSION;
-  ASSERT_TRUE(view.getView<launcher::InitLoadingView>()->inStage());
-  view.mapSwitched(core::View::TOWN);
+  // The town view made the scene switch once the town stood.
   EXPECT_EQ(town::MapViewBase::state(), town::MapViewBase::TOWN);
   EXPECT_FALSE(view.getView<launcher::InitLoadingView>()->inStage());
   const std::string log = readFile(dir / "devserver.log");

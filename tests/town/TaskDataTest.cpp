@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ Bytes ints(std::initializer_list<std::int32_t> values) {
   return out;
 }
 Bytes cut(Bytes bytes, std::size_t count) {
-  bytes.resize(bytes.size() - count);
+  bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(std::min(count, bytes.size())),
+              bytes.end());
   return bytes;
 }
 Bytes concat(Bytes a, const Bytes& b) {

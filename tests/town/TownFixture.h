@@ -33,12 +33,12 @@ class TownFixture : public SceneFixture {
     bool loaded = false;
     view->loadResources({"Map"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
     EXPECT_TRUE(waitFor([&] { return loaded; }));
-    TownType::towns.clear();
+    TownType::towns().clear();
     for (const int id : {1, 3, 4}) {
-      TownType::towns[id] = {
+      TownType::towns()[id] = {
           {"id", std::to_string(id)}, {"name", "月河村"}, {"url", "YueHeCun"}, {"sound", ""}};
     }
-    TownType::towns[2] = {{"id", "2"}, {"name", "大梁"}, {"url", "DaLiang"}, {"sound", ""}};
+    TownType::towns()[2] = {{"id", "2"}, {"name", "大梁"}, {"url", "DaLiang"}, {"sound", ""}};
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kNpcs);
     NPCType::init();
     // The game screen on the display, as its show puts it, and the scenes' stage.
