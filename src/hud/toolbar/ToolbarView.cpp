@@ -86,11 +86,8 @@ constexpr int kConditionMet = -1;
 
 }  // namespace
 
-ToolbarView::~ToolbarView() {
-  if (_view == nullptr || _view->stage() == nullptr) return;
-  if (m_idleTimer != 0) loop().clearTimeout(m_idleTimer);
-  if (m_menuTimer != 0) loop().clearTimeout(m_menuTimer);
-}
+// The pending delays are scoped: they go with the view even while the view root is torn down.
+ToolbarView::~ToolbarView() = default;
 
 platform::Loop& ToolbarView::loop() const { return _view->stage()->loop(); }
 
@@ -256,8 +253,9 @@ void ToolbarView::applySound(bool mute) {
 }
 
 void ToolbarView::autoPractice() {
-  if (m_idleTimer != 0) loop().clearTimeout(m_idleTimer);
-  m_idleTimer = loop().setTimeout([this] { autoPractice(); }, IDLE_CHECK_MS);
+  m_idleTimer.clear();
+  m_idleTimer.delay(
+      loop(), [this] { autoPractice(); }, IDLE_CHECK_MS);
   const platform::Point pointer = _view->stage()->pointer();
   const std::int64_t now = loop().getTimer();
   if (pointer.x != m_lastPointer.x || pointer.y != m_lastPointer.y) {
@@ -439,19 +437,20 @@ void ToolbarView::onTextLink(const std::string& text) {
   const TextLink link = TextLink::read(text);
   const std::string& kind = link.kind();
   const std::string& guid = link.field(1);
-  const auto later = [this](std::function<void()> action) {
-    return loop().setTimeout(std::move(action), LINK_DELAY_MS);
+  const auto later = [this](std::function<void()> action, platform::ListenerScope& timers) {
+    timers.delay(loop(), std::move(action), LINK_DELAY_MS);
   };
   if (kind == "Player" && link.size() >= kPlayerFields) {
     const std::string name = link.join(2, link.size());
-    m_menuTimer = later([this, guid, name] { showPlayerMenu(guid, name, kPurposeDefault); });
+    later([this, guid, name] { showPlayerMenu(guid, name, kPurposeDefault); }, m_menuTimers);
   } else if (kind == "PlayerSuperSport" && link.size() > kPlayerFields) {
     // The last field is the purpose, which the menu does not read.
     const std::string name = link.join(2, link.size() - 1);
-    m_menuTimer = later([this, guid, name] { showPlayerMenu(guid, name, kPurposeSuperSport); });
+    later([this, guid, name] { showPlayerMenu(guid, name, kPurposeSuperSport); }, m_menuTimers);
   } else if ((kind == "Item" || kind == "Pet") && link.size() >= kItemFields) {
     const int flag = kind == "Item" ? chat::ChatData::LINK_ITEM : chat::ChatData::LINK_PET;
-    later([this, guid, owner = link.field(2), flag] { showItemInfo(guid, owner, flag); });
+    later([this, guid, owner = link.field(2), flag] { showItemInfo(guid, owner, flag); },
+          m_itemTimers);
   } else if (kind == "CopyName" && link.size() >= kPlayerFields) {
     copyName(link.join(2, link.size()));
   } else if (kind == "PlayReport") {
@@ -465,8 +464,8 @@ void ToolbarView::onTextLink(const std::string& text) {
 }
 
 void ToolbarView::showPlayerMenu(const std::string& guid, const std::string& name, int purpose) {
-  if (m_menuTimer != 0) loop().clearTimeout(m_menuTimer);
-  m_menuTimer = 0;
+  // Of several taps in a row the first opens the menu; the later ones' menus are dropped.
+  m_menuTimers.clear();
   if (guid == _data->player()->playerId) return;
   ui::Menu::Labels labels;
   std::vector<std::any> links;

@@ -9,6 +9,7 @@
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Point.h"
 #include "platform/display/declarations.h"
@@ -155,8 +156,9 @@ class ToolbarView : public core::SubView {
   std::vector<GainNotice> m_gainCache;
   platform::Point m_lastPointer{-1, -1};
   std::int64_t m_practiceDue = 0;
-  platform::TimeoutId m_idleTimer = 0;
-  platform::TimeoutId m_menuTimer = 0;  // the pending player menu
+  platform::ListenerScope m_idleTimer;
+  platform::ListenerScope m_menuTimers;  // the pending player menus
+  platform::ListenerScope m_itemTimers;  // the pending item and pet tips
   std::shared_ptr<ui::Menu> m_playerMenu;
   core::DataListener m_detailListener;
   core::DataListener m_linkListener;
