@@ -77,6 +77,9 @@ TEST_F(ServerTypeTest, ReadersReleaseTheirWalkedSectionsAndKeepTheRest) {
 }
 
 TEST_F(ServerTypeTest, ExperiencePoolIsReadHalfASecondLater) {
+  // The pool's table is the run's static data: another test of this program may have read it.
+  home::PoolType::danYaos.clear();
+  home::PoolType::danYaoList.clear();
   ServerType::formatLangData(*view);
   ServerType::formatServerData(*view);
   EXPECT_TRUE(home::PoolType::danYaos.empty());
