@@ -27,6 +27,7 @@
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/storage/LocalDatabase.h"
 #include "support/FakeGameServer.h"
+#include "support/ReplyFrame.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 #include "ui/ImageClass.h"
@@ -78,10 +79,7 @@ class RecordingMap : public town::MapViewBase {
 };
 
 // One request as the client wrote it.
-struct Request {
-  int number;
-  platform::ByteArray body;
-};
+using support::Request;
 
 // The HUD over the built stand-in movies, the data root on a loopback connection to the
 // scripted server, the manual clock.
@@ -147,24 +145,7 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
   // The requests the server has read so far, in order.
   std::vector<Request> requests() {
     loop.poll();
-    platform::ByteArray bytes;
-    bytes.setEndian(platform::Endian::Little);
-    const auto received = server.received();
-    bytes.writeBytes(received.data(), received.size());
-    bytes.setPosition(0);
-    std::vector<Request> found;
-    while (bytes.bytesAvailable() >= 7) {
-      const int number = bytes.readShort();
-      bytes.readByte();
-      const int length = bytes.readInt();
-      Request request{number, {}};
-      request.body.setEndian(platform::Endian::Little);
-      const auto body = bytes.readBytes(static_cast<std::size_t>(length));
-      request.body.writeBytes(body.data(), body.size());
-      request.body.setPosition(0);
-      found.push_back(std::move(request));
-    }
-    return found;
+    return support::splitRequests(server.received());
   }
   // The requests of that number, once `expected` have come (or after a short wait).
   std::vector<Request> requestsOf(int number, std::size_t expected) {

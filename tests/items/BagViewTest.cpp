@@ -41,10 +41,7 @@ constexpr int kBag = ItemData::EM_ITEM_CONTAINER_BAG;
 constexpr int kWare = ItemData::EM_ITEM_CONTAINER_STORAGE;
 
 // One request as the client wrote it.
-struct Request {
-  int number;
-  platform::ByteArray body;
-};
+using support::Request;
 
 // The bag and the warehouse over the built stand-in movies in the window fixture, the data root
 // on a loopback connection to the scripted game server.
@@ -107,24 +104,7 @@ class BagViewTest : public shell::testing::WindowFixture {
   // The requests the server has read so far, in order.
   std::vector<Request> requests() {
     loop.poll();
-    platform::ByteArray bytes;
-    bytes.setEndian(platform::Endian::Little);
-    const auto received = gameServer.received();
-    bytes.writeBytes(received.data(), received.size());
-    bytes.setPosition(0);
-    std::vector<Request> found;
-    while (bytes.bytesAvailable() >= 7) {
-      const int number = bytes.readShort();
-      bytes.readByte();
-      const int length = bytes.readInt();
-      Request request{number, {}};
-      request.body.setEndian(platform::Endian::Little);
-      const auto body = bytes.readBytes(static_cast<std::size_t>(length));
-      request.body.writeBytes(body.data(), body.size());
-      request.body.setPosition(0);
-      found.push_back(std::move(request));
-    }
-    return found;
+    return support::splitRequests(gameServer.received());
   }
   // The requests of that record, once `expected` have come (or after a short wait).
   std::vector<Request> requestsOf(const core::ActionRecord& record, std::size_t expected) {

@@ -1,6 +1,7 @@
 #include "hud/guide/Guide.h"
 
 #include "core/mvc/window/View.h"
+#include "core/utils/FontUtils.h"
 #include "platform/core/Event.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
@@ -64,6 +65,15 @@ void Guide::bob() {
   } else {
     _spriteInstance->setY(_spriteInstance->y() + delta);
   }
+}
+
+platform::TextFormat Guide::infoFormat() {
+  platform::TextFormat format;
+  format.font = core::FontUtils::GAME_FONT;
+  format.bold = true;
+  format.leading = 0;
+  format.align = platform::TextFormatAlign::Center;
+  return format;
 }
 
 }  // namespace hud

@@ -7,6 +7,7 @@
 #include "hud/guide/IGuide.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
+#include "platform/text/TextFormat.h"
 #include "platform/text/declarations.h"
 
 namespace hud {
@@ -53,6 +54,8 @@ class Guide : public core::BaseSpritePane, public IGuide {
   void configBaseUI() override;
   // The arrow picture of that bitmap class, put below everything else of the symbol.
   void placeArrow(const std::string& bitmapClass);
+  // The bubble text's format: the game font, bold, centred, no leading.
+  static platform::TextFormat infoFormat();
   // Which axis the bubble bobs on.
   virtual bool bobsInX() const = 0;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/utils/FontUtils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFormat.h"
@@ -14,11 +13,7 @@ GuideLR::GuideLR() : Guide("GuideLR") { placeArrow("Arrow_LR"); }
 void GuideLR::setText(const std::string& text) {
   m_text = text;
   if (!_Info) return;
-  platform::TextFormat format;
-  format.font = core::FontUtils::GAME_FONT;
-  format.bold = true;
-  format.leading = 0;
-  format.align = platform::TextFormatAlign::Center;
+  platform::TextFormat format = infoFormat();
   _Info->setMouseEnabled(false);
   _Info->setMultiline(false);
   _Info->setWordWrap(false);

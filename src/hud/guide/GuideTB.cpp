@@ -1,6 +1,5 @@
 #include "hud/guide/GuideTB.h"
 
-#include "core/utils/FontUtils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -19,11 +18,7 @@ GuideTB::GuideTB() : Guide("GuideTB") {
 void GuideTB::setText(const std::string& text) {
   m_text = text;
   if (!_Info) return;
-  platform::TextFormat format;
-  format.font = core::FontUtils::GAME_FONT;
-  format.bold = true;
-  format.leading = 0;
-  format.align = platform::TextFormatAlign::Center;
+  const platform::TextFormat format = infoFormat();
   _Info->setDefaultTextFormat(format);
   _Info->setText(text);
   _Info->setTextFormat(format);
