@@ -14,6 +14,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "devserver/RequestLog.h"
+#include "devserver/Towns.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Server {
   asio::ip::tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
   devserver::Accounts accounts{":memory:"};
   devserver::RequestLog log{std::nullopt};
+  devserver::Towns towns{io};
 };
 
 }  // namespace
@@ -37,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error) return;
     // A key, so that logins are checked rather than all refused.
     session = std::make_shared<devserver::GameSession>(std::move(socket), server.accounts,
-                                                       server.log, "fuzz-login-key");
+                                                       server.towns, server.log,
+                                                       "fuzz-login-key");
     session->start();
   });
   asio::ip::tcp::socket peer(server.io);

@@ -1,5 +1,3 @@
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,43 +7,31 @@
 
 #include "ClientSession.h"
 #include "CommandLine.h"
+#include "DevServerRun.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Login.h"
 #include "launcher/NativeOperator.h"
 #include "platform/render/Window.h"
 #include "platform/system/Application.h"
 #include "platform/system/Clipboard.h"
-#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "ui/Button.h"
 #include "ui/ImageClass.h"
 
 namespace {
 
-constexpr auto kDeadline = std::chrono::seconds(60);
-
 // Without a user id the launcher's login screen waits for its button, which the kit skins.
 TEST(ClientSessionTest, LoginButtonsAreKitControlsAndShutdownReleasesTheRun) {
-  support::TempDir dir;
-  support::ChildProcess server(
-      VORN_DEVSERVER_EXE, {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR,
-                           "--db", (dir / "accounts.sqlite").string()});
-  const std::string ports = server.firstLine();
-  unsigned http = 0;
-  unsigned game = 0;
-  ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
-
-  ClientSession session(
-      CommandLine::parse({"--headless", "--server", "127.0.0.1:" + std::to_string(game),
-                          "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
-                          "--package", VORN_ASSET_DIR, "--storage", (dir / "storage").string()}));
+  apptest::DevServerRun run;
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client());
   EXPECT_NE(ui::ImageClass::kit(), nullptr);
   ASSERT_TRUE(session.loop().runUntil(
       [] {
         const auto* document = launcher::CliendAnd::instance();
         return document != nullptr && document->login() && document->login()->symbol();
       },
-      kDeadline));
+      apptest::kDeadline));
   const auto& screen = launcher::CliendAnd::instance()->login()->symbol();
   for (const char* name : {"_btn", "_btnExit"}) {
     EXPECT_NE(std::dynamic_pointer_cast<ui::Button>(screen->getChildByName(name)), nullptr) << name;

@@ -53,26 +53,37 @@ class DevServerRun {
   std::filesystem::path logFile() const { return dir / "devserver.log"; }
   std::string log() const { return readFile(logFile()); }
 
-  // Starts the server; false (the server's first line in `ports`) when it did not say where
-  // it listens.
-  bool start() {
-    const std::vector<std::string> args{"--http-port", "0",
-                                        "--game-port", "0",
-                                        "--resources", VORN_ASSET_DIR,
-                                        "--db",        accounts().string(),
-                                        "--log",       logFile().string(),
-                                        "--settings",  VORN_DEV_SETTINGS};
+  // Starts the server, with those options added; false (the server's first line in `ports`)
+  // when it did not say where it listens.
+  bool start(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args{"--http-port", "0",
+                                  "--game-port", "0",
+                                  "--resources", VORN_ASSET_DIR,
+                                  "--db",        accounts().string(),
+                                  "--log",       logFile().string(),
+                                  "--settings",  VORN_DEV_SETTINGS};
+    args.insert(args.end(), options.begin(), options.end());
     server.emplace(VORN_DEVSERVER_EXE, args);
     ports = server->firstLine();
     return std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game) == 2;
   }
 
-  // The command line of a headless client that logs in as that user.
-  CommandLine client(const std::string& uid) const {
-    return CommandLine::parse({"--headless", "--server", "127.0.0.1:" + std::to_string(game),
-                               "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
-                               "--package", VORN_ASSET_DIR, "--storage", (dir / "storage").string(),
-                               "--uid", uid, "--settings", VORN_DEV_SETTINGS});
+  // The command line of a headless client that logs in as that user; without one, the login
+  // screen waits for its button.
+  CommandLine client(const std::string& uid = {}) const {
+    std::vector<std::string> args{"--headless",
+                                  "--server",
+                                  "127.0.0.1:" + std::to_string(game),
+                                  "--resources",
+                                  "http://127.0.0.1:" + std::to_string(http) + "/",
+                                  "--package",
+                                  VORN_ASSET_DIR,
+                                  "--storage",
+                                  (dir / "storage").string(),
+                                  "--settings",
+                                  VORN_DEV_SETTINGS};
+    if (!uid.empty()) args.insert(args.end(), {"--uid", uid});
+    return CommandLine::parse(args);
   }
 
   support::TempDir dir;

@@ -1,13 +1,11 @@
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ClientSession.h"
 #include "CommandLine.h"
+#include "DevServerRun.h"
 #include "character/PlayerController.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
@@ -16,8 +14,6 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
 #include "scene/MapPlayerAvatar.h"
-#include "support/ChildProcess.h"
-#include "support/TempDir.h"
 #include "town/MapController.h"
 #include "town/map/MapViewBase.h"
 #include "town/map/TownMap.h"
@@ -26,49 +22,29 @@
 
 namespace {
 
-constexpr auto kDeadline = std::chrono::seconds(60);
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A seeded account, the development server with two scripted walkers as a child process and
 // the client in this process, headless: the login ends in the town, where the walkers arrive
 // and walk, and a town's scene switch takes the start-up loading screen away.
 TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
-  support::TempDir dir;
-  const auto accounts = dir / "accounts.sqlite";
+  apptest::DevServerRun run;
   std::string guid;
   {
-    devserver::Accounts seeded(accounts);
+    devserver::Accounts seeded(run.accounts());
     const auto made = seeded.create("e2e-walker-watcher", "Watcher", 1);
     ASSERT_TRUE(made.role);
     guid = made.role->guid;
   }
-  support::ChildProcess server(
-      VORN_DEVSERVER_EXE, {"--http-port", "0", "--game-port", "0", "--resources", VORN_ASSET_DIR,
-                           "--db", accounts.string(), "--log", (dir / "devserver.log").string(),
-                           "--settings", VORN_DEV_SETTINGS, "--walkers", "2"});
-  const std::string ports = server.firstLine();
-  unsigned http = 0;
-  unsigned game = 0;
-  ASSERT_EQ(std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game), 2) << ports;
-
-  ClientSession session(
-      CommandLine::parse({"--headless", "--server", "127.0.0.1:" + std::to_string(game),
-                          "--resources", "http://127.0.0.1:" + std::to_string(http) + "/",
-                          "--package", VORN_ASSET_DIR, "--storage", (dir / "storage").string(),
-                          "--uid", "e2e-walker-watcher", "--settings", VORN_DEV_SETTINGS}));
+  ASSERT_TRUE(run.start({"--walkers", "2"})) << run.ports;
+  ClientSession session(run.client("e2e-walker-watcher"));
   platform::Loop& loop = session.loop();
   const auto until = [&loop](const std::function<bool()>& done) {
-    return loop.runUntil(done, kDeadline);
+    return apptest::runUntil(loop, done);
   };
 
   const auto town = [] {
     return core::View::hasInstance() ? core::View::getInstance().townMap() : nullptr;
   };
-  ASSERT_TRUE(until([&] { return town() && town()->inMap(); })) << readFile(dir / "devserver.log");
+  ASSERT_TRUE(until([&] { return town() && town()->inMap(); })) << run.log();
   core::View& view = core::View::getInstance();
   EXPECT_EQ(view.screen()->currentMap(), view.townMap());
 
@@ -83,7 +59,7 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   // The town view made the scene switch once the town stood.
   EXPECT_EQ(town::MapViewBase::state(), town::MapViewBase::TOWN);
   EXPECT_FALSE(view.getView<launcher::InitLoadingView>()->inStage());
-  const std::string log = readFile(dir / "devserver.log");
+  const std::string log = run.log();
   EXPECT_NE(log.find("answered Mod_Town(module:1), RequestBaseAttr(action:0) for " + guid),
             std::string::npos)
       << log;
@@ -105,18 +81,16 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   session.stage().input().pointerUp(x, y);
   const std::string moved = "moved " + guid + " in town ";
   const auto moves = [&] {
-    const std::string text = readFile(dir / "devserver.log");
+    const std::string text = run.log();
     std::size_t count = 0;
     for (auto at = text.find(moved); at != std::string::npos; at = text.find(moved, at + 1)) {
       ++count;
     }
     return count;
   };
-  ASSERT_TRUE(until([&] { return moves() >= 1 && !scene->inMove(); }))
-      << readFile(dir / "devserver.log");
+  ASSERT_TRUE(until([&] { return moves() >= 1 && !scene->inMove(); })) << run.log();
   EXPECT_GT(scene->player()->x(), ownX) << "the own figure walked right";
-  EXPECT_TRUE(
-      session.window().saveScreenshot((std::filesystem::current_path() / "town.png").string()));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_TOWN_SCREENSHOT));
 }
 
 }  // namespace

@@ -80,6 +80,37 @@ void expectServerTime(GameClient& client) {
   EXPECT_NEAR(static_cast<double>(reply.body.readUnsignedInt()), static_cast<double>(now), 5.0);
 }
 
+// Connect as that user; the login reply and the server time read.
+LoginReply logIn(GameClient& client, const std::string& user) {
+  client.send(Mod_Player::Connect, connectValues(user));
+  LoginReply login = readLogin(client);
+  expectServerTime(client);
+  return login;
+}
+
+// The scene info of that role and what it brings: the detail, the bag, the equipment, the pets.
+void enterScene(GameClient& client, const std::string& guid) {
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  for (const int number :
+       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
+        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
+        Mod_Player::NewPet.protocol_res}) {
+    ASSERT_EQ(client.read().number, number);
+  }
+}
+
+// The next reply as a detail delta of that role: attribute → whole value (texts left out).
+std::map<int, std::int64_t> readDelta(GameClient& client, const std::string& guid) {
+  Reply reply = client.read();
+  EXPECT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), guid);
+  std::map<int, std::int64_t> values;
+  for (const auto& attr : character::PlayerDetailDelta::readAttrs(reply.body)) {
+    if (std::holds_alternative<std::int64_t>(attr.value)) values[attr.index] = attr.value.asInt();
+  }
+  return values;
+}
+
 int readRegisterCode(GameClient& client, const std::string& user) {
   Reply reply = client.read();
   EXPECT_EQ(reply.number, Mod_Player::Register.protocol_res);
@@ -92,6 +123,14 @@ int readRegisterCode(GameClient& client, const std::string& user) {
 class DevServerTest : public ::testing::Test {
  protected:
   void SetUp() override { server.start(); }
+  // A stored role of a new user, with those stats; its GUID.
+  std::string addRole(const std::string& user, const std::string& name, int role,
+                      const devserver::RoleStats& stats) {
+    devserver::Accounts accounts(server.database());
+    const std::string guid = accounts.create(user, name, role).role->guid;
+    accounts.setStats(guid, stats);
+    return guid;
+  }
   ServerHarness server;
 };
 
@@ -230,9 +269,7 @@ TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
 // A logged-in client whose role has entered the town.
 struct InTown {
   InTown(std::uint16_t port, const std::string& user, int town) : client(port) {
-    client.send(Mod_Player::Connect, connectValues(user));
-    guid = readLogin(client).guids.at(0);
-    expectServerTime(client);
+    guid = logIn(client, user).guids.at(0);
     client.send(Mod_Player::Prepare_Enter_TOWN, {town, 0.0f, 0.0f});
     EXPECT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
   }
@@ -302,9 +339,7 @@ TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
   client.send(Mod_Player::Register, registerValues("carol", 0, "阿花"));
   EXPECT_EQ(readRegisterCode(client, "carol"), Mod_Player::UNKNOWN_ERROR);
 
-  client.send(Mod_Player::Connect, connectValues("carol"));
-  readLogin(client);
-  expectServerTime(client);
+  logIn(client, "carol");
   client.send(Mod_Player::Register, registerValues("mallory", 0, "阿花"));
   EXPECT_EQ(readRegisterCode(client, "mallory"), Mod_Player::UNKNOWN_ERROR)
       << "a role for another user than the one logged in";
@@ -409,9 +444,7 @@ TEST_F(DevServerTest, BrokenStreamsAreClosed) {
 // store reads, and the store's containers follow them.
 TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("ivy"));
-  readLogin(client);
-  expectServerTime(client);
+  logIn(client, "ivy");
   client.send(Mod_Player::Register, registerValues("ivy", 1, "小艾"));
   ASSERT_EQ(readRegisterCode(client, "ivy"), Mod_Player::SUCCEED);
   const std::string guid = readLogin(client).guids.at(0);
@@ -482,33 +515,16 @@ TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
 TEST_F(DevServerTest, OpenBoxChargesIngotsAndGrowsTheContainer) {
   using Attr = character::PlayerDetailAttrEnum;
   using items::ItemData;
-  std::string guid;
-  {
-    devserver::Accounts accounts(server.database());
-    guid = accounts.create("olga", "Olga", 2).role->guid;
-    accounts.setStats(guid, {.ingots = 20});
-  }
+  const std::string guid = addRole("olga", "Olga", 2, {.ingots = 20});
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("olga"));
-  readLogin(client);
-  expectServerTime(client);
-  client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  for (const int number :
-       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
-        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
-        Mod_Player::NewPet.protocol_res}) {
-    ASSERT_EQ(client.read().number, number);
-  }
+  logIn(client, "olga");
+  enterScene(client, guid);
 
   const auto ingots = [&] {
-    Reply reply = client.read();
-    EXPECT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
-    EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), guid);
-    for (const auto& attr : character::PlayerDetailDelta::readAttrs(reply.body)) {
-      if (attr.index == Attr::HUMAN_DETAIL_ATTR_GOLD) return attr.value.asInt();
-    }
-    ADD_FAILURE() << "no ingots in the delta";
-    return std::int64_t{-1};
+    const auto delta = readDelta(client, guid);
+    const auto gold = delta.find(Attr::HUMAN_DETAIL_ATTR_GOLD);
+    EXPECT_NE(gold, delta.end()) << "no ingots in the delta";
+    return gold == delta.end() ? std::int64_t{-1} : gold->second;
   };
   ItemData store;
   const auto container = [&] {
@@ -554,33 +570,11 @@ TEST_F(DevServerTest, OpenBoxChargesIngotsAndGrowsTheContainer) {
 // setting comes back as a delta; the whole detail keeps both.
 TEST_F(DevServerTest, BuyPowerAndTheSoundSettingAnswerWithDeltas) {
   using Attr = character::PlayerDetailAttrEnum;
-  std::string guid;
-  {
-    devserver::Accounts accounts(server.database());
-    guid = accounts.create("pia", "Pia", 2).role->guid;
-    accounts.setStats(guid, {.ingots = 12});
-  }
+  const std::string guid = addRole("pia", "Pia", 2, {.ingots = 12});
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("pia"));
-  readLogin(client);
-  expectServerTime(client);
-  client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  for (const int number :
-       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
-        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
-        Mod_Player::NewPet.protocol_res}) {
-    ASSERT_EQ(client.read().number, number);
-  }
-  const auto delta = [&] {
-    Reply reply = client.read();
-    EXPECT_EQ(reply.number, Mod_Player::Get_Player_Detail.protocol_res);
-    EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), guid);
-    std::map<int, std::int64_t> values;
-    for (const auto& attr : character::PlayerDetailDelta::readAttrs(reply.body)) {
-      if (std::holds_alternative<std::int64_t>(attr.value)) values[attr.index] = attr.value.asInt();
-    }
-    return values;
-  };
+  logIn(client, "pia");
+  enterScene(client, guid);
+  const auto delta = [&] { return readDelta(client, guid); };
 
   client.send(Mod_Player::BUY_POWER, {});
   const auto bought = delta();
@@ -604,32 +598,18 @@ TEST_F(DevServerTest, BuyPowerAndTheSoundSettingAnswerWithDeltas) {
 
 TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasses) {
   using Attr = character::PlayerDetailAttrEnum;
-  std::string guid;
-  {
-    devserver::Accounts accounts(server.database());
-    guid = accounts.create("alice", "Alice", 4).role->guid;
-    accounts.setStats(guid, {.level = 12});
-  }
+  const std::string guid = addRole("alice", "Alice", 4, {.level = 12});
   const auto control = [&](const std::string& query) {
     return httpStatus(httpExchange(server.httpPort(),
                                    "GET /control/level?" + query + " HTTP/1.1\r\nHost: x\r\n\r\n"));
   };
   GameClient alice(server.gamePort());
-  alice.send(Mod_Player::Connect, connectValues("alice"));
-  readLogin(alice);
-  expectServerTime(alice);
+  logIn(alice, "alice");
   EXPECT_EQ(control("name=Alice&level=21"), 404);  // not in the scene yet
-  alice.send(Mod_Player::GET_SCENE_INFO, {guid});
-  for (int i = 0; i < 5; ++i) alice.read();  // scene, detail, bag, equipment, pets
+  enterScene(alice, guid);
 
   EXPECT_EQ(control("name=Alice&level=21"), 200);
-  Reply delta = alice.read();
-  ASSERT_EQ(delta.number, Mod_Player::Get_Player_Detail.protocol_res);
-  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, delta.body).asText(), guid);
-  const auto attrs = character::PlayerDetailDelta::readAttrs(delta.body);
-  ASSERT_EQ(attrs.size(), 1u);
-  EXPECT_EQ(attrs[0].index, Attr::LEVEL);
-  EXPECT_EQ(attrs[0].value.asInt(), 21);
+  EXPECT_EQ(readDelta(alice, guid), (std::map<int, std::int64_t>{{Attr::LEVEL, 21}}));
   // The unlocks of levels 15, 18 and 20, in the table's order.
   for (const int id : {9, 5, 8}) {
     Reply unlock = alice.read();
@@ -654,9 +634,7 @@ TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
     accounts.create("nina", "Nina", 1);
   }
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("nina"));
-  readLogin(client);
-  expectServerTime(client);
+  logIn(client, "nina");
   NpcData npc;
 
   // The village head's quests come first; an NPC the table lacks has none.
@@ -724,18 +702,10 @@ TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
 // next, and every report is logged.
 TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
   using Q = hud::EventQueueData;
-  std::string guid;
-  {
-    devserver::Accounts accounts(server.database());
-    guid = accounts.create("tess", "Tess", 1).role->guid;
-    accounts.setStats(guid, {.ingots = 12});
-  }
+  const std::string guid = addRole("tess", "Tess", 1, {.ingots = 12});
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("tess"));
-  readLogin(client);
-  expectServerTime(client);
-  client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  for (int i = 0; i < 5; ++i) client.read();
+  logIn(client, "tess");
+  enterScene(client, guid);
   client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 200.0f});
   ASSERT_EQ(client.read().number, Mod_Player::Prepare_Enter_TOWN.protocol_res);
 
@@ -816,9 +786,7 @@ TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
   using town::Mod_Task;
   using town::TaskData;
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("quinn"));
-  readLogin(client);
-  expectServerTime(client);
+  logIn(client, "quinn");
   client.send(Mod_Player::Register, registerValues("quinn", 1, "小昆"));
   ASSERT_EQ(readRegisterCode(client, "quinn"), Mod_Player::SUCCEED);
   const std::string guid = readLogin(client).guids.at(0);
