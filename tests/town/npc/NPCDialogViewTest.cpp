@@ -10,6 +10,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"
+#include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
@@ -303,6 +304,19 @@ TEST_F(NPCDialogViewTest, TheAcceptListenerActsOnceOnTheAnswerForItsQuest) {
   pushHeard(Mod_Task::AcceptTask, accepted(1));
   EXPECT_TRUE(sent().empty()) << "the listener has gone";
   EXPECT_EQ(data.listenerCount(Mod_Task::MODULE, Mod_Task::AcceptTask.action), 0u);
+}
+
+TEST_F(NPCDialogViewTest, AcceptingMainQuestEightOpensTheResearchFunction) {
+  for (const int quest : {1, 8}) {
+    SCOPED_TRACE(quest);
+    talk({{quest, NpcData::EVENT_QUEST, 0, "主线"}});
+    click(1);
+    click(1);
+    sent();
+    EXPECT_FALSE(hud::FunctionType::isOpened(hud::FunctionType::QiShu));
+    pushHeard(Mod_Task::AcceptTask, accepted(quest));
+    EXPECT_EQ(hud::FunctionType::isOpened(hud::FunctionType::QiShu), quest == 8);
+  }
 }
 
 TEST_F(NPCDialogViewTest, ARefreshWithNothingLeftToDoClosesTheDialogEvenWithServices) {
