@@ -18,6 +18,8 @@ class GuideView : public core::SubView {
   void showDelayTipWithOutView() {}
   // Shows the parked arrows whose target window is that view.
   void showDelayTip(const core::SubView&) {}
+  // Removes the arrow that points at that NPC.
+  void closeNpcTip(int) {}
   // Removes the arrows that point at items of that table id.
   void closeItemTip(int) {}
   // Shows what the pending tips ask for.

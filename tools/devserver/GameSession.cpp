@@ -502,9 +502,12 @@ void GameSession::onPlayerDetail(const core::ValueList& values) {
 
 void GameSession::onShowEventList(const core::ValueList& values) {
   const int npc = static_cast<int>(values.at(0).asInt());
+  const auto quests =
+      m_role.empty() ? std::vector<StoredQuest>{} : m_accounts.quests().list(m_role);
+  const auto events = NpcTable::events(npc, quests);
   log("answered " + describe(Mod_Npc::ShowEventList) + " for NPC " + std::to_string(npc) + ": " +
-      std::to_string(NpcTable::events(npc).size()) + " events");
-  sendFrame(Mod_Npc::ShowEventList.protocol_res, NpcTable::eventList(npc));
+      std::to_string(events.size()) + " events");
+  sendFrame(Mod_Npc::ShowEventList.protocol_res, NpcTable::eventList(npc, events));
 }
 
 // Request 133 opens a shop (kinds 1 and 2) or starts a family operation (kinds 8, 9, 12),

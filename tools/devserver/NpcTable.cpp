@@ -1,5 +1,6 @@
 #include "devserver/NpcTable.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/protocols/DataUtils.h"
@@ -11,16 +12,14 @@ namespace {
 
 using town::NpcData;
 
-// NPC 1, the village head, gives the first two quests and starts the family services; NPC 2,
-// the merchant, keeps shop 1 and takes gift codes.
-const std::map<int, std::vector<NpcTable::Event>>& table() {
+// The services: NPC 1, the village head, starts the family sign-up and war scene; NPC 2, the
+// merchant, keeps shop 1 and takes gift codes. Each leaves two of the dialog's four link slots
+// to the NPC's quests.
+const std::map<int, std::vector<NpcTable::Event>>& services() {
   static const std::map<int, std::vector<NpcTable::Event>> npcs{
       {1,
-       {{1, NpcData::EVENT_QUEST, NpcData::NPC_EVENT_STATUS_NOT_ACCEPT, "初入江湖"},
-        {2, NpcData::EVENT_QUEST, NpcData::NPC_EVENT_STATUS_NOT_ACCEPT, "小试身手"},
-        {1, NpcData::EVENT_FAMILY_SIGN, 0, "家族报名"},
-        {2, NpcData::EVENT_FAMILY_WAR_SCENE, 0, "进入家族战场"},
-        {3, NpcData::EVENT_FAMILY_WAR_GUESS, 0, "家族战竞猜"}}},
+       {{1, NpcData::EVENT_FAMILY_SIGN, 0, "家族报名"},
+        {2, NpcData::EVENT_FAMILY_WAR_SCENE, 0, "进入家族战场"}}},
       {2,
        {{1, NpcData::EVENT_SHOP, 0, "杂货铺"},
         {0, NpcData::EVENT_STORAGE, 0, "仓库"},
@@ -29,12 +28,41 @@ const std::map<int, std::vector<NpcTable::Event>>& table() {
   return npcs;
 }
 
+const StoredQuest* storedOf(const std::vector<StoredQuest>& quests, int questId) {
+  const auto found = std::find_if(quests.begin(), quests.end(),
+                                  [questId](const StoredQuest& q) { return q.questId == questId; });
+  return found == quests.end() ? nullptr : &*found;
+}
+
+// The status of a quest of the chain at the NPC; none when the NPC has nothing to say of it.
+std::optional<int> questStatus(int npcId, const QuestStore::Rule& rule,
+                               const std::vector<StoredQuest>& quests) {
+  const StoredQuest* stored = storedOf(quests, rule.id);
+  if (stored && stored->status == QuestStore::ACCEPTED) {
+    if (rule.takerNpc == npcId) return NpcData::NPC_EVENT_STATUS_NOT_SUBMIT;
+    if (rule.giverNpc == npcId) return NpcData::NPC_EVENT_STATUS_NOT_COMPLETE;
+    return std::nullopt;
+  }
+  const StoredQuest* before = storedOf(quests, rule.preTaskId);
+  const bool opened = rule.preTaskId == -1 || (before && before->status == QuestStore::DONE);
+  const bool countLeft = !stored || stored->finishTimes < rule.timesPerDay;
+  if (rule.giverNpc == npcId && opened && countLeft) return NpcData::NPC_EVENT_STATUS_NOT_ACCEPT;
+  return std::nullopt;
+}
+
 }  // namespace
 
-const std::vector<NpcTable::Event>& NpcTable::events(int npcId) {
-  static const std::vector<Event> kNone;
-  const auto found = table().find(npcId);
-  return found == table().end() ? kNone : found->second;
+std::vector<NpcTable::Event> NpcTable::events(int npcId, const std::vector<StoredQuest>& quests) {
+  const auto offered = services().find(npcId);
+  if (offered == services().end()) return {};
+  std::vector<Event> list;
+  for (const QuestStore::Rule& rule : QuestStore::rules()) {
+    if (const auto status = questStatus(npcId, rule, quests)) {
+      list.push_back({rule.id, NpcData::EVENT_QUEST, *status, rule.name});
+    }
+  }
+  list.insert(list.end(), offered->second.begin(), offered->second.end());
+  return list;
 }
 
 std::optional<std::vector<NpcTable::Good>> NpcTable::goods(int npcId, int shopId) {
@@ -42,8 +70,7 @@ std::optional<std::vector<NpcTable::Good>> NpcTable::goods(int npcId, int shopId
   return std::vector<Good>{{12010001, 20, 1}, {12040001, 50, 1}, {10010001, 300, 1}};
 }
 
-platform::ByteArray NpcTable::eventList(int npcId) {
-  const std::vector<Event>& list = events(npcId);
+platform::ByteArray NpcTable::eventList(int npcId, const std::vector<Event>& list) {
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   body.writeInt(npcId);

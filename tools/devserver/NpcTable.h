@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/QuestStore.h"
 #include "platform/core/ByteArray.h"
 
 namespace devserver {
@@ -33,13 +34,18 @@ class NpcTable {
   // The code that the table knows.
   static constexpr const char* GIFT_CODE = "VORN2026";
 
-  // Empty for an NPC the table does not hold.
-  static const std::vector<Event>& events(int npcId);
+  // The NPC's events for a role with these quests: first the quests of the chain
+  // (QuestStore::rules) that it gives or takes back, then its services; empty for an NPC the
+  // table does not hold. A quest is acceptable (0) at its giver once the quest before it is
+  // done and while its daily count is not reached; an accepted one is ready to hand in (2) at
+  // its taker, since the stand-in quests carry no conditions, and under way (1) at a giver
+  // that does not take it back.
+  static std::vector<Event> events(int npcId, const std::vector<StoredQuest>& quests);
   // The goods of a shop of an NPC; none for a shop it does not keep.
   static std::optional<std::vector<Good>> goods(int npcId, int shopId);
 
   // Reply 132: the NPC's event list.
-  static platform::ByteArray eventList(int npcId);
+  static platform::ByteArray eventList(int npcId, const std::vector<Event>& events);
   // Reply 134: the shop's contents, priced in coins.
   static platform::ByteArray shopContents(int npcId, int shopId, const std::vector<Good>& goods);
   // The result of redeeming a code, remembering it among the used ones.

@@ -18,16 +18,8 @@ constexpr const char* kSchema =
     " finish_times INTEGER NOT NULL,"
     " PRIMARY KEY (role, quest_id))";
 
-// The quests of the stand-in configuration's `Quests` section: id, type, daily count.
-struct QuestRule {
-  int id;
-  int type;
-  int timesPerDay;
-};
-constexpr QuestRule kQuests[] = {{1, 1, 1}, {2, 1, 1}, {3, 3, 1}, {5, 2, 2}, {8, 1, 1}};
-
-const QuestRule* ruleOf(int questId) {
-  for (const QuestRule& rule : kQuests) {
+const QuestStore::Rule* ruleOf(int questId) {
+  for (const QuestStore::Rule& rule : QuestStore::rules()) {
     if (rule.id == questId) return &rule;
   }
   return nullptr;
@@ -105,13 +97,22 @@ std::array<std::uint32_t, QuestStore::FLAG_WORDS> QuestStore::doneFlags(std::str
   return flags;
 }
 
+const std::vector<QuestStore::Rule>& QuestStore::rules() {
+  static const std::vector<Rule> kRules{
+      {1, 1, 1, -1, 1, 1, "初入江湖"},  {2, 1, 1, 1, 1, 2, "小试身手"},
+      {3, 3, 1, -1, 2, 2, "铁匠的材料"}, {5, 2, 2, -1, 1, 1, "每日巡逻"},
+      {8, 1, 1, 2, 2, 2, "奇术初探"},
+  };
+  return kRules;
+}
+
 int QuestStore::typeOf(int questId) {
-  const QuestRule* rule = ruleOf(questId);
+  const Rule* rule = ruleOf(questId);
   return rule == nullptr ? 3 : rule->type;
 }
 
 int QuestStore::timesPerDay(int questId) {
-  const QuestRule* rule = ruleOf(questId);
+  const Rule* rule = ruleOf(questId);
   return rule == nullptr ? 1 : rule->timesPerDay;
 }
 

@@ -40,8 +40,20 @@ class QuestStore {
   // The done flags of the quest state: bit (id mod 32) of word (id div 32) per done quest.
   std::array<std::uint32_t, FLAG_WORDS> doneFlags(std::string_view role);
 
-  // The type of a quest of the stand-in configuration (1 main, 2 repeatable, 3 side) and its
-  // daily count; an unknown quest counts as a side quest done once.
+  // A quest of the stand-in configuration's `Quests` section: its type (1 main, 2 repeatable,
+  // 3 side), daily count, the quest before it (-1: none), the NPCs that give it and take it
+  // back, and its name.
+  struct Rule {
+    int id;
+    int type;
+    int timesPerDay;
+    int preTaskId;
+    int giverNpc;
+    int takerNpc;
+    const char* name;
+  };
+  static const std::vector<Rule>& rules();
+  // The type and daily count of a quest; an unknown quest counts as a side quest done once.
   static int typeOf(int questId);
   static int timesPerDay(int questId);
 

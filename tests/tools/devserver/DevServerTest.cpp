@@ -643,7 +643,7 @@ TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
   ASSERT_EQ(events.number, Mod_Npc::ShowEventList.protocol_res);
   npc.ShowEventList(events.body);
   EXPECT_EQ(npc._npcId, 1);
-  ASSERT_EQ(npc.getNpcEventList().size(), 5u);
+  ASSERT_EQ(npc.getNpcEventList().size(), 4u);
   EXPECT_EQ(npc.getNpcEventList()[0]->EventName, NpcData::questName("初入江湖", 0));
   EXPECT_TRUE(npc.hasQuestToDO());
   client.send(Mod_Npc::ShowEventList, {404});
@@ -865,6 +865,59 @@ TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
   EXPECT_EQ(TaskData::SpecialTaskList()[0]->finishTime, 1);
   EXPECT_TRUE(TaskData::__QuestHasDoned(5));
   EXPECT_FALSE(TaskData::__QuestHasDoned(3));
+}
+
+// The NPCs offer the quest chain by the role's quests: a quest at its giver once the one before
+// is done, an accepted one to hand in at its taker, under way at a giver that does not take it.
+TEST_F(DevServerTest, TheNpcsOfferTheQuestChainByTheRolesQuests) {
+  using town::Mod_Npc;
+  using town::Mod_Task;
+  using town::NpcData;
+  GameClient client(server.gamePort());
+  client.send(Mod_Player::Connect, connectValues("vera"));
+  readLogin(client);
+  expectServerTime(client);
+  client.send(Mod_Player::Register, registerValues("vera", 1, "小薇"));
+  ASSERT_EQ(readRegisterCode(client, "vera"), Mod_Player::SUCCEED);
+  const std::string guid = readLogin(client).guids.at(0);
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  const auto readUntil = [&client](int number) {
+    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
+      if (reply.number == number) return reply;
+    }
+    return Reply{};
+  };
+  // The quest events of the NPC's list: quest id and status, in the server's order.
+  NpcData npc;
+  const auto quests = [&](int npcId) {
+    client.send(Mod_Npc::ShowEventList, {npcId});
+    Reply list = readUntil(Mod_Npc::ShowEventList.protocol_res);
+    npc.ShowEventList(list.body);
+    std::vector<std::pair<int, int>> found;
+    for (int slot = 0; slot < NpcData::EVENT_MAX_NUM; ++slot) {
+      const auto event = npc.getNpcEvent(slot);
+      if (event && event->EventType == NpcData::EVENT_QUEST) {
+        found.emplace_back(event->Id, event->EventStatus);
+      }
+    }
+    return found;
+  };
+  using List = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(quests(1), (List{{1, 0}, {5, 0}}));
+  EXPECT_EQ(quests(2), (List{{3, 0}}));
+  client.send(Mod_Task::AcceptTask, {1, 1});
+  readUntil(Mod_Task::AcceptTask.protocol_res);
+  EXPECT_EQ(quests(1), (List{{1, 2}, {5, 0}}));
+  client.send(Mod_Task::SubmitTask, {1, 1, -1});
+  readUntil(Mod_Task::UpdateTaskStatus.protocol_res);
+  EXPECT_EQ(quests(1), (List{{2, 0}, {5, 0}}));
+  client.send(Mod_Task::AcceptTask, {1, 2});
+  readUntil(Mod_Task::AcceptTask.protocol_res);
+  EXPECT_EQ(quests(1), (List{{2, 1}, {5, 0}}));
+  EXPECT_EQ(quests(2), (List{{2, 2}, {3, 0}}));
+  client.send(Mod_Task::SubmitTask, {2, 2, -1});
+  readUntil(Mod_Task::UpdateTaskStatus.protocol_res);
+  EXPECT_EQ(quests(2), (List{{3, 0}, {8, 0}}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "launcher/Config.h"
 #include "launcher/InitLoading.h"
 #include "launcher/InitLoadingView.h"
+#include "launcher/URI.h"
 #include "mission/ChooseMissionView.h"
 #include "platform/formats/Xml.h"
 #include "scene/Map.h"
@@ -26,6 +27,8 @@
 #include "scene/NPCInfo.h"
 #include "scene/PortalInfo.h"
 #include "town/MapController.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 #include "town/NPCType.h"
 #include "town/TownType.h"
 #include "town/map/TownMap.h"
@@ -125,13 +128,24 @@ TEST_F(TownMapViewTest, TheTownStandsOnceWithItsNpcsPortalsAndTheEarlyArrivals) 
 }
 
 TEST_F(TownMapViewTest, TalkingOpensTheDialogAndLeavingItsRangeClosesItAndTheShops) {
+  const std::string movie = std::string("assets/npc_dialog") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(movie, readFile(std::filesystem::path(VORN_ASSET_DIR) / movie));
+  Mod_Npc::registerHandlers(data);
   enter(1);
+  // The scene switch that takes the loading window away is the view root's.
+  window<launcher::InitLoadingView>()->close();
   town->moveToNPCAtId(7);
   const auto dialog = window<NPCDialogView>();
-  ASSERT_TRUE(walk([&] { return dialog->inStage(); }));
-  EXPECT_EQ(dialog->npcId, 7);
+  ASSERT_TRUE(walk([&] { return dialog->npcId == 7; }));
   EXPECT_EQ(dialog->npcName, "村长");
   EXPECT_EQ(dialog->npcSign, "NpcCunZhang");
+  // The dialog opens with the NPC's event list.
+  platform::ByteArray events = littleEndian();
+  events.writeInt(7);
+  events.writeInt(0);
+  events.writeByte(0);
+  push(Mod_Npc::ShowEventList.protocol_res, events, [&] { return data.npc()->_npcId == 7; });
+  ASSERT_TRUE(waitFor([&] { return dialog->inStage(); })) << "once its movie is in";
   const auto shop = window<activity::ActiveShopView>();
   shop->show();
   ASSERT_TRUE(shop->inStage());

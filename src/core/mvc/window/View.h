@@ -46,6 +46,7 @@ namespace town {
 class ScreenView;
 class TownMapView;
 class KeysView;
+class NPCDialogView;
 class WorldView;
 }  // namespace town
 namespace mission {
@@ -125,6 +126,7 @@ class View : public ViewBase {
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();
+  std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();

@@ -1,0 +1,195 @@
+#include "town/npc/NPCDialogView.h"
+
+#include <map>
+
+#include "commerce/ShopWindow.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/DelayType.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
+#include "hud/FunctionType.h"
+#include "hud/GuideView.h"
+#include "hud/toolbar/ToolbarView.h"
+#include "items/WareHouseView.h"
+#include "launcher/URI.h"
+#include "platform/core/WhileAlive.h"
+#include "scene/AssetPath.h"
+#include "town/Mod_Npc.h"
+#include "town/NPCType.h"
+#include "town/QuestRequests.h"
+#include "town/QuestType.h"
+#include "town/WayFindingLink.h"
+#include "town/map/TownMapView.h"
+#include "town/npc/KeysView.h"
+#include "town/npc/NPCDialog.h"
+#include "town/npc/NPCDialogViewLang.h"
+
+namespace town {
+
+namespace {
+
+std::string portraitUrl(const std::string& sign) {
+  if (sign.empty()) return {};
+  return scene::AssetPath::join(launcher::URI::assetsUrl() + "icons/npc_dialog/", sign,
+                                launcher::URI::MOVIE_SUFFIX);
+}
+
+}  // namespace
+
+NPCDialogView::NPCDialogView() = default;
+NPCDialogView::~NPCDialogView() = default;
+
+void NPCDialogView::show() {
+  if (npcId == NPCType::FAMILY_GUARD) {
+    drawWhenLoaded();
+    return;
+  }
+  if (!m_eventList) {
+    m_eventList = core::DataListener(
+        platform::whileAlive(this, [](NPCDialogView& self) { self.onEventList(); }));
+  }
+  _data->call(Mod_Npc::ShowEventList, m_eventList, {npcId}, false);
+}
+
+void NPCDialogView::close() {
+  if (_popupLayer != nullptr) _popupLayer->closeView(*this);
+  _view->triggerDelayed({core::DelayType::LevelUp});
+}
+
+void NPCDialogView::onEventList() {
+  // A late answer for an NPC talked to before draws nothing.
+  if (_data->npc()->_npcId == npcId) drawWhenLoaded();
+}
+
+void NPCDialogView::drawWhenLoaded() {
+  if (_view->hasResource(NPCDialog::ASSET)) {
+    draw();
+  } else {
+    loadAssets(
+        NPCDialog::ASSET, [this] { draw(); }, NPCDialogViewLang::LoadInfo());
+  }
+}
+
+void NPCDialogView::draw() {
+  if (!m_dialog) {
+    m_dialog = core::Layout::getInstance().createLayoutObject<NPCDialog>();
+    _ui = std::static_pointer_cast<core::BaseSpritePane>(m_dialog);
+    m_dialog->setOnAccept([this](int questId) { onAccept(questId); });
+    m_dialog->setOnClose([this] { close(); });
+    m_dialog->setOnComplete([this](int questId) { onComplete(questId); });
+    m_dialog->setOnFeature([this](const NpcData::Event& event) { onFeature(event); });
+  }
+  const bool guardian = npcId == NPCType::FAMILY_GUARD;
+  m_dialog->setNpcId(npcId);
+  m_dialog->setData(guardian ? std::vector<NpcData::EventPtr>{} : _data->npc()->getNpcEventList());
+  _view->guide()->closeNpcTip(npcId);
+  if (guardian) {
+    m_dialog->setNpcName(npcName);
+    m_dialog->setNpcMsg(GUARDIAN_GREETING);
+  } else {
+    const NPCType::Npc& npc = NPCType::getNpc(npcId);
+    m_dialog->setNpcName(npc.field("funcName"));
+    m_dialog->setNpcMsg(npc.field("dialog"));
+    npcSign = npc.field("Head");
+  }
+  m_dialog->setNpcIcon(portraitUrl(npcSign));
+  if (m_refresh) {
+    m_refresh = false;
+    if (_data->npc()->hasQuestToDO()) {
+      open();
+      m_dialog->show();
+    } else if (inStage()) {
+      close();
+    }
+    return;
+  }
+  open();
+  m_dialog->show();
+  _view->guide()->showDelayTip(*this);
+}
+
+void NPCDialogView::open() {
+  if (!inStage()) _popupLayer->addView(self(), m_dialog->content());
+}
+
+void NPCDialogView::refresh() {
+  m_refresh = true;
+  show();
+}
+
+void NPCDialogView::onAccept(int questId) {
+  m_currentQuest = questId;
+  QuestRequests::accept(
+      *_data, npcId, questId,
+      platform::whileAlive(this, [questId](NPCDialogView& self) { self.accepted(questId); }));
+}
+
+void NPCDialogView::accepted(int questId) {
+  refresh();
+  if (WayFindingLink::followUp(questId, QuestType::getQuest(questId)) ==
+      WayFindingLink::FollowUp::OpenQiShu) {
+    hud::FunctionType::open(hud::FunctionType::QiShu);
+    _view->toolbar()->triggerOpenFunction();
+  }
+  _view->townMap()->showQuestAdd();
+}
+
+void NPCDialogView::onComplete(int questId) {
+  m_currentQuest = questId;
+  QuestRequests::submit(*_data, npcId, questId, platform::whileAlive(this, [](NPCDialogView& self) {
+    self._view->townMap()->showQuestOk();
+  }));
+  refresh();
+}
+
+void NPCDialogView::onFeature(const NpcData::Event& event) {
+  using Service = void (NPCDialogView::*)(const NpcData::Event&);
+  static const std::map<int, Service> kServices{
+      {NpcData::EVENT_SHOP, &NPCDialogView::openShop},
+      {NpcData::EVENT_RANDOM_SHOP, &NPCDialogView::openShop},
+      {NpcData::EVENT_STORAGE, &NPCDialogView::openWareHouse},
+      {NpcData::EVENT_MINGPAI, &NPCDialogView::fateCardTip},
+      {NpcData::EVENT_NEWPLAYERKEY, &NPCDialogView::openKeys},
+      {NpcData::EVENT_FAMILY_SIGN, &NPCDialogView::familyOperate},
+      {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::familyOperate},
+      {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::familyOperate},
+  };
+  const auto service = kServices.find(event.EventType);
+  if (service != kServices.end()) (this->*service->second)(event);
+  close();
+}
+
+void NPCDialogView::openShop(const NpcData::Event& event) {
+  const auto shop = _view->shop();
+  shop->npcId = npcId;
+  shop->shopId = event.Id;
+  shop->show();
+  _data->call(Mod_Npc::OpenShop, {}, {npcId, event.Id, event.EventType});
+}
+
+void NPCDialogView::openWareHouse(const NpcData::Event&) {
+  _data->npc()->_npcId = npcId;
+  _view->wareHouse()->show();
+}
+
+void NPCDialogView::fateCardTip(const NpcData::Event&) { _view->showTip(FATE_CARD_TIP); }
+
+void NPCDialogView::openKeys(const NpcData::Event&) {
+  _data->npc()->_npcId = npcId;
+  _view->keys()->show();
+}
+
+void NPCDialogView::familyOperate(const NpcData::Event& event) {
+  _data->call(Mod_Npc::FamilyOperate, {}, {npcId, event.Id, event.EventType}, false);
+}
+
+}  // namespace town
+
+namespace core {
+
+std::shared_ptr<town::NPCDialogView> View::npcDialog() {
+  return createObject<town::NPCDialogView>();
+}
+
+}  // namespace core
