@@ -53,15 +53,16 @@ class DevServerRun {
   std::filesystem::path logFile() const { return dir / "devserver.log"; }
   std::string log() const { return readFile(logFile()); }
 
-  // Starts the server; false (the server's first line in `ports`) when it did not say where
-  // it listens.
-  bool start() {
-    const std::vector<std::string> args{"--http-port", "0",
-                                        "--game-port", "0",
-                                        "--resources", VORN_ASSET_DIR,
-                                        "--db",        accounts().string(),
-                                        "--log",       logFile().string(),
-                                        "--settings",  VORN_DEV_SETTINGS};
+  // Starts the server with further options of its own; false (the server's first line in
+  // `ports`) when it did not say where it listens.
+  bool start(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args{"--http-port", "0",
+                                  "--game-port", "0",
+                                  "--resources", VORN_ASSET_DIR,
+                                  "--db",        accounts().string(),
+                                  "--log",       logFile().string(),
+                                  "--settings",  VORN_DEV_SETTINGS};
+    args.insert(args.end(), options.begin(), options.end());
     server.emplace(VORN_DEVSERVER_EXE, args);
     ports = server->firstLine();
     return std::sscanf(ports.c_str(), "http=%u game=%u", &http, &game) == 2;
