@@ -26,6 +26,8 @@ void OtherHeadView::show() {
 
 namespace core {
 
-std::shared_ptr<role::OtherHeadView> View::otherHead() { return createObject<role::OtherHeadView>(); }
+std::shared_ptr<role::OtherHeadView> View::otherHead() {
+  return createObject<role::OtherHeadView>();
+}
 
 }  // namespace core

@@ -166,8 +166,9 @@ class ToolbarView : public core::SubView {
   platform::ListenerScope m_idleTimer;
   platform::ListenerScope m_menuTimers;  // the pending player menus
   platform::ListenerScope m_itemTimers;  // the pending item and pet tips
-  std::vector<std::shared_ptr<ItemTip>> m_itemTips;  // the gain texts in motion
-  platform::ListenerScope m_itemEffects;             // the pending ends of the icon flights
+  // The gain texts in motion, and the pending ends of the icon flights.
+  std::vector<std::shared_ptr<ItemTip>> m_itemTips;
+  platform::ListenerScope m_itemEffects;
   std::shared_ptr<ui::Menu> m_playerMenu;
   core::DataListener m_detailListener;
   core::DataListener m_linkListener;

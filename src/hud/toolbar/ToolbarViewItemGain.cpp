@@ -1,9 +1,8 @@
 // The HUD's item-gain effects: the gain text over the middle of the stage and the icon's
 // flight into the bag button.
-#include "hud/toolbar/ToolbarView.h"
-
 #include "core/Structure.h"
 #include "core/utils/FilterUtils.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/Event.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Sprite.h"
@@ -59,14 +58,11 @@ void ToolbarView::playItemTip(const std::string& html) {
       },
       platform::easing::none, 0, 3 * kStepMs, 3 * kStepMs, platform::Tween::Unit::Milliseconds);
   ItemTip* finished = tip.get();
-  tip->listeners.listen(*tip->motion, platform::Tween::MOTION_FINISH,
-                        [this, finished](platform::Event&) {
-                          if (const auto parent = finished->field->parent())
-                            parent->removeChild(finished->field);
-                          std::erase_if(m_itemTips, [finished](const auto& held) {
-                            return held.get() == finished;
-                          });
-                        });
+  tip->listeners.listen(
+      *tip->motion, platform::Tween::MOTION_FINISH, [this, finished](platform::Event&) {
+        if (const auto parent = finished->field->parent()) parent->removeChild(finished->field);
+        std::erase_if(m_itemTips, [finished](const auto& held) { return held.get() == finished; });
+      });
   m_itemTips.push_back(std::move(tip));
 }
 

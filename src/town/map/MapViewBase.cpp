@@ -128,7 +128,9 @@ void MapViewBase::closePractice(bool send) { meditation().closePractice(send); }
 
 void MapViewBase::onCancelPractice() { meditation().onCancelPractice(); }
 
-void MapViewBase::onSpeedPractice(int flag, int units) { meditation().onSpeedPractice(flag, units); }
+void MapViewBase::onSpeedPractice(int flag, int units) {
+  meditation().onSpeedPractice(flag, units);
+}
 
 const core::DataListener& MapViewBase::getPracticeDataCallback() {
   return meditation().getPracticeDataCallback();

@@ -1,23 +1,21 @@
 // The scene view base's notices and hooks, set up when a scene is built: item-gain notices,
 // queue effects, the world-boss activity light, the tutorial's item-get panel, the
 // full-screen hint, and the taps on players.
-#include "town/map/MapViewBase.h"
-
 #include <charconv>
 #include <deque>
 #include <string_view>
 
+#include "activity/ActivitiesView.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerInfo.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"
-#include "activity/ActivitiesView.h"
-#include "core/mvc/registry/Controller.h"
 #include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
 #include "hud/GuideData.h"
@@ -33,6 +31,7 @@
 #include "shell/processtips/ProcessTipsView.h"
 #include "timedevent/Mod_Boss.h"
 #include "timedevent/WorldBossMapController.h"
+#include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 
 namespace town {
@@ -142,8 +141,8 @@ void MapViewBase::nextItemTip() {
   gains.erase(gains.begin());
   const auto toolbar = _view->toolbar();
   toolbar->playItemTip(itemGainText(gain));
-  toolbar->playItemGetEffect(gain.icon,
-                             platform::whileAlive(this, [](MapViewBase& self) { self.nextItemTip(); }));
+  toolbar->playItemGetEffect(
+      gain.icon, platform::whileAlive(this, [](MapViewBase& self) { self.nextItemTip(); }));
 }
 
 void MapViewBase::playQueueEffects() {
@@ -184,8 +183,7 @@ void MapViewBase::showItemGetPanel() {
   _structure->popupLayer()->addMask(true, kItemGetMaskAlpha);
 }
 
-void MapViewBase::onMapClick(const std::shared_ptr<character::PlayerInfo>& record, double,
-                             double) {
+void MapViewBase::onMapClick(const std::shared_ptr<character::PlayerInfo>& record, double, double) {
   const auto card = _view->otherHead();
   card->_playerInfo = record;
   card->show();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
+#include "activity/ActivitiesView.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerInfo.h"
 #include "core/Structure.h"
@@ -18,13 +19,14 @@
 #include "hud/Mod_GuideTip.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemData.h"
-#include "activity/ActivitiesView.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "role/OtherHeadView.h"
 #include "scene/ItemGetPanel.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
+#include "scene/Practice.h"
+#include "shell/alert/AlertView.h"
 #include "timedevent/Mod_Boss.h"
 #include "timedevent/WorldBossMapController.h"
 #include "town/map/TownMap.h"
@@ -73,6 +75,26 @@ class MapViewBaseHooksTest : public testing::TownFixture {
   }
 };
 
+TEST_F(MapViewBaseHooksTest, TheMeditationUpdateDrawsThePanelWhoseCloseStandsThePlayerUp) {
+  enter(1);
+  player()->avatarInfo->state = character::PlayerInfo::SEAT;
+  platform::ByteArray update = littleEndian();
+  update.writeUnsignedInt(3600);
+  update.writeUnsignedInt(90);
+  const auto& panel = scene::MapSprite::practice();
+  push(141, update, [&] { return panel->content()->parent() != nullptr; });
+  EXPECT_EQ(player()->avatarInfo->practice, Mod_Town::ON_PRACTICE);
+  EXPECT_NE(panel->parent(), nullptr) << "on the scene's top layer";
+
+  panel->onClose();
+  EXPECT_EQ(player()->avatarInfo->state, character::PlayerInfo::STAND);
+  EXPECT_EQ(player()->avatarInfo->practice, Mod_Town::OFF_PRACTICE);
+  EXPECT_EQ(sentSoFar(), practiceRequest(1));
+  panel->onSpeed(1, 0);
+  EXPECT_TRUE(view->alert()->boxVisible())
+      << "the finish-now question, at a price of 0 for no unit left";
+}
+
 TEST_F(MapViewBaseHooksTest, GainsWaitWhileTheSceneIsCoveredAndThenPlayOneAfterAnother) {
   gain("before the scene", 1);
   enter(1);
@@ -107,7 +129,8 @@ TEST_F(MapViewBaseHooksTest, TheGainTextIsGreyWithTheNameInItsColourUnderlined) 
   EXPECT_NE(html.find("#999999"), std::string::npos) << html;
   EXPECT_NE(html.find("#ff6600"), std::string::npos) << html;
   EXPECT_NE(html.find("<u>"), std::string::npos) << html;
-  EXPECT_EQ(field->x(), (scene::MapStatic::stageW() - static_cast<int>(field->textWidth()) - 4) >> 1);
+  EXPECT_EQ(field->x(),
+            (scene::MapStatic::stageW() - static_cast<int>(field->textWidth()) - 4) >> 1);
 }
 
 // The figure's building and research effects show nothing yet, so the test follows the marks

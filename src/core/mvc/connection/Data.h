@@ -37,7 +37,7 @@ class GuideData;
 namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
-}
+}  // namespace timedevent
 namespace core {
 
 class TimeData;
