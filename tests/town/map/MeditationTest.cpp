@@ -9,6 +9,7 @@
 #include "character/PlayerInfo.h"
 #include "core/OperatorResult.h"
 #include "core/Structure.h"
+#include "core/mvc/window/PlaceholderView.h"
 #include "core/utils/LangManager.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
@@ -19,6 +20,11 @@
 #include "town/map/Meditation.h"
 #include "town/map/MeditationScene.h"
 #include "town/screen/ScreenView.h"
+
+namespace town {
+// A battle window: the view root asks whether "war" is on screen.
+class WarView : public core::PlaceholderView {};
+}  // namespace town
 
 namespace {
 
@@ -131,6 +137,14 @@ TEST_F(MeditationTest, StartingIsRefusedBelowTheLevelOffScreenAndWhileWalking) {
   ASSERT_EQ(tips.size(), 2u);
   EXPECT_TRUE(tipShown(0, "等级不足"));
   EXPECT_TRUE(tipShown(1, "移动中不能打坐休息"));
+}
+
+TEST_F(MeditationTest, WalkingIntoABattleStillStartsMeditation) {
+  view->getView<town::WarView>()->show();
+  scene.walking = true;
+  meditation.startPractice();
+  EXPECT_EQ(sentBefore(systemSetting(0)), practice(0));
+  EXPECT_TRUE(tips.empty());
 }
 
 TEST_F(MeditationTest, StartSendsCodeZeroAndASeatedPlayerStandsUp) {
