@@ -19,6 +19,7 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/core/ByteArray.h"
 #include "progress/HeLuoData.h"
+#include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "town/TaskData.h"
 
@@ -97,7 +98,8 @@ const std::map<std::int32_t, Reaction>& reactions() {
          auto toolbar = view->toolbar();
          view->alert()->confirmYesOrNo("您连续打坐时间已满2小时，是否继续打坐?", "", "",
                                        [toolbar](unsigned button) {
-                                         if (button == 0) toolbar->onPractice();
+                                         if (button == shell::AlertButtonType::Yes)
+                                           toolbar->onPractice();
                                        });
          return false;
        }},

@@ -12,6 +12,7 @@
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
 #include "timedevent/MengYanData.h"
+#include "timedevent/WorldBossMapData.h"
 #include "town/MapData.h"
 #include "town/NpcData.h"
 #include "town/TaskData.h"
@@ -31,6 +32,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
+      {"worldBossMap", [](Data& data) -> SuperSubBasePtr { return data.worldBossMap(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
       {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},

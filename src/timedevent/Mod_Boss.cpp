@@ -1,14 +1,22 @@
 #include "timedevent/Mod_Boss.h"
 
 #include "core/mvc/connection/Data.h"
+#include "timedevent/WorldBossMapData.h"
 
 namespace timedevent {
 
 const core::ActionList& Mod_Boss::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list = {
+      {"ACTIVITY_SWITCH", &ACTIVITY_SWITCH},
+  };
   return list;
 }
 
-void Mod_Boss::registerHandlers(core::Data&) {}
+void Mod_Boss::registerHandlers(core::Data& data) {
+  const auto boss = data.worldBossMap();
+  data.registerDataCallback(ACTIVITY_SWITCH, [boss](const core::Reply& reply) {
+    if (reply.values) boss->activitySwitch(*reply.values);
+  });
+}
 
 }  // namespace timedevent

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/DataUtils.h"
 
 namespace core {
 class Data;
@@ -13,6 +14,14 @@ class Mod_Boss {
  public:
   static constexpr const char* NAME = "Mod_Boss";
   static constexpr int MODULE = 10;
+
+  // Push 925: the world-boss event opens (1) or closes, with its boss scene's id.
+  static inline const core::ActionRecord ACTIVITY_SWITCH{
+      .protocol_req = -1,
+      .protocol_res = 925,
+      .module = MODULE,
+      .action = 20,
+      .response = {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

@@ -137,7 +137,7 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
   }
   std::shared_ptr<ToolBar> layout() { return std::dynamic_pointer_cast<ToolBar>(hud()->layout()); }
   std::shared_ptr<RecordingMap> enterScene() {
-    auto map = std::make_shared<RecordingMap>();
+    auto map = view->getView<RecordingMap>();
     view->screen()->currentMap(map);
     return map;
   }

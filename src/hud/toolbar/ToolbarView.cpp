@@ -21,7 +21,6 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
-#include "core/utils/LangManager.h"
 #include "formation/DeployView.h"
 #include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
@@ -57,12 +56,6 @@ namespace hud {
 
 namespace {
 
-// The practice request's codes.
-constexpr int kStartPractice = 0;
-constexpr int kInterruptPractice = 1;
-// The level-too-low text and the plain tip kind.
-constexpr int kLevelNotEnoughText = 700;
-constexpr int kTipKind = 5;
 constexpr int kSuccessTipKind = 2;
 // Gain notice colours.
 constexpr std::uint32_t kExpColour = 0x00FF00;
@@ -335,24 +328,10 @@ void ToolbarView::sceneEntered(int type) {
 }
 
 void ToolbarView::onPractice() {
-  const auto player = _ctrl->playerCtrl();
-  if (player->level() < FunctionType::PRACTICE_LEVEL_LIMIT) {
-    _view->showTip(core::LangManager::Text(kLevelNotEnoughText));
-    return;
+  if (const auto& map = _view->screen()->currentMap()) {
+    map->initPractice();
+    map->startPractice();
   }
-  const auto info = player->playerInfo();
-  if (!info) return;
-  if (info->state == character::PlayerInfo::SEAT) {
-    info->state = character::PlayerInfo::STAND;
-    info->practice = town::Mod_Town::OFF_PRACTICE;
-    _data->call(character::Mod_Player::START_PRACTICE, {}, {core::Value(kInterruptPractice)});
-    return;
-  }
-  if (info->state == character::PlayerInfo::RUN) {
-    _view->showTip("移动中不能打坐休息", "", kTipKind);
-    return;
-  }
-  _data->call(character::Mod_Player::START_PRACTICE, {}, {core::Value(kStartPractice)}, false);
 }
 
 void ToolbarView::buyPower() {

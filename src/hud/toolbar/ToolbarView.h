@@ -65,6 +65,11 @@ class ToolbarView : public core::SubView {
   void updatePlayerData();
   // Shows the cached gain notices, in order.
   void playNextRoleAttrTip();
+  // --- Item gains (ToolbarViewItemGain.cpp)
+  // The gain text over the middle of the stage on the tip layer: in, a pause, out.
+  void playItemTip(const std::string& html);
+  // Runs doNext once the gained item's icon has reached the bag button.
+  void playItemGetEffect(const std::string& icon, std::function<void()> doNext);
   const std::vector<GainNotice>& gainCache() const { return m_gainCache; }
 
   // Asks the server to mute (true) or unmute the player's sound; the local sound follows the
@@ -77,8 +82,8 @@ class ToolbarView : public core::SubView {
   // The scene switch's settings of the HUD before and after the town's delayed actions.
   void sceneEntering(int type);
   void sceneEntered(int type);
-  // The practice action: below the practice level a tip; seated, the player stands up;
-  // walking, a tip; otherwise the server is asked to start practising.
+  // The meditation action: the current scene view's meditation start, which stands a seated
+  // player up.
   void onPractice();
   // The bag-full and crop-ripe marks of the HUD.
   void packageFull(bool value) { m_packageFull = value; }
@@ -148,6 +153,8 @@ class ToolbarView : public core::SubView {
   platform::Application* application() const;
   platform::Loop& loop() const;
 
+  struct ItemTip;
+
   std::shared_ptr<IToolbar> m_layout;
   platform::SpritePtr m_holder;  // the container before init
   bool m_packageFull = false;
@@ -159,6 +166,9 @@ class ToolbarView : public core::SubView {
   platform::ListenerScope m_idleTimer;
   platform::ListenerScope m_menuTimers;  // the pending player menus
   platform::ListenerScope m_itemTimers;  // the pending item and pet tips
+  // The gain texts in motion, and the pending ends of the icon flights.
+  std::vector<std::shared_ptr<ItemTip>> m_itemTips;
+  platform::ListenerScope m_itemEffects;
   std::shared_ptr<ui::Menu> m_playerMenu;
   core::DataListener m_detailListener;
   core::DataListener m_linkListener;

@@ -18,13 +18,16 @@
 #include "platform/core/WhileAlive.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "role/OtherHeadView.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
+#include "shell/tip/Tip.h"
 #include "town/MapController.h"
 #include "town/Mod_Town.h"
+#include "town/map/Meditation.h"
 
 namespace town {
 
@@ -32,6 +35,7 @@ namespace {
 
 struct SceneState {
   int state = MapViewBase::TOWN;
+  bool tipFullScreen = false;
 };
 
 constexpr const char* kRefused = "你无法进入该场景";
@@ -52,6 +56,10 @@ MapViewBase::MapViewBase() : _content(std::make_shared<platform::Sprite>()) {}
 MapViewBase::~MapViewBase() = default;
 
 int& MapViewBase::state() { return core::RunContext::current().get<SceneState>().state; }
+
+bool& MapViewBase::tipFullScreen() {
+  return core::RunContext::current().get<SceneState>().tipFullScreen;
+}
 
 const std::string& MapViewBase::loadTip(std::int64_t clockMs) {
   static const std::array<std::string, LOAD_TIP_COUNT> tips = {
@@ -105,7 +113,38 @@ void MapViewBase::reposition() {
   if (inStage() && _map) _map->reposition();
 }
 
-void MapViewBase::stopPractice() { closePractice(true); }
+Meditation& MapViewBase::meditation() {
+  if (!m_meditation) m_meditation = std::make_unique<Meditation>(*this, *_view, *_data, *_ctrl);
+  return *m_meditation;
+}
+
+void MapViewBase::initPractice() { meditation().initPractice(); }
+
+void MapViewBase::startPractice() { meditation().startPractice(); }
+
+void MapViewBase::stopPractice() { meditation().stopPractice(); }
+
+void MapViewBase::closePractice(bool send) { meditation().closePractice(send); }
+
+void MapViewBase::onCancelPractice() { meditation().onCancelPractice(); }
+
+void MapViewBase::onSpeedPractice(int flag, int units) {
+  meditation().onSpeedPractice(flag, units);
+}
+
+const core::DataListener& MapViewBase::getPracticeDataCallback() {
+  return meditation().getPracticeDataCallback();
+}
+
+bool MapViewBase::playerWalking() const { return _map && _map->inMove(); }
+
+void MapViewBase::updatePracticePanel() {
+  if (_map) _map->updatePracticePanel();
+}
+
+void MapViewBase::removeSpeedTip() {
+  if (_map) shell::Tip::getInstance().removeTarget(_map->practiceBtnSpeed1());
+}
 
 void MapViewBase::prepareEnterTown(int townId, bool fromWar) {
   _inMap = false;
@@ -169,8 +208,11 @@ void MapViewBase::enterMapComplete() {
   m_entryTimeout.clear();
   if (_map) {
     _map->onCancelPractice(
-        platform::whileAlive(this, [](MapViewBase& self) { self.closePractice(true); }));
+        platform::whileAlive(this, [](MapViewBase& self) { self.onCancelPractice(); }));
+    _map->onSpeed(platform::whileAlive(
+        this, [](MapViewBase& self, int flag, int units) { self.onSpeedPractice(flag, units); }));
   }
+  setUpSceneHooks();
 }
 
 void MapViewBase::startEntryTimeout() {
@@ -232,17 +274,6 @@ void MapViewBase::getPlayers() {
   ctrl->entownList({});
 }
 
-void MapViewBase::closePractice(bool send) {
-  const auto own = ctrlPlayer()->playerInfo();
-  if (!own) return;
-  if (own->practice != Mod_Town::ON_PRACTICE && own->state != character::PlayerInfo::SEAT) return;
-  own->state = character::PlayerInfo::STAND;
-  own->practice = Mod_Town::OFF_PRACTICE;
-  own->practiceExp = 0;
-  if (_map) _map->updatePracticePanel();
-  if (send) _data->call(character::Mod_Player::START_PRACTICE, {}, {1});
-}
-
 void MapViewBase::checkBoxSelect(const std::string& key, const std::string& message,
                                  std::function<void()> callback) {
   const auto remembered = _view->getCookie(key);
@@ -264,7 +295,9 @@ void MapViewBase::clear() {
   m_entryTimeout.clear();
   if (_structure != nullptr) _structure->popupLayer()->closeAll();
   ctrlMap()->clearPlayer();
+  _view->otherHead()->close();
   launcher::SoundManager::playBgSound("");
+  removeSceneListeners();
   if (_map) _map->clear();
   if (const auto parent = _content->parent()) parent->removeChild(_content);
 }

@@ -5,16 +5,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
+#include "town/map/MeditationScene.h"
 
 namespace character {
 class PlayerController;
 struct PlayerInfo;
 }  // namespace character
+namespace core {
+struct ActionRecord;
+}
 namespace scene {
 class MapSprite;
 }
@@ -22,13 +28,15 @@ class MapSprite;
 namespace town {
 
 class MapController;
+class Meditation;
 
 // The base of every scene view (town, mission, world boss, family war): the town-entry exchange
 // with the server, the own walk relayed one Move_To per path segment, the other players kept in
 // step from the scene player store, forwarding of effects to the scene while the view is on
 // screen, the remembered yes/no question and leaving the scene. A scene view is placed by the
-// scene host under the HUD, never opened as a window.
-class MapViewBase : public core::SubView {
+// scene host under the HUD, never opened as a window. Meditation runs in whichever scene view
+// is current.
+class MapViewBase : public core::SubView, public MeditationScene {
  public:
   // Scene kinds, as mapSwitched reports them.
   static constexpr int TOWN = 0;
@@ -46,6 +54,8 @@ class MapViewBase : public core::SubView {
   static int& state();
   // The loading tip for that clock time (ms): tip number time modulo 10.
   static const std::string& loadTip(std::int64_t clockMs);
+  // The full-screen hint was given in this run.
+  static bool& tipFullScreen();
 
   // Takes the view's scene object from the scene factory; the scene host calls it once.
   virtual void init() = 0;
@@ -69,14 +79,25 @@ class MapViewBase : public core::SubView {
   void showQuestAdd();
   void showFollow(const std::string& guid, int roleId);
   void reposition();
-  // Stands the player up and tells the server.
+  // --- Meditation (Meditation.h); the HUD's meditation action and idle meditation call
+  // initPractice, then startPractice
+  virtual void initPractice();
+  virtual void startPractice();
+  // Stands the player up and tells the server; other activities call it before they start.
   void stopPractice();
-  // Readies the meditation panel and sits the player down; the HUD's idle meditation calls
-  // them.
-  virtual void initPractice() {}
-  virtual void startPractice() {}
+  // The listener of the meditation update while a scene stands.
+  const core::DataListener& getPracticeDataCallback();
+  // What meditation asks of the scene view.
+  bool playerWalking() const override;
+  void updatePracticePanel() override;
+  void removeSpeedTip() override;
+  // --- Scene notices and hooks (MapViewBaseHooks.cpp)
+  // Whether item-gain notices play now; windows that cover the scene turn it off while they
+  // are open. Turning it on plays what waited, and the HUD's waiting gain texts.
   bool showItemTip() const { return _showItemTip; }
-  void showItemTip(bool value) { _showItemTip = value; }
+  void showItemTip(bool value);
+  // The item-gain chain is idle.
+  bool itemTipFree() const { return _free; }
 
   // Listener of the entry reply; each scene view answers it.
   virtual void prepareEnterTownCallback() {}
@@ -99,7 +120,8 @@ class MapViewBase : public core::SubView {
   virtual void enterTown();
   // Listener of reply 104; each scene view hands arrivals to its scene.
   virtual void RequestBaseAttrCallback(bool) {}
-  // The scene is built: the meditation panel's callbacks are set and the entry time-out ends.
+  // The scene is built: the entry time-out ends, the meditation panel's callbacks are set and
+  // the scene's notices and hooks are set up.
   virtual void enterMapComplete();
   // Keeps the scene object and has it report each walk leg to moveTo; init calls it.
   void setMap(std::shared_ptr<scene::MapSprite> map);
@@ -114,8 +136,14 @@ class MapViewBase : public core::SubView {
   void removePlayer();
   // Hands the waiting arrivals to the scene; the scene stands from here.
   void getPlayers();
+  // A tap on another player (record) or on the ground (none): the head card takes it.
+  void onMapClick(const std::shared_ptr<character::PlayerInfo>& record, double stageX,
+                  double stageY);
   // Ends meditation on the client and, with send, tells the server.
   void closePractice(bool send);
+  // The meditation panel's close and finish-now buttons.
+  void onCancelPractice();
+  void onSpeedPractice(int flag, int units);
   // Runs the callback at once when the key remembers a Yes; otherwise asks with a
   // do-not-ask-again tick, which a Yes writes under the key.
   void checkBoxSelect(const std::string& key, const std::string& message,
@@ -127,16 +155,29 @@ class MapViewBase : public core::SubView {
   std::shared_ptr<character::PlayerInfo> _playerInfo;
   bool _inMap = false;
   bool _showItemTip = true;
+  bool _free = true;
 
  private:
   void startEntryTimeout();
   void onEntryTimeout();
+  Meditation& meditation();
+  // The hooks of the scene build, and the removal of their listeners.
+  void setUpSceneHooks();
+  void removeSceneListeners();
+  void wakeItemTip();
+  void nextItemTip();
+  void playQueueEffects();
+  void lightActivity();
+  void showItemGetPanel();
 
   core::DataListener m_enterListener;
   core::DataListener m_baseAttrListener;
   core::DataListener m_moveListener;
   core::DataListener m_removeListener;
   platform::ListenerScope m_entryTimeout;
+  std::unique_ptr<Meditation> m_meditation;  // made at its first use, over the roots
+  // The listeners of the scene build, each with its record, until clear.
+  std::vector<std::pair<const core::ActionRecord*, core::DataListener>> m_sceneListeners;
 };
 
 }  // namespace town

@@ -159,6 +159,9 @@ void TownMapView::buildTown() {
       this, [](TownMapView& self, const std::shared_ptr<scene::PortalInfo>& portal) {
         self.onPortal(portal);
       }));
+  m_town->onMapClick(platform::whileAlive(
+      this, [](TownMapView& self, const std::shared_ptr<character::PlayerInfo>& record, double x,
+               double y) { self.onMapClick(record, x, y); }));
   m_town->onUpdateXY(platform::whileAlive(this, [](TownMapView& self, int x, int y) {
     self.m_guideLayer->setX(-x);
     self.m_guideLayer->setY(-y);

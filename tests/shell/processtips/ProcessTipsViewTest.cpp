@@ -17,7 +17,9 @@
 #include "town/Mod_Town.h"
 #include "town/NPCType.h"
 #include "town/TownType.h"
+#include "town/map/MapViewBase.h"
 #include "town/map/TownMapView.h"
+#include "town/screen/ScreenView.h"
 
 namespace shell {
 namespace {
@@ -31,6 +33,14 @@ class MissionMapView : public core::SubView {
   void show() override {}
   void close() override {}
   void clear() override {}
+};
+
+// A scene view that counts the meditation starts asked of it.
+class PracticeProbe : public town::MapViewBase {
+ public:
+  void init() override {}
+  void startPractice() override { ++starts; }
+  int starts = 0;
 };
 
 constexpr const char* kConfig = R"(<Config>
@@ -359,19 +369,18 @@ TEST_F(ProcessTipsViewTest, ActionPointActionPractisesOnlyWhenNotPractisingOrSea
       {character::PlayerInfo::SEAT, town::Mod_Town::OFF_PRACTICE, false},
   };
   installIcon("ActionPoint");
+  const auto scene = view->getView<PracticeProbe>();
+  view->screen()->currentMap(scene);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state * 10 + c.practice);
-    tips.clear();
+    const int before = scene->starts;
     player().avatarInfo->state = c.state;
     player().avatarInfo->practice = c.practice;
     tips_()->open(Kind::ActionPoint);
     ASSERT_TRUE(waitForTitle("体力耗尽"));
     tapAction();
-    // A walking player is told that practice cannot start now: the HUD's practice action ran.
-    ASSERT_EQ(tips.size(), c.practises ? 1u : 0u);
-    if (c.practises) {
-      EXPECT_NE(tips.front().find("移动中不能打坐休息"), std::string::npos);
-    }
+    // The HUD's meditation action started meditation in the current scene view.
+    EXPECT_EQ(scene->starts - before, c.practises ? 1 : 0);
   }
 }
 

@@ -36,7 +36,8 @@ class GuideData;
 
 namespace timedevent {
 class MengYanData;
-}
+class WorldBossMapData;
+}  // namespace timedevent
 namespace core {
 
 class TimeData;
@@ -84,6 +85,7 @@ class Data : public DataBase {
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<hud::GuideData> guide();
   std::shared_ptr<timedevent::MengYanData> mengYan();
+  std::shared_ptr<timedevent::WorldBossMapData> worldBossMap();
   std::shared_ptr<character::PetData> Pet();
   std::shared_ptr<town::MapData> map();
   std::shared_ptr<town::TaskData> task();

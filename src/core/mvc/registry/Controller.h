@@ -23,6 +23,9 @@ namespace hud {
 class GuideController;
 class QueueController;
 }  // namespace hud
+namespace timedevent {
+class WorldBossMapController;
+}
 
 namespace core {
 
@@ -42,6 +45,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<town::NpcController> npcCtrl();
   std::shared_ptr<hud::QueueController> queueCtrl();
   std::shared_ptr<hud::GuideController> guideCtrl();
+  std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
 };
 
 }  // namespace core

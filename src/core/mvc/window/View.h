@@ -85,6 +85,9 @@ namespace activity {
 class ActiveShopView;
 class ActivitiesView;
 }
+namespace role {
+class OtherHeadView;
+}
 
 namespace core {
 
@@ -143,6 +146,7 @@ class View : public ViewBase {
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
+  std::shared_ptr<role::OtherHeadView> otherHead();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
