@@ -48,8 +48,11 @@
 #include "shell/tip/Tip.h"
 #include "shell/tip/TipView.h"
 #include "town/Mod_Town.h"
+#include "town/TaskData.h"
 #include "town/ViewNames.h"
 #include "town/map/MapViewBase.h"
+#include "town/quest/QuestPhoneView.h"
+#include "town/quest/QuestView.h"
 #include "town/screen/ScreenView.h"
 #include "ui/Menu.h"
 
@@ -167,6 +170,8 @@ void ToolbarView::wireLayout() {
   m_layout->on(FunctionType::Practice, [this] { onPractice(); });
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
+  m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
+  m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   // Function-bar buttons that toggle their window.
   const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
       {FunctionType::Pack, [this] { return _view->pack(); }},
@@ -431,6 +436,17 @@ void ToolbarView::ShowQueueTargetUI(const std::string& name) {
     return;
   }
   if (const auto window = town::ViewNames::findOrTip(*_view, name)) window->switchSelf();
+}
+
+void ToolbarView::onQuestTraceBtn() {
+  const auto info = town::TaskData::getCurrTaskInfo();
+  if (info && info->isFuture != 0) {
+    _view->showTip("您的等级不足!");
+  } else if (info && !info->label.empty()) {
+    _view->Quest()->WayFinding(info->label);
+  } else {
+    _view->showTip("目前没有任务");
+  }
 }
 
 void ToolbarView::onTextLink(const std::string& text) {

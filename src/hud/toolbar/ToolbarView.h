@@ -101,6 +101,8 @@ class ToolbarView : public core::SubView {
   void onQueueOpenClick(int queueId);
   // Toggles the window of that getter name; the quiz only while today's answers are left.
   void ShowQueueTargetUI(const std::string& name);
+  // Follows the quest to follow next; without one, or while it needs a higher level, a tip.
+  void onQuestTraceBtn();
 
   // --- Function unlocks (ToolbarViewFunctionOpen.cpp)
   // The first unlock pass, once per run at the first level that is not 0: the bar buttons of
