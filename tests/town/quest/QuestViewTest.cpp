@@ -19,6 +19,7 @@
 #include "town/quest/QuestTree.h"
 #include "town/quest/QuestView.h"
 #include "town/world/WorldView.h"
+#include "ui/Image.h"
 #include "ui/ScrollBar.h"
 #include "ui/TxtComponent.h"
 
@@ -240,6 +241,30 @@ TEST_F(QuestViewTest, TheHudsTraceButtonFollowsTheQuestToFollowOrTips) {
   trace();
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_NE(tips[0].find("目前没有任务"), std::string::npos);
+}
+
+TEST_F(QuestViewTest, QuestPushesGiveTheShownTownsNpcsTheirMarks) {
+  enterTown();
+  view->toolbar()->init();
+  // The mark picture over an NPC, named after the mark; none for no mark.
+  const auto mark = [this](int npc) {
+    const auto layer = town->getNPCHeadIcon(npc);
+    for (int i = layer->numChildren() - 1; i >= 0; --i) {
+      const auto image = std::dynamic_pointer_cast<ui::Image>(layer->getChildAt(i));
+      if (image && image->url) return image->url->substr(image->url->rfind('/') + 1);
+    }
+    return std::string();
+  };
+  const std::string suffix = launcher::URI::MOVIE_SUFFIX;
+  // Quest 1, given by NPC 7 and handed in to NPC 8: to take, in progress, given up.
+  quests(507, questState({}, {}, {}));
+  EXPECT_EQ(mark(7), "0" + suffix);
+  quests(511, questRecord(1, 1, 1));
+  EXPECT_EQ(mark(7), "");
+  EXPECT_EQ(mark(8), "1" + suffix);
+  givenUp(1);
+  EXPECT_EQ(mark(7), "0" + suffix);
+  EXPECT_EQ(mark(8), "");
 }
 
 }  // namespace
