@@ -25,6 +25,19 @@ constexpr double kTreeY = 76;
 
 std::string bold(const std::string& text) { return "<b>" + text + "</b>"; }
 
+// The requirement text's links in the link style: #FFF200, underlined, size 12. The names in
+// the text are escaped, so every "<a " and "</a>" is markup.
+std::string linkStyled(std::string html) {
+  static const std::pair<std::string, std::string> styles[] = {
+      {"<a ", "<font color=\"#FFF200\" size=\"12\"><u><a "}, {"</a>", "</a></u></font>"}};
+  for (const auto& [from, to] : styles) {
+    for (auto at = html.find(from); at != std::string::npos; at = html.find(from, at + to.size())) {
+      html.replace(at, from.size(), to);
+    }
+  }
+  return html;
+}
+
 }  // namespace
 
 Quest::Quest() { setSpriteInstance("Quest"); }
@@ -147,9 +160,9 @@ void Quest::showDetail(int questId) {
   setHtml("_Title", bold(Quest_ + platform::escapeHtml(field("name"))));
   setHtml("_Description", field("desc"));
   setHtml("_ConditionTitle", bold(Requirement));
-  setHtml("_ConditionContent", TaskData::accpetNpcHTMLTextById(questId) +
-                                   TaskData::commitNpcHTMLTextById(questId) + "<br>" +
-                                   TaskData::ConditionHTMLTextById(questId));
+  setHtml("_ConditionContent", linkStyled(TaskData::accpetNpcHTMLTextById(questId) +
+                                          TaskData::commitNpcHTMLTextById(questId) + "<br>" +
+                                          TaskData::ConditionHTMLTextById(questId)));
   setHtml("_AwardTitle", bold(Award));
   setHtml("_AwardContent", TaskData::getQuestAwardById(questId));
   const bool accepted = m_currentLable == _accepted;

@@ -87,7 +87,11 @@ TEST_F(QuestViewTest, TheFirstQuestsDetailShowsAndOnlyTheRequirementAnswersLinks
   EXPECT_EQ(text("_Title"), "任务：初入江湖");
   EXPECT_EQ(text("_ConditionTitle"), "任务需求");
   EXPECT_EQ(text("_ConditionContent"), "发布任务NPC:村长 完成任务NPC:铁匠 \n送信给铁匠\n");
-  EXPECT_EQ(text("_AwardContent"), "银币 50  ");  // exp 0 shows nothing
+  const std::string condition =
+      std::dynamic_pointer_cast<platform::TextField>(window()->getChild("_ConditionContent"))
+          ->htmlText();
+  EXPECT_NE(condition.find("<u>"), std::string::npos) << condition;  // the links' style
+  EXPECT_EQ(text("_AwardContent"), "银币 50  ");                     // exp 0 shows nothing
   EXPECT_TRUE(shown("_AbortBtn"));
   EXPECT_FALSE(shown("_AcceptBtn"));
   // A mission link naming mission 0 tips; the same link in the description does nothing.
