@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "QuestLogFixture.h"
+#include "hud/functionopen/FunctionBar.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "shell/paging/PageGrid.h"
 #include "town/QuestFixture.h"
 #include "town/quest/QuestItem.h"
@@ -126,6 +128,21 @@ TEST_F(QuestPhoneViewTest, FindWayOnAQuestToHandInWalksToItsCommitNpcAndCloses) 
   tap(cell(0)->getChild("_btnOperate"));
   EXPECT_EQ(town->npcTarget(), 8);
   EXPECT_FALSE(panel()->inStage());
+}
+
+TEST_F(QuestPhoneViewTest, TheHudsQuestButtonOpensThePanelAndRefreshesItWhileOpen) {
+  quests(507, questState({questRecord(1, 1, 1)}, {}, {}));
+  view->toolbar()->init();
+  const auto button = view->toolbar()->functionBar()->getChild("_QuestBtn");
+  tap(button);
+  ASSERT_TRUE(waitFor([&] { return panel()->inStage(); }));
+  EXPECT_EQ(shownRows(), std::vector<int>{1});
+  quests(511, questRecord(5, 3, 1));
+  const auto kept = window();
+  tap(button);
+  EXPECT_EQ(window(), kept);
+  EXPECT_TRUE(panel()->inStage());
+  EXPECT_EQ(shownRows(), (std::vector<int>{1, 5}));
 }
 
 }  // namespace
