@@ -8,6 +8,9 @@ namespace mission {
 class MissionMapView : public town::MapViewBase {
  public:
   void init() override;
+  // Walks the player to the nearest monster of the scene; the scene holds none yet, so
+  // nothing moves.
+  void gotoNearMonster() {}
 };
 
 }  // namespace mission

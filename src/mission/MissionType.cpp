@@ -53,4 +53,12 @@ std::string MissionType::getMissionSign(int id, bool inWar) {
   return sign;
 }
 
+int MissionType::getTownIdByMissionId(int id) {
+  return std::atoi(getMission(id).at("mapid").c_str());
+}
+
+bool MissionType::isHeroMission(int id) {
+  return std::atoi(getMission(id).at("type").c_str()) == 2;
+}
+
 }  // namespace mission

@@ -28,6 +28,10 @@ class MissionType {
   // The mission's asset folder under "map/mission/": "JiaZu" for a mission of kind 3, else its
   // town's sign, "/" and its own url; in war "/war_icon.png" is appended.
   static std::string getMissionSign(int id, bool inWar = false);
+  // The mission's town, its `mapid`.
+  static int getTownIdByMissionId(int id);
+  // A mission of `type` 2.
+  static bool isHeroMission(int id);
 
   static inline pugi::xml_node chapters_XML;
   static inline pugi::xml_node CopySceneMonsters_XML;

@@ -175,6 +175,22 @@ class TaskData : public core::SubData {
   // without any.
   static std::optional<TraceInfo> getCurrTaskInfo();
 
+  // One row of the phone quest panel. `target` is the way-finding target of the first link of
+  // `need`; the future row (the next main quest at a higher level) has none and no `tableId`.
+  struct PhoneEntry {
+    std::string name;
+    std::string need;
+    std::string award;
+    std::string target;
+    int type = 0;  // the list: 0 accepted, 1 acceptable
+    std::int32_t tableId = 0;
+    int isFuture = 0;
+    int level = 0;
+  };
+  // The rows of list 0 (accepted) or 1 (acceptable), each list sorted in place first; a quest
+  // to hand in needs only the link to its hand-in NPC, and the future row heads list 1.
+  static std::vector<PhoneEntry> getTaskPhoneData(int list);
+
  private:
   int playerLevel() const;
 

@@ -317,3 +317,53 @@ std::optional<TaskData::TraceInfo> TaskData::getCurrTaskInfo() {
 }
 
 }  // namespace town
+
+namespace town {
+
+std::vector<TaskData::PhoneEntry> TaskData::getTaskPhoneData(int list) {
+  const auto name = [](int id) {
+    return getTypeDesById(id) + escaped(attribute(QuestType::getQuest(id), "name"));
+  };
+  const auto entry = [&name, list](int id, std::string need) {
+    PhoneEntry row;
+    row.name = name(id);
+    row.target = getTargetByStr(need);
+    row.need = std::move(need);
+    row.award = getQuestAwardById(id);
+    row.type = list;
+    row.tableId = id;
+    return row;
+  };
+  std::vector<PhoneEntry> rows;
+  if (list == 0) {
+    sortList(AcceptedList());
+    for (const auto& quest : AcceptedList()) {
+      const int id = quest->tableId;
+      const std::string commitNpc = attribute(QuestType::getQuest(id), "commitTaskNpcId");
+      rows.push_back(entry(id, quest->status == STATUS_NOT_SUBMIT
+                                   ? link(WayFindingLink::LINK_NPC, commitNpc, "(已完成)") + "<br>"
+                                   : ConditionHTMLTextById(id)));
+    }
+    return rows;
+  }
+  sortList(AcceptableList());
+  if (isFuture() && _FutureAcceptable() != -1) {
+    const int id = _FutureAcceptable();
+    PhoneEntry future;
+    future.isFuture = 1;
+    future.level = QuestType::number(QuestType::getQuest(id), "level");
+    future.name = "<font color=\"#FF0000\">" + name(id) + "(" + std::to_string(future.level) +
+                  "级可接)</font>";
+    future.need = accpetNpcHTMLTextById(id);
+    future.award = getQuestAwardById(id);
+    future.type = list;
+    rows.push_back(std::move(future));
+  }
+  for (const Record* quest : AcceptableList()) {
+    const int id = QuestType::number(*quest, "id");
+    rows.push_back(entry(id, accpetNpcHTMLTextById(id)));
+  }
+  return rows;
+}
+
+}  // namespace town

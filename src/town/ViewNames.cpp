@@ -14,6 +14,8 @@
 #include "items/WareHouseView.h"
 #include "progress/QiShuView.h"
 #include "shell/tip/TipType.h"
+#include "town/quest/QuestPhoneView.h"
+#include "town/quest/QuestView.h"
 
 namespace town {
 
@@ -34,7 +36,9 @@ const std::map<std::string, Getter>& table() {
       {"friendList", &window<&core::View::friendList>},
       {"mail", &window<&core::View::mail>},
       {"pack", &window<&core::View::pack>},
+      {"Quest", &window<&core::View::Quest>},
       {"qishu", &window<&core::View::qishu>},
+      {"questPhone", &window<&core::View::questPhone>},
       {"rank", &window<&core::View::rank>},
       {"vip", &window<&core::View::vip>},
       {"wareHouse", &window<&core::View::wareHouse>},

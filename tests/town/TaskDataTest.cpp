@@ -387,6 +387,39 @@ TEST_F(TaskDataTest, TheTraceFollowsAHandInThenAnOrdinaryQuestThenTowerAndEliteT
   EXPECT_FALSE(trace({}, {1, 2, 3, 5, 8, 12, 116}));
 }
 
+TEST_F(TaskDataTest, PhoneRowsLinkEachHandInToItsOwnNpcAndTheFutureRowHeadsTheAcceptable) {
+  // Both to hand in: each row is only the link to its own hand-in NPC, sorted main first.
+  push(507, questState({questRecord(3, 3, 2), questRecord(1, 1, 2)}, {}, {}));
+  auto rows = T::getTaskPhoneData(0);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].tableId, 1);
+  EXPECT_EQ(rows[0].name, "[主]初入江湖");
+  EXPECT_EQ(rows[0].need, R"(<a href="event:0,1">(已完成)</a><br>)");
+  EXPECT_EQ(rows[0].target, "0,1");
+  EXPECT_EQ(rows[1].need, R"(<a href="event:0,2">(已完成)</a><br>)");
+  EXPECT_EQ(rows[1].target, "0,2");
+  EXPECT_EQ(rows[1].type, 0);
+  // An acceptable quest leads to its giving NPC, whose name enters the text escaped.
+  push(507, questState({}, {}, {1, 2, 3, 12, 116}));
+  rows = T::getTaskPhoneData(1);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].isFuture, 1);
+  EXPECT_EQ(rows[0].level, 10);
+  EXPECT_EQ(rows[0].name, R"(<font color="#FF0000">[主]奇术初探(10级可接)</font>)");
+  EXPECT_EQ(rows[0].need, R"(发布任务NPC:<a href="event:0,2">铁匠</a> )");
+  EXPECT_EQ(rows[0].target, "");
+  EXPECT_EQ(rows[1].tableId, 5);
+  EXPECT_EQ(rows[1].need, R"(发布任务NPC:<a href="event:0,3">&lt;b&gt;信使</a> )");
+  EXPECT_EQ(rows[1].target, "0,3");
+  EXPECT_EQ(rows[1].type, 1);
+  // With a main quest at hand there is no future row.
+  push(507, questState({}, {}, {}));
+  rows = T::getTaskPhoneData(1);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].isFuture, 0);
+  EXPECT_EQ(rows[0].tableId, 1);
+}
+
 TEST_F(TaskDataTest, ALevelInThePlayerDetailRebuildsTheAcceptableQuests) {
   constexpr const char* kOwn = "00000000000000a1";
   data.player()->playerId = kOwn;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <map>
 
 #include "activity/ActivitiesView.h"
 #include "character/Mod_Player.h"
@@ -15,6 +16,7 @@
 #include "chat/MailView.h"
 #include "chat/Mod_Chat.h"
 #include "commerce/VipView.h"
+#include "core/OperatorResult.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
@@ -33,6 +35,7 @@
 #include "launcher/SoundManager.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
@@ -46,9 +49,15 @@
 #include "shell/system/SystemView.h"
 #include "shell/tip/Tip.h"
 #include "shell/tip/TipView.h"
+#include "town/Mod_Task.h"
 #include "town/Mod_Town.h"
+#include "town/NPCType.h"
+#include "town/TaskData.h"
 #include "town/ViewNames.h"
 #include "town/map/MapViewBase.h"
+#include "town/map/TownMapView.h"
+#include "town/quest/QuestPhoneView.h"
+#include "town/quest/QuestView.h"
 #include "town/screen/ScreenView.h"
 #include "ui/Menu.h"
 
@@ -153,6 +162,15 @@ void ToolbarView::init() {
   _data->patch(character::Mod_Player::Get_Player_Detail, m_detailListener);
   m_queueListener = core::DataListener([this] { QueueUpdateCallBack(); });
   _data->patch(character::Mod_Player::QueueUpdate, m_queueListener);
+  m_questListener = core::DataListener(
+      platform::whileAlive(this, [](ToolbarView& self) { self.updateQuestCallBack(); }));
+  for (const core::ActionRecord* record :
+       {&town::Mod_Task::UpdateTask, &town::Mod_Task::UpdateTaskStatus,
+        &town::Mod_Task::UpdateTaskParams, &town::Mod_Task::AcceptTask}) {
+    _data->patch(*record, m_questListener);
+  }
+  core::OperatorResult::patchOperation(core::OperatorResult::QUEST_ABANDON_SUCCESS,
+                                       m_questListener);
 }
 
 void ToolbarView::wireLayout() {
@@ -160,6 +178,8 @@ void ToolbarView::wireLayout() {
   m_layout->on(FunctionType::Practice, [this] { onPractice(); });
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
+  m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
+  m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   // Function-bar buttons that toggle their window.
   const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
       {FunctionType::Pack, [this] { return _view->pack(); }},
@@ -299,6 +319,7 @@ void ToolbarView::sceneEntering(int type) {
     case core::View::TOWN:
       m_layout->setFunctionLinkVisible(true);
       m_layout->setRoleHeadVisible(true);
+      updateQuestCallBack();
       repositionInTown();
       break;
     case core::View::MISSION:
@@ -410,6 +431,27 @@ void ToolbarView::ShowQueueTargetUI(const std::string& name) {
     return;
   }
   if (const auto window = town::ViewNames::findOrTip(*_view, name)) window->switchSelf();
+}
+
+void ToolbarView::updateQuestCallBack() {
+  const auto town = _view->townMap();
+  if (!town->inStage()) return;
+  std::map<int, int> marks;
+  for (const auto& npc : town::NPCType::getNpcList(_ctrl->playerCtrl()->townId())) {
+    marks[npc.id] = town::TaskData::getNpcHeadTipFlag(npc.id);
+  }
+  town->resetNPCHead(marks);
+}
+
+void ToolbarView::onQuestTraceBtn() {
+  const auto info = town::TaskData::getCurrTaskInfo();
+  if (info && info->isFuture != 0) {
+    _view->showTip("您的等级不足!");
+  } else if (info && !info->label.empty()) {
+    _view->Quest()->WayFinding(info->label);
+  } else {
+    _view->showTip("目前没有任务");
+  }
 }
 
 void ToolbarView::onTextLink(const std::string& text) {

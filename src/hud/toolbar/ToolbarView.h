@@ -106,6 +106,11 @@ class ToolbarView : public core::SubView {
   void onQueueOpenClick(int queueId);
   // Toggles the window of that getter name; the quiz only while today's answers are left.
   void ShowQueueTargetUI(const std::string& name);
+  // Follows the quest to follow next; without one, or while it needs a higher level, a tip.
+  void onQuestTraceBtn();
+  // After every quest message and give-up: while the town is shown, its NPCs take their
+  // quest marks.
+  void updateQuestCallBack();
 
   // --- Function unlocks (ToolbarViewFunctionOpen.cpp)
   // The first unlock pass, once per run at the first level that is not 0: the bar buttons of
@@ -173,6 +178,7 @@ class ToolbarView : public core::SubView {
   core::DataListener m_detailListener;
   core::DataListener m_linkListener;
   core::DataListener m_queueListener;
+  core::DataListener m_questListener;
   platform::Application* m_application = nullptr;
   std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder
   platform::SpritePtr m_functionLinkLayer;

@@ -48,6 +48,8 @@ class TownMapView;
 class KeysView;
 class NPCDialogView;
 class WorldView;
+class QuestView;
+class QuestPhoneView;
 }  // namespace town
 namespace mission {
 class MissionMapView;
@@ -130,6 +132,8 @@ class View : public ViewBase {
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<town::NPCDialogView> npcDialog();
+  std::shared_ptr<town::QuestView> Quest();
+  std::shared_ptr<town::QuestPhoneView> questPhone();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
