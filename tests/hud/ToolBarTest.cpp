@@ -8,8 +8,12 @@
 #include "core/Structure.h"
 #include "hud/EventQueueData.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
+#include "hud/functionopen/FunctionBar.h"
+#include "hud/guide/Guide.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextEvent.h"
 #include "platform/text/TextField.h"
 #include "ui/ChatField.h"
@@ -130,6 +134,24 @@ TEST_F(ToolBarTest, FunctionBarButtonTogglesOnceAndAClickElsewhereFolds) {
   click(toolbar->roleHead());
   EXPECT_FALSE(toolbar->functionBarVisible());
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 0);
+}
+
+TEST_F(ToolBarTest, AClickElsewhereLeavesTheBarOpenWhileATutorialArrowPointsIntoIt) {
+  const auto toolbar = layout();
+  ASSERT_TRUE(toolbar->functionBarVisible());
+  const auto pack =
+      std::dynamic_pointer_cast<platform::SimpleButton>(hud()->functionBar()->getChild("_Pack"));
+  ASSERT_TRUE(pack);
+  const auto normal = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(pack->upState());
+  ASSERT_TRUE(normal);
+  const auto arrow = std::make_shared<platform::Sprite>();
+  arrow->setName(Guide::NAME);
+  normal->addChild(arrow);
+  click(toolbar->roleHead());
+  EXPECT_TRUE(toolbar->functionBarVisible());
+  normal->removeChild(arrow);
+  click(toolbar->roleHead());
+  EXPECT_FALSE(toolbar->functionBarVisible());
 }
 
 TEST_F(ToolBarTest, QueueRowShowsFreeQueuesOtherThanTheDiceBoardNamedByTheirSortedPlace) {

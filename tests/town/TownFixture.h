@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "core/Structure.h"
@@ -10,6 +12,7 @@
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 #include "scene/Map.h"
+#include "scene/MapInfo.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "town/NPCType.h"
@@ -51,6 +54,22 @@ class TownFixture : public SceneFixture {
   ~TownFixture() override {
     town->clear();
     scene::MapStatic::mapStage() = nullptr;
+  }
+
+  // Enters the town and waits until it stands; `early` arrive before the own record.
+  void enter(int townId, const std::vector<std::string>& early = {}) {
+    loop.advance(201);  // past the repeat guard
+    town->gotoTownAtId(townId, false);
+    push(103, enterReply(0, townId), [&] { return game.receivedSize() > 0; });
+    for (const std::string& who : early) {
+      push(104, baseAttr(who), [&] { return ctrl.mapCtrl()->showList().count(who) != 0; });
+    }
+    push(104, baseAttr(kPlayerId),
+         [&] { return ctrl.mapCtrl()->showList().count(kPlayerId) != 0; });
+    // A configuration already read answers 10 ms later; a first one when its file has come.
+    loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
+    ASSERT_TRUE(waitFor([&] { return town->inMap(); }));
+    sentSoFar();
   }
 
   // Two NPCs of the first town in design units and one of town 2.

@@ -9,8 +9,10 @@
 #include "hud/FunctionType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/FunctionBar.h"
+#include "hud/guide/Guide.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
 #include "platform/text/TextField.h"
@@ -67,6 +69,18 @@ bool within(const platform::EventDispatcher* target,
             const platform::DisplayObjectContainerPtr& box) {
   const auto* object = dynamic_cast<const platform::DisplayObject*>(target);
   return object != nullptr && (object == box.get() || box->contains(object));
+}
+
+// A tutorial arrow sits in the normal picture of one of the bar's buttons.
+bool arrowInBar(const FunctionBar& bar) {
+  for (const std::string& name : FunctionType::FullList()) {
+    const auto button = std::dynamic_pointer_cast<platform::SimpleButton>(bar.getChild("_" + name));
+    const auto normal =
+        button ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button->upState())
+               : nullptr;
+    if (normal && normal->getChildByName(Guide::NAME)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -304,6 +318,7 @@ bool ToolBar::functionBarVisible() const { return m_barShown; }
 
 void ToolBar::onStageClick(platform::Event& event) {
   if (!m_barShown || stage() == nullptr || within(event.target(), m_bigBtn)) return;
+  if (m_functionBar && arrowInBar(*m_functionBar)) return;
   setFunctionBarVisible(false);
 }
 

@@ -136,6 +136,7 @@ class MapViewBase : public core::SubView {
   core::DataListener m_baseAttrListener;
   core::DataListener m_moveListener;
   core::DataListener m_removeListener;
+  core::DataListener m_guideListener;
   platform::ListenerScope m_entryTimeout;
 };
 

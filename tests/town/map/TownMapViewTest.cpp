@@ -48,21 +48,6 @@ class TownMapViewTest : public testing::TownFixture {
     player()->lastTownId = 0;
   }
 
-  // Enters the town and waits until it stands; `early` arrive before the own record.
-  void enter(int townId, const std::vector<std::string>& early = {}) {
-    loop.advance(201);  // past the repeat guard
-    town->gotoTownAtId(townId, false);
-    push(103, enterReply(0, townId), [&] { return game.receivedSize() > 0; });
-    for (const std::string& who : early) {
-      push(104, baseAttr(who), [&] { return ctrl.mapCtrl()->showList().count(who) != 0; });
-    }
-    push(104, baseAttr(kPlayerId),
-         [&] { return ctrl.mapCtrl()->showList().count(kPlayerId) != 0; });
-    // A configuration already read answers 10 ms later; a first one when its file has come.
-    loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
-    ASSERT_TRUE(waitFor([&] { return town->inMap(); }));
-    sentSoFar();
-  }
   std::shared_ptr<TownMap> scene() { return town->town(); }
   template <class T>
   std::shared_ptr<T> window() {
