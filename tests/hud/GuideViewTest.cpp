@@ -8,7 +8,9 @@
 
 #include "TownFixture.h"
 #include "core/Structure.h"
+#include "core/mvc/window/IView.h"
 #include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
 #include "core/utils/LangManager.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
@@ -18,6 +20,8 @@
 #include "hud/guide/Guide.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "items/ItemBase.h"
+#include "items/ItemData.h"
 #include "items/PackageView.h"
 #include "launcher/Config.h"
 #include "platform/display/MouseEvent.h"
@@ -34,9 +38,11 @@ using Tip = GuideData::Tip;
 constexpr int OPEN = GuideData::OPEN;
 constexpr int CLOSE = GuideData::CLOSE;
 
-// 12 the bag button of the function bar, 13 a window no getter names, 14 the head of NPC 7,
-// 15 a point of the tip layer.
+// 11 the bag's sort button, 12 the bag button of the function bar, 13 a window no getter
+// names, 14 the head of NPC 7, 15 a point of the tip layer, 16 the bag slot of a luck stone.
 constexpr const char* kGuides = R"(<Guides>
+  <Guide id="11" type="0" ui="pack" control="_Btn2" controlParent="-1" x="-1" y="-1"
+    dir="bottom" text="整理" tiptype="0" tipid="-1"/>
   <Guide id="12" type="0" ui="toolbar" control="_Pack" controlParent="-1" x="-1" y="4"
     dir="top" text="背包" tiptype="0" tipid="-1"/>
   <Guide id="13" type="0" ui="farmWin" control="_field1" controlParent="-1" dir="left"
@@ -44,6 +50,7 @@ constexpr const char* kGuides = R"(<Guides>
   <Guide id="14" type="0" ui="-1" dir="left" text="村长" tiptype="1" tipid="7"/>
   <Guide id="15" type="0" ui="-1" x="100" y="50" dir="bottom" text="这里" tiptype="3"
     tipid="-1"/>
+  <Guide id="16" type="0" ui="-1" dir="left" text="使用" tiptype="4" tipid="12040001"/>
 </Guides>)";
 
 constexpr const char* kLang = R"(<Language><Langs>
@@ -195,6 +202,39 @@ TEST_F(GuideViewTest, AButtonKeepsItsArrowInTheStatePictureItShowsAndATapReports
   EXPECT_EQ(
       arrowsIn(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button->overState())), 0)
       << "the handlers went with the arrow";
+}
+
+TEST_F(GuideViewTest, BagTipsWaitForTheBagWindowAndItsItem) {
+  // The window layer gives every window it opens its parked tips, as the game wires it.
+  core::PopUp::Services services;
+  services.showDelayTip = [this](core::IView& window) {
+    if (const auto* opened = dynamic_cast<core::SubView*>(&window)) guide().showDelayTip(*opened);
+  };
+  popup().setServices(std::move(services));
+  items::ItemData::updataVectorSize(items::ItemData::EM_ITEM_CONTAINER_BAG, 20);
+  trigger({{11, OPEN}, {16, OPEN}});
+  EXPECT_EQ(guide().parked(GuidesType::UI), std::vector<int>{11});
+  EXPECT_EQ(guide().parked(GuidesType::Item), std::vector<int>{16});
+  const auto bag = view->pack();
+  bag->show();
+  ASSERT_TRUE(waitFor([&] { return bag->inStage(); }));
+  const auto sort = bag->getControlByName("_Btn2");
+  ASSERT_TRUE(placed(GuidesType::UI, 11)) << "the bag's opening placed its window tip";
+  EXPECT_EQ(placed(GuidesType::UI, 11)->parent(), sort);
+  EXPECT_EQ(guide().parked(GuidesType::Item), std::vector<int>{16}) << "no luck stone yet";
+
+  const auto stone = items::ItemBase::CreateItem(12040001);
+  ASSERT_TRUE(items::ItemData::addItem(items::ItemData::EM_ITEM_CONTAINER_BAG, stone, 3, false));
+  guide().showDelayTipWithItem();
+  const auto slot = bag->getControlByName("g4");
+  ASSERT_TRUE(placed(GuidesType::Item, 16));
+  EXPECT_EQ(placed(GuidesType::Item, 16)->parent(), slot);
+  EXPECT_TRUE(guide().parked(GuidesType::Item).empty());
+  guide().closeItemTip(12040002);
+  EXPECT_TRUE(placed(GuidesType::Item, 16));
+  guide().closeItemTip(12040001);
+  EXPECT_FALSE(guide().arrow(GuidesType::Item, 16));
+  EXPECT_EQ(sentSoFar(), done(16));
 }
 
 TEST_F(GuideViewTest, AnUnknownWindowNameShowsTheFailureTipAndGivesUp) {
