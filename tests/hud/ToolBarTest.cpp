@@ -23,6 +23,9 @@ namespace {
 
 using testing::ToolbarFixture;
 
+// How long a fold or an unfold runs.
+constexpr int kFoldMs = 500;
+
 class ToolBarTest : public ToolbarFixture {
  protected:
   void click(const platform::DisplayObjectPtr& target) {
@@ -125,15 +128,58 @@ TEST_F(ToolBarTest, FunctionBarButtonTogglesOnceAndAClickElsewhereFolds) {
   click(toolbar->functionBarBtn());
   EXPECT_FALSE(toolbar->functionBarVisible());
   EXPECT_TRUE(toolbar->chatBtn()->visible());
+  loop.advance(kFoldMs);
   EXPECT_TRUE(toolbar->functionLinkVisible()) << "the queue row shows after a fold";
   click(toolbar->functionBarBtn());
   EXPECT_TRUE(toolbar->functionBarVisible()) << "the stage's click does not fold it again";
   EXPECT_FALSE(toolbar->chatBtn()->visible());
   EXPECT_FALSE(toolbar->functionLinkVisible());
+  loop.advance(kFoldMs);
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 135);
   click(toolbar->roleHead());
   EXPECT_FALSE(toolbar->functionBarVisible());
+  loop.advance(kFoldMs);
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 0);
+}
+
+TEST_F(ToolBarTest, FoldingMovesSnapshotsOfBothBarsForHalfASecondWhileTheButtonWaits) {
+  const auto toolbar = layout();
+  const auto bar = hud()->functionBar()->content();
+  const auto other = toolbar->otherBar();
+  const double barX = bar->x();
+  const double otherY = other->y();
+  toolbar->setFunctionBarVisible(false);
+  EXPECT_FALSE(bar->visible());
+  EXPECT_FALSE(other->visible());
+  EXPECT_FALSE(toolbar->functionLinkVisible()) << "the queue row waits for the fold's end";
+  // Both snapshots stand just below the function-bar button, the bar's above the other bar's.
+  const int button = toolbar->getChildIndex(toolbar->functionBarBtn());
+  const auto barShot = toolbar->getChildAt(button - 1);
+  const auto otherShot = toolbar->getChildAt(button - 2);
+  EXPECT_EQ(barShot->x(), barX);
+  EXPECT_EQ(otherShot->y(), otherY);
+  toolbar->setFunctionBarVisible(true);
+  EXPECT_FALSE(toolbar->functionBarVisible()) << "a toggle waits for the running one";
+  loop.advance(kFoldMs / 2);
+  EXPECT_GT(barShot->x(), barX);
+  EXPECT_GT(otherShot->y(), otherY);
+  EXPECT_GT(toolbar->functionBarBtn()->rotation(), 0);
+  EXPECT_LT(toolbar->functionBarBtn()->rotation(), 135);
+  loop.advance(kFoldMs / 2 + 50);
+  EXPECT_EQ(barShot->x(), barX + bar->width());
+  EXPECT_EQ(otherShot->y(), otherY + other->height());
+  EXPECT_FALSE(barShot->visible());
+  EXPECT_FALSE(otherShot->visible());
+  EXPECT_FALSE(bar->visible());
+  EXPECT_TRUE(toolbar->functionLinkVisible());
+  // Unfolding brings the real bars back at its end.
+  toolbar->setFunctionBarVisible(true);
+  EXPECT_FALSE(bar->visible());
+  loop.advance(kFoldMs + 50);
+  EXPECT_TRUE(bar->visible());
+  EXPECT_TRUE(other->visible());
+  EXPECT_EQ(barShot->x(), barX);
+  EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 135);
 }
 
 TEST_F(ToolBarTest, AClickElsewhereLeavesTheBarOpenWhileATutorialArrowPointsIntoIt) {
