@@ -5,9 +5,12 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "core/Engine.h"
+#include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
+#include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
@@ -76,6 +79,17 @@ View::Services startupServices() {
   return services;
 }
 
+// What the window layer asks of the tutorial: the tips that wait for a window it opens.
+PopUp::Services windowLayerServices() {
+  PopUp::Services services;
+  services.showDelayTip = [](IView& window) {
+    if (const auto* opened = dynamic_cast<SubView*>(&window)) {
+      Engine::view()->guide()->showDelayTip(*opened);
+    }
+  };
+  return services;
+}
+
 }  // namespace
 
 void Engine::startup(const platform::DisplayObjectPtr& main, const std::string& name, int,
@@ -132,6 +146,7 @@ void Engine::initializeMVC() {
   });
   view.setServices(startupServices());
   view.init(&data, &ctrl);
+  view.structure()->popupLayer()->setServices(windowLayerServices());
   ctrl.init(&data);
   data.init(&view, &ctrl);
   view.initCookie();

@@ -7,6 +7,7 @@
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "hud/guide/GuideView.h"
 #include "items/BoxGrid.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
@@ -145,6 +146,11 @@ void View::onKeyUp(platform::KeyboardEvent& event) {
 void View::mapSwitched(int type) {
   if (m_services.sceneEntering) m_services.sceneEntering(type);
   if (type == TOWN) triggerDelayed(townReleases());
+  if (type == TOWN) {
+    guide()->triggerTip();
+  } else if (type == MISSION || type == WORLD_BOSS) {
+    guide()->checkTipVisible();
+  }
   if (m_services.sceneEntered) m_services.sceneEntered(type);
   processTips()->checkVisible();
 }

@@ -13,7 +13,7 @@
 #include "core/structure/PopUp.h"
 #include "core/utils/FilterUtils.h"
 #include "core/utils/Lang.h"
-#include "hud/GuideView.h"
+#include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "items/ItemData.h"
@@ -71,6 +71,7 @@ void PackageView::build() {
   }
   _data->patch(Mod_Player::NewItem, m_newItem);
   m_layout = core::Layout::getInstance().createLayoutObject<Package>();
+  _ui = std::shared_ptr<core::BaseSpritePane>(m_layout);
   m_layout->setOnBtn2([this] { sort(); });
   m_layout->setOnBtn3([this] { toggleWarehouse(); });
   m_layout->setOnUseAll([this] { useAll(); });

@@ -7,7 +7,7 @@
 #include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
-#include "hud/GuideView.h"
+#include "hud/guide/GuideView.h"
 #include "platform/core/ByteArray.h"
 #include "town/NPCType.h"
 

@@ -10,6 +10,7 @@
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "formation/DeployView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
 #include "progress/QiShuView.h"
@@ -40,6 +41,7 @@ const std::map<std::string, Getter>& table() {
       {"qishu", &window<&core::View::qishu>},
       {"questPhone", &window<&core::View::questPhone>},
       {"rank", &window<&core::View::rank>},
+      {"toolbar", &window<&core::View::toolbar>},
       {"vip", &window<&core::View::vip>},
       {"wareHouse", &window<&core::View::wareHouse>},
   };

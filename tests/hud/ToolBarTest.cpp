@@ -8,8 +8,12 @@
 #include "core/Structure.h"
 #include "hud/EventQueueData.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
+#include "hud/functionopen/FunctionBar.h"
+#include "hud/guide/Guide.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextEvent.h"
 #include "platform/text/TextField.h"
 #include "ui/ChatField.h"
@@ -18,6 +22,9 @@ namespace hud {
 namespace {
 
 using testing::ToolbarFixture;
+
+// How long a fold or an unfold runs.
+constexpr int kFoldMs = 500;
 
 class ToolBarTest : public ToolbarFixture {
  protected:
@@ -121,15 +128,76 @@ TEST_F(ToolBarTest, FunctionBarButtonTogglesOnceAndAClickElsewhereFolds) {
   click(toolbar->functionBarBtn());
   EXPECT_FALSE(toolbar->functionBarVisible());
   EXPECT_TRUE(toolbar->chatBtn()->visible());
+  loop.advance(kFoldMs);
   EXPECT_TRUE(toolbar->functionLinkVisible()) << "the queue row shows after a fold";
   click(toolbar->functionBarBtn());
   EXPECT_TRUE(toolbar->functionBarVisible()) << "the stage's click does not fold it again";
   EXPECT_FALSE(toolbar->chatBtn()->visible());
   EXPECT_FALSE(toolbar->functionLinkVisible());
+  loop.advance(kFoldMs);
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 135);
   click(toolbar->roleHead());
   EXPECT_FALSE(toolbar->functionBarVisible());
+  loop.advance(kFoldMs);
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 0);
+}
+
+TEST_F(ToolBarTest, FoldingMovesSnapshotsOfBothBarsForHalfASecondWhileTheButtonWaits) {
+  const auto toolbar = layout();
+  const auto bar = hud()->functionBar()->content();
+  const auto other = toolbar->otherBar();
+  const double barX = bar->x();
+  const double otherY = other->y();
+  toolbar->setFunctionBarVisible(false);
+  EXPECT_FALSE(bar->visible());
+  EXPECT_FALSE(other->visible());
+  EXPECT_FALSE(toolbar->functionLinkVisible()) << "the queue row waits for the fold's end";
+  // Both snapshots stand just below the function-bar button, the bar's above the other bar's.
+  const int button = toolbar->getChildIndex(toolbar->functionBarBtn());
+  const auto barShot = toolbar->getChildAt(button - 1);
+  const auto otherShot = toolbar->getChildAt(button - 2);
+  EXPECT_EQ(barShot->x(), barX);
+  EXPECT_EQ(otherShot->y(), otherY);
+  toolbar->setFunctionBarVisible(true);
+  EXPECT_FALSE(toolbar->functionBarVisible()) << "a toggle waits for the running one";
+  loop.advance(kFoldMs / 2);
+  EXPECT_GT(barShot->x(), barX);
+  EXPECT_GT(otherShot->y(), otherY);
+  EXPECT_GT(toolbar->functionBarBtn()->rotation(), 0);
+  EXPECT_LT(toolbar->functionBarBtn()->rotation(), 135);
+  loop.advance(kFoldMs / 2 + 50);
+  EXPECT_EQ(barShot->x(), barX + bar->width());
+  EXPECT_EQ(otherShot->y(), otherY + other->height());
+  EXPECT_FALSE(barShot->visible());
+  EXPECT_FALSE(otherShot->visible());
+  EXPECT_FALSE(bar->visible());
+  EXPECT_TRUE(toolbar->functionLinkVisible());
+  // Unfolding brings the real bars back at its end.
+  toolbar->setFunctionBarVisible(true);
+  EXPECT_FALSE(bar->visible());
+  loop.advance(kFoldMs + 50);
+  EXPECT_TRUE(bar->visible());
+  EXPECT_TRUE(other->visible());
+  EXPECT_EQ(barShot->x(), barX);
+  EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 135);
+}
+
+TEST_F(ToolBarTest, AClickElsewhereLeavesTheBarOpenWhileATutorialArrowPointsIntoIt) {
+  const auto toolbar = layout();
+  ASSERT_TRUE(toolbar->functionBarVisible());
+  const auto pack =
+      std::dynamic_pointer_cast<platform::SimpleButton>(hud()->functionBar()->getChild("_Pack"));
+  ASSERT_TRUE(pack);
+  const auto normal = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(pack->upState());
+  ASSERT_TRUE(normal);
+  const auto arrow = std::make_shared<platform::Sprite>();
+  arrow->setName(Guide::NAME);
+  normal->addChild(arrow);
+  click(toolbar->roleHead());
+  EXPECT_TRUE(toolbar->functionBarVisible());
+  normal->removeChild(arrow);
+  click(toolbar->roleHead());
+  EXPECT_FALSE(toolbar->functionBarVisible());
 }
 
 TEST_F(ToolBarTest, QueueRowShowsFreeQueuesOtherThanTheDiceBoardNamedByTheirSortedPlace) {

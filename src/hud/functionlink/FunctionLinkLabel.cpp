@@ -10,7 +10,7 @@
 #include "core/utils/FontUtils.h"
 #include "core/utils/TimeFormat.h"
 #include "hud/GuideData.h"
-#include "hud/GuideView.h"
+#include "hud/guide/GuideView.h"
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/display/MouseEvent.h"

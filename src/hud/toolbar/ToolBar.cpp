@@ -9,11 +9,19 @@
 #include "hud/FunctionType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/FunctionBar.h"
+#include "hud/guide/Guide.h"
+#include "platform/core/Loop.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
+#include "platform/render/DrawToBitmap.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tween.h"
 #include "shell/tip/ITip.h"
 #include "ui/ChatField.h"
 
@@ -39,6 +47,12 @@ constexpr double kChatLineAbove = 100;
 constexpr double kChatLineGap = 10;
 constexpr double kChatLineWidth = 640;
 constexpr double kOpenRotation = 135;
+// Folding and unfolding move snapshots of both bars this long.
+constexpr double kFoldMs = 500;
+constexpr int kBarSnapshotWidth = 858;
+constexpr int kBarSnapshotHeight = 118;
+constexpr int kOtherBarSnapshotWidth = 88;
+constexpr int kOtherBarSnapshotHeight = 220;
 // The role head's texts: where the row starts and the gaps after a text and before the button.
 constexpr double kRoleTextX = 71;
 constexpr double kRoleTextGap = 10;
@@ -67,6 +81,18 @@ bool within(const platform::EventDispatcher* target,
             const platform::DisplayObjectContainerPtr& box) {
   const auto* object = dynamic_cast<const platform::DisplayObject*>(target);
   return object != nullptr && (object == box.get() || box->contains(object));
+}
+
+// A tutorial arrow sits in the normal picture of one of the bar's buttons.
+bool arrowInBar(const FunctionBar& bar) {
+  for (const std::string& name : FunctionType::FullList()) {
+    const auto button = std::dynamic_pointer_cast<platform::SimpleButton>(bar.getChild("_" + name));
+    const auto normal =
+        button ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button->upState())
+               : nullptr;
+    if (normal && normal->getChildByName(Guide::NAME)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -290,20 +316,74 @@ platform::Point ToolBar::getFunctionPoint(const std::string& name) const {
 }
 
 void ToolBar::setFunctionBarVisible(bool visible) {
-  if (m_barShown == visible) return;
+  if (m_barShown == visible || m_folding) return;
   m_barShown = visible;
-  if (m_functionBar) m_functionBar->content()->setVisible(visible);
+  const platform::DisplayObjectPtr bar = m_functionBar ? m_functionBar->content() : nullptr;
   m_otherBar->setVisible(visible);
+  if (bar) bar->setVisible(visible);
   m_chatBtn->setVisible(!visible);
   m_chatLine->setVisible(!visible);
-  m_bigBtn->setRotation(visible ? kOpenRotation : 0);
-  setFunctionLinkVisible(!visible);
+  setFunctionLinkVisible(false);
+  const platform::BitmapPtr otherShot =
+      snapshot(m_otherBarShot, *m_otherBar, kOtherBarSnapshotWidth, kOtherBarSnapshotHeight);
+  const platform::BitmapPtr barShot =
+      bar ? snapshot(m_barShot, *bar, kBarSnapshotWidth, kBarSnapshotHeight) : nullptr;
+  m_folding = true;
+  m_bigBtn->setMouseEnabled(false);
+  m_otherBar->setVisible(false);
+  if (bar) bar->setVisible(false);
+
+  platform::Loop& loop = core::View::getInstance().stage()->loop();
+  const auto tween = [&loop](platform::Tween::Setter setter, double from, double to) {
+    return std::make_shared<platform::Tween>(loop, std::move(setter), platform::easing::none, from,
+                                             to, kFoldMs, platform::Tween::Unit::Milliseconds);
+  };
+  const double otherY = m_otherBar->y();
+  const double otherLow = otherY + m_otherBar->height();
+  m_foldTweens = {tween([button = m_bigBtn.get()](double r) { button->setRotation(r); },
+                        visible ? 0 : kOpenRotation, visible ? kOpenRotation : 0),
+                  tween([shot = otherShot.get()](double y) { shot->setY(y); },
+                        visible ? otherLow : otherY, visible ? otherY : otherLow)};
+  if (barShot) {
+    const double barX = bar->x();
+    const double barOut = barX + bar->width();
+    m_foldTweens.push_back(tween([shot = barShot.get()](double x) { shot->setX(x); },
+                                 visible ? barOut : barX, visible ? barX : barOut));
+  }
+  m_foldListeners.clear();
+  m_foldListeners.listen(*m_foldTweens[1], platform::Tween::MOTION_FINISH,
+                         [this](platform::Event&) { endFold(); });
+}
+
+platform::BitmapPtr ToolBar::snapshot(platform::BitmapPtr& shot, const platform::DisplayObject& bar,
+                                      int width, int height) {
+  if (!shot) shot = std::make_shared<platform::Bitmap>();
+  auto pixels = std::make_shared<platform::BitmapData>(width, height, true, 0);
+  platform::drawToBitmap(*pixels, bar);
+  shot->setBitmapData(pixels);
+  shot->setX(bar.x());
+  shot->setY(bar.y());
+  shot->setVisible(true);
+  addChildAt(shot, getChildIndex(m_bigBtn));
+  return shot;
+}
+
+void ToolBar::endFold() {
+  m_folding = false;
+  m_bigBtn->setMouseEnabled(true);
+  m_otherBar->setVisible(m_barShown);
+  if (m_functionBar) m_functionBar->content()->setVisible(m_barShown);
+  setFunctionLinkVisible(m_chatBtn->visible());
+  for (const platform::BitmapPtr& shot : {m_otherBarShot, m_barShot}) {
+    if (shot) shot->setVisible(false);
+  }
 }
 
 bool ToolBar::functionBarVisible() const { return m_barShown; }
 
 void ToolBar::onStageClick(platform::Event& event) {
-  if (!m_barShown || stage() == nullptr || within(event.target(), m_bigBtn)) return;
+  if (!m_barShown || m_folding || stage() == nullptr || within(event.target(), m_bigBtn)) return;
+  if (m_functionBar && arrowInBar(*m_functionBar)) return;
   setFunctionBarVisible(false);
 }
 

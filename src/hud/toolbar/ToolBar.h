@@ -9,6 +9,9 @@
 #include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
 
+namespace platform {
+class Tween;
+}
 namespace ui {
 class ChatField;
 }
@@ -106,6 +109,12 @@ class ToolBar : public platform::Sprite, public IToolbar {
   void raise(const std::string& event) const;
   void layoutRoleHead();
   void onStageClick(platform::Event& event);
+  // The bar drawn into its snapshot, which is shown at the bar's place below the function-bar
+  // button.
+  platform::BitmapPtr snapshot(platform::BitmapPtr& shot, const platform::DisplayObject& bar,
+                               int width, int height);
+  // The end of a fold or an unfold: the real bars show as asked and the snapshots go.
+  void endFold();
 
   platform::DisplayObjectContainerPtr m_roleHead;
   platform::DisplayObjectContainerPtr m_expBar;
@@ -130,6 +139,12 @@ class ToolBar : public platform::Sprite, public IToolbar {
   std::string m_expText;
   bool m_functionLinkFlag = true;
   bool m_barShown = true;
+  // A fold or unfold is running; the function-bar button takes no taps meanwhile.
+  bool m_folding = false;
+  platform::BitmapPtr m_otherBarShot;
+  platform::BitmapPtr m_barShot;
+  std::vector<std::shared_ptr<platform::Tween>> m_foldTweens;
+  platform::ListenerScope m_foldListeners;
   platform::ListenerScope m_listeners;
 };
 

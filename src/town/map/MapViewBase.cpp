@@ -13,6 +13,8 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/LangManager.h"
+#include "hud/Mod_GuideTip.h"
+#include "hud/guide/GuideView.h"
 #include "launcher/SoundManager.h"
 #include "mission/Mod_Mission.h"
 #include "platform/core/WhileAlive.h"
@@ -159,12 +161,17 @@ void MapViewBase::prepareEnterTown(int townId, bool fromWar) {
   _data->cancelPatch(Mod_Town::RequestBaseAttr);
   _data->cancelPatch(Mod_Town::RemovePlayer);
   _data->cancelPatch(Mod_Town::Move_To);
+  _data->cancelPatch(hud::Mod_GuideTip::Guide_Tip_Open, m_guideListener);
   m_baseAttrListener =
       platform::whileAlive(this, [](MapViewBase& self) { self.RequestBaseAttrCallback(false); });
   m_moveListener = platform::whileAlive(this, [](MapViewBase& self) { self.moveToBack(); });
   m_removeListener = platform::whileAlive(this, [](MapViewBase& self) { self.removePlayer(); });
+  // The tutorial's tips that the server opens or closes take effect at once.
+  m_guideListener =
+      platform::whileAlive(this, [](MapViewBase& self) { self._view->guide()->triggerTip(); });
   _data->patch(Mod_Town::RequestBaseAttr, m_baseAttrListener);
   _data->patch(Mod_Town::Move_To, m_moveListener);
+  _data->patch(hud::Mod_GuideTip::Guide_Tip_Open, m_guideListener);
   _data->patch(Mod_Town::RemovePlayer, m_removeListener);
   _data->cancelPatch(mission::Mod_Mission::Enter_Mission);
   _data->cancelPatch(character::Mod_Player::Prepare_Enter_TOWN);

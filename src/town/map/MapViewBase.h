@@ -174,6 +174,7 @@ class MapViewBase : public core::SubView, public MeditationScene {
   core::DataListener m_baseAttrListener;
   core::DataListener m_moveListener;
   core::DataListener m_removeListener;
+  core::DataListener m_guideListener;
   platform::ListenerScope m_entryTimeout;
   std::unique_ptr<Meditation> m_meditation;  // made at its first use, over the roots
   // The listeners of the scene build, each with its record, until clear.

@@ -11,7 +11,7 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
-#include "hud/GuideView.h"
+#include "hud/guide/GuideView.h"
 #include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/SoundManager.h"

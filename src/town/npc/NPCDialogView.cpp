@@ -9,7 +9,7 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "hud/FunctionType.h"
-#include "hud/GuideView.h"
+#include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/WareHouseView.h"
 #include "launcher/URI.h"
