@@ -1,8 +1,6 @@
 // A town frame at 800×480 headless: 50 named player figures walking to and fro over a scene of
 // 100 × 26 cells, each frame one scene tick (walks, depth sort) and a render of the stage.
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "FrameBench.h"
 #include "SceneFixture.h"
 #include "character/PlayerInfo.h"
 #include "platform/display/Bitmap.h"
@@ -60,8 +59,8 @@ class Town : public scene::testing::SceneFixture {
       record->id = std::to_string(1000000 + i);
       record->name = "行者" + std::to_string(i);
       record->sign = i % 2 ? "JingLingNan" : "JingLingNv";
-      record->setX(std::ceil(column(i) / MapStatic::Scale));
-      record->setY(std::ceil(row(i) / MapStatic::Scale));
+      record->setX(std::ceil(bench::crowdColumn(i) / MapStatic::Scale));
+      record->setY(std::ceil(bench::crowdRow(i) / MapStatic::Scale));
       map->addPlayer(record);
       ids.push_back(record->id);
     }
@@ -77,12 +76,11 @@ class Town : public scene::testing::SceneFixture {
 
   // Sends every other figure to the far side of the visible part of the scene.
   void walkAll(int round) {
-    for (int i = 1; i < kFigures; ++i)
-      map->movePlayer(ids[i], round % 2 ? 760 - column(i) + 40 : column(i), row(i));
+    for (int i = 1; i < kFigures; ++i) {
+      map->movePlayer(ids[i], round % 2 ? bench::crowdFarColumn(i) : bench::crowdColumn(i),
+                      bench::crowdRow(i));
+    }
   }
-
-  static int column(int i) { return 40 + (i * 97) % 720; }
-  static int row(int i) { return 60 + (i * 53) % 380; }
 
   std::shared_ptr<MapSprite> map = std::make_shared<MapSprite>();
   std::shared_ptr<MapClass> movie;
@@ -93,19 +91,15 @@ void BM_TownFrame(benchmark::State& state) {
   Town town;
   platform::Renderer renderer;
   renderer.render(*town.stage);
-  std::vector<double> frames;
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 200 == 0) town.walkAll(frame / 200);
-    const auto start = std::chrono::steady_clock::now();
-    town.loop.advance(MapSprite::TICK_MS);
-    benchmark::DoNotOptimize(renderer.render(*town.stage));
-    frames.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-  }
-  std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-  state.counters["median_ms_per_frame"] = frames[frames.size() / 2];
+  bench::timeFrames(
+      state,
+      [&](int frame) {
+        if (frame % 200 == 0) town.walkAll(frame / 200);
+      },
+      [&] {
+        town.loop.advance(MapSprite::TICK_MS);
+        benchmark::DoNotOptimize(renderer.render(*town.stage));
+      });
   state.counters["figures"] = static_cast<double>(town.map->avatarLayer()->numChildren());
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

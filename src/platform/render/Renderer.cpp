@@ -106,7 +106,9 @@ bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
-  for (auto& [key, entry] : m_tinted) cairo_surface_destroy(entry.surface);
+  for (auto* kept : {&m_tinted, &m_mirrored}) {
+    for (auto& [key, entry] : *kept) cairo_surface_destroy(entry.surface);
+  }
   if (m_surface) cairo_surface_destroy(m_surface);
 }
 
@@ -361,13 +363,15 @@ void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& objec
 void Renderer::endFrame() {
   m_filterCache.endFrame();
   m_pool.trim();
-  for (auto it = m_tinted.begin(); it != m_tinted.end();) {
-    if (it->second.usedThisFrame) {
-      it->second.usedThisFrame = false;
-      ++it;
-    } else {
-      cairo_surface_destroy(it->second.surface);
-      it = m_tinted.erase(it);
+  for (auto* kept : {&m_tinted, &m_mirrored}) {
+    for (auto it = kept->begin(); it != kept->end();) {
+      if (it->second.usedThisFrame) {
+        it->second.usedThisFrame = false;
+        ++it;
+      } else {
+        cairo_surface_destroy(it->second.surface);
+        it = kept->erase(it);
+      }
     }
   }
 }

@@ -77,8 +77,10 @@ class Renderer {
                 const ColorTransform& ct);
 
   // --- Helpers
-  // A surface wrapping the bitmap's pixels, or a colour-transformed copy of them.
-  cairo_surface_t* bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct);
+  // A surface wrapping the bitmap's pixels, or a copy of them through ct and mirrored left to
+  // right when asked, kept while it is drawn.
+  cairo_surface_t* bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct,
+                                 bool mirrored = false);
   cairo_pattern_t* bitmapPattern(const Graphics::BeginBitmapFill& fill, const ColorTransform& ct,
                                  bool smoothAll);
   // A pool surface of width × height with object's content and subtree drawn through toGroup.
@@ -108,6 +110,7 @@ class Renderer {
   SurfacePool m_pool;
   FilterCache m_filterCache{m_pool};
   std::unordered_map<const BitmapData*, TintedBitmap> m_tinted;
+  std::unordered_map<const BitmapData*, TintedBitmap> m_mirrored;
 };
 
 }  // namespace platform

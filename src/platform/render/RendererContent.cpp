@@ -287,16 +287,17 @@ void Renderer::flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct
   s.startRun();
 }
 
-cairo_surface_t* Renderer::bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct) {
+cairo_surface_t* Renderer::bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct,
+                                         bool mirrored) {
   const bool plain = ct == ColorTransform{} || (isAlphaOnly(ct) && ct.alphaMultiplier >= 1);
-  if (plain) {
+  if (plain && !mirrored) {
     // Opaque bitmaps as RGB24, so that cairo copies them instead of blending.
     return cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->data())),
         data->transparent() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, data->width(),
         data->height(), data->stride());
   }
-  auto& entry = m_tinted[data.get()];
+  auto& entry = (mirrored ? m_mirrored : m_tinted)[data.get()];
   const bool fresh = entry.surface && entry.source.lock() == data &&
                      entry.version == data->version() && entry.ct == ct &&
                      cairo_image_surface_get_width(entry.surface) == data->width() &&
@@ -307,9 +308,15 @@ cairo_surface_t* Renderer::bitmapSurface(const BitmapDataPtr& data, const ColorT
     cairo_surface_flush(entry.surface);
     const int stride = cairo_image_surface_get_stride(entry.surface) / 4;
     auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(entry.surface));
-    for (int y = 0; y < data->height(); ++y)
-      std::copy_n(data->data() + static_cast<std::ptrdiff_t>(y) * data->width(), data->width(),
-                  dst + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int y = 0; y < data->height(); ++y) {
+      const std::uint32_t* from = data->data() + static_cast<std::ptrdiff_t>(y) * data->width();
+      std::uint32_t* to = dst + static_cast<std::ptrdiff_t>(y) * stride;
+      if (mirrored) {
+        std::reverse_copy(from, from + data->width(), to);
+      } else {
+        std::copy_n(from, data->width(), to);
+      }
+    }
     transformPixels({dst, data->width(), data->height(), stride}, ct);
     cairo_surface_mark_dirty(entry.surface);
     entry.source = data;
@@ -342,18 +349,28 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   t.drew(data);
   const bool alphaOnly = isAlphaOnly(ct);
   const double alpha = alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0;
-  cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct);
   cairo_t* cr = t.cr;
   cairo_save(cr);
   Matrix m = toDevice;
-  const bool unscaled = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+  const bool upright = m.b == 0 && m.c == 0 && m.d == 1;
+  const bool unscaled = upright && m.a == 1;
+  // Mirrored left to right only (a figure facing left): snapped as an unscaled bitmap, and
+  // blitted from a mirrored copy, since pixman composites a negative x unit only on its slow
+  // path, eight times slower.
+  const bool flipped = upright && m.a == -1;
   const bool snap = bitmap.pixelSnapping() == PixelSnapping::Always ||
-                    (bitmap.pixelSnapping() == PixelSnapping::Auto && unscaled);
+                    (bitmap.pixelSnapping() == PixelSnapping::Auto && (unscaled || flipped));
   if (snap) {
     m.tx = std::round(m.tx);
     m.ty = std::round(m.ty);
   }
-  if (unscaled && isWhole(m.tx) && isWhole(m.ty)) {
+  const bool mirrored = flipped && isWhole(m.tx) && isWhole(m.ty);
+  if (mirrored) {
+    m.a = 1;
+    m.tx -= data->width();
+  }
+  cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct, mirrored);
+  if ((unscaled || mirrored) && isWhole(m.tx) && isWhole(m.ty)) {
     // Whole-pixel placement: a plain blit.
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, surface, std::round(m.tx), std::round(m.ty));

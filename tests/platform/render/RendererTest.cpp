@@ -253,6 +253,38 @@ TEST_F(RendererTest, BitmapSmoothingBlendsOnlyWhenOn) {
   }
 }
 
+TEST_F(RendererTest, AMirroredBitmapSnapsAsAnUnscaledOneAndShowsItsColumnsReversed) {
+  auto pixels = std::make_shared<BitmapData>(3, 2, true, 0xFFFF0000);
+  pixels->setPixel32(1, 0, 0xFF00FF00);
+  pixels->setPixel32(2, 0, 0xFF0000FF);
+  pixels->setPixel32(2, 1, 0x00000000);
+  struct Case {
+    PixelSnapping snapping;
+    double x;
+    bool smooth;
+  };
+  for (const Case& c : {Case{PixelSnapping::Never, 20, false}, Case{PixelSnapping::Never, 20, true},
+                        Case{PixelSnapping::Auto, 20.4, true}}) {
+    stage.removeChildren();
+    auto bitmap = std::make_shared<Bitmap>(pixels, c.snapping, c.smooth);
+    bitmap->setScaleX(-1);
+    bitmap->setX(c.x);
+    bitmap->setY(5);
+    stage.addChild(bitmap);
+    render();
+    expectRgb(16, 5, {255, 255, 255}, 0);
+    expectRgb(17, 5, {0, 0, 255}, 0);
+    expectRgb(18, 5, {0, 255, 0}, 0);
+    expectRgb(19, 5, {255, 0, 0}, 0);
+    expectRgb(20, 5, {255, 255, 255}, 0);
+    expectRgb(17, 6, {255, 255, 255}, 0);  // a clear pixel lets the stage through
+  }
+  pixels->setPixel32(0, 0, 0xFF000000);
+  renderer.invalidate();
+  render();
+  expectRgb(19, 5, {0, 0, 0}, 0);
+}
+
 TEST_F(RendererTest, ButtonsDrawTheirCurrentState) {
   auto state = [](std::uint32_t color) {
     auto shape = std::make_shared<Shape>();

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the frame benchmarks share: where their crowd of figures stands on the 800 × 480 view
+// and the timing of one frame per iteration with the median that their goals are set on.
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// Figure i of a crowd, in scene pixels: two strides prime to the spans spread fifty figures
+// over the view's width and a band of rows; the far column mirrors it across the view.
+inline int crowdColumn(int i) { return 40 + (i * 97) % 720; }
+inline int crowdFarColumn(int i) { return 800 - crowdColumn(i); }
+inline int crowdRow(int i, int top = 60, int span = 380) { return top + (i * 53) % span; }
+
+// Runs `between(index)` untimed, then `frame()` timed, once per iteration of the benchmark's
+// loop, and reports the median frame in milliseconds as "median_ms_per_frame".
+template <class Between, class Frame>
+void timeFrames(benchmark::State& state, Between between, Frame frame) {
+  std::vector<double> frames;
+  int index = 0;
+  for (auto _ : state) {
+    between(index++);
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+  state.counters["median_ms_per_frame"] = frames[frames.size() / 2];
+}
+
+}  // namespace bench
