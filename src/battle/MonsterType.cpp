@@ -1,6 +1,9 @@
 #include "battle/MonsterType.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -101,8 +104,11 @@ int MonsterType::getMonsterLevelById(const std::string& id) { return number(id, 
 int MonsterType::getMonsterType(const std::string& id) { return number(id, "type"); }
 
 int MonsterType::getMonsterStrength(const std::string& id) {
-  const long long sum = static_cast<long long>(number(id, "attack")) + number(id, "defense");
-  return static_cast<int>(sum * number(id, "hp") / 1000);
+  // In doubles, so that no row's numbers overflow; exact for every real monster's.
+  const double sum = static_cast<double>(number(id, "attack")) + number(id, "defense");
+  const double strength = std::trunc(sum * number(id, "hp") / 1000);
+  return static_cast<int>(std::clamp(strength, double{std::numeric_limits<int>::min()},
+                                     double{std::numeric_limits<int>::max()}));
 }
 
 int MonsterType::getMonsterIdByName(const std::string& name) {

@@ -33,6 +33,8 @@ constexpr std::size_t kNameSize = 32;
 constexpr std::size_t kLabelSize = 128;
 constexpr std::size_t kDataSize = 260;
 constexpr int kLastStation = 8;
+// A unit's object kind is the top three bits of its GUID's number.
+constexpr int kKindShift = 29;
 // The item ids whose suffixes the two sides' main roles take.
 constexpr int kAttackerSuffixItem = 839;
 constexpr int kDefenderSuffixItem = 1;
@@ -96,8 +98,9 @@ WarValues::Fighter readFighter(ByteArray& body, bool attacker) {
   const std::int32_t skillId = body.readInt();
   unit.skillName = skillId == -1 ? "无" : RoleStunt::getSkillById(skillId)["name"];
 
+  // An attacker's unit takes its sign from the role table, whatever its GUID says.
   const std::uint32_t number = attacker ? 0 : guidNumber(unit.id);
-  switch (attacker ? scene::ObjectEnum::PLAYER : static_cast<int>(number >> 29)) {
+  switch (attacker ? scene::ObjectEnum::PLAYER : static_cast<int>(number >> kKindShift)) {
     case scene::ObjectEnum::MONSTER: {
       const std::string monsterId = std::to_string(number);
       unit.sign = MonsterType::getMonsterSign(monsterId);
