@@ -21,3 +21,11 @@ void ChooseMissionView::showWithTownId(int town, int missionId) {
 }
 
 }  // namespace mission
+
+namespace core {
+
+std::shared_ptr<mission::ChooseMissionView> View::chooseMission() {
+  return createObject<mission::ChooseMissionView>();
+}
+
+}  // namespace core

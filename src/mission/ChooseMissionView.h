@@ -6,12 +6,14 @@
 
 namespace mission {
 
-// The mission chooser as the town's portals and the quests' way finding open it.
+// The mission chooser as the town's portals and the quests' way finding open it
+// (`chooseMission` of the view root).
 class ChooseMissionView : public core::PlaceholderView {
  public:
   static constexpr int NORMAL = 1;
   static constexpr int HERO = 2;
-  // The missions listed when it opens; set before show.
+  // The missions listed when it opens; set before show and never reset, so during a mission's
+  // battles it tells that mission's kind.
   int missionType = NORMAL;
   // The town whose missions it lists; 0 for the player's town.
   int townId = 0;

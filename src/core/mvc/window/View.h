@@ -52,6 +52,7 @@ class QuestView;
 class QuestPhoneView;
 }  // namespace town
 namespace mission {
+class ChooseMissionView;
 class MissionMapView;
 }
 namespace timedevent {
@@ -128,6 +129,7 @@ class View : public ViewBase {
   std::shared_ptr<town::WorldView> world();
   std::shared_ptr<town::ScreenView> screen();
   std::shared_ptr<mission::MissionMapView> missionMap();
+  std::shared_ptr<mission::ChooseMissionView> chooseMission();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();
