@@ -239,7 +239,7 @@ void TownMapView::onPortal(const std::shared_ptr<scene::PortalInfo>& portal) {
     leaveFamilyCity();
     return;
   }
-  const auto chooser = _view->getView<mission::ChooseMissionView>();
+  const auto chooser = _view->chooseMission();
   switch (portal->type) {
     case scene::PortalInfo::TypeMission:
       if (_view->getView<challenge::SaoDangView>()->inStage()) {

@@ -119,7 +119,7 @@ void QuestView::WayFinding(const std::string& link) {
         moveToMission(town, id, QuestViewLang::CurrentMissionQuest());
         break;
       }
-      const auto chooser = _view->getView<mission::ChooseMissionView>();
+      const auto chooser = _view->chooseMission();
       chooser->missionType = mission::ChooseMissionView::HERO;
       chooser->showWithTownId(town, id);
       break;
@@ -162,11 +162,11 @@ void QuestView::moveToMission(int townId, int missionId, const std::string& info
   }
   const bool hero = mission::MissionType::isHeroMission(missionId);
   const auto toPortal = [this, missionId, info, hero] {
-    _view->getView<mission::ChooseMissionView>()->autoMissionId(missionId, info);
+    _view->chooseMission()->autoMissionId(missionId, info);
     _view->townMap()->moveToPortal(hero);
   };
   if (playerTown() == townId) {
-    if (!_view->getView<mission::ChooseMissionView>()->inStage()) toPortal();
+    if (!_view->chooseMission()->inStage()) toPortal();
     return;
   }
   _view->delayExecute(core::DelayType::MoveToPortal,
