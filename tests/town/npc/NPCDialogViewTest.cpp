@@ -10,6 +10,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"
+#include "devserver/NpcTable.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -53,12 +54,8 @@ constexpr const char* kConfig = R"(<Config><Quests>
 
 constexpr int kNpc = 1;
 
-struct Event {
-  std::int32_t id;
-  int kind;
-  int status;
-  std::string name;
-};
+// An event as the NPC's event list carries it.
+using Event = devserver::NpcTable::Event;
 
 // The NPC dialog over its stand-in movie, talking to the scripted server.
 class NPCDialogViewTest : public testing::SceneFixture {
@@ -97,22 +94,7 @@ class NPCDialogViewTest : public testing::SceneFixture {
   }
   // The event list, waited for until the dialog has drawn it.
   void answer(const std::vector<Event>& events, int npc = kNpc) {
-    pushHeard(Mod_Npc::ShowEventList, eventList(npc, events));
-  }
-  static platform::ByteArray eventList(int npc, const std::vector<Event>& events) {
-    platform::ByteArray body = littleEndian();
-    body.writeInt(npc);
-    body.writeInt(0);
-    body.writeByte(static_cast<int>(events.size()));
-    for (const Event& event : events) {
-      body.writeInt(event.id);
-      body.writeByte(event.kind);
-      body.writeByte(event.status);
-      const std::string name =
-          core::DataUtils::transStrToByteArray(event.name, NpcData::EVENT_NAME_SIZE);
-      body.writeBytes(name.data(), name.size());
-    }
-    return body;
+    pushHeard(Mod_Npc::ShowEventList, devserver::NpcTable::eventList(npc, events));
   }
   // A frame pushed by the server, waited for until its record's listeners have run.
   void pushHeard(const core::ActionRecord& record, const platform::ByteArray& body) {
@@ -217,7 +199,7 @@ TEST_F(NPCDialogViewTest, TalkingAsksForTheEventsOfThatNpcAndShowsItsPortrait) {
   EXPECT_FALSE(dialog()->inStage());
 
   // An answer for another NPC draws nothing; the NPC's own does.
-  push(Mod_Npc::ShowEventList.protocol_res, eventList(2, {}),
+  push(Mod_Npc::ShowEventList.protocol_res, devserver::NpcTable::eventList(2, {}),
        [&] { return data.npc()->_npcId == 2; });
   EXPECT_FALSE(layout());
   answer({});
