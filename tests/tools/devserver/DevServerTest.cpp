@@ -111,6 +111,15 @@ std::map<int, std::int64_t> readDelta(GameClient& client, const std::string& gui
   return values;
 }
 
+// The next reply of that number, the ones before it passed over; none (-1) when the
+// connection ends first.
+Reply readReply(GameClient& client, int number) {
+  for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
+    if (reply.number == number) return reply;
+  }
+  return Reply{};
+}
+
 int readRegisterCode(GameClient& client, const std::string& user) {
   Reply reply = client.read();
   EXPECT_EQ(reply.number, Mod_Player::Register.protocol_res);
@@ -791,16 +800,10 @@ TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
   ASSERT_EQ(readRegisterCode(client, "quinn"), Mod_Player::SUCCEED);
   const std::string guid = readLogin(client).guids.at(0);
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  const auto readUntil = [&client](int number) {
-    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
-      if (reply.number == number) return reply;
-    }
-    return Reply{};
-  };
   const auto enter = [&] {
     client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 300.0f});
-    readUntil(Mod_Player::Prepare_Enter_TOWN.protocol_res);
-    Reply state = readUntil(Mod_Task::UpdateTask.protocol_res);
+    readReply(client, Mod_Player::Prepare_Enter_TOWN.protocol_res);
+    Reply state = readReply(client, Mod_Task::UpdateTask.protocol_res);
     EXPECT_EQ(state.number, Mod_Task::UpdateTask.protocol_res);
     return state;
   };
@@ -874,24 +877,16 @@ TEST_F(DevServerTest, TheNpcsOfferTheQuestChainByTheRolesQuests) {
   using town::Mod_Task;
   using town::NpcData;
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Connect, connectValues("vera"));
-  readLogin(client);
-  expectServerTime(client);
+  logIn(client, "vera");
   client.send(Mod_Player::Register, registerValues("vera", 1, "小薇"));
   ASSERT_EQ(readRegisterCode(client, "vera"), Mod_Player::SUCCEED);
   const std::string guid = readLogin(client).guids.at(0);
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  const auto readUntil = [&client](int number) {
-    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
-      if (reply.number == number) return reply;
-    }
-    return Reply{};
-  };
   // The quest events of the NPC's list: quest id and status, in the server's order.
   NpcData npc;
   const auto quests = [&](int npcId) {
     client.send(Mod_Npc::ShowEventList, {npcId});
-    Reply list = readUntil(Mod_Npc::ShowEventList.protocol_res);
+    Reply list = readReply(client, Mod_Npc::ShowEventList.protocol_res);
     npc.ShowEventList(list.body);
     std::vector<std::pair<int, int>> found;
     for (int slot = 0; slot < NpcData::EVENT_MAX_NUM; ++slot) {
@@ -906,17 +901,17 @@ TEST_F(DevServerTest, TheNpcsOfferTheQuestChainByTheRolesQuests) {
   EXPECT_EQ(quests(1), (List{{1, 0}, {5, 0}}));
   EXPECT_EQ(quests(2), (List{{3, 0}}));
   client.send(Mod_Task::AcceptTask, {1, 1});
-  readUntil(Mod_Task::AcceptTask.protocol_res);
+  readReply(client, Mod_Task::AcceptTask.protocol_res);
   EXPECT_EQ(quests(1), (List{{1, 2}, {5, 0}}));
   client.send(Mod_Task::SubmitTask, {1, 1, -1});
-  readUntil(Mod_Task::UpdateTaskStatus.protocol_res);
+  readReply(client, Mod_Task::UpdateTaskStatus.protocol_res);
   EXPECT_EQ(quests(1), (List{{2, 0}, {5, 0}}));
   client.send(Mod_Task::AcceptTask, {1, 2});
-  readUntil(Mod_Task::AcceptTask.protocol_res);
+  readReply(client, Mod_Task::AcceptTask.protocol_res);
   EXPECT_EQ(quests(1), (List{{2, 1}, {5, 0}}));
   EXPECT_EQ(quests(2), (List{{2, 2}, {3, 0}}));
   client.send(Mod_Task::SubmitTask, {2, 2, -1});
-  readUntil(Mod_Task::UpdateTaskStatus.protocol_res);
+  readReply(client, Mod_Task::UpdateTaskStatus.protocol_res);
   EXPECT_EQ(quests(2), (List{{3, 0}, {8, 0}}));
 }
 
