@@ -4,6 +4,11 @@
 
 namespace core {
 
+std::string CustomObject::field(const Record& record, const std::string& name) {
+  const auto found = record.find(name);
+  return found == record.end() ? std::string() : found->second;
+}
+
 std::string CustomObject::unquote(std::string value) {
   std::string halved;
   halved.reserve(value.size());

@@ -33,6 +33,8 @@ class CustomObject {
   // empty element changes nothing.
   static void listFromXmltoObj(pugi::xml_node xml, Record& data,
                                const std::vector<std::string>& dataFormat);
+  // The value of that property; "" for a property the record lacks.
+  static std::string field(const Record& record, const std::string& name);
   // The cell text of one attribute as listFromXmltoObj reads it.
   static std::string unquote(std::string value);
   // The parts of a comma-separated cell text, empty ones included; none for an empty text.

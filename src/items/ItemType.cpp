@@ -133,8 +133,7 @@ bool ItemType::ruleAllows(int rule, int flag) {
 void ItemType::init() { state() = ItemTypeState{}; }
 
 std::string ItemType::field(const Record& record, const std::string& name) {
-  const auto found = record.find(name);
-  return found == record.end() ? std::string() : found->second;
+  return core::CustomObject::field(record, name);
 }
 
 int ItemType::intField(const Record& record, const std::string& name) {

@@ -21,10 +21,8 @@ namespace {
 
 using Record = QuestType::Record;
 
-std::string attribute(const Record& record, const std::string& name) {
-  const auto found = record.find(name);
-  return found == record.end() ? std::string() : found->second;
-}
+// A record's value by property name.
+constexpr auto* attribute = &core::CustomObject::field;
 
 // An anchor to the way-finding target showing the (already escaped) text.
 std::string link(int kind, const std::string& target, const std::string& shown) {
@@ -206,8 +204,8 @@ std::string TaskData::getTypeDesById(int questId) {
 }
 
 std::string TaskData::getNpcIconById(int npcId) {
-  return launcher::URI::assetsUrl() + "icons/npc_dialog/" +
-         NPCType::getNpc(npcId).field("Head") + launcher::URI::MOVIE_SUFFIX;
+  return launcher::URI::assetsUrl() + "icons/npc_dialog/" + NPCType::getNpc(npcId).field("Head") +
+         launcher::URI::MOVIE_SUFFIX;
 }
 
 std::string TaskData::accpetNpcHTMLTextById(int questId) {

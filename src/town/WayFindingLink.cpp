@@ -13,10 +13,8 @@ constexpr std::string_view kEvent = "event:";
 constexpr std::array<int, 5> kNoFollowUp{19, 101, 102, 104, 113};
 constexpr int kQiShuQuest = 8;
 
-std::string attribute(const QuestType::Record& quest, const std::string& name) {
-  const auto found = quest.find(name);
-  return found == quest.end() ? std::string() : found->second;
-}
+// A record's value by property name.
+constexpr auto* attribute = &core::CustomObject::field;
 
 }  // namespace
 

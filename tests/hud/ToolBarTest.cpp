@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@
 #include "hud/guide/Guide.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextEvent.h"
 #include "platform/text/TextField.h"
+#include "town/TaskData.h"
 #include "ui/ChatField.h"
 
 namespace hud {
@@ -198,6 +201,55 @@ TEST_F(ToolBarTest, AClickElsewhereLeavesTheBarOpenWhileATutorialArrowPointsInto
   normal->removeChild(arrow);
   click(toolbar->roleHead());
   EXPECT_FALSE(toolbar->functionBarVisible());
+}
+
+TEST_F(ToolBarTest, QuestTraceShowsTheRecordByItsKindAndNoneMakesTheButtonDeaf) {
+  using Trace = town::TaskData::TraceInfo;
+  const auto button =
+      std::dynamic_pointer_cast<platform::Sprite>(layout()->getChildByName("_QuestTraceBtn"));
+  ASSERT_TRUE(button);
+  const auto text = [&](const char* name) {
+    return std::dynamic_pointer_cast<platform::TextField>(button->getChildByName(name))->text();
+  };
+  const auto state =
+      std::dynamic_pointer_cast<platform::MovieClip>(button->getChildByName("_state"));
+  struct Case {
+    const char* what;
+    std::optional<Trace> trace;
+    double alpha;
+    std::string missionName;
+    int stateFrame;  // 0: hidden
+  };
+  Trace future;
+  future.label = "<font color=\"#FF0000\">30级可接</font>";
+  future.isFuture = 1;
+  Trace toHandIn;
+  toHandIn.npcId = 2;
+  toHandIn.state = town::TaskData::STATUS_NOT_SUBMIT;
+  Trace inProgress = toHandIn;
+  inProgress.state = town::TaskData::STATUS_NOT_COMPLETE;
+  Trace window;
+  window.text = "昊天塔";
+  const Case cases[] = {
+      {"none", std::nullopt, 0, "", 0},   {"future", future, 1, "30级可接", 0},
+      {"to hand in", toHandIn, 1, "", 1}, {"in progress", inProgress, 1, "", 2},
+      {"window", window, 1, "昊天塔", 0},
+  };
+  for (const Case& c : cases) {
+    layout()->updateQuestTaceBtnIcon(c.trace);
+    EXPECT_EQ(button->alpha(), c.alpha) << c.what;
+    EXPECT_EQ(button->mouseEnabled(), c.alpha == 1) << c.what;
+    if (c.trace) {
+      EXPECT_EQ(text("_missionName"), c.missionName) << c.what;
+    }
+    EXPECT_EQ(state->visible(), c.stateFrame != 0) << c.what;
+    if (c.stateFrame != 0) {
+      EXPECT_EQ(state->currentFrame(), c.stateFrame) << c.what;
+    }
+  }
+  // The text of none stays as the last record left it.
+  layout()->updateQuestTaceBtnIcon(std::nullopt);
+  EXPECT_EQ(text("_missionName"), "昊天塔");
 }
 
 TEST_F(ToolBarTest, QueueRowShowsFreeQueuesOtherThanTheDiceBoardNamedByTheirSortedPlace) {

@@ -10,6 +10,7 @@
 #include "hud/EventQueueData.h"
 #include "platform/display/Point.h"
 #include "platform/display/declarations.h"
+#include "town/TaskData.h"
 
 namespace shell {
 class ITip;
@@ -75,6 +76,8 @@ class IToolbar : public core::IContent {
   virtual void setVisibleWorldBtn(bool visible) = 0;
   virtual void setVisibleActivitiesBtn(bool visible) = 0;
   virtual void setVisibleQuestTraceBtn(bool visible) = 0;
+  // Shows the quest to follow on the quest trace button; none makes it transparent and deaf.
+  virtual void updateQuestTaceBtnIcon(const std::optional<town::TaskData::TraceInfo>& trace) = 0;
   virtual void updateDepthQuestTraceBtn() = 0;
   // The latest chat lines (HTML); none leaves the text and only re-places the line.
   virtual void renderChannelChatMsg(

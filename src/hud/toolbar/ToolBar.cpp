@@ -72,11 +72,6 @@ std::string percentText(double percent) {
   return text;
 }
 
-platform::TextField* textOf(const platform::DisplayObjectContainerPtr& piece,
-                            const std::string& name) {
-  return dynamic_cast<platform::TextField*>(piece->getChildByName(name).get());
-}
-
 bool within(const platform::EventDispatcher* target,
             const platform::DisplayObjectContainerPtr& box) {
   const auto* object = dynamic_cast<const platform::DisplayObject*>(target);
@@ -159,6 +154,11 @@ platform::DisplayObjectContainerPtr ToolBar::symbol(const std::string& name) con
       core::View::getInstance().getAssetsObject(ASSET, name));
   if (!object) throw std::runtime_error("名称为：" + name + " 的影片剪辑不存在！");
   return object;
+}
+
+platform::TextField* ToolBar::textOf(const platform::DisplayObjectContainerPtr& piece,
+                                     const std::string& name) {
+  return dynamic_cast<platform::TextField*>(piece->getChildByName(name).get());
 }
 
 platform::DisplayObjectPtr ToolBar::required(const platform::DisplayObjectContainerPtr& piece,

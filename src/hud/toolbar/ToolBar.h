@@ -10,11 +10,13 @@
 #include "platform/display/Sprite.h"
 
 namespace platform {
+class TextField;
 class Tween;
 }
 namespace ui {
 class ChatField;
-}
+class Image;
+}  // namespace ui
 
 namespace hud {
 
@@ -75,6 +77,7 @@ class ToolBar : public platform::Sprite, public IToolbar {
   void setVisibleWorldBtn(bool visible) override;
   void setVisibleActivitiesBtn(bool visible) override;
   void setVisibleQuestTraceBtn(bool visible) override;
+  void updateQuestTaceBtnIcon(const std::optional<town::TaskData::TraceInfo>& trace) override;
   void updateDepthQuestTraceBtn() override;
   void renderChannelChatMsg(
       const std::optional<std::vector<std::optional<std::string>>>& lines) override;
@@ -103,6 +106,9 @@ class ToolBar : public platform::Sprite, public IToolbar {
   };
 
   platform::DisplayObjectContainerPtr symbol(const std::string& name) const;
+  // The named text field of a piece, or null.
+  static platform::TextField* textOf(const platform::DisplayObjectContainerPtr& piece,
+                                     const std::string& name);
   // The named child of a piece, or the error for a missing control.
   platform::DisplayObjectPtr required(const platform::DisplayObjectContainerPtr& piece,
                                       const std::string& name) const;
@@ -115,12 +121,20 @@ class ToolBar : public platform::Sprite, public IToolbar {
                                int width, int height);
   // The end of a fold or an unfold: the real bars show as asked and the snapshots go.
   void endFold();
+  // The trace picture at that address, scaled and placed once it loads; no address or "-1"
+  // removes it, the same address keeps it as it is.
+  void traceIcon(const std::string& url, double scale, double x, double y);
+  // The kill count of a held side quest's first monster on the trace button's texts.
+  void traceMonsters(int questId);
 
   platform::DisplayObjectContainerPtr m_roleHead;
   platform::DisplayObjectContainerPtr m_expBar;
   platform::DisplayObjectContainerPtr m_chatBtn;
   platform::DisplayObjectContainerPtr m_bigBtn;
   platform::DisplayObjectContainerPtr m_questTraceBtn;
+  // The quest trace's picture, the button's second child, and its address.
+  std::shared_ptr<ui::Image> m_traceIcon;
+  std::string m_traceIconUrl;
   platform::DisplayObjectContainerPtr m_activitiesBtn;
   platform::DisplayObjectContainerPtr m_otherBar;
   platform::DisplayObjectContainerPtr m_friendBubble;

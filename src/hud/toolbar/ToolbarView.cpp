@@ -319,7 +319,7 @@ void ToolbarView::sceneEntering(int type) {
     case core::View::TOWN:
       m_layout->setFunctionLinkVisible(true);
       m_layout->setRoleHeadVisible(true);
-      updateQuestCallBack();
+      loadQuestTraceInTown();
       repositionInTown();
       break;
     case core::View::MISSION:
@@ -434,6 +434,20 @@ void ToolbarView::ShowQueueTargetUI(const std::string& name) {
 }
 
 void ToolbarView::updateQuestCallBack() {
+  updateNpcMarks();
+  if (m_layout) m_layout->updateQuestTaceBtnIcon(town::TaskData::getCurrTaskInfo());
+}
+
+void ToolbarView::loadQuestTraceInTown() {
+  if (!m_firstTrace) {
+    updateNpcMarks();
+    return;
+  }
+  m_firstTrace = false;
+  updateQuestCallBack();
+}
+
+void ToolbarView::updateNpcMarks() {
   const auto town = _view->townMap();
   if (!town->inStage()) return;
   std::map<int, int> marks;
@@ -449,6 +463,7 @@ void ToolbarView::onQuestTraceBtn() {
     _view->showTip("您的等级不足!");
   } else if (info && !info->label.empty()) {
     _view->Quest()->WayFinding(info->label);
+    if (m_layout) m_layout->updateQuestTaceBtnIcon(info);
   } else {
     _view->showTip("目前没有任务");
   }

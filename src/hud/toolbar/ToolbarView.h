@@ -109,8 +109,10 @@ class ToolbarView : public core::SubView {
   // Follows the quest to follow next; without one, or while it needs a higher level, a tip.
   void onQuestTraceBtn();
   // After every quest message and give-up: while the town is shown, its NPCs take their
-  // quest marks.
+  // quest marks; the quest trace button shows the quest to follow.
   void updateQuestCallBack();
+  // At a town entry: the whole quest refresh the first time, the NPC quest marks later.
+  void loadQuestTraceInTown();
 
   // --- Function unlocks (ToolbarViewFunctionOpen.cpp)
   // The first unlock pass, once per run at the first level that is not 0: the bar buttons of
@@ -144,6 +146,8 @@ class ToolbarView : public core::SubView {
   const std::shared_ptr<ui::Menu>& playerMenu() const { return m_playerMenu; }
 
  private:
+  // The quest marks of the NPCs of the shown town.
+  void updateNpcMarks();
   void wireLayout();
   // A rise of the increment shows its text with the amount; the increment is then cleared.
   void gainNotice(std::int64_t& added, const std::string& text, std::uint32_t colour);
@@ -165,6 +169,7 @@ class ToolbarView : public core::SubView {
   bool m_packageFull = false;
   bool m_cropMature = false;
   bool m_firstTown = true;
+  bool m_firstTrace = true;
   std::vector<GainNotice> m_gainCache;
   platform::Point m_lastPointer{-1, -1};
   std::int64_t m_practiceDue = 0;

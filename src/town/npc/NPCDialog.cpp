@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/CustomObject.h"
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -30,10 +31,8 @@ constexpr int kAnswerAccept = 0;
 constexpr int kAnswerComplete = 1;
 constexpr int kAnswerNextPage = 2;
 
-std::string field(const QuestType::Record& record, const std::string& name) {
-  const auto found = record.find(name);
-  return found == record.end() ? std::string() : found->second;
-}
+// A record's value by property name.
+constexpr auto* field = &core::CustomObject::field;
 
 std::string underlined(const std::string& html) { return "<u>" + html + "</u>"; }
 
