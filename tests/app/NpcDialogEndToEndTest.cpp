@@ -20,6 +20,10 @@
 #include "town/map/TownMapView.h"
 #include "town/npc/NPCDialog.h"
 #include "town/npc/NPCDialogView.h"
+#include "town/quest/Quest.h"
+#include "town/quest/QuestNode.h"
+#include "town/quest/QuestTree.h"
+#include "town/quest/QuestView.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ std::string slotText(const town::NPCDialog& dialog, int number) {
 // process, headless, on the manual clock: a tap on the village head in the town opens his
 // dialog with the first quest of the chain; its page's answer accepts it, the server logs the
 // request and answers, and the quest is among the accepted ones while the dialog, asked again,
-// offers it to hand in.
+// offers it to hand in; the quest log then lists it.
 TEST(NpcDialogEndToEndTest, ATapOnTheVillageHeadOpensHisDialogAndItsAnswerAcceptsTheQuest) {
   apptest::DevServerRun run;
   {
@@ -88,6 +92,15 @@ TEST(NpcDialogEndToEndTest, ATapOnTheVillageHeadOpensHisDialogAndItsAnswerAccept
   ASSERT_TRUE(pumpUntil(loop, [&] { return slotText(*layout, 1) == "初入江湖（已完成）"; }))
       << slotText(*layout, 1);
   EXPECT_TRUE(dialog->inStage());
+
+  // The quest log lists it among the accepted quests.
+  dialog->close();
+  const auto log = view.Quest();
+  log->show();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return log->inStage() && log->layoutObject(); })) << run.log();
+  const auto& main = log->layoutObject()->tree()->nodes().at(0)->dataProvider()->value;
+  ASSERT_EQ(main.size(), 1u);
+  EXPECT_EQ(main[0].quest_id, 1);
   scene->clear();
 }
 
