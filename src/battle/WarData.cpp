@@ -217,7 +217,11 @@ std::vector<WarValues::AwardItem> readAwards(ByteArray& body) {
     const std::int32_t count = body.readInt();
     const auto [entry, added] = indexById.try_emplace(id, items.size());
     if (!added) {
-      items[entry->second].count += count;
+      // Counts past the 32-bit range stop at its edge.
+      int& total = items[entry->second].count;
+      total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + count,
+                                                        std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
       continue;
     }
     items.push_back({id, items::ItemType::getName(id), items::ItemType::getImg(id),

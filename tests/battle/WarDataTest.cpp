@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,17 @@ TEST_F(WarDataTest, AwardsMergeByItemAndPetExperienceCountsAboveZero) {
   ASSERT_EQ(war.failureAwardItem.size(), 1u);
   EXPECT_EQ(war.failureAwardItem[0].count, 2);
   EXPECT_EQ(war.awardExperiences, (std::vector<int>{50, 9}));
+}
+
+TEST_F(WarDataTest, MergedAwardCountsStopAtTheEdgesOfTheirRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  WarReportWriter::Outcome outcome = fixture::outcome();
+  outcome.items = {{5, kMax}, {5, 1}, {7, kMin}, {7, -1}};
+  const WarValues war = read(fixture::war(fixture::fight(), outcome));
+  ASSERT_EQ(war.awardItems.size(), 2u);
+  EXPECT_EQ(war.awardItems[0].count, kMax);
+  EXPECT_EQ(war.awardItems[1].count, kMin);
 }
 
 TEST_F(WarDataTest, NoActionsGiveOneEmptyProcessAndALaterUnitReplacesItsGuid) {
