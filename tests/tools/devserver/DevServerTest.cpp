@@ -129,6 +129,16 @@ int readRegisterCode(GameClient& client, const std::string& user) {
   return reply.body.readInt();
 }
 
+// Logs in as a user without a role and creates one; the role's GUID, empty when refused.
+std::string newRole(GameClient& client, const std::string& user, int role,
+                    const std::string& name) {
+  logIn(client, user);
+  client.send(Mod_Player::Register, registerValues(user, role, name));
+  if (readRegisterCode(client, user) != Mod_Player::SUCCEED) return {};
+  const LoginReply login = readLogin(client);
+  return login.guids.empty() ? std::string() : login.guids.front();
+}
+
 class DevServerTest : public ::testing::Test {
  protected:
   void SetUp() override { server.start(); }
@@ -453,10 +463,8 @@ TEST_F(DevServerTest, BrokenStreamsAreClosed) {
 // store reads, and the store's containers follow them.
 TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
   GameClient client(server.gamePort());
-  logIn(client, "ivy");
-  client.send(Mod_Player::Register, registerValues("ivy", 1, "小艾"));
-  ASSERT_EQ(readRegisterCode(client, "ivy"), Mod_Player::SUCCEED);
-  const std::string guid = readLogin(client).guids.at(0);
+  const std::string guid = newRole(client, "ivy", 1, "小艾");
+  ASSERT_FALSE(guid.empty());
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
   ASSERT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
   ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
@@ -795,10 +803,8 @@ TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
   using town::Mod_Task;
   using town::TaskData;
   GameClient client(server.gamePort());
-  logIn(client, "quinn");
-  client.send(Mod_Player::Register, registerValues("quinn", 1, "小昆"));
-  ASSERT_EQ(readRegisterCode(client, "quinn"), Mod_Player::SUCCEED);
-  const std::string guid = readLogin(client).guids.at(0);
+  const std::string guid = newRole(client, "quinn", 1, "小昆");
+  ASSERT_FALSE(guid.empty());
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
   const auto enter = [&] {
     client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 300.0f});
@@ -877,10 +883,8 @@ TEST_F(DevServerTest, TheNpcsOfferTheQuestChainByTheRolesQuests) {
   using town::Mod_Task;
   using town::NpcData;
   GameClient client(server.gamePort());
-  logIn(client, "vera");
-  client.send(Mod_Player::Register, registerValues("vera", 1, "小薇"));
-  ASSERT_EQ(readRegisterCode(client, "vera"), Mod_Player::SUCCEED);
-  const std::string guid = readLogin(client).guids.at(0);
+  const std::string guid = newRole(client, "vera", 1, "小薇");
+  ASSERT_FALSE(guid.empty());
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
   // The quest events of the NPC's list: quest id and status, in the server's order.
   NpcData npc;
