@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/FightStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/QuestStore.h"
 
@@ -73,6 +74,8 @@ class Accounts {
   ItemStore& items() { return *m_items; }
   // The roles' quests, in the same file.
   QuestStore& quests() { return *m_quests; }
+  // The monster groups and the saved reports, in the same file.
+  FightStore& fights() { return *m_fights; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -95,6 +98,7 @@ class Accounts {
   sqlite3_stmt* m_insert = nullptr;
   std::unique_ptr<ItemStore> m_items;
   std::unique_ptr<QuestStore> m_quests;
+  std::unique_ptr<FightStore> m_fights;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

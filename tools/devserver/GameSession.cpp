@@ -25,6 +25,7 @@
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
+#include "mission/Mod_Mission.h"
 #include "town/Mod_Town.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcData.h"
@@ -44,10 +45,6 @@ constexpr std::size_t kSignatureWidth = 40;
 // Action points cost 5 ingots and 5 more for each purchase of the day; one buys this many.
 constexpr std::int64_t kPowerPrice = 5;
 constexpr std::int64_t kBoughtPower = 20;
-
-std::string describe(const core::ActionRecord& record) {
-  return core::Protocol::getProtocolDescription(record.request);
-}
 
 const char* outcomeName(int code) {
   switch (code) {
@@ -133,6 +130,10 @@ void writePet(platform::ByteArray& body, const PetRow& pet) {
 
 }  // namespace
 
+std::string GameSession::describe(const core::ActionRecord& record) {
+  return core::Protocol::getProtocolDescription(record.request);
+}
+
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
   static const std::map<int, Handler> table{
       {Mod_Player::Connect.protocol_req,
@@ -181,6 +182,10 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
       {Mod_Player::BUY_POWER.protocol_req, {&Mod_Player::BUY_POWER, {}, &GameSession::onBuyPower}},
       {Mod_Player::System_Setting.protocol_req,
        {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
+      {mission::Mod_Mission::Fight_Monster.protocol_req,
+       {&mission::Mod_Mission::Fight_Monster, {}, &GameSession::onFightMonster}},
+      {mission::Mod_Mission::SaveReport.protocol_req,
+       {&mission::Mod_Mission::SaveReport, {128, 260}, &GameSession::onSaveReport}},
   };
   return table;
 }

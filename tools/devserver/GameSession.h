@@ -60,6 +60,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static const std::map<int, Handler>& handlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
+  // "Mod_X(module:M), Name(action:A)" of a record, for the log.
+  static std::string describe(const core::ActionRecord& record);
 
   // --- Reading
   void readGatewayHeader();
@@ -100,6 +102,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onCancelQuest(const core::ValueList& values);
   void onBuyPower(const core::ValueList& values);
   void onSystemSetting(const core::ValueList& values);
+  // A mission fight (400): the role against the monster group, answered with its report
+  // (401); an unknown group or a connection without a role is refused in the log.
+  void onFightMonster(const core::ValueList& values);
+  void onSaveReport(const core::ValueList& values);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);

@@ -1,9 +1,12 @@
 #include <chrono>
 #include <map>
+#include <set>
 #include <variant>
 
 #include <gtest/gtest.h>
 
+#include "battle/WarData.h"
+#include "battle/WarReportFixture.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
@@ -18,6 +21,7 @@
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
+#include "mission/Mod_Mission.h"
 #include "tools/devserver/ServerHarness.h"
 #include "town/Mod_Npc.h"
 #include "town/Mod_Task.h"
@@ -917,6 +921,67 @@ TEST_F(DevServerTest, TheNpcsOfferTheQuestChainByTheRolesQuests) {
   client.send(Mod_Task::SubmitTask, {2, 2, -1});
   readReply(client, Mod_Task::UpdateTaskStatus.protocol_res);
   EXPECT_EQ(quests(2), (List{{3, 0}, {8, 0}}));
+}
+
+TEST_F(DevServerTest, AMissionFightIsAnsweredWithItsReportTheSameEachTime) {
+  using mission::Mod_Mission;
+  battle::fixture::configure();
+  const std::string guid = addRole("rex", "Rex", 1, {.level = 10});
+  GameClient client(server.gamePort());
+  logIn(client, "rex");
+  enterScene(client, guid);
+  const auto fight = [&](const std::string& group) {
+    client.send(Mod_Mission::Fight_Monster, {0, group});
+    return readReply(client, Mod_Mission::Fight_Monster.protocol_res);
+  };
+  client.send(Mod_Mission::Fight_Monster, {0, "ffff"});  // no such group: nothing comes
+  Reply first = fight("dbf89");
+  Reply second = fight("dbf89");
+  ASSERT_EQ(first.number, Mod_Mission::Fight_Monster.protocol_res);
+  EXPECT_EQ(first.body.bytes(), second.body.bytes());
+  EXPECT_NE(server.logText().find("for group \"ffff\""), std::string::npos);
+
+  battle::WarData war;
+  war.parseWarData(first.body);
+  EXPECT_EQ(first.body.bytesAvailable(), 0u);
+  EXPECT_EQ(war.winId, guid);
+  EXPECT_EQ(war.attackerSoldiers.at(guid).sign, "JingLingNan");
+  ASSERT_EQ(war.defenderSoldiers.size(), 3u);
+  for (const auto& [id, monster] : war.defenderSoldiers) EXPECT_EQ(monster.jobId, 901001);
+
+  std::set<int> kinds;
+  bool skill = false, dodge = false, block = false, critical = false, death = false;
+  for (const auto& action : war.processes.at(0)) {
+    kinds.insert(action.attackType);
+    skill = skill || !action.stunt.empty();
+    for (const auto& target : action.slaveSignList) {
+      death = death || target.leftHp == 0;
+      for (const auto& hit : target.continuousList) {
+        dodge = dodge || hit.hit == 0;
+        block = block || hit.block != 0;
+        critical = critical || hit.critical == 1;
+      }
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(skill && dodge && block && critical && death);
+}
+
+TEST_F(DevServerTest, SavedReportsAreStoredForTheRole) {
+  using mission::Mod_Mission;
+  const std::string guid = addRole("sue", "Sue", 0, {});
+  GameClient client(server.gamePort());
+  logIn(client, "sue");
+  enterScene(client, guid);
+  client.send(Mod_Mission::SaveReport, {DataUtils::transStrToByteArray("Sue vs 山贼", 128),
+                                        DataUtils::transStrToByteArray("r/dbf89_12", 260)});
+  client.send(Mod_Player::Get_Player_Detail, {guid, 0});  // answered after the save
+  readDelta(client, guid);
+  devserver::Accounts accounts(server.database());
+  const auto saved = accounts.fights().reports(guid);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].label, "Sue vs 山贼");
+  EXPECT_EQ(saved[0].data, "r/dbf89_12");
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// The battles of module 2: a mission fight answered with its report, and saved reports.
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "core/protocols/DataUtils.h"
+#include "devserver/Accounts.h"
+#include "devserver/FightScript.h"
+#include "devserver/FightStore.h"
+#include "devserver/GameSession.h"
+#include "devserver/WarReportWriter.h"
+#include "mission/Mod_Mission.h"
+
+namespace devserver {
+
+namespace {
+
+using mission::Mod_Mission;
+
+// The model of each role byte, as the stand-in configuration's `Roles` rows give it.
+constexpr int kModelOfRole[] = {3, 1, 5, 4, 2, 6};
+// The skill that the players' figures use in their skill attack.
+constexpr std::int32_t kPlayerSkill = 2001;
+
+// A group id from its GUID text: up to eight hexadecimal digits; 0 when it is none.
+int groupIdOf(const std::string& guid) {
+  if (guid.empty() || guid.size() > 8) return 0;
+  std::uint32_t id = 0;
+  const auto [end, error] = std::from_chars(guid.data(), guid.data() + guid.size(), id, 16);
+  if (error != std::errc() || end != guid.data() + guid.size()) return 0;
+  return static_cast<int>(id);
+}
+
+// A monster's GUID: its kind and monster id in the last eight hexadecimal digits, as the
+// client reads them, with the station in front so that each unit's GUID differs.
+std::string monsterGuid(int station, int monsterId) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(station),
+                static_cast<unsigned>(monsterId));
+  return text;
+}
+
+}  // namespace
+
+void GameSession::onFightMonster(const core::ValueList& values) {
+  const std::string guid = values.at(1).asText();
+  const int groupId = groupIdOf(guid);
+  const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
+  const auto monsters = m_accounts.fights().group(groupId);
+  if (!role || monsters.empty()) {
+    return log("refused " + describe(Mod_Mission::Fight_Monster) + " for group \"" + guid + "\"");
+  }
+  const RoleStats stats = m_accounts.stats(m_role);
+
+  FightScript::Side players{m_role, role->name, 1, {}};
+  const auto model = static_cast<std::size_t>(role->role);
+  players.fighters.push_back({m_role, model < std::size(kModelOfRole) ? kModelOfRole[model] : 0,
+                              role->name, stats.level, 1500 + 50 * stats.level,
+                              200 + 5 * stats.level, 4, kPlayerSkill});
+  FightScript::Side group{monsterGuid(0, groupId), monsters.front().name, 2, {}};
+  for (const FightStore::Monster& monster : monsters) {
+    group.fighters.push_back({monsterGuid(monster.station, monster.monsterId), 0, monster.name,
+                              monster.level, monster.health, monster.attack, monster.station, -1});
+  }
+  const WarReportWriter::Fight fight = FightScript::run(players, group);
+
+  WarReportWriter::Outcome outcome;
+  outcome.experience = 50 * static_cast<std::int32_t>(monsters.size());
+  outcome.coins = 100;
+  outcome.label = role->name + " vs " + group.name;
+  outcome.data = "r/" + guid + "_" + std::to_string(fight.actions.size());
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  WarReportWriter::writeWar(body, fight, outcome);
+  log("answered " + describe(Mod_Mission::Fight_Monster) + " for group " + std::to_string(groupId) +
+      ": " + std::to_string(fight.actions.size()) + " actions, " +
+      (fight.winner == m_role ? "won" : "lost"));
+  sendFrame(Mod_Mission::Fight_Monster.protocol_res, body);
+}
+
+void GameSession::onSaveReport(const core::ValueList& values) {
+  if (m_role.empty()) return log("refused " + describe(Mod_Mission::SaveReport) + " before a role");
+  m_accounts.fights().saveReport(m_role, values.at(0).asText(), values.at(1).asText());
+  log("stored " + describe(Mod_Mission::SaveReport) + " of " + m_role);
+}
+
+}  // namespace devserver
