@@ -15,6 +15,7 @@
 #include "core/utils/Lang.h"
 #include "escort/TakeBibleRoadView.h"
 #include "fatecard/MingPaiType.h"
+#include "formation/DanTiaoData.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/core/ByteArray.h"
@@ -245,6 +246,7 @@ PlayerData::VodaiAttr& PlayerData::getVodaiAttrByGuid(const std::string& guid) {
 
 void PlayerData::activityOpen(platform::ByteArray& body) {
   const std::int32_t id = body.readInt();
+  if (isDanTiao(id) && _data != nullptr) _data->danTiao()->huoDongId(id);
   core::View* const root = view();
   if (root == nullptr) return;
   const char* button = isDanTiao(id)        ? hud::FunctionType::DanTiao

@@ -13,6 +13,7 @@ namespace crafting {
 class PetRecuitController;
 }
 namespace formation {
+class DanTiaoController;
 class DeployController;
 }
 namespace town {
@@ -41,6 +42,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<formation::DeployController> deployCtrl();
+  std::shared_ptr<formation::DanTiaoController> danTiaoCtrl();
   std::shared_ptr<town::MapController> mapCtrl();
   std::shared_ptr<town::NpcController> npcCtrl();
   std::shared_ptr<hud::QueueController> queueCtrl();

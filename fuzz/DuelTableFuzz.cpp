@@ -1,0 +1,36 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "battle/MonsterType.h"
+#include "core/RunContext.h"
+#include "formation/DantTiaoType.h"
+#include "launcher/Config.h"
+#include "platform/formats/Xml.h"
+
+// An arbitrary document as the game configuration, its `DanTiaos` section through every
+// lookup of the wave table for the ids of its rows and a few fixed ones, each input in a fresh
+// run.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kMaxInput = 64 * 1024;
+  if (size > kMaxInput) return 0;
+  platform::Xml document = platform::Xml::parse(data, size);
+  if (!document) return 0;
+  core::RunContext run;
+  launcher::Config::GAME_CONFIG() = std::move(document);
+  battle::MonsterType::init();
+  using formation::DantTiaoType;
+  DantTiaoType::init();
+  std::vector<int> ids{0, -1, 181035};
+  for (const pugi::xml_node row : launcher::Config::section("DanTiaos").children()) {
+    ids.push_back(std::atoi(row.attribute("id").value()));
+  }
+  for (const int id : ids) {
+    DantTiaoType::getMonsterList(id);
+    DantTiaoType::getMonsterSignList(id);
+    DantTiaoType::getWarMonsterSignList(id);
+  }
+  DantTiaoType::getMonsterSignListByHuoDongId(18, 1, 35);
+  return 0;
+}
