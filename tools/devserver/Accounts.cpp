@@ -85,6 +85,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_items = std::make_unique<ItemStore>(m_db);
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
+    m_duels = std::make_unique<DuelStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -97,6 +98,7 @@ void Accounts::release() {
   m_items.reset();
   m_quests.reset();
   m_fights.reset();
+  m_duels.reset();
   for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
                                   m_pets, m_insertPet, m_setPlace}) {
     sqlite3_finalize(statement);

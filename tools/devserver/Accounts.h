@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/DuelStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/QuestStore.h"
@@ -76,6 +77,8 @@ class Accounts {
   QuestStore& quests() { return *m_quests; }
   // The monster groups and the saved reports, in the same file.
   FightStore& fights() { return *m_fights; }
+  // The pet duel's line-ups, passed waves and activities, in the same file.
+  DuelStore& duels() { return *m_duels; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -99,6 +102,7 @@ class Accounts {
   std::unique_ptr<ItemStore> m_items;
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
+  std::unique_ptr<DuelStore> m_duels;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

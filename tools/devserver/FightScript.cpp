@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "mission/Mod_Mission.h"
 
@@ -180,6 +181,13 @@ class Battle {
 };
 
 }  // namespace
+
+std::string FightScript::monsterGuid(int station, int monsterId) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(station),
+                static_cast<unsigned>(monsterId));
+  return text;
+}
 
 WarReportWriter::Fight FightScript::run(const Side& attacker, const Side& defender) {
   return Battle(attacker, defender).run();

@@ -35,6 +35,9 @@ class FightScript {
   };
 
   static WarReportWriter::Fight run(const Side& attacker, const Side& defender);
+  // A monster unit's GUID: its kind and monster id in the last eight hexadecimal digits, as
+  // the client reads them, with the station in front so that each unit's GUID differs.
+  static std::string monsterGuid(int station, int monsterId);
 };
 
 }  // namespace devserver

@@ -22,6 +22,7 @@
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
 #include "devserver/Towns.h"
+#include "formation/Mod_DanTiao.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
@@ -184,6 +185,8 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
        {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
       {mission::Mod_Mission::Fight_Monster.protocol_req,
        {&mission::Mod_Mission::Fight_Monster, {}, &GameSession::onFightMonster}},
+      {formation::Mod_DanTiao::SET_POSOTION.protocol_req,
+       {&formation::Mod_DanTiao::SET_POSOTION, {}, &GameSession::onDuelRequest}},
       {mission::Mod_Mission::SaveReport.protocol_req,
        {&mission::Mod_Mission::SaveReport, {128, 260}, &GameSession::onSaveReport}},
   };
@@ -379,6 +382,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
   sendPets(*role);
+  sendDuelActivity(*role);
 }
 
 std::string GameSession::roleName() {

@@ -106,6 +106,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // (401); an unknown group or a connection without a role is refused in the log.
   void onFightMonster(const core::ValueList& values);
   void onSaveReport(const core::ValueList& values);
+  // The pet duel's request 402: a line-up operation answered by its 403 (a refusal by an
+  // operation result), or the start of a run.
+  void onDuelRequest(const core::ValueList& values);
+  // A run of the line-up against a wave: one report 410 per fight, then the state 404.
+  void runDuelWave(int wave);
+  // The role's duel activity (932) and the duel state (404), when the role has one.
+  void sendDuelActivity(const Role& role);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);

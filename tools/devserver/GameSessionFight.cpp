@@ -31,15 +31,6 @@ int groupIdOf(const std::string& guid) {
   return static_cast<int>(id);
 }
 
-// A monster's GUID: its kind and monster id in the last eight hexadecimal digits, as the
-// client reads them, with the station in front so that each unit's GUID differs.
-std::string monsterGuid(int station, int monsterId) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%08x%08x", static_cast<unsigned>(station),
-                static_cast<unsigned>(monsterId));
-  return text;
-}
-
 }  // namespace
 
 void GameSession::onFightMonster(const core::ValueList& values) {
@@ -57,10 +48,11 @@ void GameSession::onFightMonster(const core::ValueList& values) {
   players.fighters.push_back({m_role, model < std::size(kModelOfRole) ? kModelOfRole[model] : 0,
                               role->name, stats.level, 1500 + 50 * stats.level,
                               200 + 5 * stats.level, 4, kPlayerSkill});
-  FightScript::Side group{monsterGuid(0, groupId), monsters.front().name, 2, {}};
+  FightScript::Side group{FightScript::monsterGuid(0, groupId), monsters.front().name, 2, {}};
   for (const FightStore::Monster& monster : monsters) {
-    group.fighters.push_back({monsterGuid(monster.station, monster.monsterId), 0, monster.name,
-                              monster.level, monster.health, monster.attack, monster.station, -1});
+    group.fighters.push_back({FightScript::monsterGuid(monster.station, monster.monsterId), 0,
+                              monster.name, monster.level, monster.health, monster.attack,
+                              monster.station, -1});
   }
   const WarReportWriter::Fight fight = FightScript::run(players, group);
 

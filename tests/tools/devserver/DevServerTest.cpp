@@ -16,6 +16,7 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "formation/Mod_DanTiao.h"
 #include "hud/EventQueueData.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemBase.h"
@@ -982,6 +983,58 @@ TEST_F(DevServerTest, SavedReportsAreStoredForTheRole) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].label, "Sue vs 山贼");
   EXPECT_EQ(saved[0].data, "r/dbf89_12");
+}
+
+TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
+  using formation::Mod_DanTiao;
+  battle::fixture::configure();
+  const std::string guid = addRole("dot", "Dot", 1, {.level = 10});
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.duels().setActivity(guid, 18);
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "dot");
+  enterScene(client, guid);
+  Reply open = client.read();
+  ASSERT_EQ(open.number, Mod_Player::Activity_Open.protocol_res);
+  EXPECT_EQ(open.body.readInt(), 18);
+  ASSERT_EQ(client.read().number, Mod_DanTiao::UPDATE.protocol_res);
+
+  std::vector<std::string> pets;
+  for (const auto& pet : devserver::Accounts(server.database()).pets(guid)) pets.push_back(pet.guid);
+  ASSERT_EQ(pets.size(), 2u);
+  const auto request = [&](int kind, int from, const std::string& pet, int to) {
+    client.send(Mod_DanTiao::SET_POSOTION, {kind, from, pet, to, -1});
+    return client.read();
+  };
+  Reply put = request(0, -1, pets[1], 0);
+  ASSERT_EQ(put.number, Mod_DanTiao::SET_POSOTION.protocol_res);
+  EXPECT_EQ(put.body.readInt(), 0);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, put.body).asText(), pets[1]);
+  EXPECT_EQ(put.body.readInt(), 0);
+  EXPECT_EQ(request(0, -1, pets[0], 7).number, Mod_Player::OperatorResult.protocol_res)
+      << "slot 7 is closed";
+  EXPECT_EQ(request(0, -1, "00000000000000ff", 1).number,
+            Mod_Player::OperatorResult.protocol_res)
+      << "not the role's pet";
+  Reply swap = request(5, 0, DataUtils::GUID_INVALID, 2);
+  EXPECT_EQ(swap.body.readInt(), 3);  // the reply's own kind for a pet swap
+  EXPECT_EQ(devserver::Accounts(server.database()).duels().lineUp(guid)[2].pet, pets[1]);
+
+  client.send(Mod_DanTiao::WAR, {3, 18010, DataUtils::GUID_INVALID, -1, -1});
+  int fights = 0;
+  Reply reply = client.read();
+  for (; reply.number == Mod_DanTiao::WAR.protocol_res; reply = client.read()) {
+    battle::WarData war;
+    war.parse(reply.body);
+    EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+    EXPECT_EQ(war.round, ++fights);
+  }
+  EXPECT_EQ(fights, 3);
+  ASSERT_EQ(reply.number, Mod_DanTiao::UPDATE.protocol_res);
+  EXPECT_EQ(devserver::Accounts(server.database()).duels().passedWaves(guid),
+            (std::vector<int>{18010}));
 }
 
 }  // namespace
