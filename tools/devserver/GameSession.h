@@ -15,6 +15,7 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
+#include "devserver/DuelStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/QueueBoard.h"
 #include "platform/core/ByteArray.h"
@@ -111,6 +112,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onDuelRequest(const core::ValueList& values);
   // A run of the line-up against a wave: one report 410 per fight, then the state 404.
   void runDuelWave(int wave);
+  // A passed wave opens the first closed slot of the line-up (411).
+  void openNextDuelSlot(DuelStore::LineUp& lineUp);
   // The role's duel activity (932) and the duel state (404), when the role has one.
   void sendDuelActivity(const Role& role);
 

@@ -105,12 +105,28 @@ void GameSession::runDuelWave(int wave) {
     }
   }
   const bool passed = monster == monsters.size();
-  if (passed) duels.addPassedWave(m_role, wave);
+  DuelStore::LineUp after = lineUp;
+  if (passed) {
+    duels.addPassedWave(m_role, wave);
+    openNextDuelSlot(after);
+  }
   log("answered the duel run of wave " + std::to_string(wave) + ": " + std::to_string(round) +
       " fights, " + (passed ? "passed" : "lost"));
   sendFrame(Mod_DanTiao::UPDATE.protocol_res,
-            DuelRules::state(lineUp, static_cast<int>(std::min(pet, fighters.size() - 1)),
+            DuelRules::state(after, static_cast<int>(std::min(pet, fighters.size() - 1)),
                              static_cast<int>(monster), duels.passedWaves(m_role)));
+}
+
+void GameSession::openNextDuelSlot(DuelStore::LineUp& lineUp) {
+  const auto closed = std::find_if(lineUp.begin(), lineUp.end(),
+                                   [](const DuelStore::Slot& slot) { return !slot.open; });
+  if (closed == lineUp.end()) return;
+  closed->open = true;
+  m_accounts.duels().setLineUp(m_role, lineUp);
+  const auto index = static_cast<std::int64_t>(closed - lineUp.begin());
+  log("opened duel slot " + std::to_string(index));
+  sendReply(Mod_DanTiao::OPEN_GRID.protocol_res, Mod_DanTiao::OPEN_GRID.response,
+            {index, std::int64_t{1}});
 }
 
 void GameSession::sendDuelActivity(const Role& role) {

@@ -1032,7 +1032,10 @@ TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
     EXPECT_EQ(war.round, ++fights);
   }
   EXPECT_EQ(fights, 3);
-  ASSERT_EQ(reply.number, Mod_DanTiao::UPDATE.protocol_res);
+  ASSERT_EQ(reply.number, Mod_DanTiao::OPEN_GRID.protocol_res);
+  EXPECT_EQ(reply.body.readInt(), devserver::DuelStore::FIRST_OPEN);
+  EXPECT_EQ(reply.body.readByte(), 1);
+  ASSERT_EQ(client.read().number, Mod_DanTiao::UPDATE.protocol_res);
   EXPECT_EQ(devserver::Accounts(server.database()).duels().passedWaves(guid),
             (std::vector<int>{18010}));
 }
