@@ -36,7 +36,7 @@ void HPNumber::show(std::int64_t value) {
 }
 
 void HPNumber::renderHp(int index, const std::string& digits, double centre) {
-  if (!m_holder) return;
+  if (!m_holder || index < 0 || index > static_cast<int>(digits.size())) return;
   const auto glyph =
       std::dynamic_pointer_cast<platform::MovieClip>(WarResources::instance(m_glyph()));
   if (!glyph) return;
@@ -47,7 +47,7 @@ void HPNumber::renderHp(int index, const std::string& digits, double centre) {
     glyph->gotoAndStop(SIGN_FRAME);
     return;
   }
-  const int digit = digits.at(static_cast<std::size_t>(index - 1)) - '0';
+  const int digit = digits[static_cast<std::size_t>(index - 1)] - '0';
   glyph->gotoAndStop(digit == 0 ? ZERO_FRAME : digit);
 }
 

@@ -24,7 +24,8 @@ class HPNumber : public core::BaseSpritePane {
   const platform::SpritePtr& content() const { return Instance(); }
   // Lays out the sign and the digits of the value's magnitude.
   void show(std::int64_t value);
-  // Adds and places glyph `index` (0: the sign) of `digits` around `centre`.
+  // Adds and places glyph `index` (0: the sign) of `digits` around `centre`; an index past
+  // the digits adds nothing.
   void renderHp(int index, const std::string& digits, double centre);
 
  protected:

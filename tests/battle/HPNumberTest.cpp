@@ -95,6 +95,7 @@ TEST_F(HPNumberTest, HealingUsesItsOwnHolderAndTheGreenGlyphs) {
   bindLibrary();
   HPUp number;
   number.show(-7);
+  number.renderHp(2, "7", 0.5);  // past the digits: nothing
   const double w = widthOf(WarResources::GreenDigit());
   EXPECT_EQ(glyphs(number, "_UpHp"),
             (std::vector<Glyph>{{slotX(-0.5, w), 0, 11}, {slotX(0.5, w), 0, 7}}));
