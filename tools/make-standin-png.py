@@ -261,6 +261,26 @@ def guide_arrow_tb():
                           (triangle((45, 48), (85, 48), (65, 75)), (250, 200, 60))])
 
 
+
+# The battle library's pictures.
+def war_shadow():
+    """A unit's shadow: a dark ellipse, 60 × 20."""
+    return draw(60, 20, [(lambda x, y: ((x - 30) / 29.5) ** 2 + ((y - 10) / 9.5) ** 2 <= 1,
+                          (0, 0, 0))])
+
+
+def war_defense():
+    """The block burst: 12 cells of 123 × 183 side by side, a shield growing then fading."""
+    layers = []
+    for cell in range(12):
+        half = 18 + 3 * min(cell, 11 - cell)
+        cx, cy = cell * 123 + 61, 91
+        layers.append((cx - half, cy - half, cx + half, cy + half, (120, 190, 255, 90 + 12 * cell)))
+        layers.append((cx - half + 6, cy - half + 6, cx + half - 6, cy + half - 6,
+                       (200, 230, 255, 160)))
+    return blocks(1476, 183, layers)
+
+
 PICTURES = [
     ("launcher.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (20, 40, 80), (5, 10, 20))),
     ("launcher.movie/img/ball.png", 16, 16, ball),
@@ -292,6 +312,11 @@ PICTURES = [
     ("map.movie/img/name_low.png", 240, 44, lambda: blocks(240, 44, [(0, 0, 240, 44, (26, 18, 8, 200))])),
     ("guide.movie/img/arrow_lr.png", 180, 66, guide_arrow_lr),
     ("guide.movie/img/arrow_tb.png", 130, 75, guide_arrow_tb),
+    ("war_resources.movie/img/shadow.png", 60, 20, war_shadow),
+    ("war_resources.movie/img/defense.png", 1476, 183, war_defense),
+    ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
+    ("war_resources.movie/img/edge_down.png", 1, 50,
+     lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
 ]
 
 
