@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,11 +27,6 @@ class UnlockFixture : public shell::testing::HudFixture {
     EXPECT_TRUE(waitFor([&] { return loaded; }));
   }
 
-  // Moves the manual clock on until the loop has sent that many more frame pulses.
-  void advanceFrames(int frames) {
-    const auto target = loop.frameCount() + static_cast<std::uint64_t>(frames);
-    while (loop.frameCount() < target) loop.advance(1);
-  }
   // Lets loads finish and delays fall due until done holds.
   bool settle(const std::function<bool()>& done) {
     for (int i = 0; i < 200 && !done(); ++i) {

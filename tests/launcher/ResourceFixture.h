@@ -37,6 +37,12 @@ class ResourceFixture : public ::testing::Test {
     return loop.runUntil(done, std::chrono::seconds(10));
   }
 
+  // Moves the manual clock on until the loop has sent that many more frame pulses.
+  void advanceFrames(int frames) {
+    const auto target = loop.frameCount() + static_cast<std::uint64_t>(frames);
+    while (loop.frameCount() < target) loop.advance(1);
+  }
+
   static void writeFile(const std::filesystem::path& file, const std::string& content) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
