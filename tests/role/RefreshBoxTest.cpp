@@ -47,7 +47,7 @@ TEST_F(RefreshBoxTest, TheFirstOpeningReportsOptionZeroWithItsCaptionAndPrice) {
 
 TEST_F(RefreshBoxTest, TheChosenOptionStaysForTheNextOpeningAndNoneChosenReadsAsZero) {
   open();
-  option(2)->onClick();
+  tap(option(2));
   EXPECT_FALSE(option(0)->checked()) << "one group";
   tap(box->getChild("_ok"));
   open();
