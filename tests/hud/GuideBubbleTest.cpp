@@ -29,10 +29,6 @@ class GuideBubbleTest : public shell::testing::WindowFixture {
     EXPECT_TRUE(waitFor([&] { return loaded; }));
   }
 
-  void frames(int count) {
-    const std::uint64_t target = loop.frameCount() + static_cast<std::uint64_t>(count);
-    while (loop.frameCount() < target) loop.advance(1);
-  }
   static platform::TextFieldPtr info(const Guide& guide) {
     return std::dynamic_pointer_cast<platform::TextField>(guide.getChild("_Info"));
   }
@@ -76,28 +72,28 @@ TEST_F(GuideBubbleTest, BubbleBobsOnlyInAContainerSevenPixelsAndBackIn28Frames) 
     guide->setX(100);
     guide->setY(50);
     const auto along = [&] { return c.lr ? guide->x() - 100 : guide->y() - 50; };
-    frames(4);  // no direction yet
+    advanceFrames(4);  // no direction yet
     guide->setDir(c.dir);
-    frames(6);  // in no container
+    advanceFrames(6);  // in no container
     EXPECT_EQ(guide->offset(), 0);
     EXPECT_EQ(along(), 0);
     holder->addChild(guide->content());
-    frames(14);
+    advanceFrames(14);
     EXPECT_EQ(guide->offset(), 7 * c.sense);
     EXPECT_EQ(along(), 7 * c.sense);
     EXPECT_EQ(c.lr ? guide->y() : guide->x(), c.lr ? 50 : 100);
-    frames(14);
+    advanceFrames(14);
     EXPECT_EQ(guide->offset(), 0);
     EXPECT_EQ(along(), 0);
-    frames(2);
+    advanceFrames(2);
     EXPECT_EQ(along(), c.sense);
     // Taken out, it stops where it was; cleared, it bobs no more.
     holder->removeChild(guide->content());
-    frames(6);
+    advanceFrames(6);
     EXPECT_EQ(guide->offset(), c.sense);
     holder->addChild(guide->content());
     guide->clear();
-    frames(6);
+    advanceFrames(6);
     EXPECT_EQ(along(), c.sense);
     holder->removeChildren();
   }

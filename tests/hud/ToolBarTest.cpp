@@ -10,6 +10,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/FunctionBar.h"
+#include "hud/functionopen/HeLuoMini.h"
 #include "hud/guide/Guide.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
@@ -201,6 +202,50 @@ TEST_F(ToolBarTest, AClickElsewhereLeavesTheBarOpenWhileATutorialArrowPointsInto
   normal->removeChild(arrow);
   click(toolbar->roleHead());
   EXPECT_FALSE(toolbar->functionBarVisible());
+}
+
+TEST_F(ToolBarTest, AWantedGoalChainPanelShowsOnlyOnceAFoldIsAskedFor) {
+  const auto toolbar = layout();
+  const auto panel = toolbar->heLuo()->content();
+  // It stands over the function bar and below the function-bar button.
+  EXPECT_EQ(toolbar->getChildIndex(panel) + 1, toolbar->getChildIndex(toolbar->functionBarBtn()));
+  EXPECT_LT(toolbar->getChildIndex(hud()->functionBar()->content()), toolbar->getChildIndex(panel));
+  EXPECT_FALSE(panel->visible());
+  toolbar->visiableHeLuo(true);
+  EXPECT_FALSE(panel->visible()) << "the bar is open";
+  toolbar->setFunctionBarVisible(false);
+  EXPECT_TRUE(panel->visible()) << "shown as the fold starts";
+  toolbar->setFunctionBarVisible(true);
+  EXPECT_FALSE(panel->visible()) << "a call during the fold still hides it";
+  EXPECT_FALSE(toolbar->functionBarVisible());
+  toolbar->visiableHeLuo(true);
+  EXPECT_TRUE(panel->visible()) << "the fold was the last state asked for";
+  loop.advance(kFoldMs + 50);
+  toolbar->visiableHeLuo(false);
+  toolbar->setFunctionBarVisible(false);
+  EXPECT_FALSE(panel->visible()) << "not wanted";
+  toolbar->visiableHeLuo(true);
+  toolbar->setFunctionBarVisible(true);
+  EXPECT_FALSE(panel->visible());
+  loop.advance(kFoldMs + 50);
+  toolbar->visiableHeLuo(true);
+  EXPECT_FALSE(panel->visible()) << "unfolded";
+}
+
+TEST_F(ToolBarTest, TheGoalChainPanelKeepsToTheRightEdgeAndItsGoalOpensTheWindow) {
+  const auto toolbar = layout();
+  int raised = 0;
+  toolbar->on("HeLuo", [&raised] { ++raised; });
+  const auto panel = toolbar->heLuo()->content();
+  toolbar->visiableHeLuo(true);
+  toolbar->setFunctionBarVisible(false);
+  loop.advance(kFoldMs + 50);
+  stage->setStageSize(1280, 720);
+  hud()->reposition();
+  EXPECT_EQ(panel->x(), 1280 - (800 - 537));
+  EXPECT_EQ(panel->y(), 115);
+  click(toolbar->heLuo()->getChild("_mc"));
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(ToolBarTest, QuestTraceShowsTheRecordByItsKindAndNoneMakesTheButtonDeaf) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,7 +7,6 @@
 #include "HudFixture.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "launcher/URI.h"
-#include "support/Frames.h"
 
 namespace hud::testing {
 
@@ -29,8 +27,6 @@ class UnlockFixture : public shell::testing::HudFixture {
     EXPECT_TRUE(waitFor([&] { return loaded; }));
   }
 
-  // Moves the manual clock on until the loop has sent that many more frame pulses.
-  void advanceFrames(int frames) { support::advanceFrames(loop, frames); }
   // Lets loads finish and delays fall due until done holds.
   bool settle(const std::function<bool()>& done) {
     for (int i = 0; i < 200 && !done(); ++i) {

@@ -16,6 +16,7 @@
 #include "launcher/URI.h"
 #include "platform/core/Loop.h"
 #include "platform/storage/FileStorage.h"
+#include "support/Frames.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 
@@ -36,6 +37,9 @@ class ResourceFixture : public ::testing::Test {
   bool waitFor(const std::function<bool()>& done) {
     return loop.runUntil(done, std::chrono::seconds(10));
   }
+
+  // Moves the manual clock on until the loop has sent that many more frame pulses.
+  void advanceFrames(int frames) { support::advanceFrames(loop, frames); }
 
   static void writeFile(const std::filesystem::path& file, const std::string& content) {
     std::filesystem::create_directories(file.parent_path());

@@ -12,6 +12,9 @@
 #include "platform/display/declarations.h"
 #include "town/TaskData.h"
 
+namespace progress {
+struct HeLuoInfo;
+}
 namespace shell {
 class ITip;
 }
@@ -24,7 +27,8 @@ class FunctionBar;
 // other bar, the phone buttons, the queue row and the chat line. Clicks reach the view through
 // the callbacks set with on(event, ...): the event is the control's name without its "_"
 // ("BuyPower", "SystemBtn", "WorldBtn", "Mail", "ChatBtn", "QuestTraceBtn", "ActivitiesBtn",
-// and the function bar's names such as "Body" or "Pack").
+// and the function bar's names such as "Body" or "Pack"); a tap on the goal-chain panel's
+// goal raises "HeLuo".
 class IToolbar : public core::IContent {
  public:
   using Callback = std::function<void()>;
@@ -52,6 +56,12 @@ class IToolbar : public core::IContent {
   virtual platform::Point getFunctionPoint(const std::string& name) const = 0;
   virtual void setFunctionBarVisible(bool visible) = 0;
   virtual bool functionBarVisible() const = 0;
+
+  // --- Goal-chain panel
+  virtual void updateHeLuo(const progress::HeLuoInfo& goal) = 0;
+  // Keeps the wish; the panel shows while it is wanted and the function bar was last asked to
+  // fold.
+  virtual void visiableHeLuo(bool wanted) = 0;
 
   // --- Layout: design width and height, the largest stage and the stage clip
   virtual void reposition(int width, int height, int maxWidth, int maxHeight,

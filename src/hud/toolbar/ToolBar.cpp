@@ -9,6 +9,7 @@
 #include "hud/FunctionType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/FunctionBar.h"
+#include "hud/functionopen/HeLuoMini.h"
 #include "hud/guide/Guide.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
@@ -40,6 +41,7 @@ constexpr platform::Point kFunctionBar{-130, 398};
 constexpr platform::Point kFriendBubble{880, 512};
 constexpr platform::Point kFactionBubble{830, 512};
 constexpr platform::Point kOtherBar{735, 209};
+constexpr platform::Point kHeLuo{537, 115};
 constexpr platform::Point kExpBar{0, 466};
 // The chat line stands this far above the chat button after a relayout, and this far above
 // its top edge once chat lines arrive.
@@ -102,6 +104,8 @@ ToolBar::ToolBar() {
   m_friendBubble = symbol("FriendMsg");
   m_factionBubble = symbol("FriendMsg");
   m_expBar = symbol("ExpBar");
+  m_heLuo = std::make_shared<HeLuoMini>();
+  m_heLuo->content()->setVisible(false);
   m_chatBtn->setName("_ChatBtn");
   m_bigBtn->setName("_FunctionBarBtn");
   m_questTraceBtn->setName("_QuestTraceBtn");
@@ -109,6 +113,7 @@ ToolBar::ToolBar() {
   m_anchored = {
       {m_friendBubble, kFriendBubble.x, kFriendBubble.y, true, true},
       {m_factionBubble, kFactionBubble.x, kFactionBubble.y, true, true},
+      {m_heLuo->content(), kHeLuo.x, kHeLuo.y, true, false},
       {m_bigBtn, kBigBtn.x, kBigBtn.y, true, true},
       {m_chatBtn, kChatBtn.x, kChatBtn.y, false, true},
       {m_otherBar, kOtherBar.x, kOtherBar.y, true, true},
@@ -122,7 +127,8 @@ ToolBar::ToolBar() {
   for (const auto& element :
        {platform::DisplayObjectPtr(m_roleHead), platform::DisplayObjectPtr(m_chatBtn),
         platform::DisplayObjectPtr(m_activitiesBtn), platform::DisplayObjectPtr(m_questTraceBtn),
-        platform::DisplayObjectPtr(m_otherBar), platform::DisplayObjectPtr(m_bigBtn)}) {
+        platform::DisplayObjectPtr(m_otherBar), platform::DisplayObjectPtr(m_heLuo->content()),
+        platform::DisplayObjectPtr(m_bigBtn)}) {
     addChild(element);
   }
   for (const Anchored& anchored : m_anchored) {
@@ -197,6 +203,8 @@ void ToolBar::init() {
   layoutRoleHead();
   m_friendBubble->setVisible(false);
   m_factionBubble->setVisible(false);
+  m_heLuo->onShow([this] { raise("HeLuo"); });
+  m_heLuo->tip(m_tip);
   const std::pair<platform::DisplayObjectContainerPtr, std::string> phoneButtons[] = {
       {m_chatBtn, "ChatBtn"},
       {m_questTraceBtn, "QuestTraceBtn"},
@@ -289,14 +297,14 @@ void ToolBar::attach(const std::shared_ptr<FunctionBar>& bar, const platform::Sp
   m_functionBar = bar;
   m_queueRow = queueRow;
   const platform::DisplayObjectPtr barContent = bar->content();
-  // Both stand below the function-bar button, the queue row under the bar; the queue row keeps
-  // to the left edge, the bar to the right one.
+  // Both stand below the goal-chain panel, the queue row under the bar; the queue row keeps to
+  // the left edge, the bar to the right one.
   const Anchored placed[] = {
       {queueRow, kQueueRow.x, kQueueRow.y, false, true},
       {barContent, kFunctionBar.x, kFunctionBar.y, true, true},
   };
   for (const Anchored& anchored : placed) {
-    addChildAt(anchored.element, getChildIndex(m_bigBtn));
+    addChildAt(anchored.element, getChildIndex(m_heLuo->content()));
     anchored.element->setX(anchored.x);
     anchored.element->setY(anchored.y);
     m_anchored.push_back(anchored);
@@ -316,6 +324,7 @@ platform::Point ToolBar::getFunctionPoint(const std::string& name) const {
 }
 
 void ToolBar::setFunctionBarVisible(bool visible) {
+  m_heLuo->content()->setVisible(!visible && m_heLuoWanted);
   if (m_barShown == visible || m_folding) return;
   m_barShown = visible;
   const platform::DisplayObjectPtr bar = m_functionBar ? m_functionBar->content() : nullptr;
@@ -380,6 +389,13 @@ void ToolBar::endFold() {
 }
 
 bool ToolBar::functionBarVisible() const { return m_barShown; }
+
+void ToolBar::updateHeLuo(const progress::HeLuoInfo& goal) { m_heLuo->update(goal); }
+
+void ToolBar::visiableHeLuo(bool wanted) {
+  m_heLuoWanted = wanted;
+  m_heLuo->content()->setVisible(wanted && !m_barShown);
+}
 
 void ToolBar::onStageClick(platform::Event& event) {
   if (!m_barShown || m_folding || stage() == nullptr || within(event.target(), m_bigBtn)) return;

@@ -22,6 +22,7 @@ namespace hud {
 
 class FunctionBar;
 class FunctionLinkLabel;
+class HeLuoMini;
 
 // The HUD layout over the symbols of the "ToolBar" movie, laid out on the 800 × 480 design
 // stage; elements that keep to the right or bottom edge follow it on relayout.
@@ -56,6 +57,9 @@ class ToolBar : public platform::Sprite, public IToolbar {
   platform::Point getFunctionPoint(const std::string& name) const override;
   void setFunctionBarVisible(bool visible) override;
   bool functionBarVisible() const override;
+
+  void updateHeLuo(const progress::HeLuoInfo& goal) override;
+  void visiableHeLuo(bool wanted) override;
 
   void reposition(int width, int height, int maxWidth, int maxHeight,
                   platform::Point clip) override;
@@ -94,6 +98,7 @@ class ToolBar : public platform::Sprite, public IToolbar {
   const platform::DisplayObjectContainerPtr& chatBtn() const { return m_chatBtn; }
   const platform::DisplayObjectContainerPtr& otherBar() const { return m_otherBar; }
   const std::shared_ptr<FunctionBar>& functionBar() const { return m_functionBar; }
+  const std::shared_ptr<HeLuoMini>& heLuo() const { return m_heLuo; }
 
  private:
   // An element that keeps its design distance from the right or bottom edge.
@@ -141,6 +146,9 @@ class ToolBar : public platform::Sprite, public IToolbar {
   platform::DisplayObjectContainerPtr m_factionBubble;
   platform::SpritePtr m_queueRow;
   std::shared_ptr<FunctionBar> m_functionBar;
+  std::shared_ptr<HeLuoMini> m_heLuo;
+  // The last wish of visiableHeLuo.
+  bool m_heLuoWanted = false;
   std::shared_ptr<ui::ChatField> m_chatLine;
   std::vector<Anchored> m_anchored;
   std::map<std::string, Callback, std::less<>> m_callbacks;

@@ -153,6 +153,9 @@ class ToolbarView : public core::SubView {
   void gainNotice(std::int64_t& added, const std::string& text, std::uint32_t colour);
   void showGain(const GainNotice& notice);
   void levelUp();
+  // The icon's flight from the "ItemEffect" movie into the bag button, doNext once it has left
+  // the stage; false when it cannot fly.
+  bool flyIcon(const platform::BitmapDataPtr& icon, const std::function<void()>& doNext);
   void applySound(bool mute);
   void autoPractice();
   void showPlayerMenu(const std::string& guid, const std::string& name, int purpose);
@@ -176,7 +179,7 @@ class ToolbarView : public core::SubView {
   platform::ListenerScope m_idleTimer;
   platform::ListenerScope m_menuTimers;  // the pending player menus
   platform::ListenerScope m_itemTimers;  // the pending item and pet tips
-  // The gain texts in motion, and the pending ends of the icon flights.
+  // The gain texts in motion, and the icon flights waiting to leave the stage.
   std::vector<std::shared_ptr<ItemTip>> m_itemTips;
   platform::ListenerScope m_itemEffects;
   std::shared_ptr<ui::Menu> m_playerMenu;

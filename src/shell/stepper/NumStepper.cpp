@@ -1,10 +1,7 @@
 #include "shell/stepper/NumStepper.h"
 
-#include <charconv>
-#include <limits>
-#include <string_view>
-
 #include "core/utils/FilterUtils.h"
+#include "core/utils/NumberText.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -12,26 +9,9 @@
 
 namespace shell {
 
-namespace {
+using core::NumberText;
 
-// The leading whole number of a text, 0 when there is none; a number beyond 32 bits reads as
-// the nearest 32-bit bound, so that a long typed number is clamped like any other.
-std::int32_t readInt(std::string_view text) {
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc::result_out_of_range) {
-    return text.starts_with('-') ? std::numeric_limits<std::int32_t>::min()
-                                 : std::numeric_limits<std::int32_t>::max();
-  }
-  if (error != std::errc{}) return 0;
-  if (number > std::numeric_limits<std::int32_t>::max()) {
-    return std::numeric_limits<std::int32_t>::max();
-  }
-  if (number < std::numeric_limits<std::int32_t>::min()) {
-    return std::numeric_limits<std::int32_t>::min();
-  }
-  return static_cast<std::int32_t>(number);
-}
+namespace {
 
 void setEnabled(const platform::InteractiveObjectPtr& button, bool enabled) {
   if (!button) return;
@@ -99,7 +79,7 @@ void NumStepper::setMaxnum(std::int32_t bound) {
   }
 }
 
-std::int32_t NumStepper::value() const { return m_text ? readInt(m_text->text()) : 0; }
+std::int32_t NumStepper::value() const { return m_text ? NumberText::readInt(m_text->text()) : 0; }
 
 void NumStepper::setValue(std::int32_t number) {
   if (m_text) m_text->setText(std::to_string(number));
@@ -113,14 +93,14 @@ void NumStepper::clear() {
 }
 
 void NumStepper::onTextChange() {
-  if (readInt(m_text->text()) > m_max) m_text->setText(std::to_string(m_max));
-  if (readInt(m_text->text()) < m_min) m_text->setText(std::to_string(m_min));
+  if (NumberText::readInt(m_text->text()) > m_max) m_text->setText(std::to_string(m_max));
+  if (NumberText::readInt(m_text->text()) < m_min) m_text->setText(std::to_string(m_min));
   if (m_text->text().empty()) {
     m_text->setText(std::to_string(m_min));
     // The next digit typed follows the 0 and drops it below.
     if (m_min == 0) m_text->setSelection(1, 1);
   }
-  const std::string normal = std::to_string(readInt(m_text->text()));
+  const std::string normal = std::to_string(NumberText::readInt(m_text->text()));
   if (m_text->text() != normal) m_text->setText(normal);
   updateButtons();
 }

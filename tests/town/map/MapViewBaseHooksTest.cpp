@@ -108,10 +108,10 @@ TEST_F(MapViewBaseHooksTest, GainsWaitWhileTheSceneIsCoveredAndThenPlayOneAfterA
 
   town->showItemTip(true);
   EXPECT_EQ(gainTexts(), (std::vector<std::string>{"获得铁剑×2"}));
-  loop.advance(30);  // the icon's flight ends: the next gain
+  // No icon is served here, so each gain goes on as soon as its icon fails to load.
+  EXPECT_TRUE(waitFor([&] { return gainTexts().size() == 2; }));
   EXPECT_EQ(gainTexts(), (std::vector<std::string>{"获得铁剑×2", "获得布衣×1"}));
-  loop.advance(30);
-  EXPECT_TRUE(town->itemTipFree());
+  EXPECT_TRUE(waitFor([&] { return town->itemTipFree(); }));
   EXPECT_TRUE(items::ItemData::ItemGetList().empty());
   loop.advance(1600);
   EXPECT_TRUE(gainTexts().empty()) << "each text leaves after 1.5 s";
