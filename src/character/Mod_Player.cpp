@@ -8,6 +8,7 @@
 #include "family/Mod_Family.h"
 #include "hud/EventQueueData.h"
 #include "items/ItemData.h"
+#include "mission/MissionData.h"
 #include "mission/Mod_Mission.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcData.h"
@@ -146,9 +147,13 @@ void Mod_Player::registerHandlers(core::Data& data) {
     player->updatePetFlyNumInfo(reply.body);
   });
   // Replies of other tables that move or count the own player.
-  data.registerDataCallback(
-      mission::Mod_Mission::Leave_Mission,
-      [player](const core::Reply& reply) { player->updatePlayerDataForTown(reply.body); });
+  // Leaving a mission also ends the own run in the mission data.
+  const auto mission = data.mission();
+  data.registerDataCallback(mission::Mod_Mission::Leave_Mission,
+                            [player, mission](const core::Reply& reply) {
+                              player->updatePlayerDataForTown(reply.body);
+                              mission->leaveMission();
+                            });
   data.registerDataCallback(town::Mod_Npc::FamilyOperate, [player](const core::Reply& reply) {
     player->enterFamilyWarScense(reply.body);
   });

@@ -29,6 +29,9 @@ class NpcData;
 class MapData;
 class TaskData;
 }
+namespace mission {
+class MissionData;
+}
 namespace hud {
 class EventQueueData;
 class GuideData;
@@ -89,6 +92,7 @@ class Data : public DataBase {
   std::shared_ptr<character::PetData> Pet();
   std::shared_ptr<town::MapData> map();
   std::shared_ptr<town::TaskData> task();
+  std::shared_ptr<mission::MissionData> mission();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
