@@ -62,7 +62,7 @@ endfunction()
 # the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/, and the
 # figure strips, effects and portals of assets/dev/roles/ to the same folders under assets/roles/.
 # The plain-file places are copied (vorn_plain_files): the scene folders and building pictures
-# of map/ and the item pictures of icons/goods/.
+# of map/, the item pictures of icons/goods/ and the mission templates of template/.
 function(vorn_pack_movies)
   set(outputs)
   foreach(place IN ITEMS "assets/dev|assets/" "assets/dev/package|"
@@ -92,7 +92,7 @@ function(vorn_pack_movies)
       endif()
     endforeach()
   endforeach()
-  foreach(place IN ITEMS "map" "icons/goods")
+  foreach(place IN ITEMS "map" "icons/goods" "template")
     vorn_plain_files("${place}" outputs)
   endforeach()
   add_custom_target(movies ALL DEPENDS ${outputs})

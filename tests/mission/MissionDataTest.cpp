@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConnectedFixture.h"
 #include "MissionFixture.h"
 #include "WarReportFixture.h"
 #include "battle/WarData.h"
@@ -57,19 +58,14 @@ Bytes box(int id, const std::vector<std::pair<int, int>>& rewards) {
 }
 
 // The module's replies over a real connection, with the data and controller of the registry.
-class MissionDataTest : public ::testing::Test {
+class MissionDataTest : public testing::ConnectedFixture {
  protected:
   void SetUp() override {
     fixture::configure();
     launcher::URI::analyze();
     ctrl.init(&data);
     missionCtrl = ctrl.missionCtrl();
-    data.registerTables();
-    data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ConnectedFixture::SetUp();
   }
 
   // Sends the reply and waits until the record's listeners ran.
@@ -82,18 +78,17 @@ class MissionDataTest : public ::testing::Test {
     data.cancelPatch(record, listener);
   }
   void serve(const core::ActionRecord& record, Bytes bytes) { serve(record, bytes.body.bytes()); }
-  // The one request frame the server received since the last look.
-  support::Request sent(std::size_t bodySize) {
-    EXPECT_TRUE(server.waitForBytes(loop, 7 + bodySize));
-    auto requests = support::splitRequests(server.received());
+  // The one request the server received since the last look: its number and body.
+  void expectSent(int number, Bytes body) {
+    const std::vector<std::uint8_t>& expected = body.body.bytes();
+    ASSERT_TRUE(server.waitForBytes(loop, 7 + expected.size()));
+    const auto requests = support::splitRequests(server.received());
     server.clearReceived();
-    EXPECT_EQ(requests.size(), 1u);
-    return requests.empty() ? support::Request{0, {}} : std::move(requests.front());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].number, number);
+    EXPECT_EQ(requests[0].body.bytes(), expected);
   }
 
-  platform::Loop loop{platform::Loop::Clock::Manual};
-  support::FakeGameServer server;
-  core::Data data{loop};
   core::Controller& ctrl = core::Controller::getInstance();
   std::shared_ptr<MissionData> mission = data.mission();
   std::shared_ptr<MissionController> missionCtrl;
@@ -157,12 +152,7 @@ TEST_F(MissionDataTest, HeroTownsAreTheOpenTownsOfKindZeroFromLevelTwenty) {
 
 TEST_F(MissionDataTest, CreateSetsTheOwnRunOnSuccessAndLeavingEndsIt) {
   ASSERT_TRUE(missionCtrl->createMission(1101, 1));
-  const support::Request request = sent(8);
-  EXPECT_EQ(request.number, 125);
-  platform::ByteArray body = request.body;
-  body.setEndian(platform::Endian::Little);
-  EXPECT_EQ(body.readInt(), 1101);
-  EXPECT_EQ(body.readInt(), 1);
+  expectSent(125, Bytes().i32(1101).i32(1));
 
   serve(Mod_Mission::Create_Mission, Bytes().i32(Mod_Mission::SUCCESS).i32(77));
   EXPECT_EQ(missionCtrl->result(), Mod_Mission::SUCCESS);
@@ -190,13 +180,7 @@ TEST_F(MissionDataTest, EnterReplyChangesTheMissionOnlyForAnEnterMissionSent) {
 
   serve(Mod_Mission::Create_Mission, Bytes().i32(Mod_Mission::SUCCESS).i32(77));
   ASSERT_TRUE(missionCtrl->enterMission(200, 420));
-  const support::Request request = sent(12);
-  EXPECT_EQ(request.number, 102);
-  platform::ByteArray body = request.body;
-  body.setEndian(platform::Endian::Little);
-  EXPECT_EQ(body.readInt(), 77);
-  EXPECT_EQ(body.readFloat(), 200.0f);
-  EXPECT_EQ(body.readFloat(), 420.0f);
+  expectSent(102, Bytes().i32(77).f32(200).f32(420));
 
   serve(Mod_Mission::Enter_Mission, enterReply(0, 77, 1, 300, 450));
   EXPECT_EQ(missionCtrl->result(), Mod_Mission::SUCCESS);
