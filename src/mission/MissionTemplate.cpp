@@ -26,7 +26,11 @@ class Fields {
   int number(const char* key) {
     const json* value = find(key);
     if (value == nullptr) return 0;
-    if (value->is_number_integer()) {
+    if (value->is_number_unsigned()) {
+      const auto number = value->get<std::uint64_t>();
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        return static_cast<int>(number);
+    } else if (value->is_number_integer()) {
       const auto number = value->get<std::int64_t>();
       if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
         return static_cast<int>(number);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ConnectedFixture.h"
 #include "MissionFixture.h"
 #include "WarReportFixture.h"
 #include "battle/WarData.h"
@@ -20,6 +19,7 @@
 #include "mission/MissionData.h"
 #include "mission/Mod_Mission.h"
 #include "platform/core/Loop.h"
+#include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 
@@ -58,7 +58,7 @@ Bytes box(int id, const std::vector<std::pair<int, int>>& rewards) {
 }
 
 // The module's replies over a real connection, with the data and controller of the registry.
-class MissionDataTest : public testing::ConnectedFixture {
+class MissionDataTest : public support::ConnectedFixture {
  protected:
   void SetUp() override {
     fixture::configure();

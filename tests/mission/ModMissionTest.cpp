@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ConnectedFixture.h"
 #include "core/mvc/connection/Data.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "mission/Mod_Mission.h"
+#include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 
 namespace mission {
@@ -18,7 +18,7 @@ using Bytes = support::FakeGameServer::Bytes;
 using core::CallResult;
 using core::DataUtils;
 
-using ModMissionTest = testing::ConnectedFixture;
+using ModMissionTest = support::ConnectedFixture;
 
 TEST_F(ModMissionTest, LookupsFindTheSevenListedRecordsOnly) {
   std::vector<std::string_view> names;

@@ -6,7 +6,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 
-namespace mission::testing {
+namespace support {
 
 // A data root with every table bound, connected to the scripted game server over loopback,
 // the gateway header already taken off what the server received.
@@ -26,4 +26,4 @@ class ConnectedFixture : public ::testing::Test {
   core::Data data{loop};
 };
 
-}  // namespace mission::testing
+}  // namespace support
