@@ -174,6 +174,7 @@ TEST_F(MissionDataTest, CreateSetsTheOwnRunOnSuccessAndLeavingEndsIt) {
 
 TEST_F(MissionDataTest, EnterReplyChangesTheMissionOnlyForAnEnterMissionSent) {
   serve(Mod_Mission::Enter_Mission, enterReply(0, 5, 1, 10, 20));  // a town entry
+  EXPECT_EQ(data.player()->townId, 5);
   EXPECT_EQ(mission->serverMissionId, 0);
   EXPECT_EQ(mission->isPass, 0);
   EXPECT_FALSE(missionCtrl->enterMission(200, 420));  // no mission created yet
@@ -182,7 +183,9 @@ TEST_F(MissionDataTest, EnterReplyChangesTheMissionOnlyForAnEnterMissionSent) {
   ASSERT_TRUE(missionCtrl->enterMission(200, 420));
   expectSent(102, Bytes().i32(77).f32(200).f32(420));
 
+  const int town = data.player()->townId;
   serve(Mod_Mission::Enter_Mission, enterReply(0, 77, 1, 300, 450));
+  EXPECT_EQ(data.player()->townId, town);  // the town entry's reader left it alone
   EXPECT_EQ(missionCtrl->result(), Mod_Mission::SUCCESS);
   EXPECT_TRUE(missionCtrl->isPass());
   EXPECT_FALSE(missionCtrl->isAutoExit());
