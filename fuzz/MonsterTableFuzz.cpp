@@ -3,21 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "ConfigInput.h"
 #include "battle/MonsterType.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
-#include "platform/formats/Xml.h"
 
 // An arbitrary document as the game configuration, its `Monsters` section through every
 // lookup of the monster table, each input in a fresh run. The ids and names asked are those
 // of the section's rows and a few fixed ones.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kMaxInput = 64 * 1024;
-  if (size > kMaxInput) return 0;
-  platform::Xml document = platform::Xml::parse(data, size);
-  if (!document) return 0;
   core::RunContext run;
-  launcher::Config::GAME_CONFIG() = std::move(document);
+  if (!useAsGameConfig(data, size)) return 0;
   battle::MonsterType::init();
   std::vector<std::string> ids{"0", "-1", "901001", ""};
   std::vector<std::string> names{"", "-1"};

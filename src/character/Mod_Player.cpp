@@ -8,6 +8,7 @@
 #include "family/Mod_Family.h"
 #include "hud/EventQueueData.h"
 #include "items/ItemData.h"
+#include "mission/MissionData.h"
 #include "mission/Mod_Mission.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcData.h"
@@ -64,6 +65,7 @@ const core::ActionList& Mod_Player::Actions() {
 // Binds the replies whose models exist, in the table's binding order.
 void Mod_Player::registerHandlers(core::Data& data) {
   const auto player = data.player();
+  const auto mission = data.mission();
   data.registerDataCallback(Connect,
                             [player](const core::Reply& reply) { player->connect(reply.body); });
   data.registerDataCallback(Register, [player](const core::Reply& reply) {
@@ -72,8 +74,10 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
-  data.registerDataCallback(Prepare_Enter_TOWN, [player](const core::Reply& reply) {
-    player->prepareEnterTown(reply.body);
+  // A mission entry is answered with 103 as well; while one is outstanding the reply is the
+  // mission data's, so it does not take the mission's id as the town.
+  data.registerDataCallback(Prepare_Enter_TOWN, [player, mission](const core::Reply& reply) {
+    if (!mission->enterOutstanding()) player->prepareEnterTown(reply.body);
   });
   data.registerDataCallback(Get_Player_Detail, [player](const core::Reply& reply) {
     player->getPlayerDetailInfo(reply.body);
@@ -145,10 +149,13 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(UPDTE_PET_FLY_NUM_INFO, [player](const core::Reply& reply) {
     player->updatePetFlyNumInfo(reply.body);
   });
-  // Replies of other tables that move or count the own player.
-  data.registerDataCallback(
-      mission::Mod_Mission::Leave_Mission,
-      [player](const core::Reply& reply) { player->updatePlayerDataForTown(reply.body); });
+  // Replies of other tables that move or count the own player; leaving a mission also ends
+  // the own run in the mission data.
+  data.registerDataCallback(mission::Mod_Mission::Leave_Mission,
+                            [player, mission](const core::Reply& reply) {
+                              player->updatePlayerDataForTown(reply.body);
+                              mission->leaveMission();
+                            });
   data.registerDataCallback(town::Mod_Npc::FamilyOperate, [player](const core::Reply& reply) {
     player->enterFamilyWarScense(reply.body);
   });

@@ -11,6 +11,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
+#include "mission/MissionData.h"
 #include "timedevent/MengYanData.h"
 #include "timedevent/WorldBossMapData.h"
 #include "town/MapData.h"
@@ -36,6 +37,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
       {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},
+      {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

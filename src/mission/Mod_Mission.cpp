@@ -1,6 +1,7 @@
 #include "mission/Mod_Mission.h"
 
 #include "core/mvc/connection/Data.h"
+#include "mission/MissionData.h"
 
 namespace mission {
 
@@ -17,6 +18,22 @@ const core::ActionList& Mod_Mission::Actions() {
   return list;
 }
 
-void Mod_Mission::registerHandlers(core::Data&) {}
+void Mod_Mission::registerHandlers(core::Data& data) {
+  const auto mission = data.mission();
+  data.registerDataCallback(Get_Mission_List, [mission](const core::Reply& reply) {
+    mission->setMissionList(reply.body);
+  });
+  data.registerDataCallback(
+      Create_Mission, [mission](const core::Reply& reply) { mission->createMission(reply.body); });
+  data.registerDataCallback(
+      Enter_Mission, [mission](const core::Reply& reply) { mission->enterMission(reply.body); });
+  data.registerDataCallback(
+      Fight_Monster, [mission](const core::Reply& reply) { mission->fightMonster(reply.body); });
+  data.registerDataCallback(GET_MISSION_PASS_REWAED, [mission](const core::Reply& reply) {
+    mission->updateBoxReward(reply.body);
+  });
+  data.registerDataCallback(
+      SHOW_REWARD, [mission](const core::Reply& reply) { mission->showResult(reply.body); });
+}
 
 }  // namespace mission

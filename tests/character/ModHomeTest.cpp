@@ -10,6 +10,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/protocols/DataUtils.h"
 #include "platform/core/Loop.h"
+#include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 
@@ -20,21 +21,7 @@ using Bytes = support::FakeGameServer::Bytes;
 using core::Value;
 using core::ValueList;
 
-class ModHomeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    data.registerTables();
-    data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
-  }
-
-  platform::Loop loop{platform::Loop::Clock::Manual};
-  support::FakeGameServer server;
-  core::Data data{loop};
-};
+using ModHomeTest = support::ConnectedFixture;
 
 TEST_F(ModHomeTest, RequestsAsTheFeaturesSendThem) {
   // Reap all: operation 6 with no parameters, an 8-byte body.

@@ -8,7 +8,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "mission/Mod_Mission.h"
-#include "platform/core/Loop.h"
+#include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 
 namespace mission {
@@ -18,21 +18,7 @@ using Bytes = support::FakeGameServer::Bytes;
 using core::CallResult;
 using core::DataUtils;
 
-class ModMissionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    data.registerTables();
-    data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
-  }
-
-  platform::Loop loop{platform::Loop::Clock::Manual};
-  support::FakeGameServer server;
-  core::Data data{loop};
-};
+using ModMissionTest = support::ConnectedFixture;
 
 TEST_F(ModMissionTest, LookupsFindTheSevenListedRecordsOnly) {
   std::vector<std::string_view> names;

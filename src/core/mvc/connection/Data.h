@@ -32,6 +32,9 @@ class TaskData;
 namespace formation {
 class DanTiaoData;
 }
+namespace mission {
+class MissionData;
+}
 namespace hud {
 class EventQueueData;
 class GuideData;
@@ -93,6 +96,7 @@ class Data : public DataBase {
   std::shared_ptr<town::MapData> map();
   std::shared_ptr<town::TaskData> task();
   std::shared_ptr<formation::DanTiaoData> danTiao();
+  std::shared_ptr<mission::MissionData> mission();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -20,6 +20,9 @@ namespace town {
 class MapController;
 class NpcController;
 }
+namespace mission {
+class MissionController;
+}
 namespace hud {
 class GuideController;
 class QueueController;
@@ -48,6 +51,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::QueueController> queueCtrl();
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
+  std::shared_ptr<mission::MissionController> missionCtrl();
 };
 
 }  // namespace core

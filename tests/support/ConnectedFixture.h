@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/mvc/connection/Data.h"
+#include "platform/core/Loop.h"
+#include "support/FakeGameServer.h"
+
+namespace support {
+
+// A data root with every table bound, connected to the scripted game server over loopback,
+// the gateway header already taken off what the server received.
+class ConnectedFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data.registerTables();
+    data.onConnect([] {});
+    data.connect("127.0.0.1", server.port());
+    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
+    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+    server.clearReceived();
+  }
+
+  platform::Loop loop{platform::Loop::Clock::Manual};
+  support::FakeGameServer server;
+  core::Data data{loop};
+};
+
+}  // namespace support
