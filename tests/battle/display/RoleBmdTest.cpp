@@ -1,16 +1,45 @@
 #include "battle/display/RoleBmd.h"
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/display/CustomFrameClip.h"
+#include "platform/core/Event.h"
+#include "platform/core/Loop.h"
 #include "platform/display/BitmapData.h"
+#include "platform/movie/ApplicationDomain.h"
+#include "platform/movie/Movie.h"
+#include "platform/movie/MovieLoader.h"
 
 namespace {
 
 using battle::RoleBmd;
+
+class RoleBmdTest : public ::testing::Test {
+ protected:
+  // A stand-in role movie, packed from its source folder for this test.
+  platform::MoviePtr loadRole(const std::string& sign) {
+    std::ifstream in(std::string(VORN_TEST_ROLES) + "/" + sign + ".vmv", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    auto loader = platform::MovieLoader::create(loop);
+    bool done = false;
+    loader->addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { done = true; });
+    loader->addEventListener("ioError", [&](platform::Event&) { done = true; });
+    loader->loadBytes(std::move(bytes), sign, platform::ApplicationDomain::create("game"));
+    loop.runUntil([&] { return done; }, std::chrono::seconds(10));
+    return loader->movie();
+  }
+
+  platform::Loop loop{platform::Loop::Clock::Manual};
+};
 
 const char* const kDescriptor = R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-95.25"
     shadowScale="1.5,1.5">
@@ -29,14 +58,61 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-TEST(RoleBmdTest, WithoutTheSkillStripAttack1IsNone) {
+TEST_F(RoleBmdTest, ReadsTheStandInMoviesAndCutsDistinctFrames) {
+  const auto movie = loadRole("RenLeiNan");
+  ASSERT_TRUE(movie);
+  const auto bmd = RoleBmd::load(*movie);
+  ASSERT_TRUE(bmd);
+  EXPECT_EQ(bmd->defaultFace(), "right");
+  EXPECT_EQ(bmd->bloodTroughPosition(), (platform::Point{0, -95.25}));
+  EXPECT_EQ(bmd->shadowScale(), (platform::Point{1.5, 1.5}));
+  const RoleBmd::Strip attack = bmd->attack();
+  EXPECT_EQ(attack.minWidth, 99);
+  EXPECT_EQ(attack.maxWidth, 693);
+  EXPECT_EQ(attack.clipOffset, (platform::Point{0, 93}));
+  EXPECT_EQ(attack.regPoint, (platform::Point{-52.5, -97.5}));
+  EXPECT_EQ(attack.action, 6);
+  EXPECT_EQ(attack.frameRate, 7);
+  ASSERT_TRUE(bmd->attack1());
+  EXPECT_EQ(bmd->attack1()->clipOffset, (platform::Point{0, 198}));
+  EXPECT_EQ(bmd->attacked().maxWidth, 315);
+  // Each read is a new copy of the whole sheet.
+  const auto first = bmd->content();
+  EXPECT_NE(first, bmd->content());
+  EXPECT_EQ(first->width(), 693);
+  EXPECT_EQ(first->height(), 393);
+
+  // Every strip cuts into its cells, each frame unlike the one before.
+  for (const RoleBmd::Strip& strip : {bmd->standBy(), attack, *bmd->attack1(), bmd->attacked()}) {
+    battle::CustomFrameClip clip(loop);
+    clip.analyze(first, strip.minWidth, strip.minHeight, strip.maxWidth, strip.maxHeight,
+                 strip.clipOffset.x, strip.clipOffset.y);
+    const auto& frames =
+        *battle::CustomFrameClip::bitmapList()->at(first).at(std::to_string(int(strip.clipOffset.x)) +
+                                                             "," + std::to_string(int(strip.clipOffset.y)));
+    ASSERT_EQ(int(frames.size()), strip.maxWidth == 315 ? 5 : 7);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+      const auto* a = frames[i - 1]->data();
+      const auto* b = frames[i]->data();
+      EXPECT_FALSE(std::equal(a, a + frames[i]->width() * frames[i]->height(), b)) << i;
+    }
+  }
+
+  const auto left = loadRole("monster_1");
+  ASSERT_TRUE(left);
+  const auto leftBmd = RoleBmd::load(*left);
+  ASSERT_TRUE(leftBmd);
+  EXPECT_EQ(leftBmd->defaultFace(), "left");
+}
+
+TEST_F(RoleBmdTest, WithoutTheSkillStripAttack1IsNone) {
   const auto bmd = RoleBmd::read(kDescriptor, sheet());
   ASSERT_TRUE(bmd);
   EXPECT_FALSE(bmd->attack1());
   EXPECT_EQ(bmd->standBy().regPoint, (platform::Point{-25.5, -86.25}));
 }
 
-TEST(RoleBmdTest, RefusesMalformedDocumentsWhole) {
+TEST_F(RoleBmdTest, RefusesMalformedDocumentsWhole) {
   const std::string d = kDescriptor;
   const std::string skill =
       R"(<attack1 minWidth="96" minHeight="102" maxWidth="672" maxHeight="102" clipOffset="0,198")"
