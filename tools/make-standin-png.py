@@ -299,6 +299,25 @@ def role_sheet(body, trim, face):
     return blocks(width, height, layers)
 
 
+# The battle library's pictures.
+def war_shadow():
+    """A unit's shadow: a dark ellipse, 60 × 20."""
+    return draw(60, 20, [(lambda x, y: ((x - 30) / 29.5) ** 2 + ((y - 10) / 9.5) ** 2 <= 1,
+                          (0, 0, 0))])
+
+
+def war_defense():
+    """The block burst: 12 cells of 123 × 183 side by side, a shield growing then fading."""
+    layers = []
+    for cell in range(12):
+        half = 18 + 3 * min(cell, 11 - cell)
+        cx, cy = cell * 123 + 61, 91
+        layers.append((cx - half, cy - half, cx + half, cy + half, (120, 190, 255, 90 + 12 * cell)))
+        layers.append((cx - half + 6, cy - half + 6, cx + half - 6, cy + half - 6,
+                       (200, 230, 255, 160)))
+    return blocks(1476, 183, layers)
+
+
 PICTURES = [
     ("launcher.movie/img/background.png", 1, 120, lambda: gradient(1, 120, (20, 40, 80), (5, 10, 20))),
     ("launcher.movie/img/ball.png", 16, 16, ball),
@@ -334,6 +353,11 @@ PICTURES = [
      lambda: role_sheet((60, 90, 200), (30, 40, 90), 1)),
     ("roles/war/monster_1.movie/sheet.png", 693, 393,
      lambda: role_sheet((120, 110, 100), (70, 50, 40), -1)),
+    ("war_resources.movie/img/shadow.png", 60, 20, war_shadow),
+    ("war_resources.movie/img/defense.png", 1476, 183, war_defense),
+    ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
+    ("war_resources.movie/img/edge_down.png", 1, 50,
+     lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
 ]
 
 

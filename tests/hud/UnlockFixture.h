@@ -8,6 +8,7 @@
 #include "HudFixture.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "launcher/URI.h"
+#include "support/Frames.h"
 
 namespace hud::testing {
 
@@ -29,10 +30,7 @@ class UnlockFixture : public shell::testing::HudFixture {
   }
 
   // Moves the manual clock on until the loop has sent that many more frame pulses.
-  void advanceFrames(int frames) {
-    const auto target = loop.frameCount() + static_cast<std::uint64_t>(frames);
-    while (loop.frameCount() < target) loop.advance(1);
-  }
+  void advanceFrames(int frames) { support::advanceFrames(loop, frames); }
   // Lets loads finish and delays fall due until done holds.
   bool settle(const std::function<bool()>& done) {
     for (int i = 0; i < 200 && !done(); ++i) {

@@ -24,9 +24,10 @@ using battle::RoleBmd;
 
 class RoleBmdTest : public ::testing::Test {
  protected:
-  // A stand-in role movie, packed from its source folder for this test.
+  // A stand-in role movie as the build packs it.
   platform::MoviePtr loadRole(const std::string& sign) {
-    std::ifstream in(std::string(VORN_TEST_ROLES) + "/" + sign + ".vmv", std::ios::binary);
+    std::ifstream in(std::string(VORN_ASSET_DIR) + "/assets/roles/war/" + sign + ".vmv",
+                     std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     auto loader = platform::MovieLoader::create(loop);

@@ -7,21 +7,14 @@
 
 #include "platform/core/Loop.h"
 #include "platform/tween/Tween.h"
+#include "support/Frames.h"
 
 using platform::Event;
 using platform::Loop;
 using platform::Tween;
 namespace easing = platform::easing;
 
-namespace {
-
-// Moves the manual clock on until the loop has sent that many more frame pulses.
-void advanceFrames(Loop& loop, int frames) {
-  const auto target = loop.frameCount() + static_cast<std::uint64_t>(frames);
-  while (loop.frameCount() < target) loop.advance(1);
-}
-
-}  // namespace
+using support::advanceFrames;
 
 TEST(EasingTest, CurvesAtSamplePoints) {
   struct Case {
