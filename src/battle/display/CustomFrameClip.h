@@ -92,9 +92,12 @@ class CustomFrameClip : public platform::Sprite {
 
  protected:
   platform::Loop& loop() const { return m_loop; }
+  const platform::Point& appliedRegPoint() const { return m_appliedRegPoint; }
   // Runs after each frame is shown and placed, before the frame callbacks.
   void setTickHook(FrameAction hook) { m_tickHook = std::move(hook); }
   void setFrameInterval(int interval) { m_frameInterval = interval; }
+  // Records a rate without playing.
+  void recordFrameRate(double rate) { m_frameRate = rate; }
 
  private:
   void tick();
