@@ -11,6 +11,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -22,10 +23,20 @@ namespace battle {
 
 namespace {
 
+using StrokeCache =
+    std::map<platform::BitmapDataPtr, std::map<std::string, std::map<int, platform::SpritePtr>>>;
+
 struct State {
   Role::TipHook onTip;
   std::map<std::string, platform::BitmapDataPtr> sheets;
+  std::unique_ptr<StrokeCache> strokes;
 };
+
+constexpr std::uint32_t kStrokeEdge = 0xFFFF00;
+constexpr std::uint32_t kStrokeInside = 0xFFFFFF;
+constexpr double kStrokeLow = 0.3;
+constexpr double kStrokeHigh = 0.8;
+constexpr double kStrokeStep = 0.1;
 
 State& state() { return core::RunContext::current().get<State>(); }
 
@@ -54,6 +65,8 @@ void takeOff(const platform::DisplayObjectPtr& object) {
 Role::TipHook& Role::onTip() { return state().onTip; }
 
 std::map<std::string, platform::BitmapDataPtr>& Role::bitmapList() { return state().sheets; }
+
+void Role::clearStroke() { state().strokes.reset(); }
 
 Role::Role(platform::Loop& loop, platform::BitmapDataPtr sheet, double frameRate,
            const std::string& sign, RoleBmdPtr descriptor, double speed)
@@ -332,6 +345,73 @@ void Role::updateRoleJob() {
 void Role::hideRoleJob() {
   if (isPlayer) return;
   takeOff(m_roleJob);
+}
+
+// --- Outline
+
+void Role::showStroke() {
+  auto& strokes = state().strokes;
+  if (!strokes) strokes = std::make_unique<StrokeCache>();
+  setTickHook([this] { strokeStep(); });
+}
+
+void Role::hideStroke() {
+  setTickHook(nullptr);
+  takeOff(m_stroke);
+  m_stroke.reset();
+}
+
+void Role::strokeStep() {
+  takeOff(m_stroke);
+  auto& strokes = state().strokes;
+  if (!strokes) strokes = std::make_unique<StrokeCache>();
+  platform::SpritePtr& cached = (*strokes)[m_sheet][m_action][currentFrame()];
+  if (!cached) cached = drawStroke();
+  m_stroke = cached;
+  addChild(m_stroke);
+  m_strokeAlpha += m_strokeRising ? kStrokeStep : -kStrokeStep;
+  if (m_strokeAlpha <= kStrokeLow + 1e-9) m_strokeRising = true;
+  if (m_strokeAlpha >= kStrokeHigh - 1e-9) m_strokeRising = false;
+  m_stroke->setAlpha(m_strokeAlpha);
+}
+
+// Marks where each row and each column enters and leaves the figure, by the pixels' colour.
+platform::SpritePtr Role::drawStroke() const {
+  auto outline = std::make_shared<platform::Sprite>();
+  const auto& frame = picture()->bitmapData();
+  const int width = static_cast<int>(picture()->width());
+  const int height = static_cast<int>(picture()->height());
+  auto& g = outline->graphics();
+  const auto pixel = [&g](int x, int y, std::uint32_t colour, double alpha) {
+    g.beginFill(colour, alpha);
+    g.drawRect(x, y, 1, 1);
+    g.endFill();
+  };
+  const auto scan = [&](int lines, int length, bool rows) {
+    for (int line = 0; line < lines; ++line) {
+      std::uint32_t previous = 1;
+      for (int i = 0; i < length; ++i) {
+        const int x = rows ? i : line;
+        const int y = rows ? line : i;
+        const std::uint32_t p = frame ? frame->getPixel(x, y) : 0;
+        if ((previous <= 1 && p > 0) || (previous > 1 && p == 0))
+          pixel(x, y, kStrokeEdge, 1);
+        else if (p > 0)
+          pixel(x, y, kStrokeInside, 0);
+        previous = p;
+      }
+    }
+  };
+  scan(height, width, true);
+  scan(width, height, false);
+  outline->setFilters({std::make_shared<platform::DropShadowFilter>(0, 45, 0xCCCC00, 1, 1, 1, 10),
+                       std::make_shared<platform::GlowFilter>(0xFFFF00, 1, 5, 5, 1)});
+  outline->setX(picture()->x());
+  outline->setY(picture()->y());
+  // A turned figure is drawn mirrored about its registration point; so is its outline.
+  outline->setScaleX(picture()->scaleX() < 0 ? -1 : 1);
+  outline->setScaleY(picture()->scaleY() < 0 ? -1 : 1);
+  return outline;
 }
 
 // --- Buffs

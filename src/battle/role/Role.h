@@ -54,6 +54,8 @@ class Role : public CustomFrameClip {
   static TipHook& onTip();
   // Role sign → sheet picture, read once per sign from the descriptor's content.
   static std::map<std::string, platform::BitmapDataPtr>& bitmapList();
+  // Drops the outline cache (sheet → action → frame number → outline).
+  static void clearStroke();
 
   Role(platform::Loop& loop, platform::BitmapDataPtr sheet, double frameRate = 24,
        const std::string& sign = "", RoleBmdPtr descriptor = nullptr, double speed = 1);
@@ -98,6 +100,22 @@ class Role : public CustomFrameClip {
   void showRoleJob();
   void updateRoleJob();
   void hideRoleJob();
+
+  // --- Outline: a yellow edge around the frame just shown, drawn once per sheet, action and
+  // frame, whose opacity swings between 0.3 and 0.8 from tick to tick
+  void showStroke();
+  void hideStroke();
+  const platform::SpritePtr& stroke() const { return m_stroke; }
+
+  // --- Shown by nothing: the unit draws no buff icons, momentum or state marks
+  void showBuff() {}
+  void hideBuff() {}
+  void showMomentum(const platform::BitmapDataPtr&) {}
+  void hideMomentum() {}
+  void showBaTi() {}
+  void hideBaTi() {}
+  void showKuangBao() {}
+  void hideKuangBao() {}
 
   // --- Buffs, shown as the tip text buffTip
   void addBuff(const WarValues::Buff* buff);
@@ -175,6 +193,8 @@ class Role : public CustomFrameClip {
   void registerStopAction();
   void rebuildBuffTip();
   void removeStunt(std::map<std::string, Stunting>& stunts, const std::string& sign);
+  void strokeStep();
+  platform::SpritePtr drawStroke() const;
 
   std::string m_sign;
   double m_hotWidth = 90;
@@ -203,6 +223,9 @@ class Role : public CustomFrameClip {
   platform::Point m_bloodTroughPosition;
   bool m_isAttacker = false;
   std::map<std::string, ActionDataFormat> m_formats;
+  platform::SpritePtr m_stroke;
+  double m_strokeAlpha = 0.2;
+  bool m_strokeRising = true;
 };
 
 }  // namespace battle

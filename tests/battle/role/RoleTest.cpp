@@ -1,5 +1,6 @@
 #include "battle/role/Role.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <variant>
@@ -292,6 +293,33 @@ TEST_F(RoleTest, AttachedEffectsComeOffByTheirSigns) {
   EXPECT_TRUE(role->beStunt.empty() && role->firstStunt.empty() && role->commonStunt.empty());
   EXPECT_EQ(layer->numChildren(), 0);
   EXPECT_FALSE(cast->hasEventListener("finish"));
+}
+
+TEST_F(RoleTest, OutlineEdgesTheShownFrameOnTopAndSwingsItsOpacity) {
+  auto role = unit();
+  role->showStroke();
+  std::vector<double> alphas;
+  for (int i = 0; i < 12; ++i) {
+    loop.advance(at(i + 1) - at(i));
+    ASSERT_TRUE(role->stroke());
+    alphas.push_back(std::round(role->stroke()->alpha() * 10) / 10);
+  }
+  EXPECT_EQ(alphas, (std::vector<double>{0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3,
+                                         0.4}));
+  EXPECT_EQ(role->getChildAt(role->numChildren() - 1), role->stroke());
+  // Yellow squares where a row or column enters or leaves the figure, on the picture's place.
+  int edges = 0;
+  for (const auto& command : role->stroke()->graphics().commands())
+    if (const auto* fill = std::get_if<platform::Graphics::BeginFill>(&command))
+      edges += fill->color == 0xFFFF00 && fill->alpha == 1;
+  EXPECT_GT(edges, 50);
+  EXPECT_EQ(role->stroke()->x(), role->picture()->x());
+  EXPECT_EQ(role->stroke()->filters().size(), 2u);
+  role->hideStroke();
+  EXPECT_FALSE(role->stroke());
+  loop.advance(1000);
+  EXPECT_FALSE(role->stroke());
+  Role::clearStroke();
 }
 
 TEST_F(RoleTest, ClearStopsTheClipAndTakesTheHotAreaAway) {
