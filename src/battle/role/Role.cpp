@@ -510,7 +510,8 @@ void Role::setRoleName(const std::string& name) {
 
 void Role::setIsAttacker(bool attacker) {
   m_isAttacker = attacker;
-  changeFace(m_defaultFace != (attacker ? RIGHT : LEFT));
+  m_face = attacker ? RIGHT : LEFT;
+  changeFace(m_defaultFace != m_face);
 }
 
 const ActionDataFormat* Role::format(const std::string& action) const {

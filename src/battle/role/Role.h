@@ -187,6 +187,8 @@ class Role : public CustomFrameClip {
   void setDefaultFace(const std::string& face) { m_defaultFace = face; }
   void setShadowScale(const platform::Point& scale) { m_shadowScale = scale; }
   bool faceChanged() const { return m_faceChanged; }
+  void setFaceChanged(bool changed) { m_faceChanged = changed; }
+  void setDefaultFrameRate(double rate) { m_defaultFrameRate = rate; }
 
  private:
   void startAction(const std::string& name, Callback callback);
