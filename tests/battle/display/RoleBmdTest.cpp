@@ -1,45 +1,31 @@
 #include "battle/display/RoleBmd.h"
 
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "WarResourcesFixture.h"
 #include "battle/display/CustomFrameClip.h"
-#include "platform/core/Event.h"
 #include "platform/core/Loop.h"
 #include "platform/display/BitmapData.h"
-#include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/Movie.h"
-#include "platform/movie/MovieLoader.h"
 
 namespace {
 
 using battle::RoleBmd;
 
-class RoleBmdTest : public ::testing::Test {
+// The stand-in role movies as the build packs them, loaded as the launcher loads them.
+class RoleBmdTest : public battle::testing::WarResourcesFixture {
  protected:
-  // A stand-in role movie as the build packs it.
-  platform::MoviePtr loadRole(const std::string& sign) {
-    std::ifstream in(std::string(VORN_ASSET_DIR) + "/assets/roles/war/" + sign + ".vmv",
-                     std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    auto loader = platform::MovieLoader::create(loop);
-    bool done = false;
-    loader->addEventListener(platform::Event::COMPLETE, [&](platform::Event&) { done = true; });
-    loader->addEventListener("ioError", [&](platform::Event&) { done = true; });
-    loader->loadBytes(std::move(bytes), sign, platform::ApplicationDomain::create("game"));
-    loop.runUntil([&] { return done; }, std::chrono::seconds(10));
-    return loader->movie();
+  platform::MoviePtr movieOf(const std::string& sign) {
+    const launcher::FilePtr file = loadRole(sign);
+    files.push_back(file);
+    return file ? file->movie() : nullptr;
   }
 
-  platform::Loop loop{platform::Loop::Clock::Manual};
+  std::vector<launcher::FilePtr> files;
 };
 
 const char* const kDescriptor = R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-95.25"
@@ -60,7 +46,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST_F(RoleBmdTest, ReadsTheStandInMoviesAndCutsDistinctFrames) {
-  const auto movie = loadRole("RenLeiNan");
+  const auto movie = movieOf("RenLeiNan");
   ASSERT_TRUE(movie);
   const auto bmd = RoleBmd::load(*movie);
   ASSERT_TRUE(bmd);
@@ -99,7 +85,7 @@ TEST_F(RoleBmdTest, ReadsTheStandInMoviesAndCutsDistinctFrames) {
     }
   }
 
-  const auto left = loadRole("monster_1");
+  const auto left = movieOf("monster_1");
   ASSERT_TRUE(left);
   const auto leftBmd = RoleBmd::load(*left);
   ASSERT_TRUE(leftBmd);

@@ -31,9 +31,7 @@ class RoleTest : public battle::testing::WarResourcesFixture {
   void SetUp() override {
     bindLibrary();
     for (const char* sign : {"RenLeiNan", "monster_1"}) {
-      const std::string path = std::string("assets/roles/war/") + sign + ".vmv";
-      inPackage(path, readFile(std::string(VORN_ASSET_DIR) + "/" + path));
-      const auto file = load(path);
+      const auto file = loadRole(sign);
       ASSERT_TRUE(file);
       files.push_back(file);
       descriptors.push_back(RoleBmd::load(*file->movie()));
