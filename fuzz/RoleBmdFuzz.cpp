@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<battle::RoleBmd::Strip> strips{bmd->standBy(), bmd->attack(), bmd->attacked()};
   if (bmd->attack1()) strips.push_back(*bmd->attack1());
   for (const auto& strip : strips) {
-    if (strip.clipOffset.x + strip.maxWidth > width || strip.clipOffset.y + strip.maxHeight > height)
+    if (strip.clipOffset.x + strip.maxWidth > width ||
+        strip.clipOffset.y + strip.maxHeight > height)
       std::abort();
     battle::CustomFrameClip clip(loop);
     clip.analyze(sheet, strip.minWidth, strip.minHeight, strip.maxWidth, strip.maxHeight,

@@ -153,10 +153,10 @@ void CustomFrameClip::analyze(const platform::BitmapDataPtr& sheet, double cellW
     for (int row = 0; cut && row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
         auto frame = std::make_shared<platform::BitmapData>(w, h, true, 0);
-        frame->copyPixels(*sheet,
-                          {column * cellWidth + offsetX, row * cellHeight + offsetY, cellWidth,
-                           cellHeight},
-                          {0, 0});
+        frame->copyPixels(
+            *sheet,
+            {column * cellWidth + offsetX, row * cellHeight + offsetY, cellWidth, cellHeight},
+            {0, 0});
         frames->push_back(std::move(frame));
       }
     }

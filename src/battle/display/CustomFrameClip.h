@@ -81,7 +81,9 @@ class CustomFrameClip : public platform::Sprite {
   bool stoped() const { return m_stoped; }
   void setLoop(bool loop) { m_repeat = loop; }
   // Called with the number of the frame just shown.
-  void setDefaultFrameAction(std::function<void(int)> action) { m_defaultFrameAction = std::move(action); }
+  void setDefaultFrameAction(std::function<void(int)> action) {
+    m_defaultFrameAction = std::move(action);
+  }
   void setEndFrameAction(FrameAction action) { m_endFrameAction = std::move(action); }
   void setIsFilpH(bool on);
   void setIsFilpV(bool on);

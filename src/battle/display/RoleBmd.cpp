@@ -45,15 +45,15 @@ bool point(pugi::xml_node node, const char* name, double limit, platform::Point&
 // A strip that lies inside the sheet, of at most as many cells as a clip plays.
 bool strip(pugi::xml_node node, const platform::BitmapData& sheet, RoleBmd::Strip& out) {
   double action = 0;
-  const bool ok =
-      node && number(node, "minWidth", 1, kMaxSide, out.minWidth) &&
-      number(node, "minHeight", 1, kMaxSide, out.minHeight) &&
-      number(node, "maxWidth", 0, kMaxSide, out.maxWidth) &&
-      number(node, "maxHeight", 0, kMaxSide, out.maxHeight) &&
-      point(node, "clipOffset", kMaxSide, out.clipOffset) &&
-      point(node, "regPoint", kMaxSide, out.regPoint) &&
-      number(node, "action", 0, CustomFrameClip::MAX_FRAMES, action) &&
-      action == std::trunc(action) && number(node, "frameRate", 0, kMaxRate, out.frameRate);
+  const bool ok = node && number(node, "minWidth", 1, kMaxSide, out.minWidth) &&
+                  number(node, "minHeight", 1, kMaxSide, out.minHeight) &&
+                  number(node, "maxWidth", 0, kMaxSide, out.maxWidth) &&
+                  number(node, "maxHeight", 0, kMaxSide, out.maxHeight) &&
+                  point(node, "clipOffset", kMaxSide, out.clipOffset) &&
+                  point(node, "regPoint", kMaxSide, out.regPoint) &&
+                  number(node, "action", 0, CustomFrameClip::MAX_FRAMES, action) &&
+                  action == std::trunc(action) &&
+                  number(node, "frameRate", 0, kMaxRate, out.frameRate);
   if (!ok) return false;
   out.action = static_cast<int>(action);
   const double cells =

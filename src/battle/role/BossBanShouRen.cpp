@@ -14,9 +14,12 @@ constexpr BossRole::Spec kSpec{480, 280, &BossBanShouRen::frames};
 
 }  // namespace
 
-BossRole::FramesPtr& BossBanShouRen::frames() { return core::RunContext::current().get<State>().frames; }
+BossRole::FramesPtr& BossBanShouRen::frames() {
+  return core::RunContext::current().get<State>().frames;
+}
 
-BossBanShouRen::BossBanShouRen(platform::Loop& loop, platform::BitmapDataPtr sheet, double frameRate)
+BossBanShouRen::BossBanShouRen(platform::Loop& loop, platform::BitmapDataPtr sheet,
+                               double frameRate)
     : BossRole(loop, std::move(sheet), frameRate, kSpec) {}
 
 }  // namespace battle

@@ -11,7 +11,7 @@ class BossBanShouRen : public BossRole {
   static FramesPtr& frames();
 
   explicit BossBanShouRen(platform::Loop& loop, platform::BitmapDataPtr sheet = nullptr,
-                 double frameRate = 0);
+                          double frameRate = 0);
 };
 
 }  // namespace battle

@@ -14,9 +14,12 @@ constexpr BossRole::Spec kSpec{670, 600, &BossHeiXueLong::frames};
 
 }  // namespace
 
-BossRole::FramesPtr& BossHeiXueLong::frames() { return core::RunContext::current().get<State>().frames; }
+BossRole::FramesPtr& BossHeiXueLong::frames() {
+  return core::RunContext::current().get<State>().frames;
+}
 
-BossHeiXueLong::BossHeiXueLong(platform::Loop& loop, platform::BitmapDataPtr sheet, double frameRate)
+BossHeiXueLong::BossHeiXueLong(platform::Loop& loop, platform::BitmapDataPtr sheet,
+                               double frameRate)
     : BossRole(loop, std::move(sheet), frameRate, kSpec) {}
 
 }  // namespace battle

@@ -2,7 +2,8 @@
 
 namespace battle {
 
-const EffectRole::Spec Momentum::SPEC{24, Role::RIGHT, Role::EFFECT, 152, 144, 2584, 144, {-69, -69}};
+const EffectRole::Spec Momentum::SPEC{24,  Role::RIGHT, Role::EFFECT, 152,
+                                      144, 2584,        144,          {-69, -69}};
 
 Momentum::Momentum(platform::Loop& loop, platform::BitmapDataPtr sheet, double frameRate)
     : EffectRole(loop, std::move(sheet), frameRate, SPEC) {}

@@ -10,7 +10,7 @@ class PlayerAttacked : public EffectRole {
   static const Spec SPEC;
 
   explicit PlayerAttacked(platform::Loop& loop, platform::BitmapDataPtr sheet = nullptr,
-                 double frameRate = SPEC.frameRate);
+                          double frameRate = SPEC.frameRate);
 };
 
 }  // namespace battle

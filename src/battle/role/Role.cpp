@@ -82,8 +82,8 @@ Role::Role(platform::Loop& loop, platform::BitmapDataPtr sheet, double frameRate
   format.size = 20;
   format.color = 0xFFFFFF;
   m_nameField->setDefaultTextFormat(format);
-  m_nameField->setFilters({std::make_shared<platform::DropShadowFilter>(0, 45, 0x000000, 1, 2, 2,
-                                                                        10, 1)});
+  m_nameField->setFilters(
+      {std::make_shared<platform::DropShadowFilter>(0, 45, 0x000000, 1, 2, 2, 10, 1)});
   setTickHook([] {});
   if (descriptor) {
     m_descriptor = std::move(descriptor);
@@ -423,7 +423,8 @@ void Role::addBuff(const WarValues::Buff* buff) {
                                   [&](const WarValues::Buff& b) { return field(b, "id") == id; });
   if (!listed) {
     WarValues::Buff copy;
-    for (const char* key : {"id", "url", "desc", "name", "skillaffect"}) copy[key] = field(*buff, key);
+    for (const char* key : {"id", "url", "desc", "name", "skillaffect"})
+      copy[key] = field(*buff, key);
     m_buffs.push_back(std::move(copy));
   }
   rebuildBuffTip();

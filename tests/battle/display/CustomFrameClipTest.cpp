@@ -1,11 +1,10 @@
-#include "battle/display/CustomFrameClip.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/display/CustomFrameClip.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -61,8 +60,8 @@ TEST_F(CustomFrameClipTest, TicksTwelveTimesASecondWhateverTheRateAndRestartsOnP
   clip->setDefaultFrameAction([&](int) { at.push_back(loop.getTimer()); });
   clip->play();
   loop.advance(1000);
-  EXPECT_EQ(at, (std::vector<std::int64_t>{84, 167, 250, 334, 417, 500, 584, 667, 750, 834,
-                                           917, 1000}));
+  EXPECT_EQ(
+      at, (std::vector<std::int64_t>{84, 167, 250, 334, 417, 500, 584, 667, 750, 834, 917, 1000}));
   at.clear();
   loop.advance(50);
   clip->setFrameRate(1);  // records the rate and plays again: a fresh interval

@@ -1,5 +1,3 @@
-#include "battle/display/RoleBmd.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +6,7 @@
 
 #include "WarResourcesFixture.h"
 #include "battle/display/CustomFrameClip.h"
+#include "battle/display/RoleBmd.h"
 #include "platform/core/Loop.h"
 #include "platform/display/BitmapData.h"
 #include "platform/movie/Movie.h"
@@ -38,7 +37,9 @@ const char* const kDescriptor = R"(<RoleBmd defaultFace="right" bloodTroughPosit
             regPoint="-25.5,-86.25" action="0" frameRate="5"/>
 </RoleBmd>)";
 
-platform::BitmapDataPtr sheet() { return std::make_shared<platform::BitmapData>(693, 393, true, 0); }
+platform::BitmapDataPtr sheet() {
+  return std::make_shared<platform::BitmapData>(693, 393, true, 0);
+}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);
@@ -74,9 +75,8 @@ TEST_F(RoleBmdTest, ReadsTheStandInMoviesAndCutsDistinctFrames) {
     battle::CustomFrameClip clip(loop);
     clip.analyze(first, strip.minWidth, strip.minHeight, strip.maxWidth, strip.maxHeight,
                  strip.clipOffset.x, strip.clipOffset.y);
-    const auto& frames =
-        *battle::CustomFrameClip::bitmapList()->at(first).at(std::to_string(int(strip.clipOffset.x)) +
-                                                             "," + std::to_string(int(strip.clipOffset.y)));
+    const auto& frames = *battle::CustomFrameClip::bitmapList()->at(first).at(
+        std::to_string(int(strip.clipOffset.x)) + "," + std::to_string(int(strip.clipOffset.y)));
     ASSERT_EQ(int(frames.size()), strip.maxWidth == 315 ? 5 : 7);
     for (std::size_t i = 1; i < frames.size(); ++i) {
       const auto* a = frames[i - 1]->data();

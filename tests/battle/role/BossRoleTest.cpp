@@ -35,9 +35,11 @@ class BossRoleTest : public ::testing::Test {
 };
 
 TEST_F(BossRoleTest, AReplayFindsTheSharedFramesWholeAndADefenderIsTurned) {
-  const auto frames = std::make_shared<battle::BossRole::Frames>(battle::BossRole::Frames{
-      {"StandBy", numbered(4)}, {"Attack", numbered(12)}, {"Attack1", numbered(12)},
-      {"Attacked", numbered(5)}});
+  const auto frames = std::make_shared<battle::BossRole::Frames>(
+      battle::BossRole::Frames{{"StandBy", numbered(4)},
+                               {"Attack", numbered(12)},
+                               {"Attack1", numbered(12)},
+                               {"Attacked", numbered(5)}});
   battle::BossBanShouRen::frames() = frames;
   for (int battle = 0; battle < 2; ++battle) {
     auto boss = std::make_shared<battle::BossBanShouRen>(loop);

@@ -1,5 +1,3 @@
-#include "battle/role/Role.h"
-
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "WarResourcesFixture.h"
 #include "battle/display/RoleBmd.h"
+#include "battle/role/Role.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
@@ -152,7 +151,8 @@ TEST_F(RoleTest, StartingTheRunningActionAgainResumesWithTheFirstCallback) {
 }
 
 TEST_F(RoleTest, MissingFormatsAndMissingSheets) {
-  const std::string text = R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-80" shadowScale="1,1">
+  const std::string text =
+      R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-80" shadowScale="1,1">
     <standBy minWidth="64" minHeight="93" maxWidth="448" maxHeight="93" clipOffset="0,0" regPoint="-25,-86" action="0" frameRate="7"/>
     <attack minWidth="99" minHeight="105" maxWidth="693" maxHeight="105" clipOffset="0,93" regPoint="-52,-97" action="6" frameRate="7"/>
     <attacked minWidth="63" minHeight="93" maxWidth="315" maxHeight="93" clipOffset="0,300" regPoint="-25,-86" action="0" frameRate="5"/>
@@ -226,8 +226,8 @@ TEST_F(RoleTest, HealthBarFillsByWholePixelsWithAtLeastOneWhileAlive) {
     int total, health;
     double fill;
   };
-  const Case cases[] = {{10000, 1, 1}, {100, 50, 29}, {100, 100, 58}, {100, 0, 0}, {0, 0, 0},
-                        {3, 2, 38}};
+  const Case cases[] = {{10000, 1, 1}, {100, 50, 29}, {100, 100, 58},
+                        {100, 0, 0},   {0, 0, 0},     {3, 2, 38}};
   for (const Case& c : cases) {
     role->setTotalBlood(c.total);
     role->updateBlood(c.health);
@@ -265,7 +265,8 @@ TEST_F(RoleTest, BuffTipListsEachEffectTextOnce) {
 TEST_F(RoleTest, AttachedEffectsComeOffByTheirSigns) {
   auto role = unit();
   auto layer = std::make_shared<platform::Sprite>();
-  const auto attach = [&](std::map<std::string, battle::Stunting>& stunts, const std::string& sign) {
+  const auto attach = [&](std::map<std::string, battle::Stunting>& stunts,
+                          const std::string& sign) {
     auto effect = std::make_shared<platform::MovieClip>();
     layer->addChild(effect);
     battle::Stunting stunting{sign, effect};
@@ -302,8 +303,8 @@ TEST_F(RoleTest, OutlineEdgesTheShownFrameOnTopAndSwingsItsOpacity) {
     ASSERT_TRUE(role->stroke());
     alphas.push_back(std::round(role->stroke()->alpha() * 10) / 10);
   }
-  EXPECT_EQ(alphas, (std::vector<double>{0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3,
-                                         0.4}));
+  EXPECT_EQ(alphas,
+            (std::vector<double>{0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.4}));
   EXPECT_EQ(role->getChildAt(role->numChildren() - 1), role->stroke());
   // Yellow squares where a row or column enters or leaves the figure, on the picture's place.
   int edges = 0;
