@@ -184,6 +184,30 @@ TEST_F(RoleTest, MissingFormatsAndMissingSheets) {
   EXPECT_EQ(bare->initHotArea(), "");
 }
 
+// An attack strip that yields no frame never shows its hit frame, yet the unit still reports
+// its end, so the playback can hand over.
+TEST_F(RoleTest, AnAttackWithoutFramesStillReports) {
+  const std::string text =
+      R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-80" shadowScale="1,1">
+    <standBy minWidth="64" minHeight="93" maxWidth="448" maxHeight="93" clipOffset="0,0" regPoint="-25,-86" action="0" frameRate="7"/>
+    <attack minWidth="99" minHeight="105" maxWidth="98" maxHeight="105" clipOffset="0,93" regPoint="-52,-97" action="6" frameRate="7"/>
+    <attacked minWidth="63" minHeight="93" maxWidth="315" maxHeight="93" clipOffset="0,300" regPoint="-25,-86" action="0" frameRate="5"/>
+  </RoleBmd>)";
+  const auto bmd = RoleBmd::read(text, descriptors[0]->content());
+  ASSERT_TRUE(bmd);
+  auto role = std::make_shared<Role>(loop, nullptr, 12, "narrow", bmd);
+  role->setStopFrame(1);
+  std::vector<std::string> log;
+  role->setStopHandler([&](const std::string& action) {
+    log.push_back(action + " " + std::to_string(loop.getTimer()));
+  });
+  const std::int64_t t0 = loop.getTimer();
+  role->attack([&] { log.push_back("hit"); });
+  EXPECT_EQ(role->totalFrames(), 0);
+  loop.advance(1000);
+  EXPECT_EQ(log, std::vector<std::string>{"attack " + std::to_string(t0 + at(2) + 200)});
+}
+
 TEST_F(RoleTest, AttackersFaceRightAndDefendersLeftWhateverTheSheet) {
   struct Case {
     int which;
