@@ -25,6 +25,14 @@ using battle::RoleBmd;
 // Ticks of the units' clips: tick k falls at ceil(k × 1000 / 12) ms after the start.
 constexpr std::int64_t at(int ticks) { return (ticks * 1000 + 11) / 12; }
 
+// A descriptor of the stand-in sheet without a skill strip.
+const char* const kPlain =
+    R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-80" shadowScale="1,1">
+    <standBy minWidth="64" minHeight="93" maxWidth="448" maxHeight="93" clipOffset="0,0" regPoint="-25,-86" action="0" frameRate="7"/>
+    <attack minWidth="99" minHeight="105" maxWidth="693" maxHeight="105" clipOffset="0,93" regPoint="-52,-97" action="6" frameRate="7"/>
+    <attacked minWidth="63" minHeight="93" maxWidth="315" maxHeight="93" clipOffset="0,300" regPoint="-25,-86" action="0" frameRate="5"/>
+  </RoleBmd>)";
+
 class RoleTest : public battle::testing::WarResourcesFixture {
  protected:
   void SetUp() override {
@@ -151,13 +159,7 @@ TEST_F(RoleTest, StartingTheRunningActionAgainResumesWithTheFirstCallback) {
 }
 
 TEST_F(RoleTest, MissingFormatsAndMissingSheets) {
-  const std::string text =
-      R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-80" shadowScale="1,1">
-    <standBy minWidth="64" minHeight="93" maxWidth="448" maxHeight="93" clipOffset="0,0" regPoint="-25,-86" action="0" frameRate="7"/>
-    <attack minWidth="99" minHeight="105" maxWidth="693" maxHeight="105" clipOffset="0,93" regPoint="-52,-97" action="6" frameRate="7"/>
-    <attacked minWidth="63" minHeight="93" maxWidth="315" maxHeight="93" clipOffset="0,300" regPoint="-25,-86" action="0" frameRate="5"/>
-  </RoleBmd>)";
-  const auto bmd = RoleBmd::read(text, descriptors[0]->content());
+  const auto bmd = RoleBmd::read(kPlain, descriptors[0]->content());
   ASSERT_TRUE(bmd);
   auto role = std::make_shared<Role>(loop, nullptr, 12, "plain", bmd);
   int calls = 0;
@@ -187,13 +189,9 @@ TEST_F(RoleTest, MissingFormatsAndMissingSheets) {
 // An attack strip that yields no frame never shows its hit frame, yet the unit still reports
 // its end, so the playback can hand over.
 TEST_F(RoleTest, AnAttackWithoutFramesStillReports) {
-  const std::string text =
-      R"(<RoleBmd defaultFace="right" bloodTroughPosition="0,-80" shadowScale="1,1">
-    <standBy minWidth="64" minHeight="93" maxWidth="448" maxHeight="93" clipOffset="0,0" regPoint="-25,-86" action="0" frameRate="7"/>
-    <attack minWidth="99" minHeight="105" maxWidth="98" maxHeight="105" clipOffset="0,93" regPoint="-52,-97" action="6" frameRate="7"/>
-    <attacked minWidth="63" minHeight="93" maxWidth="315" maxHeight="93" clipOffset="0,300" regPoint="-25,-86" action="0" frameRate="5"/>
-  </RoleBmd>)";
-  const auto bmd = RoleBmd::read(text, descriptors[0]->content());
+  std::string narrow = kPlain;
+  narrow.replace(narrow.find("maxWidth=\"693\""), 14, "maxWidth=\"98\"");
+  const auto bmd = RoleBmd::read(narrow, descriptors[0]->content());
   ASSERT_TRUE(bmd);
   auto role = std::make_shared<Role>(loop, nullptr, 12, "narrow", bmd);
   role->setStopFrame(1);
