@@ -261,6 +261,43 @@ def guide_arrow_tb():
                           (triangle((45, 48), (85, 48), (65, 75)), (250, 200, 60))])
 
 
+# The battle sheets: one strip per action from y = 0, standBy, attack, attack1, attacked, each a
+# row of cells (width, height, cells, foot point in the cell).
+ROLE_STRIPS = [(64, 93, 7, (25, 86)), (99, 105, 7, (52, 97)), (96, 102, 7, (50, 97)),
+               (63, 93, 5, (25, 86))]
+
+
+def role_sheet(body, trim, face):
+    """A figure of blocks in every cell: body, head, legs and an arm that swings from frame to
+    frame, with as many pips over the head as the frame's number, drawn facing `face` (1 right,
+    -1 left, its foot point mirrored in the cell); the attack strips reach further, the hit
+    reaction leans back. Nothing leaves its cell."""
+    width = max(w * n for w, _, n, _ in ROLE_STRIPS)
+    height = sum(h for _, h, _, _ in ROLE_STRIPS)
+    layers = []
+    top = 0
+    for action, (w, h, cells, (fx, fy)) in enumerate(ROLE_STRIPS):
+        if face < 0:
+            fx = w - fx
+        for cell in range(cells):
+            left = cell * w
+            x = left + fx - (4 * face if action == 3 else 0)
+            y = top + fy
+            reach = 14 + (cell * 6 if action in (1, 2) else cell * 2)
+            arm_y = y - 50 + (cell * 4 if action != 3 else 0)
+            arm = (x + 9, arm_y, x + 9 + reach, arm_y + 5) if face > 0 else \
+                (x - 9 - reach, arm_y, x - 9, arm_y + 5)
+            parts = [(x - 9, y - 52, x + 9, y - 20, body), (x - 8, y - 20, x - 2, y, trim),
+                     (x + 2, y - 20, x + 8, y, trim), (x - 7, y - 68, x + 7, y - 54, (240, 200, 160)),
+                     arm + (trim,)]
+            parts += [(x - 14 + pip * 5, y - 76, x - 11 + pip * 5, y - 73, (255, 255, 255))
+                      for pip in range(cell + 1)]
+            for x0, y0, x1, y1, rgb in parts:
+                layers.append((max(x0, left), max(y0, top), min(x1, left + w), min(y1, top + h),
+                               rgb + (255,)))
+        top += h
+    return blocks(width, height, layers)
+
 
 # The battle library's pictures.
 def war_shadow():
@@ -312,6 +349,10 @@ PICTURES = [
     ("map.movie/img/name_low.png", 240, 44, lambda: blocks(240, 44, [(0, 0, 240, 44, (26, 18, 8, 200))])),
     ("guide.movie/img/arrow_lr.png", 180, 66, guide_arrow_lr),
     ("guide.movie/img/arrow_tb.png", 130, 75, guide_arrow_tb),
+    ("roles/war/RenLeiNan.movie/sheet.png", 693, 393,
+     lambda: role_sheet((60, 90, 200), (30, 40, 90), 1)),
+    ("roles/war/monster_1.movie/sheet.png", 693, 393,
+     lambda: role_sheet((120, 110, 100), (70, 50, 40), -1)),
     ("war_resources.movie/img/shadow.png", 60, 20, war_shadow),
     ("war_resources.movie/img/defense.png", 1476, 183, war_defense),
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),

@@ -33,6 +33,13 @@ class WarResourcesFixture : public launcher::testing::ResourceFixture {
     return file->complete() ? file : nullptr;
   }
 
+  // A stand-in role movie of "roles/war/" as the build packs it, loaded.
+  launcher::FilePtr loadRole(const std::string& sign) {
+    const std::string path = std::string("assets/roles/war/") + sign + ".vmv";
+    inPackage(path, readFile(std::string(VORN_ASSET_DIR) + "/" + path));
+    return load(path);
+  }
+
   // The battle library loaded into WarResources::Lib and bound.
   void bindLibrary() {
     WarResources::Lib() = load(kLibrary);

@@ -1,0 +1,11 @@
+#include "battle/display/CustomFrameClipDataFormat.h"
+
+namespace battle {
+
+void CustomFrameClipDataFormat::clear() {
+  regPoint = {};
+  offset = {};
+  frames.reset();
+}
+
+}  // namespace battle
