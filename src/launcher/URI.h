@@ -14,6 +14,10 @@ class URI {
   using LaunchParameters = std::map<std::string, std::string>;
 
   static constexpr const char* MOVIE_SUFFIX = VORN_MOVIE_SUFFIX;
+  // The videos that drama movies play (VP8 in WebM), and the folder of the drama movies
+  // under dramaUrl().
+  static constexpr const char* VIDEO_SUFFIX = VORN_VIDEO_SUFFIX;
+  static constexpr const char* MOVIE_DIR = "movie/";
 
   // --- Set-up
   // Takes the launch parameters and sets the client and asset addresses. `mainUrl` is the
