@@ -212,11 +212,11 @@ TEST_F(FunctionOpenViewTest, TheLoginPassWaitsOnceForTheFormationListAndLeavesOt
   formation::Mod_Deploy::registerHandlers(data);
   int otherListener = 0;
   data.patch(formation::Mod_Deploy::Deploy_List, [&] { ++otherListener; });
-  ctrl.deployCtrl()->currentDeployId = 3;
   view->toolbar()->updateFunctionOpen(20);
   EXPECT_FALSE(FunctionType::isOpened(FunctionType::Deploy));
 
-  game.send(support::replyFrame(503, {}));
+  // The full list: flag -1, active formation 3, no records.
+  game.send(support::replyFrame(503, {0xff, 0xff, 0xff, 0xff, 3, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_TRUE(waitFor([&] { return otherListener == 1; }));
   EXPECT_TRUE(FunctionType::isOpened(FunctionType::Deploy));
   const auto& bar = view->toolbar()->functionBar();
