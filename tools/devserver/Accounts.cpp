@@ -84,6 +84,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     }
     m_items = std::make_unique<ItemStore>(m_db);
     m_quests = std::make_unique<QuestStore>(m_db);
+    m_formations = std::make_unique<FormationStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -94,6 +95,7 @@ Accounts::~Accounts() { release(); }
 
 void Accounts::release() {
   m_items.reset();
+  m_formations.reset();
   m_quests.reset();
   for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
                                   m_pets, m_insertPet, m_setPlace}) {

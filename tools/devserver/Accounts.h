@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/ItemStore.h"
+#include "devserver/FormationStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -73,6 +74,8 @@ class Accounts {
   ItemStore& items() { return *m_items; }
   // The roles' quests, in the same file.
   QuestStore& quests() { return *m_quests; }
+  // The roles' formations and formation skills, in the same file.
+  FormationStore& formations() { return *m_formations; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -95,6 +98,7 @@ class Accounts {
   sqlite3_stmt* m_insert = nullptr;
   std::unique_ptr<ItemStore> m_items;
   std::unique_ptr<QuestStore> m_quests;
+  std::unique_ptr<FormationStore> m_formations;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

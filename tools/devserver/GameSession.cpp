@@ -45,10 +45,6 @@ constexpr std::size_t kSignatureWidth = 40;
 constexpr std::int64_t kPowerPrice = 5;
 constexpr std::int64_t kBoughtPower = 20;
 
-std::string describe(const core::ActionRecord& record) {
-  return core::Protocol::getProtocolDescription(record.request);
-}
-
 const char* outcomeName(int code) {
   switch (code) {
     case Mod_Player::SUCCEED:
@@ -134,7 +130,8 @@ void writePet(platform::ByteArray& body, const PetRow& pet) {
 }  // namespace
 
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
-  static const std::map<int, Handler> table{
+  static const std::map<int, Handler> table = [] {
+    std::map<int, Handler> entries{
       {Mod_Player::Connect.protocol_req,
        {&Mod_Player::Connect, {kTimeTextWidth, kSignatureWidth}, &GameSession::onConnect}},
       {Mod_Player::Register.protocol_req,
@@ -181,8 +178,15 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
       {Mod_Player::BUY_POWER.protocol_req, {&Mod_Player::BUY_POWER, {}, &GameSession::onBuyPower}},
       {Mod_Player::System_Setting.protocol_req,
        {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
-  };
+    };
+    entries.merge(formationHandlers());
+    return entries;
+  }();
   return table;
+}
+
+std::string GameSession::describe(const core::ActionRecord& record) {
+  return core::Protocol::getProtocolDescription(record.request);
 }
 
 const std::map<int, std::string>& GameSession::requestNames() {
