@@ -17,7 +17,7 @@ cmake --build "$build" -j"$(nproc)" --target fuzz_all
 # The dictionary of each target that reads a markup language.
 declare -A dictionaries=(
   [fuzz_htmltext]=html [fuzz_moviemanifest]=xml [fuzz_versionlist]=xml [fuzz_gameconfig]=xml
-  [fuzz_sceneconfig]=xml
+  [fuzz_sceneconfig]=xml [fuzz_deploytype]=xml
 )
 
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
