@@ -37,32 +37,24 @@ void check(formation::DeployData& model) {
   if (skills != 0 && skills != formation::DeployData::SKILL_COUNT) std::abort();
 }
 
-void prepare(core::Data& data) {
+// One reader over a fresh model of the configuration above, then the model's queries.
+template <void (formation::DeployData::*Reader)(platform::ByteArray&)>
+void readAndCheck(core::Data& data, platform::ByteArray& body) {
   launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
   formation::DeployType::init();
   data.player()->playerId = "0000000000000001";
+  const auto model = data.deploy();
+  try {
+    ((*model).*Reader)(body);
+  } catch (const platform::EndOfDataError&) {
+  }
+  check(*model);
 }
 
 const std::array<ReplyReader, 2>& parsers() {
   static const std::array<ReplyReader, 2> table{
-      [](core::Data& data, platform::ByteArray& body) {
-        prepare(data);
-        const auto model = data.deploy();
-        try {
-          model->updateDeployList(body);
-        } catch (const platform::EndOfDataError&) {
-        }
-        check(*model);
-      },
-      [](core::Data& data, platform::ByteArray& body) {
-        prepare(data);
-        const auto model = data.deploy();
-        try {
-          model->updateSkillList(body);
-        } catch (const platform::EndOfDataError&) {
-        }
-        check(*model);
-      },
+      &readAndCheck<&formation::DeployData::updateDeployList>,
+      &readAndCheck<&formation::DeployData::updateSkillList>,
   };
   return table;
 }

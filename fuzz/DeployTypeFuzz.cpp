@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& [id, matrix] : formation::DeployType::matrixs) {
     std::vector<int> levels{0, 1};
-    for (const std::string& level : matrix.level) levels.push_back(static_cast<int>(std::strtol(level.c_str(), nullptr, 10)));
+    for (const std::string& level : matrix.level)
+      levels.push_back(static_cast<int>(std::strtol(level.c_str(), nullptr, 10)));
     for (const int level : levels) {
       if (formation::DeployType::getOpenList(id, level).size() > matrix.pos.size()) std::abort();
       const auto* detail = formation::DeployType::getMatrixDetail(id, level);

@@ -16,9 +16,8 @@ std::vector<std::int64_t> DeployController::getRoleModelList() const {
 bool DeployController::hasSkillLearned(int skillId) const {
   if (!ownData) return false;
   const auto& skills = ownData->getCurrentSkillList();
-  const auto found = std::find_if(skills.begin(), skills.end(), [skillId](const auto& skill) {
-    return skill.id == skillId;
-  });
+  const auto found = std::find_if(skills.begin(), skills.end(),
+                                  [skillId](const auto& skill) { return skill.id == skillId; });
   return found != skills.end() && found->learned;
 }
 

@@ -44,7 +44,48 @@ std::string levelName(int id, int level) {
   return (matrix != nullptr ? matrix->name : std::string()) + " Lv." + std::to_string(level);
 }
 
-void reportMismatch() { launcher::Helper::alert("数据异常【阵法ID不一致！】"); }
+// The shown values of a unit or team entry from its attribute record.
+template <class Shown>
+void copyStats(Shown& shown, const character::PlayerRoleInfo& info) {
+  shown.name = info.name;
+  shown.level = info.level;
+  shown.attack = info.attack;
+  shown.defense = info.defend;
+  shown.hp = info.hpMax;
+  shown.power = info.battleStrength();
+}
+
+// Puts the value on the slot, or with slot -1 empties the first slot whose thing has that id;
+// any other slot is ignored.
+template <class Thing, class Id>
+void place(DeployData::SlotList& slots, int slot, std::optional<Thing> DeployData::Slot::*field,
+           const Id& id, std::optional<Thing> value) {
+  if (validSlot(slot)) {
+    slots[static_cast<std::size_t>(slot)].*field = std::move(value);
+  } else if (slot == -1) {
+    const auto holder = std::find_if(slots.begin(), slots.end(), [&](const DeployData::Slot& s) {
+      return (s.*field) && (s.*field)->id == id;
+    });
+    if (holder != slots.end()) (holder->*field).reset();
+  } else {
+    launcher::Helper::error("formation slot", slot, "ignored");
+  }
+}
+
+// Exchanges the things of two slots, a side marked empty losing its thing first.
+template <class Thing>
+void exchange(DeployData::SlotList& slots, int from, int to,
+              std::optional<Thing> DeployData::Slot::*field, bool fromEmpty = false,
+              bool toEmpty = false) {
+  if (!validSlot(from) || !validSlot(to)) {
+    return launcher::Helper::error("formation exchange of slots", from, to, "ignored");
+  }
+  auto& fromThing = slots[static_cast<std::size_t>(from)].*field;
+  auto& toThing = slots[static_cast<std::size_t>(to)].*field;
+  if (fromEmpty) fromThing.reset();
+  if (toEmpty) toThing.reset();
+  std::swap(fromThing, toThing);
+}
 
 }  // namespace
 
@@ -122,69 +163,30 @@ void DeployData::updateDeployList(platform::ByteArray& body) {
 }
 
 void DeployData::updateDeployInfo(const core::ValueList& values) {
-  const int id = intAt(values, 0);
-  const int slot = intAt(values, 1);
   const std::string guid = textAt(values, 2);
-  SlotList* slots = slotsOf(id);
-  if (slots == nullptr) return;
-  if (validSlot(slot)) {
-    (*slots)[static_cast<std::size_t>(slot)].player = getPlayerDataForDeploy(guid);
-  } else if (slot == -1) {
-    const auto holder = std::find_if(slots->begin(), slots->end(), [&guid](const Slot& s) {
-      return s.player && s.player->id == guid;
-    });
-    if (holder != slots->end()) holder->player.reset();
-  } else {
-    launcher::Helper::error("formation slot", slot, "ignored");
+  if (SlotList* slots = slotsOf(intAt(values, 0))) {
+    place(*slots, intAt(values, 1), &Slot::player, guid, getPlayerDataForDeploy(guid));
   }
 }
 
 void DeployData::exchangeDeployInfo(const core::ValueList& values) {
-  const int id = intAt(values, 0);
-  const int from = intAt(values, 1);
-  const int to = intAt(values, 3);
-  if (id != _currentDeployId) return reportMismatch();
-  SlotList* slots = slotsOf(id);
-  if (slots == nullptr || !validSlot(from) || !validSlot(to)) {
-    return launcher::Helper::error("formation exchange of slots", from, to, "ignored");
+  if (SlotList* slots = viewedSlotsOf(intAt(values, 0))) {
+    exchange(*slots, intAt(values, 1), intAt(values, 3), &Slot::player);
   }
-  std::swap((*slots)[static_cast<std::size_t>(from)].player,
-            (*slots)[static_cast<std::size_t>(to)].player);
 }
 
 void DeployData::updateSkillInfo(const core::ValueList& values) {
-  const int id = intAt(values, 0);
-  const int slot = intAt(values, 1);
   const int skillId = intAt(values, 2);
-  if (id != _currentDeployId) return reportMismatch();
-  SlotList* slots = slotsOf(id);
-  if (slots == nullptr) return;
-  if (validSlot(slot)) {
-    (*slots)[static_cast<std::size_t>(slot)].skill = getSkillDataForDeploy(skillId);
-  } else if (slot == -1) {
-    const auto holder = std::find_if(slots->begin(), slots->end(), [skillId](const Slot& s) {
-      return s.skill && s.skill->id == skillId;
-    });
-    if (holder != slots->end()) holder->skill.reset();
-  } else {
-    launcher::Helper::error("formation skill slot", slot, "ignored");
+  if (SlotList* slots = viewedSlotsOf(intAt(values, 0))) {
+    place(*slots, intAt(values, 1), &Slot::skill, skillId, getSkillDataForDeploy(skillId));
   }
 }
 
 void DeployData::exchangeSkillInfo(const core::ValueList& values) {
-  const int id = intAt(values, 0);
-  const int from = intAt(values, 1);
-  const int to = intAt(values, 3);
-  if (id != _currentDeployId) return reportMismatch();
-  SlotList* slots = slotsOf(id);
-  if (slots == nullptr || !validSlot(from) || !validSlot(to)) {
-    return launcher::Helper::error("formation skill exchange of slots", from, to, "ignored");
+  if (SlotList* slots = viewedSlotsOf(intAt(values, 0))) {
+    exchange(*slots, intAt(values, 1), intAt(values, 3), &Slot::skill, intAt(values, 2) == -1,
+             intAt(values, 4) == -1);
   }
-  Slot& fromSlot = (*slots)[static_cast<std::size_t>(from)];
-  Slot& toSlot = (*slots)[static_cast<std::size_t>(to)];
-  if (intAt(values, 2) == -1) fromSlot.skill.reset();
-  if (intAt(values, 4) == -1) toSlot.skill.reset();
-  std::swap(fromSlot.skill, toSlot.skill);
 }
 
 void DeployData::updateDeployResult(platform::ByteArray& body) {
@@ -243,17 +245,11 @@ std::vector<DeployData::TeamEntry>& DeployData::getCurrentPlayerList(bool withAc
   self.take = _hasDeploy;
   if (_data != nullptr) {
     const auto player = _data->player();
-    const character::PlayerRoleInfo& info = player->roleInfo;
     self.id = player->playerId;
     self.icon = player->avatarInfo->fullHeadUrl;
     self.iconBig = launcher::URI::dramaUrl() + "HeadIcon/" + player->avatarInfo->sign +
                    launcher::URI::MOVIE_SUFFIX;
-    self.name = info.name;
-    self.level = info.level;
-    self.attack = info.attack;
-    self.defense = info.defend;
-    self.hp = info.hpMax;
-    self.power = info.battleStrength();
+    copyStats(self, player->roleInfo);
   }
   m_playerList.push_back(self);
   for (const auto& pet : character::PetData::getPetIconList()) {
@@ -361,8 +357,17 @@ DeployData::SlotList* DeployData::slotsOf(int id) {
   return index == -1 ? nullptr : &_deployList[static_cast<std::size_t>(index)];
 }
 
+DeployData::SlotList* DeployData::viewedSlotsOf(int id) {
+  if (id != _currentDeployId) {
+    launcher::Helper::alert("数据异常【阵法ID不一致！】");
+    return nullptr;
+  }
+  return slotsOf(id);
+}
+
 DeployData::SlotList* DeployData::viewedSlots() {
-  if (_currentDeployInfo < 0 || static_cast<std::size_t>(_currentDeployInfo) >= _deployList.size()) {
+  if (_currentDeployInfo < 0 ||
+      static_cast<std::size_t>(_currentDeployInfo) >= _deployList.size()) {
     return nullptr;
   }
   return &_deployList[static_cast<std::size_t>(_currentDeployInfo)];
@@ -397,12 +402,7 @@ void DeployData::updateDeployGridInfo(Unit& unit) const {
   const character::PlayerRoleInfo& info = self ? player->roleInfo : pet->info;
   unit.isSelf = self;
   unit.icon = self ? player->avatarInfo->circleFullHeadUrl : pet->avatarInfo.circleFullHeadUrl;
-  unit.name = info.name;
-  unit.level = info.level;
-  unit.attack = info.attack;
-  unit.defense = info.defend;
-  unit.hp = info.hpMax;
-  unit.power = info.battleStrength();
+  copyStats(unit, info);
 }
 
 bool DeployData::viewedCarriesSkill(int skillId) {

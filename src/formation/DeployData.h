@@ -124,6 +124,8 @@ class DeployData : public core::SubData {
   // A record of an unknown formation or of a level without configuration is left out.
   void formatDeploy(const Record& record);
   SlotList* slotsOf(int id);
+  // The slots of a reply's formation when it is the viewed one; null, reported, otherwise.
+  SlotList* viewedSlotsOf(int id);
   // The slot list of the viewed formation as last chosen; null before one is.
   SlotList* viewedSlots();
   void markSelected();

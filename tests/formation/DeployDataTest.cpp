@@ -39,11 +39,11 @@ class DeployDataTest : public ::testing::Test {
     character::PetData::addPet(character::PetData::PET_VECTOR_LIST, pet, slot, false);
   }
   void list(const Body& body) {
-    platform::ByteArray bytes = body.array();
+    platform::ByteArray bytes = body.buffer();
     deploy->updateDeployList(bytes);
   }
   void result(int code, int parameter) {
-    platform::ByteArray bytes = Body().i32(code).i32(parameter).array();
+    platform::ByteArray bytes = Body().i32(code).i32(parameter).buffer();
     deploy->updateDeployResult(bytes);
   }
   // A slot of a formation: viewed for the look, then the formation viewed before is viewed
@@ -77,18 +77,18 @@ TEST_F(DeployDataTest, ReaderSizesFollowTheFlag) {
   };
   for (const Case& c : cases) {
     DeployData model;
-    platform::ByteArray whole = c.body.array();
+    platform::ByteArray whole = c.body.buffer();
     model.updateDeployList(whole);
     EXPECT_EQ(whole.position(), c.read) << c.name;
     for (std::size_t cut = 1; cut <= c.read; cut += c.read / 7 + 1) {
-      platform::ByteArray shorter = c.body.array(cut);
+      platform::ByteArray shorter = c.body.buffer(cut);
       DeployData fresh;
       EXPECT_THROW(fresh.updateDeployList(shorter), platform::EndOfDataError) << c.name << cut;
       EXPECT_TRUE(fresh.getTypeList().empty()) << c.name << cut;
     }
   }
   // A flag below -2 is read no further, yet sets up the closed formations.
-  platform::ByteArray ignored = Body().i32(-3).i32(1).record(1, 1).array();
+  platform::ByteArray ignored = Body().i32(-3).i32(1).record(1, 1).buffer();
   deploy->updateDeployList(ignored);
   EXPECT_EQ(ignored.position(), 4u);
   ASSERT_EQ(deploy->getTypeList().size(), 5u);
@@ -121,11 +121,11 @@ TEST_F(DeployDataTest, ARecordHoldsSkillAndUnitOfEachSlotAtFixedOffsets) {
 TEST_F(DeployDataTest, CountsPastFiveOrPastTheBodyAreRefused) {
   Body six = Body().i32(-1).i32(1).i32(6);
   for (int i = 0; i < 6; ++i) six.record(1, 1);
-  platform::ByteArray tooMany = six.array();
+  platform::ByteArray tooMany = six.buffer();
   EXPECT_THROW(deploy->updateDeployList(tooMany), platform::EndOfDataError);
-  platform::ByteArray negative = Body().i32(-2).i32(-1).array();
+  platform::ByteArray negative = Body().i32(-2).i32(-1).buffer();
   EXPECT_THROW(deploy->updateDeployList(negative), platform::EndOfDataError);
-  platform::ByteArray wrongActive = Body().i32(-1).i32(9).i32(0).array();
+  platform::ByteArray wrongActive = Body().i32(-1).i32(9).i32(0).buffer();
   EXPECT_THROW(deploy->updateDeployList(wrongActive), platform::EndOfDataError);
   EXPECT_TRUE(deploy->getTypeList().empty());
   EXPECT_EQ(deploy->currentDeployId(), -1);
@@ -163,7 +163,13 @@ TEST_F(DeployDataTest, FirstListWithOneRecordLeavesTheFunctionClosed) {
 }
 
 TEST_F(DeployDataTest, FullListMarksTheTeamByActiveOrViewedFormation) {
-  list(Body().i32(-1).i32(2).i32(3).record(1, 1, {{4, kPet}}).record(2, 1, {{0, kSelf}}).record(4, 1));
+  list(Body()
+           .i32(-1)
+           .i32(2)
+           .i32(3)
+           .record(1, 1, {{4, kPet}})
+           .record(2, 1, {{0, kSelf}})
+           .record(4, 1));
   const auto& types = deploy->getTypeList();
   for (const auto& type : types) {
     EXPECT_EQ(type.open, type.id != 3 && type.id != 5) << type.id;
@@ -259,7 +265,12 @@ TEST_F(DeployDataTest, SkillRepliesSetRemoveAndExchangeInTheViewedFormation) {
 
 TEST_F(DeployDataTest, EmptyIndexCountsTheActiveFormationAgainstTheViewedOpenSlots) {
   // Active 2 holds the main role and a pet; viewed 1 at level 1 has two open slots, 0 and 4.
-  list(Body().i32(-1).i32(2).i32(2).record(2, 3, {{0, kSelf}, {8, kPet}}).record(1, 1, {}, {{0, 2001}}));
+  list(Body()
+           .i32(-1)
+           .i32(2)
+           .i32(2)
+           .record(2, 3, {{0, kSelf}, {8, kPet}})
+           .record(1, 1, {}, {{0, 2001}}));
   deploy->getGridInfoByIndex(0);
   EXPECT_EQ(deploy->getEmptyIndex(true), -1);
   EXPECT_EQ(deploy->getEmptyIndex(false), 4);
@@ -280,12 +291,12 @@ TEST_F(DeployDataTest, SkillListIsEightRecordsOfTwelveBytes) {
                                                 {2001, 0, 0}, {2001, 0, 0}};
   for (const auto& r : records) skills.i32(r[0]).i32(r[1]).i32(r[2]);
   for (std::size_t cut : {1u, 12u, 95u}) {
-    platform::ByteArray shorter = skills.array(cut);
+    platform::ByteArray shorter = skills.buffer(cut);
     EXPECT_THROW(deploy->updateSkillList(shorter), platform::EndOfDataError);
   }
   EXPECT_TRUE(deploy->getCurrentSkillList().empty());
   EXPECT_FALSE(ctrl.hasSkillLearned(2001));
-  platform::ByteArray whole = skills.array();
+  platform::ByteArray whole = skills.buffer();
   deploy->updateSkillList(whole);
   EXPECT_EQ(whole.position(), 96u);
   const auto& entries = deploy->getCurrentSkillList();

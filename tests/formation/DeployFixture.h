@@ -10,6 +10,7 @@
 #include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
 #include "platform/formats/Xml.h"
+#include "support/BodyWriter.h"
 
 namespace formation::test {
 
@@ -50,20 +51,9 @@ inline void loadDeployConfig() {
   character::RoleStunt::init();
 }
 
-// A reply body written field by field, little-endian.
-class Body {
+// A formation reply body: the fields, then the formation records.
+class Body : public support::BodyWriter<Body> {
  public:
-  Body() { m_bytes.setEndian(platform::Endian::Little); }
-  Body& i32(std::int32_t value) {
-    m_bytes.writeInt(value);
-    return *this;
-  }
-  Body& guid(const std::string& text) {
-    std::string field = text;
-    field.resize(20, '\0');
-    m_bytes.writeBytes(field.data(), field.size());
-    return *this;
-  }
   // A formation record: id, level, then per slot its skill (-1 unless given) and unit.
   Body& record(int id, int level, const std::map<int, std::string>& units = {},
                const std::map<int, int>& skills = {}) {
@@ -76,18 +66,6 @@ class Body {
     }
     return *this;
   }
-  std::vector<std::uint8_t> bytes() const { return m_bytes.bytes(); }
-  // The body, cut by the given number of bytes, to read from position 0.
-  platform::ByteArray array(std::size_t cut = 0) const {
-    std::vector<std::uint8_t> out = bytes();
-    out.resize(out.size() - cut);
-    platform::ByteArray body(std::move(out));
-    body.setEndian(platform::Endian::Little);
-    return body;
-  }
-
- private:
-  platform::ByteArray m_bytes;
 };
 
 }  // namespace formation::test

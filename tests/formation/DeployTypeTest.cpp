@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "formation/DeployType.h"
 #include "DeployFixture.h"
+#include "formation/DeployType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 
@@ -66,8 +66,9 @@ TEST_F(DeployTypeTest, ALevelIsReadOnceAndAMissingRowGivesNothing) {
 }
 
 TEST_F(DeployTypeTest, AttributeFramesFollowTheIconTable) {
-  const std::vector<std::pair<int, int>> frames{{1, 3}, {4, 1}, {5, 2},  {6, 4},  {7, 5}, {9, 6},
-                                                {12, 7}, {10, 8}, {13, 9}, {8, 10}, {2, 0}, {14, 0}};
+  const std::vector<std::pair<int, int>> frames{{1, 3},  {4, 1},  {5, 2},  {6, 4},
+                                                {7, 5},  {9, 6},  {12, 7}, {10, 8},
+                                                {13, 9}, {8, 10}, {2, 0},  {14, 0}};
   for (const auto& [id, frame] : frames) EXPECT_EQ(DeployType::getAttrFrame(id), frame) << id;
 }
 

@@ -70,10 +70,11 @@ TEST_F(ModDeployTest, RequestBodiesHaveTheirFixedSizes) {
   const std::string guid = "00000000000000b2";
   ASSERT_EQ(data.call(Mod_Deploy::Deploy_List), CallResult::Sent);
   ASSERT_EQ(data.call(Mod_Deploy::Set_Deploy, {}, {2, 3, guid}, false), CallResult::Sent);
-  ASSERT_EQ(data.call(Mod_Deploy::Exchange_Deploy, {}, {2, 3, guid, 5, DataUtils::GUID_INVALID},
-                      false),
+  ASSERT_EQ(
+      data.call(Mod_Deploy::Exchange_Deploy, {}, {2, 3, guid, 5, DataUtils::GUID_INVALID}, false),
+      CallResult::Sent);
+  ASSERT_EQ(data.call(Mod_Deploy::EXCHANGE_SKILL, {}, {2, 0, 2001, 4, -1}, false),
             CallResult::Sent);
-  ASSERT_EQ(data.call(Mod_Deploy::EXCHANGE_SKILL, {}, {2, 0, 2001, 4, -1}, false), CallResult::Sent);
   ASSERT_EQ(data.call(Mod_Deploy::SET_SKILL, {}, {2, -1, 2001}, false), CallResult::Sent);
   ASSERT_EQ(data.call(Mod_Deploy::GET_SKILL_LIST), CallResult::Sent);
   ASSERT_EQ(data.call(Mod_Deploy::TAKE_OFF_ALL_SKILL, {}, {2}), CallResult::Sent);
@@ -121,7 +122,7 @@ TEST_F(ModDeployTest, RepliesReachTheModelAndEveryListenerRuns) {
   ASSERT_TRUE((*viewed)[0].skill);
   EXPECT_EQ((*viewed)[0].skill->id, 2001);
   // A cut list changes nothing; its listeners run all the same.
-  serve(Mod_Deploy::Deploy_List, Body().i32(-1).i32(4).i32(1).array(1).bytes());
+  serve(Mod_Deploy::Deploy_List, Body().i32(-1).i32(4).i32(1).buffer(1).bytes());
   EXPECT_EQ(deploy->currentDeployId(), 2);
   serve(Mod_Deploy::Active_Deploy, Body().i32(11).i32(4).bytes());
   EXPECT_EQ(deploy->activedDeployId(), 2);

@@ -15,9 +15,9 @@
 #include "hud/FunctionType.h"
 #include "hud/GuideData.h"
 #include "hud/Mod_GuideTip.h"
-#include "hud/toolbar/ToolbarView.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/FunctionOpenView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "launcher/Config.h"
 #include "platform/display/Sprite.h"
 #include "support/ReplyFrame.h"
@@ -210,6 +210,7 @@ TEST_F(FunctionOpenViewTest, TheLoginPassOpensBarButtonsQuietlyAndSwitchesTheRes
 
 TEST_F(FunctionOpenViewTest, TheLoginPassWaitsOnceForTheFormationListAndLeavesOtherListeners) {
   formation::Mod_Deploy::registerHandlers(data);
+  ctrl.deployCtrl()->ownData = data.deploy();  // the fixture's controller root has no data root
   int otherListener = 0;
   data.patch(formation::Mod_Deploy::Deploy_List, [&] { ++otherListener; });
   view->toolbar()->updateFunctionOpen(20);

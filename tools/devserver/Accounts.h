@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "devserver/ItemStore.h"
 #include "devserver/FormationStore.h"
+#include "devserver/ItemStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,6 +120,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The stored formation of the request's first value; none, logged, for an id outside 1 to 5.
   std::optional<StoredFormation> formationOf(const core::ActionRecord& record,
                                              const core::ValueList& values);
+  // Applies the change to the request's formation, stores it and echoes the request's values
+  // as the reply; a change that returns false (a slot out of range) is logged and not answered.
+  void changeFormation(const core::ActionRecord& record, const core::ValueList& values,
+                       const std::function<bool(StoredFormation&)>& change);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);

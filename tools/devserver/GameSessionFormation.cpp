@@ -1,5 +1,6 @@
 // The formation requests of the development server's game session.
 #include <algorithm>
+#include <functional>
 
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
@@ -22,6 +23,24 @@ int intAt(const core::ValueList& values, std::size_t i) {
 }
 
 bool validSlot(int slot) { return slot >= 0 && slot < StoredFormation::SLOTS; }
+
+// Puts the value on the slot after taking it off any other; slot -1 only takes it off. False
+// for any other slot.
+template <class Value>
+bool placeOn(std::array<Value, StoredFormation::SLOTS>& slots, int slot, const Value& value,
+             const Value& none) {
+  if (slot != -1 && !validSlot(slot)) return false;
+  std::replace(slots.begin(), slots.end(), value, none);
+  if (slot != -1) slots[static_cast<std::size_t>(slot)] = value;
+  return true;
+}
+
+template <class Value>
+bool exchangeOn(std::array<Value, StoredFormation::SLOTS>& slots, int from, int to) {
+  if (!validSlot(from) || !validSlot(to)) return false;
+  std::swap(slots[static_cast<std::size_t>(from)], slots[static_cast<std::size_t>(to)]);
+  return true;
+}
 
 void writeFormation(platform::ByteArray& body, const StoredFormation& formation) {
   body.writeInt(formation.id);
@@ -65,8 +84,8 @@ void GameSession::onDeployList(const core::ValueList&) {
   body.writeInt(active == formations.end() ? -1 : active->id);
   body.writeInt(static_cast<int>(formations.size()));
   for (const StoredFormation& formation : formations) writeFormation(body, formation);
-  log("answered " + describe(Mod_Deploy::Deploy_List) + ": " +
-      std::to_string(formations.size()) + " formations");
+  log("answered " + describe(Mod_Deploy::Deploy_List) + ": " + std::to_string(formations.size()) +
+      " formations");
   sendFrame(Mod_Deploy::Deploy_List.protocol_res, body);
 }
 
@@ -80,21 +99,21 @@ std::optional<StoredFormation> GameSession::formationOf(const core::ActionRecord
   return m_accounts.formations().list(m_role)[static_cast<std::size_t>(id - 1)];
 }
 
-void GameSession::onSetDeploy(const core::ValueList& values) {
-  auto formation = formationOf(Mod_Deploy::Set_Deploy, values);
-  const int slot = intAt(values, 1);
-  const std::string unit = values.at(2).asText();
+void GameSession::changeFormation(const core::ActionRecord& record, const core::ValueList& values,
+                                  const std::function<bool(StoredFormation&)>& change) {
+  auto formation = formationOf(record, values);
   if (!formation) return;
-  if (slot != -1 && !validSlot(slot)) {
-    return log("refused " + describe(Mod_Deploy::Set_Deploy) + ": slot " + std::to_string(slot));
-  }
-  auto& units = formation->units;
-  std::replace(units.begin(), units.end(), unit, std::string(DataUtils::GUID_INVALID));
-  if (slot != -1) units[static_cast<std::size_t>(slot)] = unit;
+  if (!change(*formation)) return log("refused " + describe(record) + ": a slot out of range");
   m_accounts.formations().put(m_role, *formation);
-  log("answered " + describe(Mod_Deploy::Set_Deploy) + ": " + unit + " on " +
-      std::to_string(slot));
-  sendReply(Mod_Deploy::Set_Deploy.protocol_res, Mod_Deploy::Set_Deploy.response, values);
+  log("answered " + describe(record));
+  sendReply(record.protocol_res, record.response, values);
+}
+
+void GameSession::onSetDeploy(const core::ValueList& values) {
+  changeFormation(Mod_Deploy::Set_Deploy, values, [&values](StoredFormation& formation) {
+    return placeOn(formation.units, intAt(values, 1), values.at(2).asText(),
+                   std::string(DataUtils::GUID_INVALID));
+  });
 }
 
 void GameSession::onActiveDeploy(const core::ValueList& values) {
@@ -106,53 +125,21 @@ void GameSession::onActiveDeploy(const core::ValueList& values) {
 }
 
 void GameSession::onExchangeDeploy(const core::ValueList& values) {
-  auto formation = formationOf(Mod_Deploy::Exchange_Deploy, values);
-  const int from = intAt(values, 1);
-  const int to = intAt(values, 3);
-  if (!formation) return;
-  if (!validSlot(from) || !validSlot(to)) {
-    return log("refused " + describe(Mod_Deploy::Exchange_Deploy) + ": slots " +
-               std::to_string(from) + ", " + std::to_string(to));
-  }
-  std::swap(formation->units[static_cast<std::size_t>(from)],
-            formation->units[static_cast<std::size_t>(to)]);
-  m_accounts.formations().put(m_role, *formation);
-  log("answered " + describe(Mod_Deploy::Exchange_Deploy));
-  sendReply(Mod_Deploy::Exchange_Deploy.protocol_res, Mod_Deploy::Exchange_Deploy.response,
-            values);
+  changeFormation(Mod_Deploy::Exchange_Deploy, values, [&values](StoredFormation& formation) {
+    return exchangeOn(formation.units, intAt(values, 1), intAt(values, 3));
+  });
 }
 
 void GameSession::onSetSkill(const core::ValueList& values) {
-  auto formation = formationOf(Mod_Deploy::SET_SKILL, values);
-  const int slot = intAt(values, 1);
-  const int skill = intAt(values, 2);
-  if (!formation) return;
-  if (slot != -1 && !validSlot(slot)) {
-    return log("refused " + describe(Mod_Deploy::SET_SKILL) + ": slot " + std::to_string(slot));
-  }
-  auto& skills = formation->skills;
-  std::replace(skills.begin(), skills.end(), skill, -1);
-  if (slot != -1) skills[static_cast<std::size_t>(slot)] = skill;
-  m_accounts.formations().put(m_role, *formation);
-  log("answered " + describe(Mod_Deploy::SET_SKILL) + ": " + std::to_string(skill) + " on " +
-      std::to_string(slot));
-  sendReply(Mod_Deploy::SET_SKILL.protocol_res, Mod_Deploy::SET_SKILL.response, values);
+  changeFormation(Mod_Deploy::SET_SKILL, values, [&values](StoredFormation& formation) {
+    return placeOn(formation.skills, intAt(values, 1), intAt(values, 2), -1);
+  });
 }
 
 void GameSession::onExchangeSkill(const core::ValueList& values) {
-  auto formation = formationOf(Mod_Deploy::EXCHANGE_SKILL, values);
-  const int from = intAt(values, 1);
-  const int to = intAt(values, 3);
-  if (!formation) return;
-  if (!validSlot(from) || !validSlot(to)) {
-    return log("refused " + describe(Mod_Deploy::EXCHANGE_SKILL) + ": slots " +
-               std::to_string(from) + ", " + std::to_string(to));
-  }
-  std::swap(formation->skills[static_cast<std::size_t>(from)],
-            formation->skills[static_cast<std::size_t>(to)]);
-  m_accounts.formations().put(m_role, *formation);
-  log("answered " + describe(Mod_Deploy::EXCHANGE_SKILL));
-  sendReply(Mod_Deploy::EXCHANGE_SKILL.protocol_res, Mod_Deploy::EXCHANGE_SKILL.response, values);
+  changeFormation(Mod_Deploy::EXCHANGE_SKILL, values, [&values](StoredFormation& formation) {
+    return exchangeOn(formation.skills, intAt(values, 1), intAt(values, 3));
+  });
 }
 
 void GameSession::onSkillList(const core::ValueList&) {
@@ -189,10 +176,10 @@ void GameSession::sendSkillList() {
     body.writeInt(skill.id);
     body.writeInt(skill.learned ? 1 : 0);
     // Learnable while not learned; upgradable once, to the next id.
-    body.writeInt(skill.id == -1                                ? -1
-                  : !skill.learned                              ? 0
-                  : skill.id == FormationStore::FIRST_SKILL     ? 1
-                                                                : -1);
+    body.writeInt(skill.id == -1                            ? -1
+                  : !skill.learned                          ? 0
+                  : skill.id == FormationStore::FIRST_SKILL ? 1
+                                                            : -1);
   }
   sendFrame(Mod_Deploy::GET_SKILL_LIST.protocol_res, body);
 }
