@@ -1,26 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/mvc/registry/SubController.h"
+#include "formation/DeployData.h"
 
 namespace formation {
 
-// The formation as other windows ask about it: whether it is open and which skills it knows.
-class DeployController : public core::SubController {
+// The formation as other windows ask about it.
+class DeployController : public core::SubControllerWithOwnData<DeployData> {
  public:
-  struct Skill {
-    int id = 0;
-    bool learned = false;
-  };
-
-  // The formation function is open.
-  bool hasOpen() const { return currentDeployId != -1; }
-  // The learned flag of the first skill of the current formation with that id.
+  // The formation function is open: a viewed formation is known.
+  bool hasOpen() const { return ownData && ownData->currentDeployId() != -1; }
+  // The model ids of the figures a battle launcher loads: the main role's.
+  std::vector<std::int64_t> getRoleModelList() const;
+  // The learned flag of the skill-list entry with that id; false without one.
   bool hasSkillLearned(int skillId) const;
-
-  int currentDeployId = -1;
-  std::vector<Skill> skills;
 };
 
 }  // namespace formation

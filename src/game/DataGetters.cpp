@@ -8,6 +8,7 @@
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
@@ -35,6 +36,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
       {"worldBossMap", [](Data& data) -> SuperSubBasePtr { return data.worldBossMap(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
+      {"deploy", [](Data& data) -> SuperSubBasePtr { return data.deploy(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
       {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},

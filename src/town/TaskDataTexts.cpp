@@ -136,11 +136,8 @@ const Kind kKinds[] = {
      }},
     {[](const Record& q) { return set(q, "matrixid"); },
      [](int, const Record& q) {
-       const auto found = formation::DeployType::matrixs.find(QuestType::number(q, "matrixid"));
-       const std::string name =
-           found == formation::DeployType::matrixs.end() || found->second.name.empty()
-               ? std::string()
-               : escaped(found->second.name.front());
+       const auto* matrix = formation::DeployType::getMatrixById(QuestType::number(q, "matrixid"));
+       const std::string name = matrix == nullptr ? std::string() : escaped(matrix->name);
        return link(WayFindingLink::LINK_UI, "qishu",
                    "升级" + name + "到" + escaped(attribute(q, "matrixlevel")) + "级");
      }},

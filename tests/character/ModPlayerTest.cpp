@@ -82,9 +82,9 @@ TEST_F(ModPlayerTest, SharedResultReachesTheOwnModelThenTheFormationModel) {
   serve(support::replyFrame(130, le32({core::OperatorResult::MATRIX_USE_OK, 3})), 4);
   EXPECT_EQ(log, (std::vector<std::string>{"code", "resultB", "resultA", "deploy"}));
   const auto deploy = data.createObject<formation::DeployData>();
-  EXPECT_EQ(deploy->result, formation::DeployData::DEPLOY_ACTIVE_SUCCESS);
-  EXPECT_EQ(deploy->activeDeployId, 3);
-  EXPECT_EQ(deploy->currentDeployId, 3);
+  EXPECT_EQ(deploy->result(), formation::DeployData::DEPLOY_ACTIVE_SUCCESS);
+  EXPECT_EQ(deploy->activedDeployId(), 3);
+  EXPECT_EQ(deploy->currentDeployId(), 3);
 }
 
 TEST_F(ModPlayerTest, OneShopListServesItsThreeRecords) {

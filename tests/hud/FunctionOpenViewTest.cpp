@@ -15,9 +15,9 @@
 #include "hud/FunctionType.h"
 #include "hud/GuideData.h"
 #include "hud/Mod_GuideTip.h"
-#include "hud/toolbar/ToolbarView.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/FunctionOpenView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "launcher/Config.h"
 #include "platform/display/Sprite.h"
 #include "support/ReplyFrame.h"
@@ -210,13 +210,14 @@ TEST_F(FunctionOpenViewTest, TheLoginPassOpensBarButtonsQuietlyAndSwitchesTheRes
 
 TEST_F(FunctionOpenViewTest, TheLoginPassWaitsOnceForTheFormationListAndLeavesOtherListeners) {
   formation::Mod_Deploy::registerHandlers(data);
+  ctrl.deployCtrl()->ownData = data.deploy();  // the fixture's controller root has no data root
   int otherListener = 0;
   data.patch(formation::Mod_Deploy::Deploy_List, [&] { ++otherListener; });
-  ctrl.deployCtrl()->currentDeployId = 3;
   view->toolbar()->updateFunctionOpen(20);
   EXPECT_FALSE(FunctionType::isOpened(FunctionType::Deploy));
 
-  game.send(support::replyFrame(503, {}));
+  // The full list: flag -1, active formation 3, no records.
+  game.send(support::replyFrame(503, {0xff, 0xff, 0xff, 0xff, 3, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_TRUE(waitFor([&] { return otherListener == 1; }));
   EXPECT_TRUE(FunctionType::isOpened(FunctionType::Deploy));
   const auto& bar = view->toolbar()->functionBar();

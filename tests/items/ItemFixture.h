@@ -11,6 +11,7 @@
 #include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
 #include "platform/formats/Xml.h"
+#include "support/BodyWriter.h"
 
 namespace items::test {
 
@@ -51,29 +52,9 @@ inline void loadItemConfig() {
   </Langs></Language>)"));
 }
 
-// A message body written field by field, little-endian as the server writes it.
-class Body {
+// An item message body: the fields, then the item records.
+class Body : public support::BodyWriter<Body> {
  public:
-  Body() { m_bytes.setEndian(platform::Endian::Little); }
-  Body& i8(int value) {
-    m_bytes.writeByte(value);
-    return *this;
-  }
-  Body& i16(int value) {
-    m_bytes.writeShort(value);
-    return *this;
-  }
-  Body& i32(std::int32_t value) {
-    m_bytes.writeInt(value);
-    return *this;
-  }
-  // A 20-byte GUID field, zero-filled.
-  Body& guid(const std::string& text) {
-    std::string field = text;
-    field.resize(20, '\0');
-    m_bytes.writeBytes(field.data(), field.size());
-    return *this;
-  }
   // An item record of a counted or soul item: bind, GUID, count or level.
   Body& counted(const std::string& id, int value, int bind = 0) {
     return i8(bind).guid(id).i8(value);
@@ -83,15 +64,6 @@ class Body {
     for (const std::int32_t gem : gems) i32(gem);
     return *this;
   }
-  std::vector<std::uint8_t> bytes() const { return m_bytes.bytes(); }
-  platform::ByteArray buffer() const {
-    platform::ByteArray copy = m_bytes;
-    copy.setPosition(0);
-    return copy;
-  }
-
- private:
-  platform::ByteArray m_bytes;
 };
 
 }  // namespace items::test

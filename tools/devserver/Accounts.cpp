@@ -86,6 +86,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
+    m_formations = std::make_unique<FormationStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -96,6 +97,7 @@ Accounts::~Accounts() { release(); }
 
 void Accounts::release() {
   m_items.reset();
+  m_formations.reset();
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();

@@ -10,6 +10,7 @@
 
 #include "devserver/DuelStore.h"
 #include "devserver/FightStore.h"
+#include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/QuestStore.h"
 
@@ -79,6 +80,8 @@ class Accounts {
   FightStore& fights() { return *m_fights; }
   // The pet duel's line-ups, passed waves and activities, in the same file.
   DuelStore& duels() { return *m_duels; }
+  // The roles' formations and formation skills, in the same file.
+  FormationStore& formations() { return *m_formations; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -103,6 +106,7 @@ class Accounts {
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
+  std::unique_ptr<FormationStore> m_formations;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

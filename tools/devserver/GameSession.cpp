@@ -22,11 +22,9 @@
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
 #include "devserver/Towns.h"
-#include "formation/Mod_DanTiao.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
-#include "mission/Mod_Mission.h"
 #include "town/Mod_Town.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcData.h"
@@ -131,66 +129,68 @@ void writePet(platform::ByteArray& body, const PetRow& pet) {
 
 }  // namespace
 
-std::string GameSession::describe(const core::ActionRecord& record) {
-  return core::Protocol::getProtocolDescription(record.request);
+const std::map<int, GameSession::Handler>& GameSession::handlers() {
+  static const std::map<int, Handler> table = [] {
+    std::map<int, Handler> entries{
+        {Mod_Player::Connect.protocol_req,
+         {&Mod_Player::Connect, {kTimeTextWidth, kSignatureWidth}, &GameSession::onConnect}},
+        {Mod_Player::Register.protocol_req,
+         {&Mod_Player::Register, {DataUtils::SIZE32}, &GameSession::onRegister}},
+        {Mod_Player::GET_SCENE_INFO.protocol_req,
+         {&Mod_Player::GET_SCENE_INFO, {}, &GameSession::onSceneInfo}},
+        {Mod_Player::Server_Tick.protocol_req,
+         {&Mod_Player::Server_Tick, {}, &GameSession::onServerTick}},
+        {Mod_Player::NewItem.protocol_req, {&Mod_Player::NewItem, {}, &GameSession::onNewItem}},
+        {Mod_Player::UseItem.protocol_req, {&Mod_Player::UseItem, {}, &GameSession::onUseItem}},
+        {Mod_Player::MoveItem.protocol_req, {&Mod_Player::MoveItem, {}, &GameSession::onMoveItem}},
+        {Mod_Player::DiscardItem.protocol_req,
+         {&Mod_Player::DiscardItem, {}, &GameSession::onDiscardItem}},
+        {Mod_Player::RequestSortItem.protocol_req,
+         {&Mod_Player::RequestSortItem, {}, &GameSession::onSortItem}},
+        {Mod_Player::OpenBox.protocol_req, {&Mod_Player::OpenBox, {}, &GameSession::onOpenBox}},
+        {Mod_Player::Prepare_Enter_TOWN.protocol_req,
+         {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
+        {Mod_Player::Get_Player_Detail.protocol_req,
+         {&Mod_Player::Get_Player_Detail, {}, &GameSession::onPlayerDetail}},
+        {town::Mod_Town::RequestBaseAttr.protocol_req,
+         {&town::Mod_Town::RequestBaseAttr, {}, &GameSession::onBaseAttr}},
+        {town::Mod_Town::Move_To.protocol_req,
+         {&town::Mod_Town::Move_To, {}, &GameSession::onMoveTo}},
+        {town::Mod_Town::LeaveFamilyCity.protocol_req,
+         {&town::Mod_Town::LeaveFamilyCity, {}, &GameSession::onLeaveFamilyCity}},
+        {Mod_Npc::ShowEventList.protocol_req,
+         {&Mod_Npc::ShowEventList, {}, &GameSession::onShowEventList}},
+        {Mod_Npc::OpenShop.protocol_req, {&Mod_Npc::OpenShop, {}, &GameSession::onOpenShop}},
+        {Mod_Npc::Keys.protocol_req, {&Mod_Npc::Keys, {DataUtils::SIZE32}, &GameSession::onKeys}},
+        {Mod_Player::START_PRACTICE.protocol_req,
+         {&Mod_Player::START_PRACTICE, {}, &GameSession::onPractice}},
+        {Mod_Player::QueueAccelerate.protocol_req,
+         {&Mod_Player::QueueAccelerate, {}, &GameSession::onQueueAccelerate}},
+        {Mod_Player::QueueOpen.protocol_req,
+         {&Mod_Player::QueueOpen, {}, &GameSession::onQueueOpen}},
+        {hud::Mod_GuideTip::Guide_Tip_Open.protocol_req,
+         {&hud::Mod_GuideTip::Guide_Tip_Open, {}, &GameSession::onTipOpened}},
+        {town::Mod_Task::AcceptTask.protocol_req,
+         {&town::Mod_Task::AcceptTask, {}, &GameSession::onAcceptQuest}},
+        {town::Mod_Task::SubmitTask.protocol_req,
+         {&town::Mod_Task::SubmitTask, {}, &GameSession::onSubmitQuest}},
+        {town::Mod_Task::CanceledTask.protocol_req,
+         {&town::Mod_Task::CanceledTask, {}, &GameSession::onCancelQuest}},
+        {Mod_Player::BUY_POWER.protocol_req,
+         {&Mod_Player::BUY_POWER, {}, &GameSession::onBuyPower}},
+        {Mod_Player::System_Setting.protocol_req,
+         {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
+    };
+    entries.merge(formationHandlers());
+    entries.merge(fightHandlers());
+    entries.merge(duelHandlers());
+    return entries;
+  }();
+  return table;
 }
 
-const std::map<int, GameSession::Handler>& GameSession::handlers() {
-  static const std::map<int, Handler> table{
-      {Mod_Player::Connect.protocol_req,
-       {&Mod_Player::Connect, {kTimeTextWidth, kSignatureWidth}, &GameSession::onConnect}},
-      {Mod_Player::Register.protocol_req,
-       {&Mod_Player::Register, {DataUtils::SIZE32}, &GameSession::onRegister}},
-      {Mod_Player::GET_SCENE_INFO.protocol_req,
-       {&Mod_Player::GET_SCENE_INFO, {}, &GameSession::onSceneInfo}},
-      {Mod_Player::Server_Tick.protocol_req,
-       {&Mod_Player::Server_Tick, {}, &GameSession::onServerTick}},
-      {Mod_Player::NewItem.protocol_req, {&Mod_Player::NewItem, {}, &GameSession::onNewItem}},
-      {Mod_Player::UseItem.protocol_req, {&Mod_Player::UseItem, {}, &GameSession::onUseItem}},
-      {Mod_Player::MoveItem.protocol_req, {&Mod_Player::MoveItem, {}, &GameSession::onMoveItem}},
-      {Mod_Player::DiscardItem.protocol_req,
-       {&Mod_Player::DiscardItem, {}, &GameSession::onDiscardItem}},
-      {Mod_Player::RequestSortItem.protocol_req,
-       {&Mod_Player::RequestSortItem, {}, &GameSession::onSortItem}},
-      {Mod_Player::OpenBox.protocol_req, {&Mod_Player::OpenBox, {}, &GameSession::onOpenBox}},
-      {Mod_Player::Prepare_Enter_TOWN.protocol_req,
-       {&Mod_Player::Prepare_Enter_TOWN, {}, &GameSession::onEnterTown}},
-      {Mod_Player::Get_Player_Detail.protocol_req,
-       {&Mod_Player::Get_Player_Detail, {}, &GameSession::onPlayerDetail}},
-      {town::Mod_Town::RequestBaseAttr.protocol_req,
-       {&town::Mod_Town::RequestBaseAttr, {}, &GameSession::onBaseAttr}},
-      {town::Mod_Town::Move_To.protocol_req,
-       {&town::Mod_Town::Move_To, {}, &GameSession::onMoveTo}},
-      {town::Mod_Town::LeaveFamilyCity.protocol_req,
-       {&town::Mod_Town::LeaveFamilyCity, {}, &GameSession::onLeaveFamilyCity}},
-      {Mod_Npc::ShowEventList.protocol_req,
-       {&Mod_Npc::ShowEventList, {}, &GameSession::onShowEventList}},
-      {Mod_Npc::OpenShop.protocol_req, {&Mod_Npc::OpenShop, {}, &GameSession::onOpenShop}},
-      {Mod_Npc::Keys.protocol_req, {&Mod_Npc::Keys, {DataUtils::SIZE32}, &GameSession::onKeys}},
-      {Mod_Player::START_PRACTICE.protocol_req,
-       {&Mod_Player::START_PRACTICE, {}, &GameSession::onPractice}},
-      {Mod_Player::QueueAccelerate.protocol_req,
-       {&Mod_Player::QueueAccelerate, {}, &GameSession::onQueueAccelerate}},
-      {Mod_Player::QueueOpen.protocol_req, {&Mod_Player::QueueOpen, {}, &GameSession::onQueueOpen}},
-      {hud::Mod_GuideTip::Guide_Tip_Open.protocol_req,
-       {&hud::Mod_GuideTip::Guide_Tip_Open, {}, &GameSession::onTipOpened}},
-      {town::Mod_Task::AcceptTask.protocol_req,
-       {&town::Mod_Task::AcceptTask, {}, &GameSession::onAcceptQuest}},
-      {town::Mod_Task::SubmitTask.protocol_req,
-       {&town::Mod_Task::SubmitTask, {}, &GameSession::onSubmitQuest}},
-      {town::Mod_Task::CanceledTask.protocol_req,
-       {&town::Mod_Task::CanceledTask, {}, &GameSession::onCancelQuest}},
-      {Mod_Player::BUY_POWER.protocol_req, {&Mod_Player::BUY_POWER, {}, &GameSession::onBuyPower}},
-      {Mod_Player::System_Setting.protocol_req,
-       {&Mod_Player::System_Setting, {}, &GameSession::onSystemSetting}},
-      {mission::Mod_Mission::Fight_Monster.protocol_req,
-       {&mission::Mod_Mission::Fight_Monster, {}, &GameSession::onFightMonster}},
-      {formation::Mod_DanTiao::SET_POSOTION.protocol_req,
-       {&formation::Mod_DanTiao::SET_POSOTION, {}, &GameSession::onDuelRequest}},
-      {mission::Mod_Mission::SaveReport.protocol_req,
-       {&mission::Mod_Mission::SaveReport, {128, 260}, &GameSession::onSaveReport}},
-  };
-  return table;
+std::string GameSession::describe(const core::ActionRecord& record) {
+  return core::Protocol::getProtocolDescription(record.request);
 }
 
 const std::map<int, std::string>& GameSession::requestNames() {
@@ -683,15 +683,15 @@ void GameSession::onBuyPower(const core::ValueList&) {
   RoleStats stats = m_accounts.stats(m_role);
   const std::int64_t price = kPowerPrice + kPowerPrice * m_powerBuys;
   if (stats.ingots < price) {
-    return log("refused " + describe(Mod_Player::BUY_POWER) + ": " +
-               std::to_string(stats.ingots) + " ingots for a price of " + std::to_string(price));
+    return log("refused " + describe(Mod_Player::BUY_POWER) + ": " + std::to_string(stats.ingots) +
+               " ingots for a price of " + std::to_string(price));
   }
   stats.ingots -= price;
   m_accounts.setStats(m_role, stats);
   ++m_powerBuys;
   m_actionPoints += kBoughtPower;
-  log("answered " + describe(Mod_Player::BUY_POWER) + ": " + std::to_string(price) +
-      " ingots, " + std::to_string(m_actionPoints) + " action points");
+  log("answered " + describe(Mod_Player::BUY_POWER) + ": " + std::to_string(price) + " ingots, " +
+      std::to_string(m_actionPoints) + " action points");
   platform::ByteArray delta;
   delta.setEndian(platform::Endian::Little);
   character::PlayerDetailDelta::write(
@@ -709,8 +709,8 @@ void GameSession::onSystemSetting(const core::ValueList& values) {
       std::to_string(m_soundMute));
   platform::ByteArray delta;
   delta.setEndian(platform::Endian::Little);
-  character::PlayerDetailDelta::write(
-      delta, m_role, {{character::PlayerDetailAttrEnum::SOUND_MUTE, m_soundMute}});
+  character::PlayerDetailDelta::write(delta, m_role,
+                                      {{character::PlayerDetailAttrEnum::SOUND_MUTE, m_soundMute}});
   sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
 }
 

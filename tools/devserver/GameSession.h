@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ class Accounts;
 class RequestLog;
 class Towns;
 struct Role;
+struct StoredFormation;
 struct StoredQuest;
 
 // One game connection: the gateway header, then request frames, each answered from the
@@ -59,6 +61,12 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   };
   // Request number → how it is read and answered.
   static const std::map<int, Handler>& handlers();
+  // The formation requests' entries of the handler table.
+  static std::map<int, Handler> formationHandlers();
+  // The mission fight's and the saved report's entries (GameSessionFight.cpp).
+  static std::map<int, Handler> fightHandlers();
+  // The pet duel's entry (GameSessionDuel.cpp).
+  static std::map<int, Handler> duelHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -116,6 +124,25 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void openNextDuelSlot(DuelStore::LineUp& lineUp);
   // The role's duel activity (932) and the duel state (404), when the role has one.
   void sendDuelActivity(const Role& role);
+  // Formations (GameSessionFormation.cpp): the list answers 503 with every formation, slot
+  // and skill changes echo their values, activation answers operation result 10, learning or
+  // upgrading a skill answers a new skill list. Requests outside the five formations or the
+  // nine slots are logged and not answered.
+  void onDeployList(const core::ValueList& values);
+  void onSetDeploy(const core::ValueList& values);
+  void onActiveDeploy(const core::ValueList& values);
+  void onExchangeDeploy(const core::ValueList& values);
+  void onSetSkill(const core::ValueList& values);
+  void onExchangeSkill(const core::ValueList& values);
+  void onSkillList(const core::ValueList& values);
+  void onOperateSkill(const core::ValueList& values);
+  // The stored formation of the request's first value; none, logged, for an id outside 1 to 5.
+  std::optional<StoredFormation> formationOf(const core::ActionRecord& record,
+                                             const core::ValueList& values);
+  // Applies the change to the request's formation, stores it and echoes the request's values
+  // as the reply; a change that returns false (a slot out of range) is logged and not answered.
+  void changeFormation(const core::ActionRecord& record, const core::ValueList& values,
+                       const std::function<bool(StoredFormation&)>& change);
 
   // --- Writing
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
@@ -128,6 +155,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendQuestState(const std::string& role);
   static void writeAcceptedQuest(platform::ByteArray& body, const StoredQuest& quest);
   void sendResult(int code, int parameter);
+  void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).

@@ -1,6 +1,7 @@
 // The pet duel of module 13: line-up operations, runs against a wave, and the duel activity
 // that a role's scene entry opens.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ FightScript::Fighter petFighter(const PetRow& pet) {
 }
 
 }  // namespace
+
+std::map<int, GameSession::Handler> GameSession::duelHandlers() {
+  return {{Mod_DanTiao::SET_POSOTION.protocol_req,
+           {&Mod_DanTiao::SET_POSOTION, {}, &GameSession::onDuelRequest}}};
+}
 
 void GameSession::onDuelRequest(const core::ValueList& values) {
   if (m_role.empty())

@@ -1,6 +1,7 @@
 // The battles of module 2: a mission fight answered with its report, and saved reports.
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/protocols/DataUtils.h"
@@ -32,6 +33,15 @@ int groupIdOf(const std::string& guid) {
 }
 
 }  // namespace
+
+std::map<int, GameSession::Handler> GameSession::fightHandlers() {
+  return {
+      {Mod_Mission::Fight_Monster.protocol_req,
+       {&Mod_Mission::Fight_Monster, {}, &GameSession::onFightMonster}},
+      {Mod_Mission::SaveReport.protocol_req,
+       {&Mod_Mission::SaveReport, {128, 260}, &GameSession::onSaveReport}},
+  };
+}
 
 void GameSession::onFightMonster(const core::ValueList& values) {
   const std::string guid = values.at(1).asText();

@@ -12,11 +12,14 @@
 #include "character/PetData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/FormationStore.h"
 #include "devserver/GameSession.h"
 #include "formation/Mod_DanTiao.h"
+#include "formation/Mod_Deploy.h"
 #include "hud/EventQueueData.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemBase.h"
@@ -1038,6 +1041,109 @@ TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
   ASSERT_EQ(client.read().number, Mod_DanTiao::UPDATE.protocol_res);
   EXPECT_EQ(devserver::Accounts(server.database()).duels().passedWaves(guid),
             (std::vector<int>{18010}));
+}
+
+}  // namespace
+}  // namespace devserver_test
+
+namespace devserver_test {
+namespace {
+
+// A formation record of a 503: id, level, then per slot the skill and the unit.
+struct ListedFormation {
+  int id = 0;
+  int level = 0;
+  std::vector<int> skills;
+  std::vector<std::string> units;
+};
+
+// The full formation list (503 with flag -1): the active id and the records.
+std::pair<int, std::vector<ListedFormation>> readFormations(GameClient& client) {
+  Reply reply = client.read();
+  EXPECT_EQ(reply.number, formation::Mod_Deploy::Deploy_List.protocol_res);
+  EXPECT_EQ(reply.body.readInt(), -1);
+  const int active = reply.body.readInt();
+  const int count = reply.body.readInt();
+  EXPECT_EQ(reply.body.bytesAvailable(), static_cast<std::size_t>(count) * 224);
+  std::vector<ListedFormation> formations;
+  for (int i = 0; i < count && reply.body.bytesAvailable() >= 224; ++i) {
+    ListedFormation f{reply.body.readInt(), reply.body.readInt(), {}, {}};
+    for (int s = 0; s < 9; ++s) {
+      f.skills.push_back(reply.body.readInt());
+      f.units.push_back(DataUtils::read(DataUtils::GuidUtil, reply.body).asText());
+    }
+    formations.push_back(f);
+  }
+  return {active, formations};
+}
+
+// The values of a decoded formation reply, by the record's response list.
+core::ValueList readValues(GameClient& client, const core::ActionRecord& record) {
+  Reply reply = client.read();
+  EXPECT_EQ(reply.number, record.protocol_res);
+  return core::Protocol::analyze(reply.body, record.response);
+}
+
+TEST_F(DevServerTest, FormationsAreListedChangedAndKeptForTheRole) {
+  using formation::Mod_Deploy;
+  const std::string guid = addRole("fay", "小菲", 1, {});
+  const std::string pet = devserver::Accounts(server.database()).pets(guid).front().guid;
+  {
+    GameClient client(server.gamePort());
+    logIn(client, "fay");
+    enterScene(client, guid);
+    client.send(Mod_Deploy::Deploy_List, {});
+    const auto [active, formations] = readFormations(client);
+    EXPECT_EQ(active, 1);
+    ASSERT_EQ(formations.size(), 5u);
+    EXPECT_EQ(formations[0].units[devserver::FormationStore::START_SLOT], guid);
+    EXPECT_EQ(formations[4].level, 1);
+
+    client.send(Mod_Deploy::Set_Deploy, {1, 3, pet});
+    EXPECT_EQ(readValues(client, Mod_Deploy::Set_Deploy), (core::ValueList{1, 3, pet}));
+    client.send(Mod_Deploy::Exchange_Deploy, {1, 3, pet, 6, DataUtils::GUID_INVALID});
+    EXPECT_EQ(readValues(client, Mod_Deploy::Exchange_Deploy).at(3).asInt(), 6);
+    client.send(Mod_Deploy::SET_SKILL, {1, 0, 2001});
+    EXPECT_EQ(readValues(client, Mod_Deploy::SET_SKILL), (core::ValueList{1, 0, 2001}));
+    client.send(Mod_Deploy::EXCHANGE_SKILL, {1, 0, 2001, 2, -1});
+    EXPECT_EQ(readValues(client, Mod_Deploy::EXCHANGE_SKILL).at(4).asInt(), -1);
+    client.send(Mod_Deploy::Active_Deploy, {2});
+    Reply result = client.read();
+    ASSERT_EQ(result.number, 130);
+    EXPECT_EQ(result.body.readInt(), core::OperatorResult::MATRIX_USE_OK);
+    EXPECT_EQ(result.body.readInt(), 2);
+
+    // The skill list is eight records; learning and upgrading answer a new one.
+    const auto skillList = [&client] {
+      Reply reply = client.read();
+      EXPECT_EQ(reply.number, Mod_Deploy::GET_SKILL_LIST.protocol_res);
+      EXPECT_EQ(reply.body.length(), 96u);
+      std::vector<int> first{reply.body.readInt(), reply.body.readInt(), reply.body.readInt()};
+      return first;
+    };
+    client.send(Mod_Deploy::GET_SKILL_LIST, {});
+    EXPECT_EQ(skillList(), (std::vector<int>{2001, 0, 0}));
+    client.send(Mod_Deploy::OPERATE_SKILL, {2001});
+    EXPECT_EQ(skillList(), (std::vector<int>{2001, 1, 1}));
+    client.send(Mod_Deploy::OPERATE_SKILL, {2002});
+    EXPECT_EQ(skillList(), (std::vector<int>{2002, 1, -1}));
+    // A formation or slot out of range is not answered: the next reply is the list's.
+    client.send(Mod_Deploy::Set_Deploy, {6, 0, pet});
+    client.send(Mod_Deploy::Set_Deploy, {1, 9, pet});
+    client.send(Mod_Deploy::Deploy_List, {});
+    EXPECT_EQ(readFormations(client).first, 2);
+  }
+  GameClient again(server.gamePort());
+  logIn(again, "fay");
+  enterScene(again, guid);
+  again.send(Mod_Deploy::Deploy_List, {});
+  const auto [active, formations] = readFormations(again);
+  EXPECT_EQ(active, 2);
+  ASSERT_EQ(formations.size(), 5u);
+  EXPECT_EQ(formations[0].units[6], pet);
+  EXPECT_EQ(formations[0].units[3], DataUtils::GUID_INVALID);
+  EXPECT_EQ(formations[0].skills[2], 2001);
+  EXPECT_EQ(formations[0].skills[0], -1);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ class OtherPlayerData;
 class PetData;
 class PlayerData;
 }
+namespace formation {
+class DeployData;
+}
 namespace items {
 class ItemData;
 }
@@ -93,6 +96,7 @@ class Data : public DataBase {
   std::shared_ptr<timedevent::MengYanData> mengYan();
   std::shared_ptr<timedevent::WorldBossMapData> worldBossMap();
   std::shared_ptr<character::PetData> Pet();
+  std::shared_ptr<formation::DeployData> deploy();
   std::shared_ptr<town::MapData> map();
   std::shared_ptr<town::TaskData> task();
   std::shared_ptr<formation::DanTiaoData> danTiao();
