@@ -48,9 +48,9 @@ struct Offset {
 
 // The cells tried around the player's base cell after a lost fight, in order.
 constexpr std::array<Offset, 25> checkList{{
-    {0, 0},   {0, 1},   {0, -1},  {1, 0},  {-1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1},
-    {-2, 0},  {-2, -1}, {-2, 1},  {-2, -2}, {-2, 2}, {-1, -2}, {-1, 2}, {0, -2}, {0, 2},
-    {1, -2},  {1, 2},   {2, 0},   {2, 1},  {2, -1}, {2, -2},  {2, 2},
+    {0, 0},  {0, 1},   {0, -1}, {1, 0},   {-1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1},
+    {-2, 0}, {-2, -1}, {-2, 1}, {-2, -2}, {-2, 2}, {-1, -2}, {-1, 2}, {0, -2}, {0, 2},
+    {1, -2}, {1, 2},   {2, 0},  {2, 1},   {2, -1}, {2, -2},  {2, 2},
 }};
 
 int cellOf(double pixel) { return static_cast<int>(pixel / scene::MapSprite::SIZE); }
@@ -191,7 +191,8 @@ void MissionMap::showGoGoGo() {
                         }));
   _gogogoMaxX = _playerX + GO_PAST;
   _goCheckId.clear();
-  _goCheckId.delay(loop(), [this] { hideGoGoGo(); }, GO_CHECK_MS);
+  _goCheckId.delay(
+      loop(), [this] { hideGoGoGo(); }, GO_CHECK_MS);
 }
 
 void MissionMap::hideGoGoGo() {
@@ -201,7 +202,8 @@ void MissionMap::hideGoGoGo() {
     _goStop = true;
     return;
   }
-  _goCheckId.delay(loop(), [this] { hideGoGoGo(); }, GO_CHECK_MS);
+  _goCheckId.delay(
+      loop(), [this] { hideGoGoGo(); }, GO_CHECK_MS);
 }
 
 void MissionMap::goGoGoLastFrame() {
@@ -287,7 +289,8 @@ void MissionMap::fadeStep(std::int64_t start) {
     return;
   }
   _nameLayer->setAlpha(t * 0.001);
-  _fadeId.delay(loop(), [this, start] { fadeStep(start); }, FADE_STEP_MS);
+  _fadeId.delay(
+      loop(), [this, start] { fadeStep(start); }, FADE_STEP_MS);
 }
 
 void MissionMap::reposition() {

@@ -23,7 +23,7 @@ struct PlayerInfo;
 namespace platform {
 class Loop;
 class MouseEvent;
-}
+}  // namespace platform
 
 namespace scene {
 

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -8,19 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "PanelFixture.h"
+#include "FigureSceneFixture.h"
 #include "character/PlayerInfo.h"
 #include "core/Structure.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
 #include "mission/MissionMap.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
-#include "platform/movie/PlacedInstance.h"
 #include "scene/FrameBitmapMovie.h"
 #include "scene/FramePool.h"
 #include "scene/MapClass.h"
@@ -34,8 +30,8 @@
 namespace mission {
 namespace {
 
-using scene::MapStatic;
 using scene::MapSprite;
+using scene::MapStatic;
 
 constexpr const char* kSign = "JingLingNan";
 
@@ -53,18 +49,10 @@ std::shared_ptr<scene::MonsterInfo> monster(const std::string& id, int x, int y,
 
 // The built "Map" library and figure strips, a 100 × 26 walkable mission scene whose bottom
 // row is blocked, and the own figure where a mission starts it, at (200, 420).
-class MissionMapTest : public scene::testing::PanelFixture {
+class MissionMapTest : public scene::testing::FigureSceneFixture {
  protected:
   MissionMapTest() {
-    namespace fs = std::filesystem;
-    const fs::path roles = fs::path(VORN_ASSET_DIR) / "assets" / "roles";
-    for (const auto& entry : fs::recursive_directory_iterator(roles)) {
-      if (!entry.is_regular_file()) continue;
-      inPackage(fs::relative(entry.path(), VORN_ASSET_DIR).string(), readFile(entry.path()));
-    }
     scene::FrameBitmapMovie::registerClasses(*launcher::File::globalApplicationDomain());
-    MapStatic::mapStage() = stage.get();
-    MapSprite::initStatic();
     stage->addChild(map);
     map->random = [this] {
       ++draws;
@@ -77,10 +65,7 @@ class MissionMapTest : public scene::testing::PanelFixture {
     barriers.assign(26, std::vector<std::uint8_t>(100, 1));
     barriers[25].assign(100, 0);
   }
-  ~MissionMapTest() override {
-    map->clear();
-    MapStatic::mapStage() = nullptr;
-  }
+  ~MissionMapTest() override { map->clear(); }
 
   void load(int x = 200, int y = 420) {
     scene::MapInfo info;
@@ -127,17 +112,7 @@ class MissionMapTest : public scene::testing::PanelFixture {
 
   std::shared_ptr<MissionMap> map = std::make_shared<MissionMap>();
   std::vector<std::vector<std::uint8_t>> barriers;
-  const std::shared_ptr<scene::MapClass> movie = [] {
-    platform::PlacedInstance placed;
-    for (const auto& [name, width, height] :
-         {std::tuple{"BMD_MIDDLE", 1875, 487}, {"BMD_NAME", 100, 30}}) {
-      auto bitmap = std::make_shared<platform::Bitmap>(
-          std::make_shared<platform::BitmapData>(width, height, true, 0xFF0000FF));
-      bitmap->setName(name);
-      placed.children.push_back(bitmap);
-    }
-    return scene::MapClass::create(placed);
-  }();
+  const std::shared_ptr<scene::MapClass> movie = backdrop();
   double draw = 0.5;
   int draws = 0;
   int wars = 0;
