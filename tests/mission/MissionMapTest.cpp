@@ -149,6 +149,20 @@ TEST_F(MissionMapTest, TheCurrentMonsterChasesAPlayerInsideTheBoxAroundItsHomeUn
   EXPECT_TRUE(map->paused());
 }
 
+TEST_F(MissionMapTest, APlayerWhoLeavesTheBoxAroundTheHomeEndsTheChaseAfterTheLastLeg) {
+  runStripLoaded();
+  load(312, 337);
+  map->addMonsters({monster("m1", 562, 337)});
+  toTickMultiple(2);
+  toTickMultiple(2);
+  ASSERT_FALSE(current().isStand());
+  placePlayer(240, 337);
+  loop.advance(3000);
+  EXPECT_TRUE(current().isStand());
+  EXPECT_NEAR(current().x(), 312, 1) << "stands where the player was last seen in the box";
+  EXPECT_EQ(wars, 0);
+}
+
 TEST_F(MissionMapTest, APlayerOutsideTheBoxIsNeverChasedAndTheMonsterWandersNearHome) {
   runStripLoaded();
   load(200, 420);
