@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "character/PlayerInfo.h"
 #include "core/RunContext.h"
@@ -171,7 +172,14 @@ void MapSprite::updateItemGetList(std::deque<ItemGetPanel::Entry>& list) {
   itemGetPanel()->updateItemList(list);
 }
 
-std::int64_t MapSprite::now() const { return core::View::getInstance().stage()->loop().getTimer(); }
+std::int64_t MapSprite::now() const { return loop().getTimer(); }
+
+platform::Loop& MapSprite::loop() const { return core::View::getInstance().stage()->loop(); }
+
+double MapSprite::uniform01() {
+  thread_local std::mt19937 engine{std::random_device{}()};
+  return std::uniform_real_distribution<double>(0, 1)(engine);
+}
 
 void MapSprite::initMapinfo(const MapInfo& info) {
   _mapNodeW = info.mapW;

@@ -21,8 +21,9 @@ struct PlayerInfo;
 }
 
 namespace platform {
+class Loop;
 class MouseEvent;
-}
+}  // namespace platform
 
 namespace scene {
 
@@ -186,8 +187,11 @@ class MapSprite : public MapSpriteBase {
   // Figures in ascending depth order when a sort is due; other children end up above them.
   void updateAvatarDepth();
   void stopPlayer();
-  // The client clock in milliseconds.
+  // The client clock in milliseconds, and the loop that runs it.
   std::int64_t now() const;
+  platform::Loop& loop() const;
+  // A uniform number in [0, 1), the default draw of the scenes' random aims.
+  static double uniform01();
 
   std::map<std::string, std::shared_ptr<MapPlayerAvatar>> _playerList;
   std::map<std::string, std::shared_ptr<MapMonsterAvatar>> _monsterList;

@@ -1,7 +1,6 @@
 #include "town/map/TownMap.h"
 
 #include <algorithm>
-#include <random>
 
 #include "character/PlayerInfo.h"
 #include "platform/core/Loop.h"
@@ -22,11 +21,6 @@ namespace {
 // The talking range check runs on every 16th tick of a walk, the cursor check on every 8th.
 constexpr int SPEAK_EVERY = 16;
 constexpr int CURSOR_EVERY = 8;
-
-double uniform01() {
-  thread_local std::mt19937 engine{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0, 1)(engine);
-}
 
 }  // namespace
 

@@ -1,20 +1,15 @@
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "PanelFixture.h"
+#include "FigureSceneFixture.h"
 #include "character/PlayerInfo.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/Stage.h"
-#include "platform/movie/PlacedInstance.h"
 #include "scene/FrameSprite.h"
 #include "scene/MapClass.h"
 #include "scene/MapInfo.h"
@@ -62,18 +57,9 @@ std::string guidOf(int n) {
 }
 
 // The built "Map" library and figure strips, and a 100 × 26 walkable town with the own figure.
-class TownMapTest : public scene::testing::PanelFixture {
+class TownMapTest : public scene::testing::FigureSceneFixture {
  protected:
   TownMapTest() {
-    namespace fs = std::filesystem;
-    const fs::path roles = fs::path(VORN_ASSET_DIR) / "assets" / "roles";
-    for (const auto& entry : fs::recursive_directory_iterator(roles)) {
-      if (!entry.is_regular_file()) continue;
-      const std::string relative = fs::relative(entry.path(), VORN_ASSET_DIR).string();
-      inPackage(relative, readFile(entry.path()));
-    }
-    MapStatic::mapStage() = stage.get();
-    scene::MapSprite::initStatic();
     stage->addChild(map);
     map->onNpcSpeak(
         [this](const std::shared_ptr<scene::NPCInfo>& npc) { spoken.push_back(npc->id); });
@@ -86,10 +72,7 @@ class TownMapTest : public scene::testing::PanelFixture {
       clicks.push_back(player ? player->id : "ground");
     });
   }
-  ~TownMapTest() override {
-    map->clear();
-    MapStatic::mapStage() = nullptr;
-  }
+  ~TownMapTest() override { map->clear(); }
 
   void load(int x, int y) {
     scene::MapInfo info;
@@ -140,17 +123,7 @@ class TownMapTest : public scene::testing::PanelFixture {
 
   std::shared_ptr<TestTown> map = std::make_shared<TestTown>();
   // A background to tap on, with a name picture.
-  const std::shared_ptr<scene::MapClass> movie = [] {
-    platform::PlacedInstance placed;
-    for (const auto& [name, width, height] :
-         {std::tuple{"BMD_MIDDLE", 1875, 487}, {"BMD_NAME", 100, 30}}) {
-      auto bitmap = std::make_shared<platform::Bitmap>(
-          std::make_shared<platform::BitmapData>(width, height, true, 0xFF0000FF));
-      bitmap->setName(name);
-      placed.children.push_back(bitmap);
-    }
-    return scene::MapClass::create(placed);
-  }();
+  const std::shared_ptr<scene::MapClass> movie = backdrop();
   std::vector<int> spoken, portals, ranges;
   std::vector<std::string> clicks;
 };
