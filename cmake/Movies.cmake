@@ -60,7 +60,8 @@ endfunction()
 # every assets/dev/mingpai_effect/*.movie folder (the effect movies) into assets/mingpai_effect/,
 # every assets/dev/addons/*.movie folder (the add-on movies) into assets/addons/;
 # the prompt icons of assets/dev/icons/process_tips/ go to assets/icons/process_tips/, and the
-# figure strips, effects and portals of assets/dev/roles/ to the same folders under assets/roles/.
+# figure strips, effects and portals of assets/dev/roles/ to the same folders under assets/roles/,
+# the shared drama movie of assets/dev/drama/ to assets/drama/.
 # The plain-file places are copied (vorn_plain_files): the scene folders and building pictures
 # of map/ and the item pictures of icons/goods/.
 function(vorn_pack_movies)
@@ -73,7 +74,8 @@ function(vorn_pack_movies)
                          "assets/dev/roles/screen/run|assets/roles/screen/run/"
                          "assets/dev/roles/screen/seat|assets/roles/screen/seat/"
                          "assets/dev/roles/effects|assets/roles/effects/"
-                         "assets/dev/roles/portal|assets/roles/portal/")
+                         "assets/dev/roles/portal|assets/roles/portal/"
+                         "assets/dev/drama|assets/drama/")
     string(REPLACE "|" ";" parts "${place}")
     list(GET parts 0 from)
     list(LENGTH parts count)
