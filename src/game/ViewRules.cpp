@@ -1,22 +1,27 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "core/mvc/window/View.h"
+#include "mission/drama/DramaLevelTenView.h"
 
 namespace core {
 
 namespace {
 
-std::vector<ViewClass> named(std::initializer_list<const char*> names) {
+// The classes matched by name, then those matched by type.
+std::vector<ViewClass> named(std::initializer_list<const char*> names,
+                             std::vector<ViewClass> built = {}) {
   std::vector<ViewClass> list;
-  list.reserve(names.size());
+  list.reserve(names.size() + built.size());
   for (const char* name : names) list.push_back(ViewClass::named(name));
+  for (ViewClass& type : built) list.push_back(std::move(type));
   return list;
 }
 
 }  // namespace
 
-// The rule lists match windows by class name (ViewClass::named): a window belongs to a list
-// when its class or one of its bases is listed.
+// The rule lists match windows by class name (ViewClass::named), and the classes built so far
+// by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
+// listed.
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
                 "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",
@@ -24,8 +29,7 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"DramaLevelTenView",
-                "MingHunUpLevelView",
+  return named({"MingHunUpLevelView",
                 "MingPaiSelectView",
                 "FamilyInviteView",
                 "ActivitiesWinView",
@@ -46,7 +50,8 @@ std::vector<ViewClass> View::freeViews() const {
                 "TowerWarView",
                 "SelectDialogView",
                 "FunctionOpenView",
-                "MengYanWarView"});
+                "MengYanWarView"},
+               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

@@ -89,7 +89,7 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
 
   ToolbarFixture() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
     launcher::URI::analyze();
-    for (const char* stem : {"alert", "kit", "toolbar"}) {
+    for (const char* stem : {"alert", "kit", "toolbar", "drama_level_ten"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
     }

@@ -19,7 +19,9 @@
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "launcher/Config.h"
 #include "launcher/SoundManager.h"
+#include "mission/drama/DramaLevelTenView.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/system/Application.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
@@ -161,6 +163,19 @@ TEST_F(ToolbarViewTest, IdleMeditationNeverStartsBelowLevelTwenty) {
   const auto map = enterScene();
   loop.advance(600000);
   EXPECT_EQ(map->practiceStarts, 0);
+}
+
+TEST_F(ToolbarViewTest, ThePracticeActionMeditatesThenPlaysTheStoryPanelWithoutAnAction) {
+  const auto toolbar = hud();
+  const auto map = enterScene();
+  toolbar->onPractice();
+  EXPECT_EQ(map->practiceStarts, 1);
+  const auto panel = view->dramaLevelTen();
+  ASSERT_TRUE(waitFor([&panel] { return panel->layout() != nullptr; }));
+  EXPECT_TRUE(panel->inStage());
+  loop.advance(panel->layout()->clip()->totalFrames() * 1000 / 30 + 100);
+  EXPECT_FALSE(panel->inStage());
+  EXPECT_EQ(map->practiceStarts, 1);
 }
 
 TEST_F(ToolbarViewTest, BuyingActionPointsAsksAboutVipOnlyPastTheDaysLimit) {

@@ -34,6 +34,7 @@
 #include "launcher/CliendAnd.h"
 #include "launcher/SoundManager.h"
 #include "launcher/URI.h"
+#include "mission/drama/DramaLevelTenView.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
@@ -353,6 +354,7 @@ void ToolbarView::onPractice() {
     map->initPractice();
     map->startPractice();
   }
+  _view->dramaLevelTen()->show();
 }
 
 void ToolbarView::buyPower() {

@@ -83,7 +83,7 @@ class ToolbarView : public core::SubView {
   void sceneEntering(int type);
   void sceneEntered(int type);
   // The meditation action: the current scene view's meditation start, which stands a seated
-  // player up.
+  // player up; then the level-ten story panel, without a finish action.
   void onPractice();
   // The bag-full and crop-ripe marks of the HUD.
   void packageFull(bool value) { m_packageFull = value; }

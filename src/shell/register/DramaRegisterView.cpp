@@ -1,50 +1,19 @@
 #include "shell/register/DramaRegisterView.h"
 
-#include "core/mvc/window/Layout.h"
-#include "core/mvc/window/LoadResponder.h"
-#include "core/mvc/window/View.h"
-#include "core/structure/PopUp.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/LoginView.h"
-#include "platform/core/WhileAlive.h"
-#include "shell/register/DramaRegister.h"
 
 namespace shell {
 
-namespace {
-
-constexpr const char* kAsset = "DramaRegister";
-
-}  // namespace
+DramaRegisterView::DramaRegisterView() : StoryView("DramaRegister") {}
 
 void DramaRegisterView::setRoleIcon(const platform::DisplayObjectPtr& figure) {
   m_figure = figure;
-  if (m_layout) m_layout->setRoleIcon(figure);
+  if (layout()) layout()->setRoleIcon(figure);
 }
 
-void DramaRegisterView::show() {
-  if (_view->hasResource(kAsset)) {
-    open();
-    return;
-  }
-  if (m_loading) return;
-  m_loading = true;
-  _view->loadResources({kAsset}, std::make_shared<core::LoadResponder>(
-                                     platform::whileAlive(this, [](DramaRegisterView& self) {
-                                       self.m_loading = false;
-                                       self.open();
-                                     })));
-}
-
-void DramaRegisterView::open() {
-  if (!m_layout) {
-    m_layout = core::Layout::getInstance().createLayoutObject<DramaRegister>();
-    _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
-    m_layout->setOnFinish(
-        platform::whileAlive(this, [](DramaRegisterView& self) { self.finish(); }));
-  }
-  if (!inStage()) _popupLayer->addView(self(), m_layout->content());
-  if (m_figure) m_layout->setRoleIcon(m_figure);
+void DramaRegisterView::opened(DramaRegister& layout) {
+  if (m_figure) layout.setRoleIcon(m_figure);
 }
 
 void DramaRegisterView::finish() {
@@ -53,18 +22,8 @@ void DramaRegisterView::finish() {
   close();
 }
 
-void DramaRegisterView::close() {
-  if (_popupLayer != nullptr) _popupLayer->closeView(*this);
-  clear();
-}
-
 void DramaRegisterView::clear() {
-  core::Layout::getInstance().delLayoutObject<DramaRegister>();
-  if (m_layout) {
-    m_layout->clear();
-    m_layout.reset();
-  }
-  _ui = {};
+  StoryView::clear();
   m_figure.reset();
 }
 

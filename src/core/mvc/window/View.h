@@ -53,6 +53,7 @@ class QuestPhoneView;
 }  // namespace town
 namespace mission {
 class ChooseMissionView;
+class DramaLevelTenView;
 class MissionMapView;
 }
 namespace timedevent {
@@ -130,6 +131,7 @@ class View : public ViewBase {
   std::shared_ptr<town::ScreenView> screen();
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<mission::ChooseMissionView> chooseMission();
+  std::shared_ptr<mission::DramaLevelTenView> dramaLevelTen();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();

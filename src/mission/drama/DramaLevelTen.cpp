@@ -1,0 +1,7 @@
+#include "mission/drama/DramaLevelTen.h"
+
+namespace mission {
+
+DramaLevelTen::DramaLevelTen() : StoryPane("DramaLevelTen") {}
+
+}  // namespace mission
