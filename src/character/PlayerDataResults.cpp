@@ -171,7 +171,7 @@ void PlayerData::OnOperatorResult2(platform::ByteArray& body) {
           "</font>,声望<font color='#ffff00'>" + std::to_string(reputation) + "</font>");
     }
   } else if (code == OperatorResult::HELUO_UPDATE && _data != nullptr) {
-    _data->createObject<progress::HeLuoData>()->updateHeLuo(body);
+    _data->heLuo()->updateHeLuo(body);
   }
   OperatorResult::excute(code);
 }

@@ -8,11 +8,13 @@
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
 #include "mission/MissionData.h"
+#include "progress/HeLuoData.h"
 #include "timedevent/MengYanData.h"
 #include "timedevent/WorldBossMapData.h"
 #include "town/MapData.h"
@@ -40,6 +42,8 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
       {"task", [](Data& data) -> SuperSubBasePtr { return data.task(); }},
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
+      {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
+      {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -8,6 +8,7 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "hud/guide/GuideView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
@@ -153,6 +154,7 @@ void View::mapSwitched(int type) {
   }
   if (m_services.sceneEntered) m_services.sceneEntered(type);
   processTips()->checkVisible();
+  toolbar()->checkHeLuoVisible();
 }
 
 }  // namespace core

@@ -163,9 +163,7 @@ TEST_F(PlayerDataResultsTest, HomeResultsReadTheirPayloadThenRunEveryCallback) {
 
   platform::ByteArray heLuo = ints({OperatorResult::HELUO_UPDATE, 9, -1, 1});
   player->OnOperatorResult2(heLuo);
-  const auto goals = data.createObject<progress::HeLuoData>();
-  EXPECT_TRUE(goals->allDone);
-  EXPECT_TRUE(goals->canComplete);
+  EXPECT_TRUE(progress::HeLuoData::complateAll());
   EXPECT_TRUE(tips.empty());
 }
 

@@ -53,22 +53,29 @@ TEST_F(HeLuoMiniTest, TheFoldButtonFoldsAndUnfoldsTheBoxWithItsArrow) {
 }
 
 TEST_F(HeLuoMiniTest, TheGoalIsColouredByItsStatusAndHighlightedWhileClaimable) {
-  panel->update({"初入江湖", HeLuoData::STATUS_UN_COMPLATE, "升到10级"});
+  panel->update({.targetName = "初入江湖",
+                 .targetInfo = "升到10级",
+                 .statue = HeLuoData::STATUS_UN_COMPLATE});
   EXPECT_EQ(text("_txtTargetName").text(), "初入江湖");
   EXPECT_EQ(text("_txtTargetInfo").text(), "升到10级");
   EXPECT_EQ(infoColour(), HeLuoData::COLOR_UN_COMPLATE);
   EXPECT_FALSE(flashing());
 
-  panel->update({"初入江湖", HeLuoData::STATUS_CAN_COMPLATE, "升到10级"});
+  panel->update({.targetName = "初入江湖",
+                 .targetInfo = "升到10级",
+                 .statue = HeLuoData::STATUS_CAN_COMPLATE});
   EXPECT_EQ(infoColour(), HeLuoData::COLOR_CAN_COMPLATE);
   EXPECT_TRUE(flashing());
   EXPECT_EQ(panel->flash()->scaleX(), HeLuoMini::FLASH_SCALE_X);
 
-  panel->update({"初入江湖", HeLuoData::STATUS_COMPLATE, "升到10级"});
+  panel->update(
+      {.targetName = "初入江湖", .targetInfo = "升到10级", .statue = HeLuoData::STATUS_COMPLATE});
   EXPECT_EQ(infoColour(), HeLuoData::COLOR_COMPLATE);
   EXPECT_FALSE(flashing());
 
-  panel->update({"小有名气", 3, "未开启"});  // not open: the colour before stays
+  panel->update({.targetName = "小有名气",
+                 .targetInfo = "未开启",
+                 .statue = 3});  // not open: the colour before stays
   EXPECT_EQ(text("_txtTargetName").text(), "小有名气");
   EXPECT_EQ(infoColour(), HeLuoData::COLOR_COMPLATE);
 }
@@ -79,7 +86,9 @@ TEST_F(HeLuoMiniTest, AnyGoalHidesThePanelOnceEveryGoalIsClaimed) {
   for (const std::int32_t value : {10, -1, 0}) body.writeInt(value);
   body.setPosition(0);
   data.createObject<HeLuoData>()->updateHeLuo(body);
-  panel->update({"初入江湖", HeLuoData::STATUS_CAN_COMPLATE, "升到10级"});
+  panel->update({.targetName = "初入江湖",
+                 .targetInfo = "升到10级",
+                 .statue = HeLuoData::STATUS_CAN_COMPLATE});
   EXPECT_FALSE(panel->content()->visible());
   EXPECT_FALSE(flashing());
 }

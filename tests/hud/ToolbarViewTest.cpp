@@ -17,6 +17,8 @@
 #include "hud/FunctionType.h"
 #include "hud/QueueType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
+#include "hud/functionopen/HeLuoMini.h"
+#include "hud/toolbar/ToolBar.h"
 #include "launcher/Config.h"
 #include "launcher/SoundManager.h"
 #include "mission/drama/DramaLevelTenView.h"
@@ -25,6 +27,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
+#include "progress/HeLuoData.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip.h"
@@ -138,6 +141,31 @@ TEST_F(ToolbarViewTest, LevelUpPlaysOverTheScene) {
   EXPECT_TRUE(view->activities()->hasActivity("FamilyWar"));
   toolbar->updatePlayerData();
   EXPECT_EQ(map->levelUps, 1);
+}
+
+TEST_F(ToolbarViewTest, TheGoalChainPanelShowsFromItsOpeningLevelByItsRules) {
+  const auto toolbar = hud();
+  const auto layout = std::dynamic_pointer_cast<ToolBar>(toolbar->layout());
+  ASSERT_NE(layout, nullptr);
+  toolbar->functionBarVisible(false);  // the panel shows only beside the folded bar
+  const auto panel = layout->heLuo()->content();
+  const auto shown = [&](int from, int to) {
+    set(Attr::LEVEL, from);
+    set(Attr::LEVEL, to);
+    toolbar->updateHeLuo();
+    return panel->visible();
+  };
+  EXPECT_FALSE(shown(1, 2)) << "below the opening level";
+  EXPECT_FALSE(shown(2, 3)) << "reached before the dialog allowed it";
+  data.heLuo()->canShow = true;
+  EXPECT_TRUE(shown(2, 3));
+  EXPECT_FALSE(shown(3, 4)) << "later only while the town is shown";
+  platform::ByteArray done;
+  done.setEndian(platform::Endian::Little);
+  for (const std::int32_t value : {1, -1, 0}) done.writeInt(value);
+  done.setPosition(0);
+  data.heLuo()->updateHeLuo(done);
+  EXPECT_FALSE(shown(2, 3)) << "the whole chain is claimed";
 }
 
 TEST_F(ToolbarViewTest, IdleMeditationStartsOnlyAfterThreeMinutesFromLevelTwenty) {

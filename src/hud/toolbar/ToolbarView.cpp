@@ -10,6 +10,7 @@
 #include "character/PetTip.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
+#include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
 #include "chat/ChatData.h"
 #include "chat/FriendListView.h"
@@ -42,6 +43,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/HtmlEscape.h"
+#include "progress/HeLuoData.h"
 #include "progress/QiShuView.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
@@ -159,6 +161,7 @@ void ToolbarView::init() {
   m_detailListener = core::DataListener([this] {
     QueueUpdateCallBack();
     updatePlayerData();
+    updateHeLuo();
   });
   _data->patch(character::Mod_Player::Get_Player_Detail, m_detailListener);
   m_queueListener = core::DataListener([this] { QueueUpdateCallBack(); });
@@ -172,6 +175,9 @@ void ToolbarView::init() {
   }
   core::OperatorResult::patchOperation(core::OperatorResult::QUEST_ABANDON_SUCCESS,
                                        m_questListener);
+  m_heLuoListener =
+      core::DataListener(platform::whileAlive(this, [](ToolbarView& self) { self.updateHeLuo(); }));
+  core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
 }
 
 void ToolbarView::wireLayout() {
@@ -447,6 +453,33 @@ void ToolbarView::loadQuestTraceInTown() {
   }
   m_firstTrace = false;
   updateQuestCallBack();
+}
+
+void ToolbarView::updateHeLuo() {
+  if (!m_layout) return;
+  if (_data->player()->roleInfo.level >= progress::HeLuoData::OPEN_LEVEL) {
+    m_layout->updateHeLuo(_data->heLuo()->currHeLuo());
+  }
+  checkHeLuoVisible();
+}
+
+void ToolbarView::checkHeLuoVisible() {
+  if (!m_layout) return;
+  using progress::HeLuoData;
+  const auto own = _data->player();
+  const std::int64_t level = own->roleInfo.level;
+  const auto before = own->oldDatas.find(character::PlayerDetailAttrEnum::LEVEL);
+  const bool justOpened = level == HeLuoData::OPEN_LEVEL && before != own->oldDatas.end() &&
+                          before->second.asInt() == HeLuoData::OPEN_LEVEL - 1;
+  bool visible = false;
+  if (HeLuoData::complateAll() || level < HeLuoData::OPEN_LEVEL) {
+    visible = false;
+  } else if (justOpened) {
+    visible = _data->heLuo()->canShow;
+  } else {
+    visible = _view->townMap()->inStage();
+  }
+  m_layout->visiableHeLuo(visible);
 }
 
 void ToolbarView::updateNpcMarks() {

@@ -113,6 +113,12 @@ class ToolbarView : public core::SubView {
   void updateQuestCallBack();
   // At a town entry: the whole quest refresh the first time, the NPC quest marks later.
   void loadQuestTraceInTown();
+  // --- Goal chain
+  // From the chain's opening level the panel shows the current goal; then its visibility.
+  void updateHeLuo();
+  // Hidden once the chain is claimed or below its opening level; on the detail that brings
+  // that level, shown as the NPC dialog allowed; otherwise shown while the town is shown.
+  void checkHeLuoVisible();
 
   // --- Function unlocks (ToolbarViewFunctionOpen.cpp)
   // The first unlock pass, once per run at the first level that is not 0: the bar buttons of
@@ -187,6 +193,7 @@ class ToolbarView : public core::SubView {
   core::DataListener m_linkListener;
   core::DataListener m_queueListener;
   core::DataListener m_questListener;
+  core::DataListener m_heLuoListener;
   platform::Application* m_application = nullptr;
   std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder
   platform::SpritePtr m_functionLinkLayer;

@@ -14,6 +14,7 @@
 #include "items/WareHouseView.h"
 #include "launcher/URI.h"
 #include "platform/core/WhileAlive.h"
+#include "progress/HeLuoData.h"
 #include "scene/AssetPath.h"
 #include "town/Mod_Npc.h"
 #include "town/NPCType.h"
@@ -141,6 +142,12 @@ void NPCDialogView::onComplete(int questId) {
     self._view->townMap()->showQuestOk();
   }));
   refresh();
+  // The quest that lets the goal chain show on reaching its opening level.
+  constexpr int kGoalChainQuest = 3;
+  if (questId == kGoalChainQuest) {
+    _data->heLuo()->canShow = true;
+    _view->toolbar()->updateHeLuo();
+  }
 }
 
 void NPCDialogView::onFeature(const NpcData::Event& event) {

@@ -38,6 +38,9 @@ class DanTiaoData;
 namespace mission {
 class MissionData;
 }
+namespace progress {
+class HeLuoData;
+}
 namespace hud {
 class EventQueueData;
 class GuideData;
@@ -101,6 +104,7 @@ class Data : public DataBase {
   std::shared_ptr<town::TaskData> task();
   std::shared_ptr<formation::DanTiaoData> danTiao();
   std::shared_ptr<mission::MissionData> mission();
+  std::shared_ptr<progress::HeLuoData> heLuo();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
