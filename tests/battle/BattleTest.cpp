@@ -17,7 +17,10 @@
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
 #include "launcher/Config.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "battle/display/BitmapFrameClip.h"
 #include "platform/display/Stage.h"
 #include "support/Frames.h"
 
@@ -39,7 +42,10 @@ class BattleTest : public testing::WarResourcesFixture {
     bindLibrary();
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><Roles><Role index="1" model="1" type="0" name="人类男" sign="RenLeiNan"/></Roles>)"
-        R"(<skills/><buffs/>)"
+        R"(<skills><skill id="2001" name="横扫" type="2" url="skill_h"/>)"
+        R"(<skill id="2002" name="竖劈" type="3" url="skill_v"/>)"
+        R"(<skill id="2003" name="天雷" type="4" url="skill_all"/>)"
+        R"(<skill id="2004" name="火球" type="1" url="skill_one"/></skills><buffs/>)"
         R"(<Monsters><Monster id="901001" name="山贼" type="4" model="monster_1" skill="-1"/>)"
         R"(<Monster id="901000" name="恶霸" type="4" model="monster_1" skill="-1"/>)"
         R"(</Monsters></Config>)");
@@ -52,6 +58,9 @@ class BattleTest : public testing::WarResourcesFixture {
       owner.sprites[sign] = RoleBmd::load(*files.back()->movie());
     }
     stage->addChild(owner.sprite);
+    BitmapFrameClip::Frames effect;
+    for (int i = 0; i < 3; ++i) effect.frames.push_back(std::make_shared<platform::BitmapData>(4, 4));
+    for (const char* sign : {"skill_h", "skill_v", "skill_all", "skill_one"}) owner.sprites[sign] = effect;
   }
 
   // One hero at A1 against a bandit at B1 (and a thug at B3 when asked).
@@ -141,6 +150,23 @@ class BattleTest : public testing::WarResourcesFixture {
           clip && clip->getChildByName("_DownHp"))
         found.push_back(clip->totalFrames());
     return found;
+  }
+
+  // The bitmap effects on the effect layer.
+  std::vector<std::shared_ptr<BitmapFrameClip>> effects() const {
+    std::vector<std::shared_ptr<BitmapFrameClip>> found;
+    for (const auto& child : effectLayer()->children())
+      if (auto clip = std::dynamic_pointer_cast<BitmapFrameClip>(child)) found.push_back(clip);
+    return found;
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> found;
+    for (const auto& child : effectLayer()->children())
+      if (auto text = std::dynamic_pointer_cast<platform::TextField>(child)) found.push_back(text->text());
+    return found;
+  }
+  platform::DisplayObjectContainerPtr effectLayer() const {
+    return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(battle->getChildByName("effectLayer"));
   }
 
   void TearDown() override {
@@ -328,6 +354,101 @@ TEST_F(BattleTest, ABattleBetweenPlayersIsWonByTheViewingPlayer) {
   EXPECT_FALSE(battle->win());
   owner.ownId = fixture::kAttackerTeam;
   EXPECT_TRUE(battle->win());
+}
+
+TEST_F(BattleTest, ASkillEffectIsPlacedByItsKindAndMirroredForSideB) {
+  struct Case {
+    int skill;
+    int targetStation;  // 0..8 of side B
+    double x, y;
+  };
+  // B7 → B4 (row), B7 → B8 (column), any → B5; a single target's effect point.
+  for (const Case& c : {Case{2001, 6, 688, 170}, Case{2002, 6, 594, 240}, Case{2003, 2, 594, 170},
+                        Case{2004, 6, 688, 180}}) {
+    SCOPED_TRACE(c.skill);
+    auto report = fight(0);
+    report.defender.units[0].station = static_cast<std::int8_t>(c.targetStation);
+    auto action = strike(4, {{30, 1, 0, 0}}, 970);
+    action.skillId = c.skill;
+    report.actions = {action};
+    owner.finished = 0;
+    play(report);
+    until(417);
+    const auto shown = effects();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->x(), c.x);
+    EXPECT_EQ(shown[0]->y(), c.y);
+    EXPECT_EQ(shown[0]->scaleX(), 1);
+    EXPECT_EQ(unit(kBandit)->leftHealth, 970);
+    until(3000);
+    EXPECT_EQ(owner.finished, 1);
+    EXPECT_TRUE(effects().empty());
+    battle->stop();
+    battle->clear();
+  }
+
+  // A bandit's skill on the hero is mirrored.
+  auto report = fight(0);
+  auto action = strike(4, {{30, 1, 0, 0}}, 70);
+  action.team = fixture::kDefenderTeam;
+  action.unit = kBandit;
+  action.targetSide = fixture::kAttackerTeam;
+  action.targets[0].guid = kHero;
+  action.skillId = 2004;
+  report.actions = {action};
+  play(report);
+  until(417);
+  ASSERT_EQ(effects().size(), 1u);
+  EXPECT_EQ(effects()[0]->scaleX(), -1);
+  EXPECT_EQ(unit(kHero)->leftHealth, 70);
+}
+
+TEST_F(BattleTest, ASingleTargetSkillCopiesItsEffectOnFurtherTargetsUncounted) {
+  auto report = fight(0, 1, true);
+  auto action = strike(4, {{30, 1, 0, 0}}, 970);
+  action.skillId = 2004;
+  action.targets.push_back(action.targets[0]);
+  action.targets[1].guid = kThug;
+  report.actions = {action};
+  play(report);
+  until(417);
+  EXPECT_EQ(effects().size(), 2u);
+  EXPECT_EQ(unit(kThug)->firstStunt.count("skill_one"), 1u);
+  until(3000);
+  EXPECT_EQ(owner.finished, 1);
+  EXPECT_TRUE(unit(kThug)->firstStunt.empty());
+}
+
+TEST_F(BattleTest, TheSkillNameFadesAfterTheActorsEndExceptInMultiWar) {
+  for (const char* kind : {WarType::War, WarType::MultiWar}) {
+    SCOPED_TRACE(kind);
+    auto report = fight(0);
+    auto action = strike(4, {{30, 1, 0, 0}}, 970);
+    action.skillId = 2004;
+    report.actions = {action};
+    play(report, kind);
+    frames(1);
+    EXPECT_EQ(texts(), std::vector<std::string>{"火球"});
+    until(3000);
+    EXPECT_EQ(texts().size(), kind == WarType::MultiWar ? 1u : 0u);
+    battle->stop();
+    battle->clear();
+  }
+}
+
+TEST_F(BattleTest, AMissingSkillEffectStrikesAtOnceAndIsReportedToTesters) {
+  owner.sprites.erase("skill_one");
+  owner.tester = true;
+  auto report = fight(0);
+  auto action = strike(4, {{30, 1, 0, 0}}, 970);
+  action.skillId = 2004;
+  report.actions = {action};
+  play(report);
+  until(417);
+  EXPECT_EQ(unit(kBandit)->leftHealth, 970);
+  EXPECT_EQ(owner.confirms, std::vector<std::string>{"没有 {skill_one:skill_one} 资源！"});
+  until(3000);
+  EXPECT_EQ(owner.finished, 1);
 }
 
 }  // namespace
