@@ -29,8 +29,8 @@ namespace {
 
 using devserver::WarReportWriter;
 
-constexpr const char* kHero = "00000000000dbf8a";
-constexpr const char* kBandit = "00000000000dbf89";
+using fixture::kBandit;
+using fixture::kHero;
 constexpr const char* kThug = "00000000000dbf88";
 
 // The engine on a fake owner over the built battle library and the stand-in role movies:
@@ -65,30 +65,17 @@ class BattleTest : public testing::WarResourcesFixture {
 
   // One hero at A1 against a bandit at B1 (and a thug at B3 when asked).
   static WarReportWriter::Fight fight(int actions, std::uint8_t kind = 1, bool thug = false) {
-    WarReportWriter::Fight fight;
-    fight.winner = fixture::kAttackerTeam;
-    fight.attacker.guid = fixture::kAttackerTeam;
-    WarReportWriter::Unit hero;
-    hero.guid = kHero;
-    hero.modelId = 1;
-    hero.name = "勇者";
-    hero.health = 100;
-    hero.maxHealth = 120;
-    hero.station = 0;
-    fight.attacker.units = {hero};
-    fight.defender.guid = fixture::kDefenderTeam;
-    WarReportWriter::Unit bandit;
-    bandit.guid = kBandit;
-    bandit.name = "山贼";
+    WarReportWriter::Fight fight = fixture::fight();
+    fight.attacker.units[0].station = 0;
+    WarReportWriter::Unit& bandit = fight.defender.units[0];
     bandit.health = 1000;
     bandit.maxHealth = 1000;
-    bandit.station = 0;
-    fight.defender.units = {bandit};
     if (thug) {
-      bandit.guid = kThug;
-      bandit.station = 2;
       fight.defender.units.push_back(bandit);
+      fight.defender.units[1].guid = kThug;
+      fight.defender.units[1].station = 2;
     }
+    fight.actions.clear();
     for (int i = 0; i < actions; ++i) fight.actions.push_back(strike(kind, {{30, 1, 0, 0}}, 970));
     return fight;
   }
@@ -319,6 +306,38 @@ TEST_F(BattleTest, TheResultButtonIsAskedForAsTheTwentySecondActionBegins) {
     EXPECT_EQ(owner.resultButtonAsks, actions == 22 ? std::vector<bool>{true} : std::vector<bool>{});
     frames(15 * 2);
     EXPECT_EQ(owner.finished, 1);
+    battle->stop();
+    battle->clear();
+  }
+}
+
+TEST_F(BattleTest, ADodgeStepsAwayAndBackAndCriticalsShakeTheWindowOutsideMultiWar) {
+  auto report = fight(0);
+  report.actions = {strike(1, {{30, 0, 0, 0}}, 1000)};
+  play(report);
+  const auto bandit = unit(kBandit);
+  until(417);
+  EXPECT_EQ(bandit->x(), 688);
+  frames(6);
+  EXPECT_EQ(bandit->x(), 724);
+  frames(6);
+  EXPECT_EQ(bandit->x(), 688);
+  battle->stop();
+  battle->clear();
+
+  for (const char* kind : {WarType::War, WarType::MultiWar}) {
+    SCOPED_TRACE(kind);
+    report.actions = {strike(1, {{30, 1, 0, 1}}, 970)};
+    play(report, kind);
+    until(417);
+    const bool shakes = kind == WarType::War;
+    EXPECT_EQ(owner.sprite->x(), shakes ? 2 : 0);
+    EXPECT_EQ(owner.sprite->y(), shakes ? 4 : 0);
+    frames(1);
+    EXPECT_EQ(owner.sprite->y(), shakes ? -8 : 0);
+    frames(1);
+    EXPECT_EQ(owner.sprite->x(), 0);
+    EXPECT_EQ(owner.sprite->y(), 0);
     battle->stop();
     battle->clear();
   }
