@@ -4,6 +4,7 @@
 // battle time over wall time.
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -32,8 +33,11 @@ using devserver::WarReportWriter;
 constexpr int kUnits = 3;
 constexpr int kRounds = 30;
 
+// A defender's GUID ends in its monster id, 901001 + i, in hex.
 std::string guid(bool attacker, int i) {
-  return std::string(attacker ? "00000000000a000" : "00000000000dbf8") + std::to_string(i);
+  char text[17];
+  std::snprintf(text, sizeof text, "%016x", (attacker ? 0xa0000 : 901001) + i);
+  return text;
 }
 
 // Each round, every unit of both sides strikes the opposite unit once.
@@ -78,9 +82,9 @@ class Arena : public battle::testing::WarResourcesFixture {
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><Roles><Role index="1" model="1" type="0" name="人类男" sign="RenLeiNan"/></Roles>)"
         R"(<skills><skill id="2001" name="火球" type="1" url="skill_one"/></skills><buffs/>)"
-        R"(<Monsters><Monster id="901000" name="山贼" type="4" model="monster_1" skill="-1"/>)"
-        R"(<Monster id="901001" name="山贼" type="4" model="monster_1" skill="-1"/>)"
-        R"(<Monster id="901002" name="山贼" type="4" model="monster_1" skill="-1"/></Monsters></Config>)");
+        R"(<Monsters><Monster id="901001" name="山贼" type="4" model="monster_1" skill="-1"/>)"
+        R"(<Monster id="901002" name="山贼" type="4" model="monster_1" skill="-1"/>)"
+        R"(<Monster id="901003" name="山贼" type="4" model="monster_1" skill="-1"/></Monsters></Config>)");
     character::RoleType::init();
     character::RoleStunt::init();
     battle::MonsterType::init();
@@ -96,15 +100,17 @@ class Arena : public battle::testing::WarResourcesFixture {
   ~Arena() override { engine->clear(); }
   void TestBody() override {}
 
-  // A frame of the battle; a finished battle is replayed.
+  // A frame of the battle; a finished battle is replayed first.
   void frame() {
-    if (owner.finished > 0) {
-      owner.finished = 0;
-      engine->stop();
-      engine->clear();
-      build();
-    }
+    replayFinished();
     support::advanceFrames(loop, 1);
+  }
+  void replayFinished() {
+    if (owner.finished == 0) return;
+    owner.finished = 0;
+    engine->stop();
+    engine->clear();
+    build();
   }
   using WarResourcesFixture::loop;
 
@@ -144,10 +150,10 @@ void BM_BattlePace(benchmark::State& state) {
   double battleMs = 0;
   double wallMs = 0;
   for (auto _ : state) {
+    arena.replayFinished();
     const std::int64_t from = arena.loop.getTimer();
     const auto start = std::chrono::steady_clock::now();
-    arena.owner.finished = 0;
-    while (arena.owner.finished == 0) arena.frame();
+    while (arena.owner.finished == 0) support::advanceFrames(arena.loop, 1);
     wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     battleMs += static_cast<double>(arena.loop.getTimer() - from);
   }
