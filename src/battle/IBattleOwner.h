@@ -2,9 +2,13 @@
 
 #include <map>
 #include <string>
+#include <variant>
 
 #include "battle/FrameScheduler.h"
+#include "battle/display/BitmapFrameClip.h"
+#include "battle/display/RoleBmd.h"
 #include "platform/display/declarations.h"
+#include "platform/movie/declarations.h"
 
 namespace shell {
 class ITip;
@@ -23,6 +27,11 @@ class IBattleOwner {
   using Callback = FrameScheduler::Callback;
   // Effect pictures by name; holds "Defense".
   using EffectBitmapDatas = std::map<std::string, platform::BitmapDataPtr>;
+  // What the sprite table holds for a sign: a unit's sheet descriptor, the clip class of a
+  // loaded effect movie, or a bitmap-frame effect; anything else is missing.
+  using SpriteData = std::variant<std::monostate, RoleBmdPtr, platform::ClassDefinitionPtr,
+                                  BitmapFrameClip::Frames>;
+  using RoleBitmapDatas = std::map<std::string, SpriteData>;
 
   virtual ~IBattleOwner() = default;
 
@@ -44,6 +53,8 @@ class IBattleOwner {
   virtual bool bothPlayer() const = 0;
   // The own player's GUID text.
   virtual std::string playerId() const = 0;
+  // The sprite table of units, bosses and skill effects, by sign.
+  virtual const RoleBitmapDatas& roleBitmapDatas() const = 0;
   virtual const EffectBitmapDatas& effectBitmapDatas() const = 0;
   virtual shell::ITip* tip() const = 0;
   // A skill effect without sprite data is then reported through confirm.

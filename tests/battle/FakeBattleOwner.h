@@ -31,6 +31,7 @@ class FakeBattleOwner : public IBattleOwner {
   bool clearing() const override { return isClearing; }
   bool bothPlayer() const override { return players; }
   std::string playerId() const override { return ownId; }
+  const RoleBitmapDatas& roleBitmapDatas() const override { return sprites; }
   const EffectBitmapDatas& effectBitmapDatas() const override { return effects; }
   shell::ITip* tip() const override { return nullptr; }
   bool isAdvancedTester() const override { return tester; }
@@ -45,6 +46,7 @@ class FakeBattleOwner : public IBattleOwner {
   bool players = false;
   bool tester = false;
   std::string ownId;
+  RoleBitmapDatas sprites;
   EffectBitmapDatas effects;
 };
 
