@@ -8,7 +8,6 @@
 #include "launcher/File.h"
 #include "mission/ChooseMissionView.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "shell/tip/ITip.h"
 #include "ui/Image.h"
@@ -68,15 +67,8 @@ WarReport::WarReport(shell::ITip* tip, std::string goodsIconUrl)
     if (_Replay) m_tip->addTarget(_Replay, WarLang::REPLAY());
     if (_Copy) m_tip->addTarget(_Copy, WarLang::COPY());
   }
-  const auto listen = [this](const platform::DisplayObjectPtr& button,
-                             std::function<void()> WarReport::*callback) {
-    if (!button) return;
-    m_listeners.listen(*button, platform::MouseEvent::CLICK, [this, callback](platform::Event&) {
-      if (const auto run = this->*callback) run();
-    });
-  };
-  listen(_Replay, &WarReport::onReplay);
-  listen(_Copy, &WarReport::onCopy);
+  callOnClick(m_listeners, _Replay, &WarReport::onReplay);
+  callOnClick(m_listeners, _Copy, &WarReport::onCopy);
 }
 
 WarReport::~WarReport() { clear(); }
@@ -154,10 +146,7 @@ void WarReport::clear() {
   awardExperiences.clear();
   awardItems.clear();
   awardMoneys.clear();
-  onSendChat = nullptr;
-  onCopy = nullptr;
-  onReplay = nullptr;
-  onQuit = nullptr;
+  clearCallbacks();
   baseClear();
 }
 

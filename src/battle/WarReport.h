@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/ResultPanelCallbacks.h"
 #include "battle/WarData.h"
 #include "core/mvc/window/BaseSpritePane.h"
 #include "platform/core/ListenerScope.h"
@@ -19,7 +19,7 @@ namespace battle {
 // lines and up to three award items, or the bag-full tip. Replay and copy are offered in hero
 // missions only; quit has no action of its own (the window's click on its layer ends the
 // battle).
-class WarReport : public core::BaseSpritePane {
+class WarReport : public core::BaseSpritePane, public ResultPanelCallbacks {
  public:
   static constexpr const char* SYMBOL = "WarReport";
   static constexpr std::size_t SLOTS = 3;
@@ -34,10 +34,6 @@ class WarReport : public core::BaseSpritePane {
   platform::SpritePtr content() const { return _spriteInstance; }
 
   void setPackNotEnough(bool full);
-  std::function<void()> onSendChat;
-  std::function<void()> onCopy;
-  std::function<void()> onReplay;
-  std::function<void()> onQuit;
 
   std::vector<int> awardExperiences;
   std::vector<WarValues::AwardItem> awardItems;

@@ -4,7 +4,6 @@
 
 #include "battle/WarLang.h"
 #include "battle/WarType.h"
-#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/HtmlEscape.h"
 #include "platform/text/TextField.h"
@@ -49,22 +48,13 @@ WarSportReport::WarSportReport(shell::ITip* tip) : m_tip(tip) {
     if (_Copy) m_tip->addTarget(_Copy, WarLang::COPY());
     if (_SendChat) m_tip->addTarget(_SendChat, WarLang::SEND_CHAT());
   }
-  listen(_Quit, &WarSportReport::onQuit);
-  listen(_Replay, &WarSportReport::onReplay);
-  listen(_Copy, &WarSportReport::onCopy);
-  listen(_SendChat, &WarSportReport::onSendChat);
+  callOnClick(m_listeners, _Quit, &WarSportReport::onQuit);
+  callOnClick(m_listeners, _Replay, &WarSportReport::onReplay);
+  callOnClick(m_listeners, _Copy, &WarSportReport::onCopy);
+  callOnClick(m_listeners, _SendChat, &WarSportReport::onSendChat);
 }
 
 WarSportReport::~WarSportReport() { clear(); }
-
-void WarSportReport::listen(const platform::DisplayObjectPtr& button,
-                            std::function<void()> WarSportReport::*callback) {
-  if (!button) return;
-  m_listeners.listen(*button, platform::MouseEvent::CLICK, [this, callback](platform::Event&) {
-    // A copy: the callback may clear the panel.
-    if (const auto run = this->*callback) run();
-  });
-}
 
 void WarSportReport::setIsWin(bool win) {
   if (_Result) _Result->gotoAndStop(win ? "Win" : "Lose");
@@ -110,10 +100,7 @@ void WarSportReport::clear() {
   _Replay.reset();
   _Copy.reset();
   _SendChat.reset();
-  onQuit = nullptr;
-  onReplay = nullptr;
-  onCopy = nullptr;
-  onSendChat = nullptr;
+  clearCallbacks();
   baseClear();
 }
 

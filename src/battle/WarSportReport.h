@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "battle/ResultPanelCallbacks.h"
 #include "core/mvc/window/BaseSpritePane.h"
 #include "core/mvc/window/IContent.h"
 #include "platform/core/ListenerScope.h"
@@ -19,7 +19,9 @@ namespace battle {
 // The sport result panel: the symbol "WarSportReport" of the registered asset
 // "WarSportReport", with the outcome picture, the winner sentence, the award line and the
 // quit, replay, copy and send-to-chat buttons. Each button calls its callback when set.
-class WarSportReport : public core::BaseSpritePane, public core::IContent {
+class WarSportReport : public core::BaseSpritePane,
+                       public core::IContent,
+                       public ResultPanelCallbacks {
  public:
   static constexpr const char* ASSET = "WarSportReport";
 
@@ -40,17 +42,10 @@ class WarSportReport : public core::BaseSpritePane, public core::IContent {
   // The sentence naming the winner and the loser; the names are escaped.
   static std::string winnerSentence(const std::string& winner, const std::string& loser);
 
-  std::function<void()> onQuit;
-  std::function<void()> onReplay;
-  std::function<void()> onCopy;
-  std::function<void()> onSendChat;
-
   // Removes the listeners and the tips and lets everything go; a second call does nothing.
   void clear();
 
  private:
-  void listen(const platform::DisplayObjectPtr& button, std::function<void()> WarSportReport::*callback);
-
   shell::ITip* m_tip;  // the owner's, lives for the run
   platform::MovieClipPtr _Result;
   platform::TextFieldPtr _ResultText;
