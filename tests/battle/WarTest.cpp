@@ -11,11 +11,13 @@
 #include "battle/WarData.h"
 #include "battle/WarReport.h"
 #include "battle/WarResources.h"
+#include "battle/WarShare.h"
 #include "battle/WarSportReport.h"
 #include "battle/WarType.h"
 #include "battle/role/Role.h"
 #include "core/mvc/window/View.h"
 #include "launcher/Config.h"
+#include "launcher/URI.h"
 #include "mission/ChooseMissionView.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -428,6 +430,24 @@ TEST_F(WarTest, TheWinPanelStacksItsLinesTwoApartAndShowsUpToThreeItems) {
       EXPECT_EQ(text->text(), "丹药×2");
     }
   }
+}
+
+TEST_F(WarTest, TheShareAddressEncodesEachValueAndTheChatMessageTakesTheDatasParts) {
+  launcher::URI::setClientUrl("http://h/m/");
+  EXPECT_EQ(WarShare::reportUrl(WarType::War, "x/client/r/a_b&m=9 #", 7),
+            "http://h/m/client/war.php?w=War&s=x%2Fclient%2Fr%2Fa_b%26m%3D9%20%23&m=7");
+  const auto join = [](const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const auto& part : parts) joined += (joined.empty() ? "" : "_") + part;
+    return joined;
+  };
+  EXPECT_EQ(join(WarShare::chatParts("L", "x/client/r/a_b", WarType::War)),
+            "[MSG1_1_x/_a_b_L_War]");
+  // Up to the next "client" only.
+  EXPECT_EQ(join(WarShare::chatParts("L", "x/client/r/a_b/client/q", WarType::War)),
+            "[MSG1_1_x/__L_War]");
+  EXPECT_EQ(join(WarShare::chatParts("L", "plain", WarType::TowerWar)),
+            "[MSG1_1_plain__L_TowerWar]");
 }
 
 }  // namespace
