@@ -1,8 +1,7 @@
 #include "battle/War.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
 
@@ -46,8 +45,10 @@ struct Shortcut {
   std::shared_ptr<core::SubView> (*window)(core::View& view);
 };
 const Shortcut kShortcuts[] = {
-    {"_btnDeploy", [](core::View& view) -> std::shared_ptr<core::SubView> { return view.deploy(); }},
-    {"_btnStrengthen", [](core::View& view) -> std::shared_ptr<core::SubView> { return view.equip(); }},
+    {"_btnDeploy",
+     [](core::View& view) -> std::shared_ptr<core::SubView> { return view.deploy(); }},
+    {"_btnStrengthen",
+     [](core::View& view) -> std::shared_ptr<core::SubView> { return view.equip(); }},
     {"_btnMingPai",
      [](core::View& view) -> std::shared_ptr<core::SubView> { return view.mingpairoom(); }},
     {"_btnQishu", [](core::View& view) -> std::shared_ptr<core::SubView> { return view.qishu(); }},
@@ -240,7 +241,8 @@ void War::fail(const std::string& message) {
   m_scheduler.stop();
   confirm(message);
   // After the handler that found the fault: the stage may be on the stack.
-  m_listeners.delay(m_loop, [this] { leave(false); }, 0);
+  m_listeners.delay(
+      m_loop, [this] { leave(false); }, 0);
 }
 
 void War::leave(bool win) {
@@ -279,8 +281,7 @@ void War::copyReport() {
 }
 
 bool War::heroMission() const {
-  return core::View::getInstance().chooseMission()->missionType ==
-         mission::ChooseMissionView::HERO;
+  return core::View::getInstance().chooseMission()->missionType == mission::ChooseMissionView::HERO;
 }
 
 // --- Win and lose panels

@@ -149,8 +149,8 @@ class War : public platform::Sprite, public IWar, public IBattleOwner {
   std::string m_reportUrl;
   std::string m_sportReportUrl;
   std::string m_sportAwardText;
-  shell::ITip* m_tip = nullptr;       // lives for the run
-  shell::IAlert* m_alert = nullptr;   // lives for the run
+  shell::ITip* m_tip = nullptr;      // lives for the run
+  shell::IAlert* m_alert = nullptr;  // lives for the run
   bool m_advancedTester = false;
   bool m_inGame = true;
   bool m_strategy = false;

@@ -16,7 +16,8 @@ namespace battle {
 
 namespace {
 
-platform::DisplayObjectPtr childOf(const platform::DisplayObjectPtr& parent, const std::string& name) {
+platform::DisplayObjectPtr childOf(const platform::DisplayObjectPtr& parent,
+                                   const std::string& name) {
   const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(parent);
   return container ? container->getChildByName(name) : nullptr;
 }
@@ -32,8 +33,7 @@ void show(const platform::DisplayObjectPtr& child, bool on) {
 }
 
 bool heroMission() {
-  return core::View::getInstance().chooseMission()->missionType ==
-         mission::ChooseMissionView::HERO;
+  return core::View::getInstance().chooseMission()->missionType == mission::ChooseMissionView::HERO;
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ WarReport::WarReport(shell::ITip* tip, std::string goodsIconUrl)
   _Copy = getChild("_Copy");
   _SendChat = getChild("_SendChat");
 
-  for (const auto& child : {_Replay, _Copy, _SendChat, _PackFullTip, _noItemTip}) show(child, false);
+  for (const auto& child : {_Replay, _Copy, _SendChat, _PackFullTip, _noItemTip})
+    show(child, false);
   const bool hero = heroMission();
   show(_Replay, hero);
   show(_Copy, hero);

@@ -15,10 +15,9 @@ std::string encoded(std::string_view value) {
 
 }  // namespace
 
-std::string WarShare::reportUrl(std::string_view kind, std::string_view reportData,
-                                int missionId) {
-  return launcher::URI::clientUrl() + "client/war.php?w=" + encoded(kind) + "&s=" +
-         encoded(reportData) + "&m=" + encoded(std::to_string(missionId));
+std::string WarShare::reportUrl(std::string_view kind, std::string_view reportData, int missionId) {
+  return launcher::URI::clientUrl() + "client/war.php?w=" + encoded(kind) +
+         "&s=" + encoded(reportData) + "&m=" + encoded(std::to_string(missionId));
 }
 
 std::vector<std::string> WarShare::chatParts(std::string_view reportLabel,
@@ -31,7 +30,8 @@ std::vector<std::string> WarShare::chatParts(std::string_view reportLabel,
     after = after.substr(0, after.find(kClient));
   }
   const std::size_t slash = after.rfind('/');
-  const std::string_view segment = slash == std::string_view::npos ? after : after.substr(slash + 1);
+  const std::string_view segment =
+      slash == std::string_view::npos ? after : after.substr(slash + 1);
   return {"[MSG1",
           "1",
           std::string(before),

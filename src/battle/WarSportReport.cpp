@@ -18,10 +18,11 @@ struct Offer {
   bool replay;
   bool copyAndSend;
 };
-const std::map<std::string, Offer, std::less<>> kOffers{
-    {WarType::WorldBossWar, {false, false}}, {WarType::DanTiaoWar, {true, false}},
-    {WarType::TowerWar, {true, false}},      {WarType::ChessWar, {true, false}},
-    {WarType::MengYanWar, {true, false}}};
+const std::map<std::string, Offer, std::less<>> kOffers{{WarType::WorldBossWar, {false, false}},
+                                                        {WarType::DanTiaoWar, {true, false}},
+                                                        {WarType::TowerWar, {true, false}},
+                                                        {WarType::ChessWar, {true, false}},
+                                                        {WarType::MengYanWar, {true, false}}};
 constexpr Offer kOtherKinds{true, true};
 
 void show(const platform::DisplayObjectPtr& child, bool on) {

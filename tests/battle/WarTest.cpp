@@ -25,10 +25,44 @@
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
 #include "progress/QiShuView.h"
+#include "shell/alert/IAlert.h"
 #include "support/Frames.h"
 
 namespace battle {
 namespace {
+
+// A message box that notes what it shows and keeps the last callback.
+class FakeAlert : public shell::IAlert {
+ public:
+  platform::DisplayObjectContainerPtr content() const override { return nullptr; }
+  void setOParent(platform::DisplayObjectContainerPtr) override {}
+  void setTip(shell::ITip*) override {}
+  void setYesLabel(const std::string& label) override { yesLabel = label; }
+  void setNoLabel(const std::string&) override {}
+  void setCancelLabel(const std::string&) override {}
+  void setYesEnabled(bool) override {}
+  void setNoEnabled(bool) override {}
+  void setCancelEnabled(bool) override {}
+  void setYesLabelTip(const std::string&) override {}
+  void setNoLabelTip(const std::string&) override {}
+  void setCancelLabelTip(const std::string&) override {}
+  void setHasCheckbox(bool) override {}
+  bool checked() const override { return false; }
+  bool visible() const override { return !texts.empty(); }
+  void show(const std::string& text, unsigned buttons, Callback callback) override {
+    texts.push_back(text);
+    buttonSets.push_back(buttons);
+    last = std::move(callback);
+  }
+  void hide() override {}
+  void defaultCloseEvent() override {}
+  void reposition(int, int, int, int) override {}
+
+  std::string yesLabel;
+  std::vector<std::string> texts;
+  std::vector<unsigned> buttonSets;
+  Callback last;
+};
 
 // A battle window over the built battle library and sport movie, on a view root with its
 // layers and the manual clock, filled as a launcher fills it with the one-strike report.
@@ -63,6 +97,7 @@ class WarTest : public testing::WarResourcesFixture {
     war->setWarResources(WarResources::Lib());
     war->setReportUrl("http://x/client/war.php?w=War&s=a_b");
     war->setSportReportUrl(kSport);
+    war->setAlert(&alert);
     war->setOnClose([this](bool win) { closes.push_back(win); });
     war->setOnCopy([this] { ++copies; });
     war->setOnWin([this] { ++wins; });
@@ -96,6 +131,7 @@ class WarTest : public testing::WarResourcesFixture {
   std::unique_ptr<core::View> view;
   std::shared_ptr<WarData> report = std::make_shared<WarData>();
   platform::Clipboard clipboard;
+  FakeAlert alert;
   std::shared_ptr<War> war;
   std::vector<bool> closes;
   std::vector<std::string> sent;
@@ -243,9 +279,9 @@ TEST_F(WarTest, TheSportPanelOffersTheButtonsOfItsKind) {
     bool copyAndSend;
   };
   const Case cases[] = {
-      {WarType::WorldBossWar, true, false, false}, {WarType::TowerWar, true, true, false},
-      {WarType::MengYanWar, true, true, false},    {WarType::ChessWar, true, true, false},
-      {WarType::SuperSportWar, true, true, true},  {WarType::TakeBibleWar, true, true, true},
+      {WarType::WorldBossWar, true, false, false},  {WarType::TowerWar, true, true, false},
+      {WarType::MengYanWar, true, true, false},     {WarType::ChessWar, true, true, false},
+      {WarType::SuperSportWar, true, true, true},   {WarType::TakeBibleWar, true, true, true},
       {WarType::SuperSportWar, false, true, false},
   };
   for (const Case& c : cases) {
@@ -320,6 +356,10 @@ TEST_F(WarTest, ALibraryWithoutAListedClassEndsTheBattleAsLost) {
   WarResources::Lib() = load(kPartial);
   open();
   EXPECT_EQ(war->stage(), nullptr);
+  ASSERT_EQ(alert.texts.size(), 1u);
+  EXPECT_NE(alert.texts[0].find("not found"), std::string::npos) << alert.texts[0];
+  EXPECT_EQ(alert.yesLabel, "确定");
+  EXPECT_EQ(alert.buttonSets, std::vector<unsigned>{1});
   EXPECT_TRUE(closes.empty());  // not inside the launcher's call
   loop.advance(1);
   EXPECT_EQ(closes, std::vector<bool>{false});
@@ -332,6 +372,7 @@ TEST_F(WarTest, AUnitWithoutPictureDataEndsTheBattleAsLost) {
   Role unit(loop, nullptr);
   unit.originSign = "A1";
   Role::onTip()(unit, "attack");
+  EXPECT_EQ(alert.texts, std::vector<std::string>{"有问题的{A1:Role:attack} 图片资源！"});
   EXPECT_FALSE(war->scheduler().running());
   loop.advance(1);
   EXPECT_EQ(closes, std::vector<bool>{false});
@@ -361,8 +402,20 @@ TEST_F(WarTest, CloseClearsEverythingAndASecondClearFindsNothingLeft) {
     EXPECT_EQ(war->stage(), nullptr);
     EXPECT_EQ(war->numChildren(), 1);  // the empty result layer
     war->clear();
-    war->confirm("无人可见");  // no message box: nothing
   }
+}
+
+TEST_F(WarTest, ConfirmShowsOneButtonAndRunsItsCallbackOnlyWithAMessageBox) {
+  open();
+  int confirmed = 0;
+  war->confirm("缺少特效", [&] { ++confirmed; });
+  ASSERT_TRUE(alert.last);
+  alert.last(1);
+  EXPECT_EQ(confirmed, 1);
+  war->setAlert(nullptr);
+  war->confirm("无人可见", [&] { ++confirmed; });
+  EXPECT_EQ(alert.texts, std::vector<std::string>{"缺少特效"});
+  EXPECT_EQ(confirmed, 1);
 }
 
 TEST_F(WarTest, TheWinPanelStacksItsLinesTwoApartAndShowsUpToThreeItems) {
