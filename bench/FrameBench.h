@@ -18,7 +18,8 @@ inline int crowdFarColumn(int i) { return 800 - crowdColumn(i); }
 inline int crowdRow(int i, int top = 60, int span = 380) { return top + (i * 53) % span; }
 
 // Runs `between(index)` untimed, then `frame()` timed, once per iteration of the benchmark's
-// loop, and reports the median frame in milliseconds as "median_ms_per_frame".
+// loop, and reports the median frame in milliseconds as "median_ms_per_frame" and the 99th
+// percentile as "p99_ms_per_frame".
 template <class Between, class Frame>
 void timeFrames(benchmark::State& state, Between between, Frame frame) {
   std::vector<double> frames;
@@ -31,8 +32,9 @@ void timeFrames(benchmark::State& state, Between between, Frame frame) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
   }
-  std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+  std::sort(frames.begin(), frames.end());
   state.counters["median_ms_per_frame"] = frames[frames.size() / 2];
+  state.counters["p99_ms_per_frame"] = frames[frames.size() * 99 / 100];
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,16 +9,17 @@
 #include <vector>
 
 #include "battle/WarData.h"
+#include "battle/role/Role.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/declarations.h"
+#include "platform/movie/declarations.h"
+#include "platform/text/declarations.h"
 
 namespace battle {
 
 class IBattleOwner;
-class Role;
-using RolePtr = std::shared_ptr<Role>;
 
 // The playback engine of one battle report. It computes nothing: it builds the stage (the
 // 8 × 3 grid, both sides' units on their stations, a hover tip per unit) and replays the
@@ -92,6 +94,95 @@ class Battle : public platform::Sprite {
   platform::Point getRoleEffectPos(const Role& unit, const std::string& sign) const;
 
  private:
+  using Units = std::map<std::string, RolePtr>;
+  using Callback = std::function<void()>;
+
+  // --- Stage (Battle.cpp)
+  void deployLayer();
+  void render();
+  void renderSoldier();
+  void renderSoldierItem(bool attacker);
+  RolePtr makeUnit(const WarValues::Fighter& record, bool attacker) const;
+  std::string getRoleJobSign(const WarValues::Fighter& record) const;
+  void settleRoleTip(const RolePtr& unit);
+  void updateRoleTip(const RolePtr& unit);
+  void updateRoleTipHealth(const RolePtr& unit, platform::DisplayObjectContainer& panel);
+  static void updatePercent(platform::Graphics& bar, int health, int maximum);
+  const WarValues::Fighter* record(const Role& unit) const;
+  platform::Point stationPoint(const std::string& station) const;
+
+  // --- The walk (Battle.cpp)
+  void doProcesses();
+  void doActions();
+  void doActionItem();
+  // One participant of action `serial` is done; reports of another action are ignored.
+  void doNextDelay(std::uint64_t serial);
+  // A completion report of the running action for later.
+  Callback done();
+  void doNext();
+  // Ends the running action early: the next one follows after EARLY_END_DELAY frames.
+  void endEarly();
+  void gameOver();
+  void continuousAttack();
+  int getDisplayIndex(bool attacker, const std::string& id) const;
+  void addEffect(const platform::DisplayObjectPtr& object, bool scale = true);
+  void removeEffect(const platform::DisplayObjectPtr& object);
+  // A callback that runs only while this engine lives, has its owner and the owner is not
+  // clearing. An error it raises ends the battle as lost with its message.
+  Callback guard(std::function<void(Battle&)> fn);
+  void fail(const std::string& message);
+  Units& side(bool attacker) { return attacker ? m_attacker : m_defender; }
+  const Units& side(bool attacker) const { return attacker ? m_attacker : m_defender; }
+  platform::SpritePtr& unitLayer(bool attacker) {
+    return attacker ? m_attackerLayer : m_defenderLayer;
+  }
+
+  // --- One action (BattleAction.cpp)
+  void masterBeforeAttack();
+  void findTargets();
+  void masterAttack();
+  // Whether the unit's motion for `action` plays and shows its hit frame.
+  static bool reachesHitFrame(const Role& unit, const std::string& action);
+  void strike();
+  void slaveAttack(const RolePtr& target, const WarValues::Target& record);
+  void masterAttackStop();
+  void roleHurt(const RolePtr& target, const WarValues::Target& record);
+  void hpDown(const RolePtr& unit, int value, int position = 1, bool critical = false);
+  void dieToHide(const RolePtr& unit);
+  platform::Point landingPoint(const Role& target, bool attacker) const;
+  void jumpToAttack(const RolePtr& actor, const RolePtr& target, Callback landed);
+  void jumpBack(const RolePtr& actor, Callback back);
+  void blurRole(Role& unit, bool on);
+  void dodge(const RolePtr& unit);
+  void dodgeToMove(const RolePtr& unit);
+  void quakeScreenVH();
+
+  // --- Effects (BattleEffects.cpp)
+  // The effect of a sign from the sprite table; null when missing.
+  platform::DisplayObjectPtr makeEffect(const std::string& sign) const;
+  // Runs `fn` once when the effect announces its end with "finish".
+  static void onFinish(const platform::DisplayObjectPtr& effect, Callback fn);
+  void checkResources(const Role& unit, const std::string& sign);
+  bool playStuntMC(const std::string& sign, int stuntType, const RolePtr& actor,
+                   const std::vector<RolePtr>& targets, const Callback& strike);
+  void playStondalone(const std::string& sign, const RolePtr& unit, bool loop = true,
+                      const std::string& slot = SLAVE, int direction = 1);
+  void stopStondalone(const RolePtr& unit, const std::string& slot, const std::string& sign);
+  void renderBuffs(const RolePtr& unit, const std::vector<WarValues::Buff>& buffs);
+  void slaveBeAttacked(const RolePtr& unit, const std::vector<WarValues::Buff>& buffs);
+  void beAttack(const RolePtr& unit, const WarValues::Buff& buff);
+  void hideRoleOtherStunt(const RolePtr& unit, const std::vector<WarValues::Buff>& buffs);
+  void addStuntTextEffect(const RolePtr& unit, const std::string& name);
+  void removeStuntTextEffect(const RolePtr& unit);
+  void clearStuntTextEffects();
+  void textEffect(const Role& unit, const platform::ClassDefinitionPtr& banner,
+                  const platform::Point& offset);
+  void critical(const Role& unit);
+  void contiAttackEffect(const Role& unit, int count);
+  void backAttackEffect(const Role& unit);
+  void defenseEffect(const Role& unit);
+  int direction(const Role& unit) const { return unit.isAttacker() ? 1 : -1; }
+
   IBattleOwner* m_owner;  // none after clear
   platform::Loop& m_loop;
   double m_myScaleX = 1;
@@ -101,7 +192,39 @@ class Battle : public platform::Sprite {
   double m_width = 0;
   double m_height = 0;
   bool m_stoped = false;
-  std::string m_buildError;  // the message of a stage that could not be built
+  std::string m_error;  // why the battle could not be built or go on
+
+  // Layers, bottom to top; all children of the engine.
+  platform::SpritePtr m_formationLayer;
+  platform::SpritePtr m_gridLayer;
+  platform::SpritePtr m_attackerLayer;
+  platform::SpritePtr m_defenderLayer;
+  platform::SpritePtr m_hotAreaLayer;
+  platform::SpritePtr m_effectLayer;
+  platform::Point m_formationCentres[2];
+
+  std::map<std::string, platform::Point> m_stations;  // cell key → point in engine space
+  Units m_attacker;
+  Units m_defender;
+  std::vector<std::string> m_attackerIndexes;  // unit ids in depth order
+  std::vector<std::string> m_defenderIndexes;
+  std::map<RolePtr, platform::DisplayObjectContainerPtr> m_roleTips;
+  std::map<RolePtr, platform::TextFieldPtr> m_stuntTextEffects;
+
+  // The walk.
+  std::size_t m_processIndex = 0;
+  std::size_t m_actionIndex = 0;
+  std::uint64_t m_actionSerial = 0;  // grows with each action started
+  bool m_actionOpen = false;         // the running action still waits for its reports
+  int m_delayCount = 0;
+  int m_delayLimit = 0;
+  std::vector<Callback> continuousAttackArr;
+  std::vector<platform::Point> m_trackList;  // landing point first
+  WarValues::Action m_action;
+  bool m_masterIsAttacker = false;
+  RolePtr m_master;
+  std::vector<RolePtr> m_slaves;
+  std::vector<WarValues::Target> m_slaveRecords;
 };
 
 }  // namespace battle

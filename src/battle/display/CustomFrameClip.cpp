@@ -35,12 +35,6 @@ std::string offsetKey(double x, double y) {
 }
 
 // A count of whole cells, at most MAX_FRAMES + 1; none for sizes that are no number.
-int wholeCells(double length, double cell) {
-  const double count = std::floor(length / cell);
-  if (!(count >= 1)) return 0;
-  return static_cast<int>(std::min<double>(count, CustomFrameClip::MAX_FRAMES + 1));
-}
-
 // Takes a child off, if it is still there.
 void detach(platform::DisplayObjectContainer& parent, const platform::DisplayObjectPtr& child) {
   const auto& children = parent.children();
@@ -134,6 +128,22 @@ void CustomFrameClip::analyze1(const platform::BitmapDataPtr& sheet, int frameCo
                                double offsetY) {
   const double cellWidth = frameCount > 0 ? std::trunc(stripWidth / frameCount) : 0;
   analyze(sheet, cellWidth, stripHeight, stripWidth, stripHeight, offsetX, offsetY);
+}
+
+int CustomFrameClip::wholeCells(double length, double cell) {
+  const double count = std::floor(length / cell);
+  if (!(count >= 1)) return 0;
+  return static_cast<int>(std::min<double>(count, MAX_FRAMES + 1));
+}
+
+int CustomFrameClip::frameCount(const CustomFrameClipDataFormat& format) {
+  if (format.frames) return static_cast<int>(format.frames->size());
+  const double cellWidth = format.frameCount > 0 ? std::trunc(format.bigWidth / format.frameCount)
+                                                 : format.smallWidth;
+  const double cellHeight = format.frameCount > 0 ? format.bigHeight : format.smallHeight;
+  const int columns = wholeCells(format.bigWidth, cellWidth);
+  const int rows = wholeCells(format.bigHeight, cellHeight);
+  return std::int64_t(columns) * rows > MAX_FRAMES ? 0 : columns * rows;
 }
 
 void CustomFrameClip::analyze(const platform::BitmapDataPtr& sheet, double cellWidth,

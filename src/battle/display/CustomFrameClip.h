@@ -37,6 +37,11 @@ class CustomFrameClip : public platform::Sprite {
   // Replaces the cache; the old one is dropped, not emptied.
   static void setBitmapList(FrameCachePtr cache);
 
+  // Whole cells of `cell` along `length`, at most MAX_FRAMES + 1.
+  static int wholeCells(double length, double cell);
+  // The frames analyze0 takes for a format.
+  static int frameCount(const CustomFrameClipDataFormat& format);
+
   explicit CustomFrameClip(platform::Loop& loop, double frameRate = 0);
   ~CustomFrameClip() override;
 

@@ -214,6 +214,13 @@ void Role::skill(Callback callback) {
   startAction(SKILL, std::move(callback));
 }
 
+bool Role::showsHitFrame(const std::string& action) const {
+  const ActionDataFormat* found = format(action);
+  if (!found || (!m_sheet && !found->frames)) return false;
+  const int hit = found->targetActionFrame != 0 ? found->targetActionFrame : m_targetActionFrame;
+  return hit >= 2 && hit <= frameCount(*found);
+}
+
 void Role::startAction(const std::string& name, Callback callback) {
   const auto found = m_formats.find(name);
   if (found == m_formats.end()) return;

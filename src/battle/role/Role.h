@@ -88,6 +88,9 @@ class Role : public CustomFrameClip {
   void effect(Callback callback);
   // Without a skill format the callback runs at once.
   void skill(Callback callback);
+  // Whether the motion of `action`, played with stop frame 1, shows its hit frame: it has a
+  // format and pictures, and its hit frame lies on a frame after its first.
+  bool showsHitFrame(const std::string& action) const;
 
   // --- Shadow, health bar, name and job icon
   void showShadow();

@@ -1,0 +1,158 @@
+// One battle replayed headless at 800 × 480: 30 rounds of three units a side, 180 actions of
+// short, ranged and skill attacks on the built battle library and stand-in role movies.
+// BM_BattleFrame draws every frame; BM_BattlePace plays the battle without drawing and reports
+// battle time over wall time.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "FakeBattleOwner.h"
+#include "FrameBench.h"
+#include "WarReportFixture.h"
+#include "WarResourcesFixture.h"
+#include "battle/Battle.h"
+#include "battle/WarData.h"
+#include "battle/WarType.h"
+#include "battle/MonsterType.h"
+#include "battle/display/RoleBmd.h"
+#include "character/RoleStunt.h"
+#include "character/RoleType.h"
+#include "launcher/Config.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "support/Frames.h"
+
+namespace {
+
+using devserver::WarReportWriter;
+
+constexpr int kUnits = 3;
+constexpr int kRounds = 30;
+
+std::string guid(bool attacker, int i) {
+  return std::string(attacker ? "00000000000a000" : "00000000000dbf8") + std::to_string(i);
+}
+
+// Each round, every unit of both sides strikes the opposite unit once.
+WarReportWriter::Fight report() {
+  WarReportWriter::Fight fight = battle::fixture::fight();
+  fight.attacker.units.resize(kUnits, fight.attacker.units[0]);
+  fight.defender.units.resize(kUnits, fight.defender.units[0]);
+  for (int i = 0; i < kUnits; ++i) {
+    for (auto* units : {&fight.attacker.units, &fight.defender.units}) {
+      auto& unit = (*units)[i];
+      unit.guid = guid(units == &fight.attacker.units, i);
+      unit.station = static_cast<std::int8_t>(i * 4);
+      unit.health = unit.maxHealth = 1000000;
+    }
+  }
+  fight.actions.clear();
+  for (int round = 0; round < kRounds; ++round) {
+    for (int i = 0; i < kUnits * 2; ++i) {
+      const bool attacker = i % 2 == 0;
+      WarReportWriter::Action action;
+      action.team = attacker ? battle::fixture::kAttackerTeam : battle::fixture::kDefenderTeam;
+      action.unit = guid(attacker, i / 2);
+      action.leftHealth = 1000000;
+      action.targetSide = attacker ? battle::fixture::kDefenderTeam : battle::fixture::kAttackerTeam;
+      action.attackKind = static_cast<std::uint8_t>((round + i) % 3 == 2 ? 4 : (round + i) % 3);
+      WarReportWriter::Target target;
+      target.guid = guid(!attacker, i / 2);
+      target.leftHp = 1000000 - round;
+      target.hurts = {{30, 1, 0, round % 5 == 0}, {20, 1, 0, 0}};
+      action.targets = {target};
+      fight.actions.push_back(action);
+    }
+  }
+  return fight;
+}
+
+// The engine on a fake owner on a stage, replayed whenever it finishes.
+class Arena : public battle::testing::WarResourcesFixture {
+ public:
+  Arena() {
+    bindLibrary();
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+        R"(<Config><Roles><Role index="1" model="1" type="0" name="人类男" sign="RenLeiNan"/></Roles>)"
+        R"(<skills><skill id="2001" name="火球" type="1" url="skill_one"/></skills><buffs/>)"
+        R"(<Monsters><Monster id="901000" name="山贼" type="4" model="monster_1" skill="-1"/>)"
+        R"(<Monster id="901001" name="山贼" type="4" model="monster_1" skill="-1"/>)"
+        R"(<Monster id="901002" name="山贼" type="4" model="monster_1" skill="-1"/></Monsters></Config>)");
+    character::RoleType::init();
+    character::RoleStunt::init();
+    battle::MonsterType::init();
+    for (const char* sign : {"RenLeiNan", "monster_1"}) {
+      files.push_back(loadRole(sign));
+      owner.sprites[sign] = battle::RoleBmd::load(*files.back()->movie());
+    }
+    stage->addChild(owner.sprite);
+    auto body = battle::fixture::war(report());
+    data->parseWarData(body);
+    build();
+  }
+  ~Arena() override { engine->clear(); }
+  void TestBody() override {}
+
+  // A frame of the battle; a finished battle is replayed.
+  void frame() {
+    if (owner.finished > 0) {
+      owner.finished = 0;
+      engine->stop();
+      engine->clear();
+      build();
+    }
+    support::advanceFrames(loop, 1);
+  }
+  using WarResourcesFixture::loop;
+
+  std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
+  battle::testing::FakeBattleOwner owner;
+
+ private:
+  void build() {
+    engine = std::make_shared<battle::Battle>(owner, loop);
+    engine->setWarData(data);
+    engine->setWarType(battle::WarType::War);
+    owner.sprite->addChild(engine);
+    engine->init();
+    engine->start();
+  }
+
+  std::vector<launcher::FilePtr> files;
+  std::shared_ptr<battle::WarData> data = std::make_shared<battle::WarData>();
+  std::shared_ptr<battle::Battle> engine;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+  Arena arena;
+  platform::Renderer renderer;
+  renderer.render(*arena.stage);
+  bench::timeFrames(
+      state, [](int) {},
+      [&] {
+        arena.frame();
+        benchmark::DoNotOptimize(renderer.render(*arena.stage));
+      });
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BattlePace(benchmark::State& state) {
+  Arena arena;
+  double battleMs = 0;
+  double wallMs = 0;
+  for (auto _ : state) {
+    const std::int64_t from = arena.loop.getTimer();
+    const auto start = std::chrono::steady_clock::now();
+    arena.owner.finished = 0;
+    while (arena.owner.finished == 0) arena.frame();
+    wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    battleMs += static_cast<double>(arena.loop.getTimer() - from);
+  }
+  state.counters["battle_over_wall"] = battleMs / wallMs;
+}
+BENCHMARK(BM_BattlePace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
