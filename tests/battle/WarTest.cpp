@@ -76,10 +76,11 @@ class WarTest : public testing::WarResourcesFixture {
     inPackage(kSport, readFile(std::string(VORN_ASSET_DIR) + "/" + kSport));
     view = std::make_unique<core::View>(stage.get());
     view->init(nullptr, nullptr);
-    fixture::configure();
+    configureStandIns();
     auto body = fixture::war();
     report->parseWarData(body);
     WarResources::Lib() = load(kLibrary);
+    *sprites = standInSprites();
   }
   ~WarTest() override {
     if (war) war->clear();
@@ -95,6 +96,7 @@ class WarTest : public testing::WarResourcesFixture {
     war->setWarData(report);
     war->setPlayerId(report->attackerId);
     war->setWarResources(WarResources::Lib());
+    war->setRoleBitmapDatas(sprites);
     war->setReportUrl("http://x/client/war.php?w=War&s=a_b");
     war->setSportReportUrl(kSport);
     war->setAlert(&alert);
@@ -130,6 +132,8 @@ class WarTest : public testing::WarResourcesFixture {
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
   std::unique_ptr<core::View> view;
   std::shared_ptr<WarData> report = std::make_shared<WarData>();
+  std::shared_ptr<IBattleOwner::RoleBitmapDatas> sprites =
+      std::make_shared<IBattleOwner::RoleBitmapDatas>();
   platform::Clipboard clipboard;
   FakeAlert alert;
   std::shared_ptr<War> war;
