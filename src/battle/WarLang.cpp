@@ -21,5 +21,9 @@ std::string WarLang::HUNLI() { return LangManager::Text(28); }
 std::string WarLang::MINGHUN_BREAK() { return LangManager::Text(135); }
 std::string WarLang::ACTION_POINT() { return LangManager::Text(8); }
 std::string WarLang::NUMBER() { return LangManager::Text(137); }
+std::string WarLang::EXP() { return LangManager::Text(41); }
+std::string WarLang::REPLAY() { return LangManager::Text(3910); }
+std::string WarLang::COPY() { return LangManager::Text(3545); }
+std::string WarLang::SEND_CHAT() { return LangManager::Text(3911); }
 
 }  // namespace battle

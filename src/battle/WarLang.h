@@ -22,6 +22,11 @@ class WarLang {
   static std::string MINGHUN_BREAK();
   static std::string ACTION_POINT();
   static std::string NUMBER();
+  static std::string EXP();
+  // Hover tips of the result panels' buttons.
+  static std::string REPLAY();
+  static std::string COPY();
+  static std::string SEND_CHAT();
 };
 
 }  // namespace battle

@@ -40,27 +40,10 @@ class BattleTest : public testing::WarResourcesFixture {
  protected:
   void SetUp() override {
     bindLibrary();
-    launcher::Config::GAME_CONFIG() = platform::Xml::parse(
-        R"(<Config><Roles><Role index="1" model="1" type="0" name="人类男" sign="RenLeiNan"/></Roles>)"
-        R"(<skills><skill id="2001" name="横扫" type="2" url="skill_h"/>)"
-        R"(<skill id="2002" name="竖劈" type="3" url="skill_v"/>)"
-        R"(<skill id="2003" name="天雷" type="4" url="skill_all"/>)"
-        R"(<skill id="2004" name="火球" type="1" url="skill_one"/></skills><buffs/>)"
-        R"(<Monsters><Monster id="901001" name="山贼" type="4" model="monster_1" skill="-1"/>)"
-        R"(<Monster id="901000" name="恶霸" type="4" model="monster_1" skill="-1"/>)"
-        R"(</Monsters></Config>)");
-    character::RoleType::init();
-    character::RoleStunt::init();
-    MonsterType::init();
-    for (const char* sign : {"RenLeiNan", "monster_1"}) {
-      files.push_back(loadRole(sign));
-      ASSERT_TRUE(files.back());
-      owner.sprites[sign] = RoleBmd::load(*files.back()->movie());
-    }
+    configureStandIns();
+    owner.sprites = standInSprites();
+    ASSERT_EQ(owner.sprites.count("RenLeiNan") + owner.sprites.count("monster_1"), 2u);
     stage->addChild(owner.sprite);
-    BitmapFrameClip::Frames effect;
-    for (int i = 0; i < 3; ++i) effect.frames.push_back(std::make_shared<platform::BitmapData>(4, 4));
-    for (const char* sign : {"skill_h", "skill_v", "skill_all", "skill_one"}) owner.sprites[sign] = effect;
   }
 
   // One hero at A1 against a bandit at B1 (and a thug at B3 when asked).
@@ -164,7 +147,6 @@ class BattleTest : public testing::WarResourcesFixture {
   }
 
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
-  std::vector<launcher::FilePtr> files;
   testing::FakeBattleOwner owner;
   std::shared_ptr<WarData> data;
   std::shared_ptr<Battle> battle;

@@ -40,7 +40,11 @@ BaseSpritePane* BaseSpritePane::paneOf(const platform::DisplayObject* object) {
 
 void BaseSpritePane::setSpriteInstance(const std::string& className, const std::string& assetName) {
   const std::string asset = assetName.empty() ? className : assetName;
-  auto instance = View::getInstance().getAssetsObject(asset, className);
+  adoptSpriteInstance(View::getInstance().getAssetsObject(asset, className), className);
+}
+
+void BaseSpritePane::adoptSpriteInstance(platform::DisplayObjectPtr instance,
+                                         const std::string& className) {
   _spriteInstance = std::dynamic_pointer_cast<platform::Sprite>(instance);
   if (!_spriteInstance) throw std::invalid_argument(className + " is no sprite class");
   _tempName = className + std::to_string(_intanceIndex()++);

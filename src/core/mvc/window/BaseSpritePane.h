@@ -58,6 +58,9 @@ class BaseSpritePane {
   // Makes the instance from the class className of the loaded movie assetName ("" for
   // className), names it uniquely, enters it in SpritePools, then runs configBaseUI.
   virtual void setSpriteInstance(const std::string& className, const std::string& assetName = "");
+  // Wraps a ready instance of the class className as setSpriteInstance does; a null or
+  // non-sprite instance throws.
+  void adoptSpriteInstance(platform::DisplayObjectPtr instance, const std::string& className);
   virtual void configBaseUI() {}
 
   platform::SpritePtr _spriteInstance;

@@ -76,6 +76,12 @@ class DeployView;
 namespace progress {
 class QiShuView;
 }
+namespace crafting {
+class EquipView;
+}
+namespace fatecard {
+class MingPaiRoomView;
+}
 namespace commerce {
 class RankView;
 class VipView;
@@ -149,6 +155,8 @@ class View : public ViewBase {
   std::shared_ptr<hud::FunctionLinkWinView> functionLinkWin();
   std::shared_ptr<formation::DeployView> deploy();
   std::shared_ptr<progress::QiShuView> qishu();
+  std::shared_ptr<crafting::EquipView> equip();
+  std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
