@@ -119,28 +119,23 @@ void ChooseMission::clearBoxes() {
   _openList.clear();
 }
 
-void ChooseMission::drawMain() {
+template <class Box, class Record>
+void ChooseMission::drawBoxes(const TownMissions& towns, const std::vector<Record>& records,
+                              std::vector<std::unique_ptr<Box>>& boxes,
+                              const std::function<void(Box&, const MissionType::TownMission&)>& fill) {
   clearBoxes();
   int position = 0;
-  for (const auto& record : m_mainList) {
-    auto box = std::make_unique<MainMissionBox>();
+  for (const auto& town : towns) {
+    auto box = std::make_unique<Box>();
     _teamMc->addChild(box->content());
-    box->setIsOpenPractice(m_isOpenPractice);
     box->boxId = position++;
-    box->isAddBtn();
-    box->setMainMissionData(record);
+    fill(*box, town);
     box->setTip(m_tip);
-    box->setOnStartMainMission([this](const MainMissionBox::Record& open) {
-      if (const auto callback = m_onStart) callback(open.id);
-    });
-    box->setOnStartPractice([this](const MainMissionBox::Record& open) {
-      if (const auto callback = m_onPractice) callback(open);
-    });
-    _missionArray.push_back(std::move(box));
+    boxes.push_back(std::move(box));
   }
   Boxes focus;
-  for (const auto& box : _missionArray) {
-    for (const auto& open : m_openMain) {
+  for (const auto& box : boxes) {
+    for (const auto& open : records) {
       if (open.id != box->missionId) continue;
       box->setOpenData(open);
       box->boxId = static_cast<int>(_openList.size());
@@ -149,38 +144,38 @@ void ChooseMission::drawMain() {
     }
   }
   if (const auto callback = m_onFocusList) callback(focus);
+}
+
+void ChooseMission::drawMain() {
+  drawBoxes<MainMissionBox>(
+      m_mainList, m_openMain, _missionArray,
+      [this](MainMissionBox& box, const MissionType::TownMission& town) {
+        box.setIsOpenPractice(m_isOpenPractice);
+        box.isAddBtn();
+        box.setMainMissionData(town);
+        box.setOnStartMainMission([this](const MainMissionBox::Record& open) {
+          if (const auto callback = m_onStart) callback(open.id);
+        });
+        box.setOnStartPractice([this](const MainMissionBox::Record& open) {
+          if (const auto callback = m_onPractice) callback(open);
+        });
+      });
   if (m_bar && m_bar->parent()) _spriteInstance->removeChild(m_bar);
 }
 
 void ChooseMission::drawHero() {
-  clearBoxes();
-  int position = 0;
-  for (const auto& record : m_heroList) {
-    auto box = std::make_unique<HeroMissionBox>();
-    _teamMc->addChild(box->content());
-    box->boxId = position++;
-    box->isAddBtn();
-    box->setHeroMissionData(record);
-    box->setTip(m_tip);
-    box->setOnStartHeroMission([this](const HeroMissionBox::Record& open) {
-      if (const auto callback = m_onStart) callback(open.id);
-    });
-    box->setOnRefreshHeroMission([this](const HeroMissionBox::Record& open) {
-      if (const auto callback = m_onRefresh) callback(open);
-    });
-    _heroMissionList.push_back(std::move(box));
-  }
-  Boxes focus;
-  for (const auto& box : _heroMissionList) {
-    for (const auto& open : m_openHero.records) {
-      if (open.id != box->missionId) continue;
-      box->setOpenData(open);
-      box->boxId = static_cast<int>(_openList.size());
-      _openList.push_back(box.get());
-      focus.push_back(box->content());
-    }
-  }
-  if (const auto callback = m_onFocusList) callback(focus);
+  drawBoxes<HeroMissionBox>(
+      m_heroList, m_openHero.records, _heroMissionList,
+      [this](HeroMissionBox& box, const MissionType::TownMission& town) {
+        box.isAddBtn();
+        box.setHeroMissionData(town);
+        box.setOnStartHeroMission([this](const HeroMissionBox::Record& open) {
+          if (const auto callback = m_onStart) callback(open.id);
+        });
+        box.setOnRefreshHeroMission([this](const HeroMissionBox::Record& open) {
+          if (const auto callback = m_onRefresh) callback(open);
+        });
+      });
   bindHeroBar();
   _spriteInstance->addChild(_teamMc);
   if (m_bar) _spriteInstance->addChild(m_bar);

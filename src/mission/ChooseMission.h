@@ -98,6 +98,12 @@ class ChooseMission : public core::TitleWindow, public IMission {
     bool open;
   };
   void clearBoxes();
+  // Makes a box for each town mission (fill gives it its switch, hit area, record and
+  // callbacks), then hands each box its open record and reports the open boxes.
+  template <class Box, class Record>
+  void drawBoxes(const TownMissions& towns, const std::vector<Record>& records,
+                 std::vector<std::unique_ptr<Box>>& boxes,
+                 const std::function<void(Box&, const MissionType::TownMission&)>& fill);
   void drawMain();
   void drawHero();
   void bindHeroBar();

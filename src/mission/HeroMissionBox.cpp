@@ -21,7 +21,7 @@ constexpr int kCanFight = 1;
 }  // namespace
 
 HeroMissionBox::HeroMissionBox() {
-  makeSymbol("HeroMissionBox");
+  makeSymbol("HeroMissionBox", "_HeroMissionBox");
   onClick(getChild("_Refresh"), [this] { raise(m_onRefresh); });
 }
 

@@ -19,7 +19,8 @@ platform::TextFieldPtr textOf(const platform::DisplayObjectPtr& child) {
 
 MissionBox::~MissionBox() { clearBox(); }
 
-void MissionBox::makeSymbol(const std::string& className) {
+void MissionBox::makeSymbol(const std::string& className, const std::string& holderName) {
+  m_holderName = holderName;
   setSpriteInstance(className, "ChooseMission");
 }
 

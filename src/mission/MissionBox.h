@@ -42,9 +42,9 @@ class MissionBox : public core::BaseSpritePane, public core::IContent {
   int missionId = 0;
 
  protected:
-  // The symbol of the movie "ChooseMission"; `holder` is the clip that holds the box's own
-  // children (the symbol itself, or the hero box's inner clip).
-  void makeSymbol(const std::string& className);
+  // The symbol of the movie "ChooseMission"; `holderName` names the inner clip that holds
+  // the box's parts, "" for the symbol itself.
+  void makeSymbol(const std::string& className, const std::string& holderName = "");
   platform::DisplayObjectContainerPtr holder() const;
   platform::DisplayObjectPtr part(const std::string& name) const;
   // Lays the hit area over the symbol; its click runs onHit while the box is active.

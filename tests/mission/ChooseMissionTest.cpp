@@ -32,6 +32,28 @@ MissionType::TownMission townMission(int id, int position,
   return record;
 }
 
+Normal normal(int id, int status, const std::string& rank) {
+  Normal record;
+  record.id = id;
+  record.status = status;
+  record.rank = rank;
+  record.isPractice = status != 0;
+  return record;
+}
+
+Hero hero(int id, int status, int isFinished, int allBuyTimes = 0, int remainBuyTimes = 0,
+          int buyPrice = 0) {
+  Hero record;
+  record.id = id;
+  record.status = status;
+  record.isFinished = isFinished;
+  record.rank = isFinished ? "B" : "A";
+  record.allBuyTimes = allBuyTimes;
+  record.remainBuyTimes = remainBuyTimes;
+  record.buyPrice = buyPrice;
+  return record;
+}
+
 // The built "ChooseMission" movie over the view root: the boxes and the window made from it.
 class ChooseMissionTest : public shell::testing::WindowFixture {
  protected:
@@ -76,7 +98,7 @@ class ChooseMissionTest : public shell::testing::WindowFixture {
     std::vector<Normal> records;
     for (int i = 1; i <= count; ++i) {
       towns.push_back(townMission(i, i));
-      if (i <= open) records.push_back(Normal{.id = i, .status = 1, .rank = "B"});
+      if (i <= open) records.push_back(normal(i, 1, "B"));
     }
     window->setMainMissionList(towns);
     window->setOpenMainMission(records);
@@ -95,7 +117,7 @@ TEST_F(ChooseMissionTest, ANormalBoxShowsItsPositionInOneOrTwoDigits) {
   tap(nine->hitArea());
   EXPECT_TRUE(started.empty());  // not open: no clicks
 
-  const Normal open{.id = 1110, .status = 0, .rank = "A"};
+  const Normal open = normal(1110, 0, "A");
   const auto ten = mainBox(townMission(1110, 10), &open);
   EXPECT_EQ(frameLabel(inner(*ten, "_DoublerNum", "_Num1")), "N1");
   EXPECT_EQ(frameLabel(inner(*ten, "_DoublerNum", "_Num2")), "N0");
@@ -110,7 +132,9 @@ TEST_F(ChooseMissionTest, ANormalBoxShowsItsPositionInOneOrTwoDigits) {
 }
 
 TEST_F(ChooseMissionTest, AnIconBoxHidesItsNumberAndUsesTheSecondBack) {
-  const Normal open{.id = 1102, .status = 1, .rank = "C", .isBoss = 1, .iconUrl = "icon.png"};
+  Normal open = normal(1102, 1, "C");
+  open.isBoss = 1;
+  open.iconUrl = "icon.png";
   const auto box = mainBox(townMission(1102, 2), &open);
   EXPECT_EQ(frame(box->getChild("_MissionBack")), 2);
   EXPECT_FALSE(box->getChild("_Num")->visible());
@@ -121,7 +145,7 @@ TEST_F(ChooseMissionTest, AnIconBoxHidesItsNumberAndUsesTheSecondBack) {
 }
 
 TEST_F(ChooseMissionTest, TheSweepSwitchGivesAPassedMissionItsButtonAndAShorterHitArea) {
-  const Normal passed{.id = 1101, .status = 1, .rank = "A", .isPractice = true};
+  const Normal passed = normal(1101, 1, "A");
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on);
     swept.clear();
@@ -136,7 +160,7 @@ TEST_F(ChooseMissionTest, TheSweepSwitchGivesAPassedMissionItsButtonAndAShorterH
 }
 
 TEST_F(ChooseMissionTest, APaneOfAMissionWithoutItemsShowsTheCoinLineOnly) {
-  const Normal open{.id = 1101, .status = 0, .rank = "A"};
+  const Normal open = normal(1101, 0, "A");
   const auto plainBox = mainBox(townMission(1101, 1), &open);
   const auto text = [](const MissionBox& box) {
     return std::dynamic_pointer_cast<platform::TextField>(box.pane().getChild("_AwardItem"))
@@ -154,7 +178,7 @@ TEST_F(ChooseMissionTest, APaneOfAMissionWithoutItemsShowsTheCoinLineOnly) {
 
 TEST_F(ChooseMissionTest, AUsedUpHeroBoxIsGreyShowsRefreshAndIgnoresClicksOnItsBody) {
   std::vector<int> refreshed;
-  const auto hero = [&](const Hero& record) {
+  const auto heroBox = [&](const Hero& record) {
     auto box = std::make_unique<HeroMissionBox>();
     box->isAddBtn();
     box->setHeroMissionData(townMission(record.id, 1));
@@ -163,8 +187,7 @@ TEST_F(ChooseMissionTest, AUsedUpHeroBoxIsGreyShowsRefreshAndIgnoresClicksOnItsB
     box->setOpenData(record);
     return box;
   };
-  const auto usedUp = hero(Hero{.id = 1103, .status = 0, .isFinished = 0, .rank = "A",
-                                .allBuyTimes = 3, .remainBuyTimes = 1, .buyPrice = 30});
+  const auto usedUp = heroBox(hero(1103, 0, 0, 3, 1, 30));
   EXPECT_FALSE(usedUp->getChild("_HeroMissionBox")->filters().empty());
   EXPECT_TRUE(usedUp->getChild("_Refresh")->visible());
   EXPECT_FALSE(inner(*usedUp, "_HeroMissionBox", "_Rank")->visible());  // grade 0
@@ -174,7 +197,7 @@ TEST_F(ChooseMissionTest, AUsedUpHeroBoxIsGreyShowsRefreshAndIgnoresClicksOnItsB
   tap(usedUp->getChild("_Refresh"));
   EXPECT_EQ(refreshed, std::vector<int>{1103});
 
-  const auto ready = hero(Hero{.id = 1104, .status = 1, .isFinished = 1, .rank = "B"});
+  const auto ready = heroBox(hero(1104, 1, 1));
   EXPECT_TRUE(ready->getChild("_HeroMissionBox")->filters().empty());
   EXPECT_FALSE(ready->getChild("_Refresh")->visible());
   EXPECT_TRUE(inner(*ready, "_HeroMissionBox", "_Rank")->visible());
@@ -190,9 +213,9 @@ TEST_F(ChooseMissionTest, RefreshTextNamesThePriceOrThatNoneAreLeft) {
     field.setHtmlText(HeroMissionBox::refreshText(record));
     return field.text();
   };
-  EXPECT_EQ(text(Hero{.allBuyTimes = 3, .remainBuyTimes = 1, .buyPrice = 30}),
+  EXPECT_EQ(text(hero(1103, 0, 0, 3, 1, 30)),
             "当前副本刷新次数 2/3 次\n当前副本刷新需要 30 元宝");
-  EXPECT_EQ(text(Hero{.allBuyTimes = 3, .remainBuyTimes = 0}),
+  EXPECT_EQ(text(hero(1103, 0, 0, 3, 0)),
             "当前副本刷新次数 3/3 次\n副本刷新次数已经用完");
 }
 
@@ -263,7 +286,7 @@ TEST_F(ChooseMissionTest, TheHeroBarPagesTownsAndEachButtonRunsOncePerClick) {
   int resets = 0;
   window->setOnBtnReset([&resets] { ++resets; });
   window->setTownHeroMission({townMission(1103, 1)});
-  window->setOpenHeroMission({{Hero{.id = 1103, .status = 1}}, false});
+  window->setOpenHeroMission({{hero(1103, 1, 0)}, false});
   window->updateHeroTownList({{{"id", "2"}, {"name", "长安城"}}, {{"id", "3"}, {"name", "大梁城"}}});
   for (int i = 0; i < 3; ++i) window->setOpenMissionType(2);
   window->updateCurrHeroTownId(2);
