@@ -115,6 +115,7 @@ void HeroMissionBox::raise(const Callback& callback) const {
 void HeroMissionBox::clear() {
   m_onStart = nullptr;
   m_onRefresh = nullptr;
+  removeTipTarget(getChild("_Refresh"));
   clearBox();
 }
 

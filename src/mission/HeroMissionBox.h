@@ -23,8 +23,6 @@ class HeroMissionBox : public MissionBox {
   void setOnRefreshHeroMission(Callback callback) { m_onRefresh = std::move(callback); }
   void setOpenData(const Record& record);
   const Record* openData() const { return m_opened ? &m_record : nullptr; }
-  // Whether a click on the body starts the mission.
-  bool active() const { return m_opened && m_active; }
   void clear();
 
   // The rich text of a used-up mission's refreshes: what is used, and the price or that none
