@@ -14,6 +14,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
+#include "support/Tap.h"
 #include "ui/Image.h"
 
 namespace formation {
@@ -147,7 +148,20 @@ TEST_F(DeployWidgetsTest, SlotIconsReloadOnlyANewAddressAndEverySetPutsTheLightO
   EXPECT_EQ(slot.playerIcon().image()->x(), -20);
   EXPECT_EQ(slot.playerIcon().image()->y(), -37);
   slot.skillIcon().setIconUrl(PICTURE_A);
-  EXPECT_EQ(slot.skillIcon().image()->parent(), slot.skillIcon().getChild("_icon"));
+  EXPECT_EQ(slot.skillIcon().image()->parent()->parent(), slot.skillIcon().getChild("_icon"));
+  slot.clear();
+}
+
+TEST_F(DeployWidgetsTest, ATapOnAUsableSlotLandsOnItsIconAsOneTarget) {
+  DeployGrid slot;
+  slot.setLock(false);
+  slot.playerIcon().setIconUrl(PICTURE_A);
+  stage->addChild(slot.content());
+  const platform::EventDispatcher* target = nullptr;
+  slot.playerIcon().content()->addEventListener(
+      platform::MouseEvent::CLICK, [&](platform::Event& e) { target = e.target(); });
+  support::tapCentre(*stage, *slot.playerIcon().content());
+  EXPECT_EQ(target, slot.playerIcon().content().get()) << "its parts do not take the pointer";
   slot.clear();
 }
 
