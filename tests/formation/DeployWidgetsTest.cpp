@@ -160,7 +160,7 @@ TEST_F(DeployWidgetsTest, ATapOnAUsableSlotLandsOnItsIconAsOneTarget) {
   const platform::EventDispatcher* target = nullptr;
   slot.playerIcon().content()->addEventListener(
       platform::MouseEvent::CLICK, [&](platform::Event& e) { target = e.target(); });
-  support::tapCentre(*stage, *slot.playerIcon().content());
+  support::tapCentre(*stage, *slot.playerIcon().image());
   EXPECT_EQ(target, slot.playerIcon().content().get()) << "its parts do not take the pointer";
   slot.clear();
 }
