@@ -1,0 +1,7 @@
+#include "formation/PlayerIcon.h"
+
+namespace formation {
+
+PlayerIcon::PlayerIcon() : IconBase("PlayerGrid") { build(); }
+
+}  // namespace formation

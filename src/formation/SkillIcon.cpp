@@ -1,0 +1,26 @@
+#include "formation/SkillIcon.h"
+
+#include "formation/WidgetParts.h"
+#include "platform/display/Sprite.h"
+#include "ui/Image.h"
+
+namespace formation {
+
+SkillIcon::SkillIcon() : IconBase("SkillGrid") { build(); }
+
+void SkillIcon::configBaseUI() {
+  IconBase::configBaseUI();
+  _mcIcon = requirePart<platform::DisplayObjectContainer>(*this, "_icon");
+  _mcIcon->addChild(_Icon);
+}
+
+void SkillIcon::clear() {
+  IconBase::clear();
+  _mcIcon.reset();
+}
+
+void SkillIcon::replacePicture() {
+  holdPicture(*_Icon, _iconUrl.empty() ? nullptr : ui::Image::create(_iconUrl));
+}
+
+}  // namespace formation

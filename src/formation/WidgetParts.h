@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/mvc/window/BaseSpritePane.h"
+#include "core/utils/FilterUtils.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+#include "ui/Image.h"
+
+namespace formation {
+
+// The symbol part a widget cannot do without; a symbol that lacks it is a programming error.
+template <class T = platform::DisplayObject>
+std::shared_ptr<T> requirePart(const platform::DisplayObjectContainer& symbol,
+                               const std::string& name) {
+  auto part = std::dynamic_pointer_cast<T>(symbol.getChildByName(name));
+  if (!part) throw std::logic_error("symbol part " + name + " is missing");
+  return part;
+}
+
+template <class T = platform::DisplayObject>
+std::shared_ptr<T> requirePart(const core::BaseSpritePane& pane, const std::string& name) {
+  return requirePart<T>(*pane.Instance(), name);
+}
+
+// Greys an object with the shared locked look, or takes every filter off.
+inline void setGreyed(platform::DisplayObject& object, bool greyed) {
+  object.setFilters(greyed ? core::FilterUtils::grayFilterArr()
+                           : std::vector<platform::BitmapFilterPtr>{});
+}
+
+// The picture a holder shows: its first child, or none.
+inline platform::DisplayObjectPtr heldPicture(const platform::DisplayObjectContainer& holder) {
+  return holder.numChildren() > 0 ? holder.getChildAt(0) : nullptr;
+}
+
+// Removes the holder's first child, then adds the picture when there is one.
+inline void holdPicture(platform::DisplayObjectContainer& holder,
+                        const platform::DisplayObjectPtr& picture) {
+  if (const auto held = heldPicture(holder)) holder.removeChild(held);
+  if (picture) holder.addChild(picture);
+}
+
+// The held picture as an image, or none.
+inline std::shared_ptr<ui::Image> heldImage(const platform::DisplayObjectContainer& holder) {
+  return std::dynamic_pointer_cast<ui::Image>(heldPicture(holder));
+}
+
+}  // namespace formation
