@@ -189,6 +189,22 @@ TEST_F(MissionRewardTest, APassedMissionLeavesTheRewardLineEmptyAndAReopeningRol
   EXPECT_EQ(text(again->rewardText()), "声望+5");
 }
 
+TEST_F(MissionRewardTest, TheChestMovieComesWithTheWindowAndACloseEventLeavesLikeQuit) {
+  int levelUps = 0;
+  view->delayExecute(core::DelayType::LevelUp, [&levelUps] { ++levelUps; });
+  const auto window = open(120, 10);
+  EXPECT_TRUE(waitFor([this] { return view->hasResource(MissionChest::ASSET); }));
+  frames(3);
+  platform::Event close(platform::Event::CLOSE, true);
+  window->Instance()->dispatchEvent(close);
+  EXPECT_FALSE(view->missionReward()->inStage());
+  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(text(window->rewardText()), "");
+  const int shown = window->score()->Num();
+  frames(10);
+  EXPECT_EQ(window->score()->Num(), shown) << "the roll-up stopped";
+}
+
 TEST_F(MissionRewardTest, ChestWaitsClickableOnFrameSixteenAndOpensToFrameThirty) {
   loadRank();
   const auto layer = std::make_shared<platform::Sprite>();
