@@ -55,6 +55,7 @@ namespace mission {
 class ChooseMissionView;
 class DramaLevelTenView;
 class MissionMapView;
+class MissionRewardView;
 }
 namespace timedevent {
 class WorldBossMapView;
@@ -138,6 +139,7 @@ class View : public ViewBase {
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<mission::ChooseMissionView> chooseMission();
   std::shared_ptr<mission::DramaLevelTenView> dramaLevelTen();
+  std::shared_ptr<mission::MissionRewardView> missionReward();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();
