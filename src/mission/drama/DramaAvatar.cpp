@@ -6,6 +6,7 @@
 #include "core/utils/HtmlFormat.h"
 #include "mission/MapLang.h"
 #include "mission/drama/DramaMap.h"
+#include "mission/drama/DramaSteps.h"
 #include "platform/core/Event.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/text/HtmlEscape.h"
@@ -16,23 +17,6 @@ namespace mission {
 
 namespace {
 
-template <class T>
-void byTime(std::vector<T>& steps) {
-  std::stable_sort(steps.begin(), steps.end(),
-                   [](const T& a, const T& b) { return a.t1 < b.t1; });
-}
-
-template <class T, class Fn>
-void runDue(std::vector<T>& steps, int clock, Fn run) {
-  const auto end = std::find_if(steps.begin(), steps.end(),
-                                [clock](const T& step) { return step.t1 > clock; });
-  const std::vector<T> due(steps.begin(), end);
-  steps.erase(steps.begin(), end);
-  for (const T& step : due) run(step);
-}
-
-std::uint32_t colourOf(const char* hex) { return std::uint32_t(std::stoul(hex, nullptr, 16)); }
-
 // The frame cache keys the run strip under its own name.
 std::string stripOf(const std::string& action) {
   return action == DramaAvatar::WAR ? scene::MapStatic::RUN : action;
@@ -42,7 +26,7 @@ std::string stripOf(const std::string& action) {
 
 DramaAvatar::DramaAvatar(const Actor& actor, const User& user)
     : ts(actor.t1),
-      te(actor.t2 == 0 ? NEVER : actor.t2),
+      te(actor.t2 == 0 ? drama::NEVER : actor.t2),
       color(actor.player ? PLAYER_COLOR : MONSTER_COLOR),
       isUser(actor.name == USER) {
   setMouseEnabled(false);
@@ -52,7 +36,7 @@ DramaAvatar::DramaAvatar(const Actor& actor, const User& user)
   pName = isUser ? user.name : actor.name;
   setDirection(actor.player ? 1 : -1);
   body->setOName(core::HtmlFormat::format(platform::escapeHtml(pName), NAME_SIZE,
-                                          colourOf(color.c_str())));
+                                          drama::colourOf(color)));
   move(int(DramaMap::sceneX(actor.x)), int(DramaMap::sceneY(actor.y)));
   want(scene::MapStatic::STAND);
 }
@@ -67,14 +51,14 @@ void DramaAvatar::want(const std::string& strip) {
 void DramaAvatar::adddoXML(const Step& step) {
   if (step.type == MOVE) {
     m_walks.push_back({step.t1, DramaMap::sceneX(step.x), DramaMap::sceneY(step.y), step.speed});
-    byTime(m_walks);
+    drama::byTime(m_walks);
     want(scene::MapStatic::RUN);
   } else if (step.type == DIR) {
     m_turns.push_back({step.t1, step.value == "1" ? 1 : -1});
-    byTime(m_turns);
+    drama::byTime(m_turns);
   } else if (step.type == ACTION) {
     m_actions.push_back({step.t1, step.loop, step.value});
-    byTime(m_actions);
+    drama::byTime(m_actions);
     want(step.value);
   }
 }
@@ -107,21 +91,21 @@ void DramaAvatar::loadNext() {
 void DramaAvatar::show(const std::string& strip) { updateBodyUrl(stripOf(strip), isUser); }
 
 void DramaAvatar::updateTimeLine(int clock, int elapsed) {
-  runDue(m_walks, clock, [this](const Walk& walk) {
+  for (const Walk& walk : drama::takeDue(m_walks, clock)) {
     if (walk.speed == 0) {
       move(int(walk.x), int(walk.y));
-      return;
+      continue;
     }
     moveTo(walk.x, walk.y, walk.speed);
     m_exactX = x();
     m_exactY = y();
     show(scene::MapStatic::RUN);
-  });
-  runDue(m_turns, clock, [this](const Turn& turn) { setDirection(turn.direction); });
-  runDue(m_actions, clock, [this](const Act& act) {
+  }
+  for (const Turn& turn : drama::takeDue(m_turns, clock)) setDirection(turn.direction);
+  for (const Act& act : drama::takeDue(m_actions, clock)) {
     loop = act.loop;
     show(act.action);
-  });
+  }
   pass(elapsed);
 }
 

@@ -13,7 +13,6 @@ namespace mission {
 // clock (milliseconds). Every strip it will show is loaded before the drama starts.
 class DramaAvatar : public scene::FrameAvatar {
  public:
-  static constexpr int NEVER = 268435455;
   static constexpr int NAME_SIZE = 20;
   static constexpr const char* USER = "user";
   static constexpr const char* PLAYER_COLOR = "F1D077";

@@ -8,6 +8,7 @@
 #include "launcher/File.h"
 #include "mission/MapLang.h"
 #include "mission/drama/DramaAvatar.h"
+#include "mission/drama/DramaSteps.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/MovieClip.h"
@@ -27,22 +28,6 @@ constexpr int kBlurCap = 255;
 const std::shared_ptr<platform::BlurFilter>& blur() {
   static const auto filter = std::make_shared<platform::BlurFilter>(10, 4, 1);
   return filter;
-}
-
-template <class T>
-void byTime(std::vector<T>& steps) {
-  std::stable_sort(steps.begin(), steps.end(),
-                   [](const T& a, const T& b) { return a.t1 < b.t1; });
-}
-
-// Takes the steps due at the clock from the front of a list ordered by time.
-template <class T>
-std::vector<T> takeDue(std::vector<T>& steps, int clock) {
-  const auto end = std::find_if(steps.begin(), steps.end(),
-                                [clock](const T& step) { return step.t1 > clock; });
-  std::vector<T> due(steps.begin(), end);
-  steps.erase(steps.begin(), end);
-  return due;
 }
 
 }  // namespace
@@ -131,18 +116,18 @@ void DramaMap::addmoveXml(const Move& step) {
   move.x = sceneX(step.x);
   move.y = sceneY(step.y);
   m_moves.push_back(move);
-  byTime(m_moves);
+  drama::byTime(m_moves);
 }
 
 void DramaMap::addchangeXmlList(const std::vector<Change>& changes) {
   for (const Change& each : changes)
     m_changes.push_back({backdropUrl(each.url), sceneX(each.x), sceneY(each.y), each.t1});
-  byTime(m_changes);
+  drama::byTime(m_changes);
 }
 
 void DramaMap::updateTimeLine(int clock, int elapsed) {
-  for (const Change& change : takeDue(m_changes, clock)) startChange(change);
-  for (const Move& move : takeDue(m_moves, clock)) moveMap(move.x, move.y, move.speed, move.mohu);
+  for (const Change& change : drama::takeDue(m_changes, clock)) startChange(change);
+  for (const Move& move : drama::takeDue(m_moves, clock)) moveMap(move.x, move.y, move.speed, move.mohu);
   passTime(elapsed);
   // A copy: an actor's tick may reorder the layer.
   for (const auto& child : std::vector(_avatarLayer->children()))

@@ -3,6 +3,7 @@
 #include "launcher/File.h"
 #include "launcher/URI.h"
 #include "mission/MapLang.h"
+#include "mission/drama/DramaSteps.h"
 #include "platform/core/Event.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/MovieClip.h"
@@ -15,13 +16,14 @@ DramaMovie::DramaMovie(platform::Loop& loop, platform::VideoHolder::Opener opene
                        const Step& step)
     : ts(step.t1),
       te(step.t2),
-      tp(step.t3 == 0 ? NEVER : step.t3),
+      tp(step.t3 == 0 ? drama::NEVER : step.t3),
       top(step.top),
       hasSound(step.hasSound),
       m_loop(loop),
       m_opener(std::move(opener)),
       m_path(scene::AssetPath::join(
           scene::MapStatic::FolderDrama() + launcher::URI::MOVIE_DIR, step.sign)),
+      m_sign(step.sign),
       m_jobSuffix(step.addjob != 0 ? "_" + step.userSign : "") {
   setX(step.x);
   setY(step.y);
@@ -47,7 +49,7 @@ void DramaMovie::onLoaded() {
   m_loadComplete = true;
   if (m_file->hasDefinition(START_CLASS)) {
     m_main = std::dynamic_pointer_cast<platform::MovieClip>(m_file->getClassObject(START_CLASS));
-    tp = NEVER;
+    tp = drama::NEVER;
   } else if (m_file->hasDefinition(PAUSE_CLASS)) {
     m_main = std::dynamic_pointer_cast<platform::MovieClip>(m_file->getClassObject(PAUSE_CLASS));
   } else {
@@ -59,7 +61,10 @@ void DramaMovie::onLoaded() {
         platform::whileAlive(this, [](DramaMovie& self, platform::Event&) {
           if (self.onVideoEnd) self.onVideoEnd();
         }));
-    m_video->loadUrl(m_path + m_jobSuffix + launcher::URI::VIDEO_SUFFIX);
+    // The player's sign in the job suffix is checked like the movie's own sign.
+    m_video->loadUrl(scene::AssetPath::join(
+        scene::MapStatic::FolderDrama() + launcher::URI::MOVIE_DIR, m_sign + m_jobSuffix,
+        launcher::URI::VIDEO_SUFFIX));
   }
   if (m_main) {
     m_main->stop();
@@ -81,12 +86,12 @@ void DramaMovie::cancelPause() {
     return;
   }
   if (m_main) m_main->play();
-  tp = NEVER;
+  tp = drama::NEVER;
 }
 
 int DramaMovie::endVideo() {
   const int clock = tp + VIDEO_END_GAP;
-  tp = NEVER;
+  tp = drama::NEVER;
   return clock;
 }
 

@@ -17,7 +17,6 @@ namespace mission {
 // and goes on only when the video ends.
 class DramaMovie : public scene::AvatarBase {
  public:
-  static constexpr int NEVER = 268435455;
   static constexpr int PAUSE_BEFORE_END = 500;
   // The drama clock after a video's end lies this far past its pause point.
   static constexpr int VIDEO_END_GAP = 510;
@@ -69,6 +68,7 @@ class DramaMovie : public scene::AvatarBase {
   platform::Loop& m_loop;
   platform::VideoHolder::Opener m_opener;
   std::string m_path;
+  std::string m_sign;
   std::string m_jobSuffix;
   launcher::FilePtr m_file;
   platform::MovieClipPtr m_main;

@@ -1,8 +1,7 @@
 #include "mission/drama/DramaSay.h"
 
-#include <charconv>
-
 #include "launcher/URI.h"
+#include "mission/drama/DramaSteps.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -52,12 +51,6 @@ std::u32string firstUnits(const std::u32string& text, int units) {
 int piceTimeOf(const DramaSay::Step& step, int units) {
   if (units == 0) return 0;
   return int(0.5 + double(step.t2 - step.t1 - 100) / units);
-}
-
-std::uint32_t colourOf(const std::string& hex) {
-  std::uint32_t value = 0;
-  std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-  return value;
 }
 
 template <class T>
@@ -117,7 +110,7 @@ void DramaSay::addtoStage() {
   const auto clip = box(type);
   if (const auto wait = childOf<platform::DisplayObject>(clip, "MCWait")) wait->setVisible(false);
   if (const auto field = childOf<platform::TextField>(clip, "TFname")) {
-    field->setTextColor(colourOf(nameColor));
+    field->setTextColor(drama::colourOf(nameColor));
     field->setText(name);
   }
   if (const auto field = childOf<platform::TextField>(clip, "TFmsg")) field->setText("");

@@ -4,6 +4,7 @@
 
 #include "SceneFixture.h"
 #include "mission/drama/DramaAvatar.h"
+#include "mission/drama/DramaSteps.h"
 #include "scene/FramePool.h"
 #include "scene/MapStatic.h"
 
@@ -52,7 +53,7 @@ TEST_F(DramaAvatarTest, KindAndUserDecideColourFacingNameAndStart) {
   EXPECT_EQ(user->direction(), 1);
   EXPECT_EQ(user->x(), 232);
   EXPECT_EQ(user->y(), 225);
-  EXPECT_EQ(user->te, DramaAvatar::NEVER);
+  EXPECT_EQ(user->te, drama::NEVER);
   const auto monster = std::make_shared<DramaAvatar>(actor("狼王", false), DramaAvatar::User{});
   EXPECT_FALSE(monster->isUser);
   EXPECT_EQ(monster->color, DramaAvatar::MONSTER_COLOR);

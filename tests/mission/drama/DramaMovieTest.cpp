@@ -6,6 +6,7 @@
 #include "DramaFixture.h"
 #include "launcher/URI.h"
 #include "mission/drama/DramaMovie.h"
+#include "mission/drama/DramaSteps.h"
 #include "platform/display/MovieClip.h"
 #include "scene/MapStatic.h"
 #include "support/FakeVideoSource.h"
@@ -71,9 +72,9 @@ TEST_F(DramaMovieTest, TheClipKindFixesThePausePoint) {
     int t3;
     int tp;
   };
-  const Case cases[] = {{"start1", 1500, DramaMovie::NEVER},
+  const Case cases[] = {{"start1", 1500, drama::NEVER},
                         {"pause1", 1500, 1500},
-                        {"pause1", 0, DramaMovie::NEVER},
+                        {"pause1", 0, drama::NEVER},
                         {"video1", 0, 1500},
                         {"video1", 1800, 1500}};
   for (const Case& each : cases) {
@@ -99,7 +100,7 @@ TEST_F(DramaMovieTest, AClickReleasesAClipButNotAVideo) {
   clip->start();
   EXPECT_TRUE(clip->mainClip()->isPlaying());
   clip->cancelPause();
-  EXPECT_EQ(clip->tp, DramaMovie::NEVER);
+  EXPECT_EQ(clip->tp, drama::NEVER);
 
   const auto video = loaded(step("video1", 0, 2000, 0));
   video->cancelPause();
@@ -124,7 +125,20 @@ TEST_F(DramaMovieTest, AVideoEndsOnceAfterItsLastFrameAndTheDramaGoesOnPastThePa
   EXPECT_EQ(videoEndAt, started + 500);
   EXPECT_EQ(movie->tp, 2500);
   EXPECT_EQ(movie->endVideo(), 2500 + DramaMovie::VIDEO_END_GAP);
-  EXPECT_EQ(movie->tp, DramaMovie::NEVER);
+  EXPECT_EQ(movie->tp, drama::NEVER);
+}
+
+TEST_F(DramaMovieTest, APlayerSignThatLeavesTheFolderPlaysNoVideo) {
+  auto made = step("video1", 0, 2000, 0);
+  made.addjob = 1;
+  made.userSign = "/../../secret";
+  const auto movie = loaded(made);
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(paths[0], "");
+  answers[0](nullptr);
+  movie->start();
+  loop.advance(0);
+  EXPECT_EQ(videoEnds, 1) << "the drama goes on";
 }
 
 TEST_F(DramaMovieTest, AVideoThatCannotBeDecodedEndsAtOnce) {
