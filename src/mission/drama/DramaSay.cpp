@@ -122,7 +122,6 @@ void DramaSay::addtoStage() {
   DramaSay*& current = nowOf(type);
   if (current && current != this && current->m_holder->stage()) current->takeOff();
   current = this;
-  if (clip && clip->parent()) clip->parent()->addChild(m_holder);
 }
 
 void DramaSay::placeIcon(ui::Image& image) {

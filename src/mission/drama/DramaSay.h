@@ -49,6 +49,7 @@ class DramaSay {
   // The line shown last on that side, or null.
   static DramaSay* now(const std::string& type);
 
+  // Shows the line in its box; the player puts the box and holder() on the screen.
   void addtoStage();
   void updateTimeLine(int clock, int elapsed);
   void reposition();

@@ -155,6 +155,7 @@ TEST_F(DramaSayTest, ANewLineOnASideTakesThePreviousHeadIconOffAndClearDropsBoth
   DramaSay first(line(1, 0, 1000, "a"));
   DramaSay other(line(2, 0, 1000, "b", "monster_1"));
   DramaSay second(line(1, 1000, 2000, "c", "monster_1"));
+  for (const DramaSay* say : {&first, &other, &second}) layer->addChild(say->holder());
   first.addtoStage();
   other.addtoStage();
   EXPECT_EQ(DramaSay::now(DramaSay::LEFT), &first);
