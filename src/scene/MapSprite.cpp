@@ -220,18 +220,6 @@ void MapSprite::updateFrame(int elapsed, int tick, bool walkEnd) {
   updateFrame2(elapsed, tick, walkEnd);
 }
 
-void MapSprite::updateAvatarDepth() {
-  if (!MapStatic::upZ()) return;
-  MapStatic::upZ() = false;
-  std::vector<std::shared_ptr<AvatarBase>> figures;
-  for (const auto& child : _avatarLayer->children())
-    if (auto figure = std::dynamic_pointer_cast<AvatarBase>(child)) figures.push_back(figure);
-  std::stable_sort(figures.begin(), figures.end(),
-                   [](const auto& a, const auto& b) { return a->d() < b->d(); });
-  for (int i = 0; i < static_cast<int>(figures.size()); ++i)
-    if (_avatarLayer->getChildIndex(figures[i]) != i) _avatarLayer->setChildIndex(figures[i], i);
-}
-
 void MapSprite::addPlayer(const std::shared_ptr<character::PlayerInfo>& record) {
   if (const auto known = _playerList.find(record->id); known != _playerList.end()) {
     MapPlayerAvatar& figure = *known->second;

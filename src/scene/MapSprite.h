@@ -184,8 +184,6 @@ class MapSprite : public MapSpriteBase {
   virtual void updateFocusAvatar(const std::shared_ptr<AvatarBase>& figure);
   // Gives the family colour to a player's record: green for the own family, else grey.
   void colourFamily(character::PlayerInfo& record) const;
-  // Figures in ascending depth order when a sort is due; other children end up above them.
-  void updateAvatarDepth();
   void stopPlayer();
   // The client clock in milliseconds, and the loop that runs it.
   std::int64_t now() const;

@@ -1,6 +1,8 @@
 #include "scene/MapSpriteBase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "launcher/Config.h"
 #include "platform/display/Bitmap.h"
@@ -154,6 +156,18 @@ void MapSpriteBase::mapY(int value) {
   _mapY = v;
   for (const auto& each : {_bgLayer, _bgProLayer, _avatarLayer, _proLayer}) each->setY(-v);
   if (_lowOff != 0) _lowLayer->setY(std::trunc(v * FAR_LAG));
+}
+
+void MapSpriteBase::updateAvatarDepth() {
+  if (!MapStatic::upZ()) return;
+  MapStatic::upZ() = false;
+  std::vector<std::shared_ptr<AvatarBase>> figures;
+  for (const auto& child : _avatarLayer->children())
+    if (auto figure = std::dynamic_pointer_cast<AvatarBase>(child)) figures.push_back(figure);
+  std::stable_sort(figures.begin(), figures.end(),
+                   [](const auto& a, const auto& b) { return a->d() < b->d(); });
+  for (int i = 0; i < static_cast<int>(figures.size()); ++i)
+    if (_avatarLayer->getChildIndex(figures[i]) != i) _avatarLayer->setChildIndex(figures[i], i);
 }
 
 }  // namespace scene

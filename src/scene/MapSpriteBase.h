@@ -61,6 +61,9 @@ class MapSpriteBase : public platform::Sprite {
   // Releases and detaches a bitmap's pixels.
   static void release(const platform::BitmapPtr& bitmap);
 
+  // Figures in ascending depth order when a sort is due; other children end up above them.
+  void updateAvatarDepth();
+
   // Each does nothing given null.
   void bgBottomBMP(const platform::BitmapPtr& bitmap);
   void bgMiddleBMP(const platform::BitmapPtr& bitmap);
