@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "ConfigInput.h"
 #include "core/RunContext.h"
 #include "formation/DeployType.h"
 #include "launcher/Config.h"
-#include "platform/formats/Xml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kMaxInput = 64 * 1024;
-  if (size > kMaxInput) return 0;
-  platform::Xml document = platform::Xml::parse(data, size);
-  if (!document) return 0;
   core::RunContext run;
-  launcher::Config::GAME_CONFIG() = std::move(document);
+  if (!useAsGameConfig(data, size)) return 0;
   try {
     formation::DeployType::init();
   } catch (const std::runtime_error&) {

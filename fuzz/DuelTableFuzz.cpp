@@ -4,21 +4,17 @@
 #include <vector>
 
 #include "battle/MonsterType.h"
+#include "ConfigInput.h"
 #include "core/RunContext.h"
 #include "formation/DantTiaoType.h"
 #include "launcher/Config.h"
-#include "platform/formats/Xml.h"
 
 // An arbitrary document as the game configuration, its `DanTiaos` section through every
 // lookup of the wave table for the ids of its rows and a few fixed ones, each input in a fresh
 // run.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kMaxInput = 64 * 1024;
-  if (size > kMaxInput) return 0;
-  platform::Xml document = platform::Xml::parse(data, size);
-  if (!document) return 0;
   core::RunContext run;
-  launcher::Config::GAME_CONFIG() = std::move(document);
+  if (!useAsGameConfig(data, size)) return 0;
   battle::MonsterType::init();
   using formation::DantTiaoType;
   DantTiaoType::init();

@@ -8,6 +8,7 @@
 #include "formation/DanTiaoEnum.h"
 #include "formation/Mod_DanTiao.h"
 #include "platform/core/Loop.h"
+#include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 
@@ -18,16 +19,8 @@ using Bytes = support::FakeGameServer::Bytes;
 using core::CallResult;
 using core::DataUtils;
 
-class ModDanTiaoTest : public ::testing::Test {
+class ModDanTiaoTest : public support::ConnectedFixture {
  protected:
-  void SetUp() override {
-    data.registerTables();
-    data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
-  }
   // The server's reply; returns once the record's listeners ran.
   void push(const core::ActionRecord& record, const Bytes& body) {
     int ran = 0;
@@ -35,10 +28,6 @@ class ModDanTiaoTest : public ::testing::Test {
     server.send(support::replyFrame(record.protocol_res, body));
     ASSERT_TRUE(loop.runUntil([&] { return ran > 0; }, support::FakeGameServer::kWait));
   }
-
-  platform::Loop loop{platform::Loop::Clock::Manual};
-  support::FakeGameServer server;
-  core::Data data{loop};
 };
 
 TEST_F(ModDanTiaoTest, EveryOperationTravelsAsOne36ByteRequest) {
