@@ -162,6 +162,8 @@ class Battle : public platform::Sprite {
   platform::DisplayObjectPtr makeEffect(const std::string& sign) const;
   // Runs `fn` once when the effect announces its end with "finish".
   static void onFinish(const platform::DisplayObjectPtr& effect, Callback fn);
+  // The effect leaves the effect layer at its "finish".
+  void removeOnFinish(const platform::DisplayObjectPtr& effect);
   void checkResources(const Role& unit, const std::string& sign);
   bool playStuntMC(const std::string& sign, int stuntType, const RolePtr& actor,
                    const std::vector<RolePtr>& targets, const Callback& strike);

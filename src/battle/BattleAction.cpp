@@ -273,7 +273,7 @@ void Battle::hpDown(const RolePtr& unit, int value, int position, bool critical)
   const platform::SpritePtr content = number->content();
   if (!content) return;
   addEffect(content);
-  onFinish(content, guard([content](Battle& self) { self.removeEffect(content); }));
+  removeOnFinish(content);
   const platform::Point bar = unit->bloodTroughPosition();
   content->setX(unit->x() + (big ? -60 : bar.x) * m_myScaleX);
   content->setY(unit->y() + bar.y + (position - 2) * kNumberSpacing + (big ? 10 : 0));

@@ -88,6 +88,13 @@ void Battle::onFinish(const platform::DisplayObjectPtr& effect, Callback fn) {
   });
 }
 
+void Battle::removeOnFinish(const platform::DisplayObjectPtr& effect) {
+  // Weak: the effect keeps the listener that would keep it.
+  onFinish(effect, guard([weak = std::weak_ptr(effect)](Battle& self) {
+    if (const auto shown = weak.lock()) self.removeEffect(shown);
+  }));
+}
+
 void Battle::checkResources(const Role& unit, const std::string& sign) {
   if (m_owner) m_owner->confirm("没有 {" + unit.originStunt + ":" + sign + "} 资源！");
 }
@@ -108,9 +115,11 @@ bool Battle::playStuntMC(const std::string& sign, int stuntType, const RolePtr& 
   clip->setX(at.x);
   clip->setY(at.y);
   ++m_delayLimit;
-  onFinish(clip, guard([clip, actor, sign, report = done()](Battle& self) {
-    self.removeEffect(clip);
-    actor->commonStunt.erase(sign);
+  // Weak: the clip keeps this listener, and the actor keeps the clip among its effects.
+  onFinish(clip, guard([weakClip = std::weak_ptr(clip), weakActor = std::weak_ptr(actor), sign,
+                        report = done()](Battle& self) {
+    if (const auto shown = weakClip.lock()) self.removeEffect(shown);
+    if (const auto unit = weakActor.lock()) unit->commonStunt.erase(sign);
     report();
   }));
   if (stuntType != character::RoleStunt::HORIZONTAL && stuntType != character::RoleStunt::VERTICAL &&
@@ -140,19 +149,25 @@ void Battle::playStondalone(const std::string& sign, const RolePtr& unit, bool l
   }
   addEffect(effect);
   effect->setScaleX(direction);
-  const auto place = [this, effect, unit, sign] {
-    const platform::Point at = getRoleEffectPos(*unit, sign);
-    effect->setX(at.x);
-    effect->setY(at.y);
+  // Weak: the effect keeps its listeners, and the unit keeps the effect among its effects.
+  const std::weak_ptr<platform::DisplayObject> weakEffect = effect;
+  const std::weak_ptr<Role> weakUnit = unit;
+  const auto place = [this, weakEffect, weakUnit, sign] {
+    const auto shown = weakEffect.lock();
+    const auto owner = weakUnit.lock();
+    if (!shown || !owner) return;
+    const platform::Point at = getRoleEffectPos(*owner, sign);
+    shown->setX(at.x);
+    shown->setY(at.y);
   };
   place();
   Stunting record;
   record.sign = sign;
   record.effect = effect;
-  const std::weak_ptr<platform::DisplayObject> weakEffect = effect;
-  const Callback finished = guard([weakEffect, unit, loop, slot, sign](Battle& self) {
+  const Callback finished = guard([weakEffect, weakUnit, loop, slot, sign](Battle& self) {
     const auto shown = weakEffect.lock();
-    if (!shown) return;
+    const auto unit = weakUnit.lock();
+    if (!shown || !unit) return;
     if (!loop) {
       self.stopStondalone(unit, slot, sign);
     } else if (auto frames = std::dynamic_pointer_cast<BitmapFrameClip>(shown)) {
@@ -263,7 +278,7 @@ void Battle::textEffect(const Role& unit, const platform::ClassDefinitionPtr& ba
   const platform::Point bar = unit.bloodTroughPosition();
   clip->setX(unit.x() + bar.x + offset.x);
   clip->setY(unit.y() + bar.y + offset.y);
-  onFinish(clip, guard([clip](Battle& self) { self.removeEffect(clip); }));
+  removeOnFinish(clip);
 }
 
 void Battle::critical(const Role& unit) {
@@ -289,7 +304,7 @@ void Battle::backAttackEffect(const Role& unit) {
   const platform::Point bar = unit.bloodTroughPosition();
   clip->setX(unit.x() + bar.x * m_myScaleX);
   clip->setY(unit.y() + (bar.y + 20) * m_myScaleY);
-  onFinish(clip, guard([clip](Battle& self) { self.removeEffect(clip); }));
+  removeOnFinish(clip);
   clip->gotoAndPlay(2);
 }
 
