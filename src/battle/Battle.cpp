@@ -9,6 +9,7 @@
 #include "battle/MonsterType.h"
 #include "battle/WarResources.h"
 #include "battle/WarType.h"
+#include "battle/display/TakeOff.h"
 #include "battle/role/BossBanShouRen.h"
 #include "battle/role/BossHeiXueLong.h"
 #include "battle/role/Defense.h"
@@ -56,11 +57,6 @@ platform::TextField* textOf(platform::DisplayObjectContainer& panel, const char*
 
 void setTextOf(platform::DisplayObjectContainer& panel, const char* name, const std::string& text) {
   if (auto* field = textOf(panel, name)) field->setText(text);
-}
-
-void takeOff(const platform::DisplayObjectPtr& object) {
-  if (!object) return;
-  if (const auto parent = object->parent()) parent->removeChild(object);
 }
 
 }  // namespace
@@ -130,8 +126,8 @@ void Battle::init() {
 
 void Battle::deployLayer() {
   if (m_gridLayer) return;
-  m_gridLayer = std::dynamic_pointer_cast<platform::Sprite>(
-      WarResources::instance(WarResources::Stations()));
+  m_gridLayer =
+      std::dynamic_pointer_cast<platform::Sprite>(WarResources::instance(WarResources::Stations()));
   if (!m_gridLayer) throw std::runtime_error(std::string("Stations") + "不存在！");
   addChild(m_gridLayer);
   m_gridLayer->setVisible(false);
@@ -142,8 +138,8 @@ void Battle::deployLayer() {
   for (const Cell& cell : Grids()) {
     const std::string key = cellKey(cell);
     const auto marker = m_gridLayer->getChildByName("_G" + key);
-    const platform::Point local = marker ? platform::Point{marker->x(), marker->y()}
-                                         : platform::Point{};
+    const platform::Point local =
+        marker ? platform::Point{marker->x(), marker->y()} : platform::Point{};
     m_stations[key] = {m_gridLayer->x() + local.x * m_gridLayer->scaleX(),
                        m_gridLayer->y() + local.y * m_gridLayer->scaleY()};
   }
@@ -237,7 +233,8 @@ RolePtr Battle::makeUnit(const WarValues::Fighter& record, bool attacker) const 
     if (const auto it = sprites.find(sign); it != sprites.end())
       if (const auto* held = std::get_if<RoleBmdPtr>(&it->second)) descriptor = *held;
   }
-  return std::make_shared<Role>(m_loop, nullptr, 12, sign, descriptor, WarType::getSpeed(m_warType));
+  return std::make_shared<Role>(m_loop, nullptr, 12, sign, descriptor,
+                                WarType::getSpeed(m_warType));
 }
 
 std::string Battle::getRoleJobSign(const WarValues::Fighter& record) const {
@@ -257,7 +254,8 @@ void Battle::settleRoleTip(const RolePtr& unit) {
   for (const char* name : {"_Hp", "_Skill", "_Power"})
     if (auto* field = textOf(*panel, name)) field->setHeight(20);
   m_roleTips[unit] = panel;
-  if (m_owner && m_owner->tip() && unit->hotArea()) m_owner->tip()->addTarget(unit->hotArea(), panel);
+  if (m_owner && m_owner->tip() && unit->hotArea())
+    m_owner->tip()->addTarget(unit->hotArea(), panel);
   updateRoleTip(unit);
 }
 
@@ -266,7 +264,8 @@ void Battle::updateRoleTip(const RolePtr& unit) {
   if (found == m_roleTips.end()) return;
   platform::DisplayObjectContainer& panel = *found->second;
   const WarValues::Fighter* fighter = record(*unit);
-  setTextOf(panel, "_Name", unit->roleName() + " " + std::to_string(fighter ? fighter->level : 0) + "级");
+  setTextOf(panel, "_Name",
+            unit->roleName() + " " + std::to_string(fighter ? fighter->level : 0) + "级");
   setTextOf(panel, "_Skill", fighter ? fighter->skillName : "");
   if (auto* buff = textOf(panel, "_Buff")) {
     buff->setText(unit->buffTip);
@@ -426,7 +425,8 @@ void Battle::clear() {
           if (found == units->end()) continue;
           const RolePtr unit = found->second;
           unit->stop();
-          if (m_owner && m_owner->tip() && unit->hotArea()) m_owner->tip()->removeTarget(unit->hotArea());
+          if (m_owner && m_owner->tip() && unit->hotArea())
+            m_owner->tip()->removeTarget(unit->hotArea());
           m_roleTips.erase(unit);
           unit->clear();
         }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "battle/WarResources.h"
+#include "battle/display/TakeOff.h"
 #include "core/CustomObject.h"
 #include "core/RunContext.h"
 #include "platform/core/Loop.h"
@@ -53,11 +54,6 @@ constexpr DescriptorAction kDescriptorActions[] = {
 
 std::string field(const WarValues::Buff& buff, const char* name) {
   return core::CustomObject::field(buff, name);
-}
-
-void takeOff(const platform::DisplayObjectPtr& object) {
-  if (!object) return;
-  if (const auto parent = object->parent()) parent->removeChild(object);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/display/BitmapFrameClip.h"
+#include "battle/display/TakeOff.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 
@@ -13,10 +14,6 @@ namespace {
 void detach(const platform::DisplayObjectPtr& effect, platform::ListenerId& id) {
   if (id != 0) effect->removeEventListener(id);
   id = 0;
-}
-
-void takeOff(const platform::DisplayObjectPtr& effect) {
-  if (const auto parent = effect->parent()) parent->removeChild(effect);
 }
 
 }  // namespace
