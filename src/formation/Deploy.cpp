@@ -413,7 +413,8 @@ void Deploy::updatePlayerList(const std::vector<DeployData::TeamEntry>& units) {
 
 void Deploy::updateSkillList(const std::vector<DeployData::SkillEntry>& skills) {
   while (m_skills.size() > skills.size()) {
-    m_skillLayer->removeChild(m_skills.back().icon->content());
+    const auto icon = m_skills.back().icon->content();
+    if (icon->parent()) icon->parent()->removeChild(icon);
     m_skills.back().icon->clear();
     m_skills.pop_back();
   }

@@ -16,13 +16,17 @@ namespace formation::test {
 
 // Five formations over the slots 0, 4, 8, 2, 6. Formation 1 unlocks them at levels 0, 0, 10,
 // 20, 30 and has level rows 1 to 3; the others unlock at 0, 0, 1, 2, 3 and have rows 1 to 3.
-inline void loadDeployConfig() {
+// The skills cost reputation and coins; `extra` adds further sections.
+inline void loadDeployConfig(const std::string& extra = "") {
   std::string config = R"(<Config>
   <AttrDatas><AttrData id="5" desc="速度"/><AttrData id="7" desc="闪避"/></AttrDatas>
   <skills>
-    <skill id="2001" name="火球术" desc="火焰伤害" icon="skill_2001" probability="15"/>
-    <skill id="2002" name="火球术" desc="更多火焰伤害" icon="skill_2001" probability="18"/>
-    <skill id="3001" name="冰锥术" desc="冰冻伤害" icon="skill_3001" probability="20"/>
+    <skill id="2001" name="火球术" desc="火焰伤害" icon="skill_2001" probability="15"
+      shengwang="100" money="500"/>
+    <skill id="2002" name="火球术" desc="更多火焰伤害" icon="skill_2001" probability="18"
+      shengwang="200" money="900"/>
+    <skill id="3001" name="冰锥术" desc="冰冻伤害" icon="skill_3001" probability="20"
+      shengwang="100" money="500"/>
   </skills>
   <buffs/>
   <Matrixs>
@@ -45,7 +49,7 @@ inline void loadDeployConfig() {
       <MatrixLevel level="3" des="三级" time="0,0,45"><MatrixAttr attrId4="5"/></MatrixLevel>)";
     config += "</ML" + std::to_string(id) + ">";
   }
-  config += "</Config>";
+  config += extra + "</Config>";
   launcher::Config::GAME_CONFIG() = platform::Xml::parse(config);
   DeployType::init();
   character::RoleStunt::init();
