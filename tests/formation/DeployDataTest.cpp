@@ -16,9 +16,9 @@ namespace formation {
 namespace {
 
 using test::Body;
-constexpr const char* kSelf = "00000000000000a1";
-constexpr const char* kPet = "00000000000000b2";
-constexpr const char* kPet2 = "00000000000000c3";
+using test::kPet;
+using test::kPet2;
+using test::kSelf;
 
 class DeployDataTest : public ::testing::Test {
  protected:

@@ -14,6 +14,11 @@
 
 namespace formation::test {
 
+// The main role's and two pets' GUIDs.
+inline constexpr const char* kSelf = "00000000000000a1";
+inline constexpr const char* kPet = "00000000000000b2";
+inline constexpr const char* kPet2 = "00000000000000c3";
+
 // Five formations over the slots 0, 4, 8, 2, 6. Formation 1 unlocks them at levels 0, 0, 10,
 // 20, 30 and has level rows 1 to 3; the others unlock at 0, 0, 1, 2, 3 and have rows 1 to 3.
 // The skills cost reputation and coins; `extra` adds further sections.

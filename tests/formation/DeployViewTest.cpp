@@ -20,6 +20,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "shell/paging/PageContainer.h"
+#include "shell/tip/Tip.h"
 #include "support/ReplyFrame.h"
 #include "ui/Image.h"
 #include "ui/TxtComponent.h"
@@ -28,9 +29,9 @@ namespace formation {
 namespace {
 
 using test::Body;
-constexpr const char* kSelf = "00000000000000a1";
-constexpr const char* kPet = "00000000000000b2";
-constexpr const char* kPet2 = "00000000000000c3";
+using test::kPet;
+using test::kPet2;
+using test::kSelf;
 constexpr const char* kInvalid = "ffffffffffffffff";
 constexpr const char* kSameLook = "deploy/fox.png";
 // The active and shown formation, at a level that opens all its five slots 0, 4, 8, 2, 6.
@@ -370,6 +371,17 @@ TEST_F(DeployViewTest, ASkillWhoseGlyphIsAtLevelTenIsNotUpgraded) {
   EXPECT_EQ(alertText(), "(no box)");
   EXPECT_TRUE(tips.empty());
   EXPECT_TRUE(sentRequests().empty());
+}
+
+TEST_F(DeployViewTest, APressedSkillShowsItsTipLaterAndOneNotLearnedIsNotDragged) {
+  open();
+  window()->setCurrTab(Deploy::SKILL_DEPLOY);
+  drag(window()->skillIcon(1).content(), skillOf(8));
+  EXPECT_TRUE(sentRequests().empty());
+  EXPECT_FALSE(window()->grid(8).skillIcon().shining());
+  EXPECT_FALSE(shell::Tip::getInstance().hasOpened());
+  loop.advance(Deploy::SKILL_TIP_DELAY_MS);
+  EXPECT_TRUE(waitFor([] { return shell::Tip::getInstance().hasOpened(); }));
 }
 
 TEST_F(DeployViewTest, OfThirteenUnitsTheThirteenthNeverShows) {

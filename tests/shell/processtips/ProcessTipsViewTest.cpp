@@ -318,10 +318,8 @@ TEST_F(ProcessTipsViewTest, TheActionLinkClosesThePromptAndLeadsToItsWindow) {
       {Kind::NewTechnology, "新的奇术", [&] { return view->qishu()->inStage(); }},
       {Kind::NewGift, "等级礼包", [&] { return waitFor([&] { return view->pack()->inStage(); }); }},
       {Kind::NewSkill, "新的技能",
-       [&] {
-         const auto deploy = view->deploy();
-         return deploy->inStage() && deploy->skillTabShown() && !deploy->defautShowSkillTab;
-       }},
+       // No formation is known yet: the window refuses, keeping the skill tab for later.
+       [&] { return !view->deploy()->inStage() && view->deploy()->defautShowSkillTab; }},
       {Kind::NewPet, "新的宠物",
        [&] { return view->townMap()->npcTarget() == std::optional<int>(101); }},
   };
