@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/mvc/window/SubView.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 
 namespace mission {
@@ -20,6 +21,10 @@ class DramView : public core::SubView {
  public:
   // Receives the drama's go-to-battle flag.
   using EndAction = std::function<void(bool toWar)>;
+  // How long the last picture of a drama that leads into a battle stays.
+  static constexpr int WAR_HOLD_MS = 1000;
+  static constexpr double COVER_WIDTH = 1250;
+  static constexpr double COVER_HEIGHT = 650;
 
   DramView();
   ~DramView() override;
@@ -43,10 +48,27 @@ class DramView : public core::SubView {
   // The video id of the drama played last.
   int id() const { return m_id; }
   const platform::SpritePtr& holder() const { return m_holder; }
+  // The drama prepared under that id in that cache, or null.
+  std::shared_ptr<IDrama> cached(int videoId, bool isQuest = false) const;
 
  private:
+  using Cache = std::map<int, std::shared_ptr<IDrama>>;
+
+  Cache& cache(bool isQuest) { return isQuest ? m_questCache : m_cache; }
+  void dramaProgress(const std::string& text, bool hideLoading);
+  void dramaEnd();
+  void empty();
+  void clearCache(Cache& dramas);
+
   int m_id = 0;
+  int m_plays = 0;
+  bool m_isQuest = false;
+  bool m_isSee = false;
+  EndAction m_onEnd;
+  Cache m_cache;
+  Cache m_questCache;
   platform::SpritePtr m_holder;
+  platform::ListenerScope m_delays;
 };
 
 }  // namespace mission

@@ -244,6 +244,14 @@ platform::VideoHolder::Opener& DramaManage::videoOpener() {
   return opener;
 }
 
+MCMSG* DramaManage::messageBox() { return shared().msg.get(); }
+
+void DramaManage::dropShared() {
+  shared() = Shared{};
+  DramaSay::setBoxes(nullptr, nullptr, nullptr);
+  SoundObj::reset();
+}
+
 platform::DisplayObjectContainerPtr DramaManage::content() const {
   return std::const_pointer_cast<DramaManage>(
       std::static_pointer_cast<const DramaManage>(shared_from_this()));
@@ -349,10 +357,8 @@ void DramaManage::loadDramaFile() {
   }
   for (const auto& [name, actor] : m_avatars) {
     if (actor->loadComplete) continue;
-    if (actor->strips().empty() || !actor->loadComplete) {
-      actor->startLoad(again, onProgress);
-      return;
-    }
+    if (m_avatarsLoading.insert(actor.get()).second) actor->startLoad(again, onProgress);
+    return;
   }
   for (std::size_t i = 0; i < m_movies.size(); ++i) {
     if (m_movies[i]->loadComplete()) continue;

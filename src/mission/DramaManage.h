@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class DramaAvatar;
 class DramaMap;
 class DramaMovie;
 class DramaSay;
+class MCMSG;
 class SoundObj;
 
 // The drama player, handed out by the scene-object factory: reads a drama script, loads
@@ -62,6 +64,10 @@ class DramaManage : public platform::Sprite, public IDrama {
   // Turns a video path into frames for the video holders of drama movies; by default reads
   // the file through the resource cache and decodes it.
   static platform::VideoHolder::Opener& videoOpener();
+  // The shared message box; null until the shared drama movie has loaded.
+  static MCMSG* messageBox();
+  // Forgets the shared drama movie, its clips and the sound queue, for a run that ends.
+  static void dropShared();
 
   platform::DisplayObjectContainerPtr content() const override;
   bool toWar() const override { return m_toWar; }
@@ -139,6 +145,7 @@ class DramaManage : public platform::Sprite, public IDrama {
   bool m_loaded = false;
   // What the loading chain has started.
   bool m_mapLoading = false;
+  std::set<const DramaAvatar*> m_avatarsLoading;
   std::size_t m_moviesLoading = 0;
   int m_soundLevel = -1;
   std::int64_t m_keysAfter = 0;

@@ -43,6 +43,11 @@ void SoundObj::dropWaiting() {
   queue().waiting.clear();
 }
 
+void SoundObj::reset() {
+  dropWaiting();
+  queue().loading.reset();
+}
+
 bool SoundObj::pending() { return queue().loading || !queue().waiting.empty(); }
 
 void SoundObj::loadNext() {

@@ -23,6 +23,8 @@ class SoundObj {
   static void enqueue(const std::shared_ptr<SoundObj>& sound, std::function<void()> onDone);
   // Drops the sounds still waiting; the one being loaded goes on.
   static void dropWaiting();
+  // Empties the queue, the sound being loaded included.
+  static void reset();
   // A sound waits in the queue or is loading.
   static bool pending();
 
