@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "battle/display/TakeOff.h"
+#include "core/RunContext.h"
 #include "launcher/File.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/SoundManager.h"
@@ -61,10 +63,15 @@ struct Shared {
   std::vector<Waiting> waiting;
 };
 
-Shared& shared() {
-  static Shared value;
-  return value;
-}
+// The player identity of the drama prepared last.
+struct Identity {
+  std::string sign;
+  std::string signSuffix;
+  std::string name;
+};
+
+Shared& shared() { return core::RunContext::current().get<Shared>(); }
+Identity& identity() { return core::RunContext::current().get<Identity>(); }
 
 platform::Stage* dramaStage() { return scene::MapStatic::mapStage(); }
 
@@ -156,10 +163,7 @@ std::string choice(std::string_view inside, const std::string& sign) {
   return index < parts.size() ? std::string(parts[index]) : std::string();
 }
 
-void takeOff(const platform::DisplayObjectPtr& object) {
-  if (object)
-    if (const auto parent = object->parent()) parent->removeChild(object);
-}
+using battle::takeOff;
 
 }  // namespace
 
@@ -190,20 +194,11 @@ DramaManage::~DramaManage() {
   std::erase_if(shared().waiting, [this](const auto& waiting) { return waiting.owner == this; });
 }
 
-std::string& DramaManage::userSign() {
-  static std::string value;
-  return value;
-}
+std::string& DramaManage::userSign() { return identity().sign; }
 
-std::string& DramaManage::userSignSuffix() {
-  static std::string value;
-  return value;
-}
+std::string& DramaManage::userSignSuffix() { return identity().signSuffix; }
 
-std::string& DramaManage::userName() {
-  static std::string value;
-  return value;
-}
+std::string& DramaManage::userName() { return identity().name; }
 
 std::string DramaManage::regMsg(const std::string& text) {
   std::string out;
@@ -228,8 +223,8 @@ std::string DramaManage::regMsg(const std::string& text) {
 }
 
 platform::VideoHolder::Opener& DramaManage::videoOpener() {
-  static platform::VideoHolder::Opener opener =
-      [](const std::string& path, std::function<void(platform::VideoSourcePtr)> done) {
+  struct Video {
+    platform::VideoHolder::Opener opener = [](const std::string& path, std::function<void(platform::VideoSourcePtr)> done) {
         auto shared = std::make_shared<std::function<void(platform::VideoSourcePtr)>>(
             std::move(done));
         launcher::NativeOperator::getResourceBuffer(
@@ -240,17 +235,12 @@ platform::VideoHolder::Opener& DramaManage::videoOpener() {
                   std::vector<std::uint8_t>(bytes.data(), bytes.data() + bytes.length()), error));
             },
             {}, [shared](const std::string&) { (*shared)(nullptr); });
-      };
-  return opener;
+    };
+  };
+  return core::RunContext::current().get<Video>().opener;
 }
 
 MCMSG* DramaManage::messageBox() { return shared().msg.get(); }
-
-void DramaManage::dropShared() {
-  shared() = Shared{};
-  DramaSay::setBoxes(nullptr, nullptr, nullptr);
-  SoundObj::reset();
-}
 
 platform::DisplayObjectContainerPtr DramaManage::content() const {
   return std::const_pointer_cast<DramaManage>(

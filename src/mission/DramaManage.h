@@ -55,7 +55,7 @@ class DramaManage : public platform::Sprite, public IDrama {
   DramaManage();
   ~DramaManage() override;
 
-  // The player identity of the drama prepared last, shared by all dramas.
+  // The player identity of the drama prepared last, shared by all dramas of the run.
   static std::string& userSign();
   static std::string& userSignSuffix();
   static std::string& userName();
@@ -66,8 +66,6 @@ class DramaManage : public platform::Sprite, public IDrama {
   static platform::VideoHolder::Opener& videoOpener();
   // The shared message box; null until the shared drama movie has loaded.
   static MCMSG* messageBox();
-  // Forgets the shared drama movie, its clips and the sound queue, for a run that ends.
-  static void dropShared();
 
   platform::DisplayObjectContainerPtr content() const override;
   bool toWar() const override { return m_toWar; }

@@ -13,6 +13,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/sound/AudioDevice.h"
 #include "scene/FramePool.h"
 #include "scene/MapStatic.h"
 #include "scene/SceneClasses.h"
@@ -27,6 +28,8 @@ class DramaPlayFixture : public scene::testing::SceneFixture {
  protected:
   static constexpr const char* kSign = "RenLeiNan";
   static constexpr const char* kName = "小明";
+
+  static void SetUpTestSuite() { platform::AudioDevice::setHeadless(true); }
 
   DramaPlayFixture() {
     namespace fs = std::filesystem;
@@ -44,8 +47,6 @@ class DramaPlayFixture : public scene::testing::SceneFixture {
   }
   ~DramaPlayFixture() override {
     dramas.clear();
-    DramaManage::dropShared();
-    DramaManage::videoOpener() = savedOpener;
     scene::FramePool::destroyTempCache();
     scene::MapStatic::mapStage() = nullptr;
   }
@@ -86,7 +87,6 @@ class DramaPlayFixture : public scene::testing::SceneFixture {
   }
 
   std::vector<std::shared_ptr<DramaManage>> dramas;
-  platform::VideoHolder::Opener savedOpener = DramaManage::videoOpener();
   int ends = 0;
   bool hidden = false;
   std::vector<std::string> texts;

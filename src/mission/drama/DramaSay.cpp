@@ -1,5 +1,6 @@
 #include "mission/drama/DramaSay.h"
 
+#include "core/RunContext.h"
 #include "launcher/URI.h"
 #include "mission/drama/DramaSteps.h"
 #include "platform/display/MovieClip.h"
@@ -25,10 +26,7 @@ struct Shared {
   DramaSay* nowR = nullptr;
 };
 
-Shared& shared() {
-  static Shared state;
-  return state;
-}
+Shared& shared() { return core::RunContext::current().get<Shared>(); }
 
 DramaSay*& nowOf(const std::string& type) {
   return type == DramaSay::LEFT ? shared().nowL : shared().nowR;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/RunContext.h"
 #include "launcher/NativeOperator.h"
 #include "launcher/SoundManager.h"
 #include "platform/core/ByteArray.h"
@@ -19,10 +20,7 @@ struct Queue {
   std::shared_ptr<SoundObj> loading;
 };
 
-Queue& queue() {
-  static Queue value;
-  return value;
-}
+Queue& queue() { return core::RunContext::current().get<Queue>(); }
 
 }  // namespace
 
@@ -41,11 +39,6 @@ void SoundObj::enqueue(const std::shared_ptr<SoundObj>& sound, std::function<voi
 void SoundObj::dropWaiting() {
   for (const auto& sound : queue().waiting) sound->m_onDone = nullptr;
   queue().waiting.clear();
-}
-
-void SoundObj::reset() {
-  dropWaiting();
-  queue().loading.reset();
 }
 
 bool SoundObj::pending() { return queue().loading || !queue().waiting.empty(); }

@@ -10,7 +10,7 @@ namespace mission {
 
 // One sound of a drama: a file of the sound folder played from t1 to t2 (milliseconds of the
 // drama clock), type 1 as the background music, any other as a game sound. Sounds load one
-// at a time through a queue shared by all dramas, in the order they joined it.
+// at a time through a queue shared by all dramas of the run, in the order they joined it.
 class SoundObj {
  public:
   // The end of a sound whose script gives none.
@@ -23,8 +23,6 @@ class SoundObj {
   static void enqueue(const std::shared_ptr<SoundObj>& sound, std::function<void()> onDone);
   // Drops the sounds still waiting; the one being loaded goes on.
   static void dropWaiting();
-  // Empties the queue, the sound being loaded included.
-  static void reset();
   // A sound waits in the queue or is loading.
   static bool pending();
 
