@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DramaPlayFixture.h"
+#include "launcher/SoundManager.h"
 #include "mission/drama/DramaAvatar.h"
 #include "mission/drama/DramaMap.h"
 #include "mission/drama/DramaMovie.h"
@@ -149,7 +150,8 @@ TEST_F(DramaManageTest, ActorsAndSoundsKeepTheirTimes) {
   script("times.xml", drama(R"(<end time="100000"/>)", R"(
     <role name="早" sign="NpcCunZhang" t1="100" t2="300"/>
     <role name="空" sign="NpcCunZhang" t1="500" t2="400"/>
-    <sound url="drama_hit.wav" type="2" t1="100"/>)"));
+    <sound url="drama_hit.wav" type="2" t1="100"/>
+    <sound url="drama_bg.wav" type="1" t1="100" t2="300"/>)"));
   const auto drama = prepared("times.xml");
   play(drama);
   ticks(5);
@@ -158,7 +160,9 @@ TEST_F(DramaManageTest, ActorsAndSoundsKeepTheirTimes) {
   ticks(1);
   EXPECT_TRUE(drama->avatars().at("早")->parent());
   EXPECT_TRUE(drama->sounds()[0]->started);
+  EXPECT_EQ(launcher::SoundManager::currentTrack(), "assets/map/sound/drama_bg.wav");
   ticks(10);
+  EXPECT_EQ(launcher::SoundManager::currentTrack(), "") << "the music stops after its end";
   EXPECT_FALSE(drama->avatars().at("早")->parent());
   ticks(20);
   EXPECT_FALSE(drama->avatars().at("空")->parent()) << "a start after a nonzero end never shows";
@@ -186,6 +190,19 @@ TEST_F(DramaManageTest, AClickCompletesTheTypingLineAndSpaceReleasesItButNotTwic
   ticks(1);
   EXPECT_EQ(drama->clock(), 1970);
   ASSERT_TRUE(tickUntil([&] { return drama->sayLayer()->numChildren() <= 1; }, 10));
+}
+
+TEST_F(DramaManageTest, AClickWhileAnActorWalksDoesNotCompleteTheTypingLine) {
+  script("walk.xml", drama(R"(<end time="100000"/>)", R"(
+    <data type="moveAvatar" name="user" t1="100" x="2000" y="300" speed="50"/>
+    <data type="Say" name="user" msg="一二三四五六七八九十" t1="200" t2="2000"/>)"));
+  const auto drama = prepared("walk.xml");
+  play(drama);
+  ticks(20);
+  ASSERT_TRUE(drama->avatars().at(DramaAvatar::USER)->inMove());
+  click();
+  EXPECT_EQ(drama->clock(), 400);
+  EXPECT_FALSE(drama->paused());
 }
 
 TEST_F(DramaManageTest, SpacePressesUnder100msApartCountOnce) {
