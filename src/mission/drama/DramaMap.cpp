@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/RunContext.h"
 #include "core/mvc/window/View.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"
@@ -55,7 +56,11 @@ DramaMap::~DramaMap() {
 double DramaMap::blurX() { return blur()->blurX; }
 
 const platform::MovieClipPtr& DramaMap::changeClip() {
-  static platform::MovieClipPtr clip;
+  // Made from the run's library, so it lasts for the run.
+  struct Change {
+    platform::MovieClipPtr clip;
+  };
+  platform::MovieClipPtr& clip = core::RunContext::current().get<Change>().clip;
   if (!clip && core::View::getInstance().hasAssets("Map")) {
     clip = std::dynamic_pointer_cast<platform::MovieClip>(
         core::View::getInstance().getAssetsObject("Map", CHANGE_CLASS));

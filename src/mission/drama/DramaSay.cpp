@@ -1,5 +1,6 @@
 #include "mission/drama/DramaSay.h"
 
+#include "core/RunContext.h"
 #include "launcher/URI.h"
 #include "mission/drama/DramaSteps.h"
 #include "platform/display/MovieClip.h"
@@ -18,14 +19,14 @@ struct Shared {
   platform::Stage* stage = nullptr;
   platform::SpritePtr left;
   platform::SpritePtr right;
+  // Each box's first child when the boxes were set; the player lays it under the box.
+  platform::DisplayObjectPtr leftBack;
+  platform::DisplayObjectPtr rightBack;
   DramaSay* nowL = nullptr;
   DramaSay* nowR = nullptr;
 };
 
-Shared& shared() {
-  static Shared state;
-  return state;
-}
+Shared& shared() { return core::RunContext::current().get<Shared>(); }
 
 DramaSay*& nowOf(const std::string& type) {
   return type == DramaSay::LEFT ? shared().nowL : shared().nowR;
@@ -89,6 +90,11 @@ DramaSay::~DramaSay() {
 void DramaSay::setBoxes(platform::Stage* stage, platform::SpritePtr left,
                         platform::SpritePtr right) {
   shared().stage = stage;
+  const auto first = [](const platform::SpritePtr& box) {
+    return box && box->numChildren() > 0 ? box->getChildAt(0) : nullptr;
+  };
+  shared().leftBack = first(left);
+  shared().rightBack = first(right);
   shared().left = std::move(left);
   shared().right = std::move(right);
 }
@@ -98,8 +104,7 @@ platform::SpritePtr DramaSay::box(const std::string& type) {
 }
 
 platform::DisplayObjectPtr DramaSay::background(const std::string& type) {
-  const auto clip = box(type);
-  return clip && clip->numChildren() > 0 ? clip->getChildAt(0) : nullptr;
+  return type == LEFT ? shared().leftBack : shared().rightBack;
 }
 
 DramaSay* DramaSay::now(const std::string& type) { return nowOf(type); }

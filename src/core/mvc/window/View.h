@@ -54,6 +54,7 @@ class QuestPhoneView;
 namespace mission {
 class ChooseMissionView;
 class DramaLevelTenView;
+class DramView;
 class MissionMapView;
 class MissionRewardView;
 }
@@ -139,6 +140,7 @@ class View : public ViewBase {
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<mission::ChooseMissionView> chooseMission();
   std::shared_ptr<mission::DramaLevelTenView> dramaLevelTen();
+  std::shared_ptr<mission::DramView> drama();
   std::shared_ptr<mission::MissionRewardView> missionReward();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
