@@ -39,8 +39,6 @@ class DramaManage : public platform::Sprite, public IDrama {
  public:
   // Curtain overhang past the stage width, in pixels.
   static constexpr int HEI_MU_TX = 80;
-  // A markup group: "(" up to the next ")" on the same line, at least one character inside.
-  static constexpr const char* reg = R"(\(([^)\n]+)\))";
   static constexpr int TICK_MS = 20;
   // The most a tick moves the clock on.
   static constexpr int MAX_STEP = 50;
