@@ -371,12 +371,13 @@ void RoleDetailInfoView::openGrid(int index) {
   const int bought = index - owned;
   if (bought <= 0) return;
   const int price = openGridPrice(index, owned);
+  // The ingots are checked before the question, so a Yes is never refused.
+  if (!_view->ingotEnough(price)) return;
   _view->alert()->showYesNoMsg(
       Lang::sprintf(character::PetDataLang::ConfirmOpenGrid(), price, bought),
       shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-      [this, index, price](unsigned button) {
-        if (!yes(button) || !_view->ingotEnough(price)) return;
-        _data->call(Mod_Player::OpenBox, {}, {PET_BOX_KIND, index - 1});
+      [this, index](unsigned button) {
+        if (yes(button)) _data->call(Mod_Player::OpenBox, {}, {PET_BOX_KIND, index - 1});
       });
 }
 

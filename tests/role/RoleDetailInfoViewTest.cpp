@@ -135,10 +135,10 @@ TEST_F(RoleDetailInfoViewTest, BuyingSlotsAsksThePriceAndSendsOpenBoxForTheLastO
   EXPECT_EQ(takeSent(7 + 8), request(212, body));
 }
 
-TEST_F(RoleDetailInfoViewTest, TooFewIngotsForSlotsSendNothing) {
-  ctrl.playerCtrl()->ownData->roleInfo.gold = 100;
+TEST_F(RoleDetailInfoViewTest, TooFewIngotsForSlotsAskNothingAndSendNothing) {
+  ctrl.playerCtrl()->ownData->roleInfo.gold = 499;
   tapItem(8);
-  answerAlert("_yes");
+  EXPECT_EQ(alertText(), "(no box)");
   loop.advance(50);
   EXPECT_EQ(game.receivedSize(), 0U);
 }
