@@ -1,8 +1,10 @@
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "RoleInfoFixture.h"
@@ -15,6 +17,8 @@
 #include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
 #include "platform/formats/Xml.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
 #include "role/PetGetLevel.h"
 #include "role/PetInfoExt.h"
 #include "role/RoleDetailInfo.h"
@@ -95,6 +99,10 @@ class RoleDetailInfoViewTest : public testing::RolePanelFixture {
     pet->info.name = name;
     pet->info.level = level;
     pet->tableId = 1;
+    pet->info._tableId = 1;
+    pet->info.attack = 12 * level;
+    pet->info.defend = 5 * level;
+    pet->info.hpMax = 60 * level;
     PetData::addPet(PetData::PET_VECTOR_LIST, pet, slot, false);
   }
   void tapItem(int index) { tap(panel->teamItems()[static_cast<std::size_t>(index)]->content()); }
@@ -220,6 +228,28 @@ TEST_F(RoleDetailInfoViewTest, DefaultPetWithoutFormationIsTheLowestLevel) {
   panelView->show();
   EXPECT_EQ(panel->selectedPetId(), "0000000200000002");
   EXPECT_EQ(panel->mode(), RoleDetailInfo::Mode::Pet);
+}
+
+TEST_F(RoleDetailInfoViewTest, ThePetPageIsDrawnOverTheFrame) {
+  tapItem(1);
+  platform::Renderer renderer;
+  renderer.render(*stage);
+  cairo_surface_t* surface = renderer.surface();
+  ASSERT_TRUE(surface);
+  cairo_surface_flush(surface);
+  const auto pixel = [surface](const platform::DisplayObjectPtr& object, double x, double y) {
+    const platform::Point at = object->localToGlobal({x, y});
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(surface) +
+        static_cast<int>(at.y) * cairo_image_surface_get_stride(surface));
+    return row[static_cast<int>(at.x)] & 0xFFFFFF;
+  };
+  const auto frame = panel->Instance();
+  EXPECT_NE(pixel(frame, 30, 60), pixel(frame, 10, 430)) << "the page over the frame";
+  // VORN_ROLE_SCREENSHOT_PNG=<repo>/docs/character.png refreshes the picture kept in docs/.
+  if (const char* out = std::getenv("VORN_ROLE_SCREENSHOT_PNG")) {
+    EXPECT_EQ(platform::writePng(surface, out), "");
+  }
 }
 
 }  // namespace
