@@ -1,19 +1,19 @@
 #include "formation/DeployButton.h"
 
-#include "formation/WidgetParts.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
 DeployButton::DeployButton() { setSpriteInstance("DeployButton", ASSET); }
 
 void DeployButton::configBaseUI() {
-  _Shine = requirePart<platform::InteractiveObject>(*this, "_Shine");
-  _mcUsed = requirePart<platform::InteractiveObject>(*this, "_mcUsed");
-  _Name = requirePart<platform::TextField>(*this, "_Name");
+  _Shine = ui::requirePart<platform::InteractiveObject>(*this, "_Shine");
+  _mcUsed = ui::requirePart<platform::InteractiveObject>(*this, "_mcUsed");
+  _Name = ui::requirePart<platform::TextField>(*this, "_Name");
   _spriteInstance->setButtonMode(true);
   _spriteInstance->setUseHandCursor(true);
   for (const platform::InteractiveObjectPtr& part :

@@ -5,11 +5,11 @@
 
 #include "core/utils/Lang.h"
 #include "formation/DeployLang.h"
-#include "formation/WidgetParts.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
@@ -18,17 +18,17 @@ DeployGrid::DeployGrid() { setSpriteInstance("DeployGrid", ASSET); }
 void DeployGrid::configBaseUI() {
   _playerIcon = std::make_unique<PlayerIcon>();
   _skillIcon = std::make_unique<SkillIcon>();
-  _back1 = requirePart<platform::InteractiveObject>(*this, "_back1");
-  _back2 = requirePart<platform::InteractiveObject>(*this, "_back2");
-  _typeMc = requirePart<platform::MovieClip>(*this, "_typeMc");
-  _McWhenOpen = requirePart<platform::DisplayObjectContainer>(*this, "_McWhenOpen");
-  _openText = requirePart<platform::TextField>(*_McWhenOpen, "_Text");
+  _back1 = ui::requirePart<platform::InteractiveObject>(*this, "_back1");
+  _back2 = ui::requirePart<platform::InteractiveObject>(*this, "_back2");
+  _typeMc = ui::requirePart<platform::MovieClip>(*this, "_typeMc");
+  _McWhenOpen = ui::requirePart<platform::DisplayObjectContainer>(*this, "_McWhenOpen");
+  _openText = ui::requirePart<platform::TextField>(*_McWhenOpen, "_Text");
   _McWhenOpen->setVisible(false);
   _typeMc->gotoAndStop(TYPE_FRAME_AT_START);
   const std::pair<IconBase*, const char*> places[] = {{_playerIcon.get(), "_playerInfo"},
                                                       {_skillIcon.get(), "_skillInfo"}};
   for (const auto& [icon, placeholder] : places) {
-    const auto at = requirePart(*this, placeholder);
+    const auto at = ui::requirePart(*this, placeholder);
     icon->setX(at->x());
     icon->setY(at->y());
     _spriteInstance->addChild(icon->content());
@@ -53,7 +53,7 @@ void DeployGrid::showIcons(bool shown) {
 void DeployGrid::greyParts(bool greyed) {
   for (const platform::DisplayObjectPtr& part : std::initializer_list<platform::DisplayObjectPtr>{
            _playerIcon->content(), _skillIcon->content(), _back2, _typeMc})
-    setGreyed(*part, greyed);
+    ui::setGreyed(*part, greyed);
 }
 
 void DeployGrid::setLock(bool value) {

@@ -1,9 +1,9 @@
 #include "formation/DeployIconBase.h"
 
-#include "formation/WidgetParts.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
@@ -22,8 +22,8 @@ void DeployIconBase::build() { setSpriteInstance(m_symbol, ASSET); }
 void DeployIconBase::configBaseUI() {
   _Icon = std::make_shared<platform::Sprite>();
   _spriteInstance->addChildAt(_Icon, 0);
-  _border = requirePart(*this, "_border");
-  _back = requirePart(*this, "_back");
+  _border = ui::requirePart(*this, "_border");
+  _back = ui::requirePart(*this, "_back");
   _spriteInstance->setButtonMode(true);
   _spriteInstance->setUseHandCursor(true);
   m_press.listen(*_spriteInstance, platform::MouseEvent::MOUSE_DOWN,
@@ -84,16 +84,16 @@ void DeployIconBase::updateGo() {
 void DeployIconBase::setIconUrl(const std::string& url) {
   if (url == _iconUrl || !_Icon) return;
   _iconUrl = url;
-  if (const auto held = heldImage(*_Icon)) dispose(*held);
-  holdPicture(*_Icon, url.empty() ? nullptr : ui::Image::create(url));
+  if (const auto held = ui::heldImage(*_Icon)) dispose(*held);
+  ui::holdPicture(*_Icon, url.empty() ? nullptr : ui::Image::create(url));
 }
 
 platform::DisplayObjectPtr DeployIconBase::image() const {
-  return _Icon ? heldPicture(*_Icon) : nullptr;
+  return _Icon ? ui::heldPicture(*_Icon) : nullptr;
 }
 
 void DeployIconBase::setImage(const platform::DisplayObjectPtr& picture) {
-  if (_Icon) holdPicture(*_Icon, picture);
+  if (_Icon) ui::holdPicture(*_Icon, picture);
 }
 
 void DeployIconBase::clear() {

@@ -1,8 +1,8 @@
 #include "formation/DeployPlayerIcon.h"
 
-#include "formation/WidgetParts.h"
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
@@ -17,9 +17,9 @@ DeployPlayerIcon::DeployPlayerIcon() : DeployIconBase("DeployPlayerIcon", KIND_U
 
 void DeployPlayerIcon::configBaseUI() {
   DeployIconBase::configBaseUI();
-  _take = requirePart(*this, "_take");
-  _hang = requirePart(*this, "_hang");
-  _go = requirePart(*this, "_go");
+  _take = ui::requirePart(*this, "_take");
+  _hang = ui::requirePart(*this, "_hang");
+  _go = ui::requirePart(*this, "_go");
   _spriteInstance->removeChild(_go);
   _Shine = _border;
   _Shine->setVisible(false);

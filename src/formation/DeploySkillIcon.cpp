@@ -1,8 +1,8 @@
 #include "formation/DeploySkillIcon.h"
 
-#include "formation/WidgetParts.h"
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
@@ -10,9 +10,9 @@ DeploySkillIcon::DeploySkillIcon() : DeployIconBase("DeploySkillIcon", KIND_SKIL
 
 void DeploySkillIcon::configBaseUI() {
   DeployIconBase::configBaseUI();
-  _mcUsed = requirePart(*this, "_mcUsed");
-  const auto frame = requirePart<platform::DisplayObjectContainer>(*this, "_icon");
-  _go = requirePart(*this, "_go");
+  _mcUsed = ui::requirePart(*this, "_mcUsed");
+  const auto frame = ui::requirePart<platform::DisplayObjectContainer>(*this, "_icon");
+  _go = ui::requirePart(*this, "_go");
   _spriteInstance->removeChild(_go);
   frame->addChild(_Icon);
   _mcUsed->setVisible(false);
@@ -20,7 +20,7 @@ void DeploySkillIcon::configBaseUI() {
 
 void DeploySkillIcon::setLock(bool value) {
   _lock = value;
-  setGreyed(*_spriteInstance, value);
+  ui::setGreyed(*_spriteInstance, value);
 }
 
 void DeploySkillIcon::setTake(bool value) {
@@ -34,7 +34,7 @@ void DeploySkillIcon::dispose(ui::Image& picture) const { picture.destroy(); }
 void DeploySkillIcon::clear() {
   DeployIconBase::clear();
   _mcUsed.reset();
-  setGreyed(*_spriteInstance, false);
+  ui::setGreyed(*_spriteInstance, false);
   releaseSymbol();
 }
 

@@ -1,8 +1,8 @@
 #include "formation/IconBase.h"
 
-#include "formation/WidgetParts.h"
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
@@ -19,7 +19,7 @@ IconBase::IconBase(std::string symbol) : m_symbol(std::move(symbol)) {}
 void IconBase::build() { setSpriteInstance(m_symbol, ASSET); }
 
 void IconBase::configBaseUI() {
-  _Shine = requirePart(*this, "_Shine");
+  _Shine = ui::requirePart(*this, "_Shine");
   _Icon = std::make_shared<platform::Sprite>();
   _spriteInstance->addChild(_Icon);
   _spriteInstance->setChildIndex(_Shine, _spriteInstance->numChildren() - 1);
@@ -44,23 +44,23 @@ void IconBase::setIconUrl(const std::string& url) {
 }
 
 void IconBase::replacePicture() {
-  if (const auto held = heldImage(*_Icon)) held->clearThis();
+  if (const auto held = ui::heldImage(*_Icon)) held->clearThis();
   if (_iconUrl.empty()) {
-    holdPicture(*_Icon, nullptr);
+    ui::holdPicture(*_Icon, nullptr);
     return;
   }
   const auto picture = ui::Image::create(_iconUrl);
   picture->setX(UNIT_PICTURE_X);
   picture->setY(UNIT_PICTURE_Y);
-  holdPicture(*_Icon, picture);
+  ui::holdPicture(*_Icon, picture);
 }
 
 platform::DisplayObjectPtr IconBase::image() const {
-  return _Icon ? heldPicture(*_Icon) : nullptr;
+  return _Icon ? ui::heldPicture(*_Icon) : nullptr;
 }
 
 void IconBase::setImage(const platform::DisplayObjectPtr& picture) {
-  if (_Icon) holdPicture(*_Icon, picture);
+  if (_Icon) ui::holdPicture(*_Icon, picture);
 }
 
 void IconBase::clear() {

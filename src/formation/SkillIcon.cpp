@@ -1,8 +1,8 @@
 #include "formation/SkillIcon.h"
 
-#include "formation/WidgetParts.h"
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
+#include "ui/SymbolParts.h"
 
 namespace formation {
 
@@ -10,7 +10,7 @@ SkillIcon::SkillIcon() : IconBase("SkillGrid") { build(); }
 
 void SkillIcon::configBaseUI() {
   IconBase::configBaseUI();
-  _mcIcon = requirePart<platform::DisplayObjectContainer>(*this, "_icon");
+  _mcIcon = ui::requirePart<platform::DisplayObjectContainer>(*this, "_icon");
   _mcIcon->addChild(_Icon);
 }
 
@@ -20,7 +20,7 @@ void SkillIcon::clear() {
 }
 
 void SkillIcon::replacePicture() {
-  holdPicture(*_Icon, _iconUrl.empty() ? nullptr : ui::Image::create(_iconUrl));
+  ui::holdPicture(*_Icon, _iconUrl.empty() ? nullptr : ui::Image::create(_iconUrl));
 }
 
 }  // namespace formation

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace role {
 
-// The levels at which pets are gained of the game configuration (section `PetGetLevels`), kept for
-// their lookups.
+// The pet ascension costs of the game configuration (section `PetGetLevels`, rows
+// `PetGetLevel` keyed by the pet level): `costtype` (unused: ascension is paid in ingots),
+// `costvalue` (the price when no free ascension is left), `feisheng` (the levels one ascension
+// adds) and `gold` (the surcharge past the player's level). Every value stays text.
 class PetGetLevel {
  public:
-  static void init();
+  using Record = core::CustomObject::Record;
 
-  static inline pugi::xml_node PetGetLevels_XML;
+  static void init();
+  // The record of that pet level, read on first lookup and kept for the run; a level without
+  // a row keeps an empty record.
+  static Record& getPetGetLevel(int level);
 };
 
 }  // namespace role

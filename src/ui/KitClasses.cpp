@@ -5,6 +5,7 @@
 #include "ui/DialogBox.h"
 #include "ui/HSlider.h"
 #include "ui/Label.h"
+#include "ui/ProgressBar.h"
 #include "ui/RadioButton.h"
 #include "ui/Symbol.h"
 
@@ -18,6 +19,7 @@ void KitClasses::registerAll(platform::ApplicationDomain& domain) {
   CustomComponent::registerClass<CheckBox>(domain, "CheckBox");
   CustomComponent::registerClass<HSlider>(domain, "HSlider");
   CustomComponent::registerClass<RadioButton>(domain, "RadioButton");
+  CustomComponent::registerClass<ProgressBar>(domain, "ProgressBar");
 }
 
 }  // namespace ui

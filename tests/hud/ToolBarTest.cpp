@@ -117,13 +117,15 @@ TEST_F(ToolBarTest, BuyButtonShowsBelowAHundredActionPoints) {
   EXPECT_GT(buyPower()->x(), text->x() + text->width()) << "the button follows the text";
 }
 
-TEST_F(ToolBarTest, BuyButtonRaisesItsCallback) {
+TEST_F(ToolBarTest, BuyButtonAndTheHeadRaiseTheirCallbacks) {
   const auto toolbar = layout();
-  int raised = 0;
-  toolbar->on("BuyPower", [&raised] { ++raised; });
+  std::vector<std::string> raised;
+  toolbar->on("BuyPower", [&raised] { raised.emplace_back("BuyPower"); });
+  toolbar->on("Head", [&raised] { raised.emplace_back("Head"); });
   toolbar->power(10, 200);
   click(buyPower());
-  EXPECT_EQ(raised, 1);
+  click(toolbar->roleHead()->getChildByName("_Head"));
+  EXPECT_EQ(raised, (std::vector<std::string>{"BuyPower", "Head"}));
 }
 
 TEST_F(ToolBarTest, FunctionBarButtonTogglesOnceAndAClickElsewhereFolds) {

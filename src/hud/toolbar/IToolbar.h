@@ -26,7 +26,7 @@ class FunctionBar;
 // The HUD layout: the role head, the experience bar, the function bar behind its button, the
 // other bar, the phone buttons, the queue row and the chat line. Clicks reach the view through
 // the callbacks set with on(event, ...): the event is the control's name without its "_"
-// ("BuyPower", "SystemBtn", "WorldBtn", "Mail", "ChatBtn", "QuestTraceBtn", "ActivitiesBtn",
+// ("Head", "BuyPower", "SystemBtn", "WorldBtn", "Mail", "ChatBtn", "QuestTraceBtn", "ActivitiesBtn",
 // and the function bar's names such as "Body" or "Pack"); a tap on the goal-chain panel's
 // goal raises "HeLuo".
 class IToolbar : public core::IContent {

@@ -192,7 +192,7 @@ void ToolBar::init() {
   }
   // Every control of the role head and the other bar raises its name without the "_".
   const std::pair<platform::DisplayObjectContainerPtr, std::vector<std::string>> clickLists[] = {
-      {m_roleHead, {"BuyPower"}}, {m_otherBar, {"SystemBtn", "WorldBtn", "Mail"}}};
+      {m_roleHead, {"BuyPower", "Head"}}, {m_otherBar, {"SystemBtn", "WorldBtn", "Mail"}}};
   for (const auto& [piece, names] : clickLists) {
     for (const std::string& name : names) {
       const auto control = required(piece, "_" + name);

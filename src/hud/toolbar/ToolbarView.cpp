@@ -45,6 +45,7 @@
 #include "platform/text/HtmlEscape.h"
 #include "progress/HeLuoData.h"
 #include "progress/QiShuView.h"
+#include "role/RoleDetailInfoView.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "shell/delaymessage/DelayMessageView.h"
@@ -182,6 +183,7 @@ void ToolbarView::init() {
 
 void ToolbarView::wireLayout() {
   m_layout->on("BuyPower", [this] { buyPower(); });
+  m_layout->on("Head", [this] { _view->roleDetailInfo()->show(); });
   m_layout->on(FunctionType::Practice, [this] { onPractice(); });
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
@@ -189,6 +191,7 @@ void ToolbarView::wireLayout() {
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   // Function-bar buttons that toggle their window.
   const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
+      {FunctionType::Body, [this] { return _view->roleDetailInfo(); }},
       {FunctionType::Pack, [this] { return _view->pack(); }},
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},

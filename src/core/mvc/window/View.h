@@ -99,6 +99,7 @@ class ActivitiesView;
 }
 namespace role {
 class OtherHeadView;
+class RoleDetailInfoView;
 }
 
 namespace core {
@@ -167,6 +168,7 @@ class View : public ViewBase {
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
+  std::shared_ptr<role::RoleDetailInfoView> roleDetailInfo();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {

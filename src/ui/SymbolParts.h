@@ -11,7 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
 
-namespace formation {
+namespace ui {
 
 // The symbol part a widget cannot do without; a symbol that lacks it is a programming error.
 template <class T = platform::DisplayObject>
@@ -46,8 +46,8 @@ inline void holdPicture(platform::DisplayObjectContainer& holder,
 }
 
 // The held picture as an image, or none.
-inline std::shared_ptr<ui::Image> heldImage(const platform::DisplayObjectContainer& holder) {
-  return std::dynamic_pointer_cast<ui::Image>(heldPicture(holder));
+inline std::shared_ptr<Image> heldImage(const platform::DisplayObjectContainer& holder) {
+  return std::dynamic_pointer_cast<Image>(heldPicture(holder));
 }
 
-}  // namespace formation
+}  // namespace ui

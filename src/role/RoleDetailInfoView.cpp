@@ -1,0 +1,449 @@
+#include "role/RoleDetailInfoView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "character/Mod_Home.h"
+#include "character/Mod_Player.h"
+#include "character/PetData.h"
+#include "character/PetDataLang.h"
+#include "character/PlayerController.h"
+#include "character/PlayerData.h"
+#include "character/PlayerInfo.h"
+#include "character/PlayerRoleInfo.h"
+#include "character/VIPType.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
+#include "core/protocols/DataUtils.h"
+#include "core/structure/PopUp.h"
+#include "core/utils/Lang.h"
+#include "formation/DeployController.h"
+#include "hud/FunctionType.h"
+#include "hud/guide/GuideView.h"
+#include "items/BoxGrid.h"
+#include "items/ItemBase.h"
+#include "items/ItemData.h"
+#include "items/PackageView.h"
+#include "items/SpecialItemEnum.h"
+#include "launcher/URI.h"
+#include "platform/display/Sprite.h"
+#include "role/IRoleDetailInfo.h"
+#include "role/PetGetLevel.h"
+#include "role/PetPointOperateEnum.h"
+#include "role/RoleDetailInfo.h"
+#include "role/RoleDetailInfoLang.h"
+#include "role/RoleInfoViewLang.h"
+#include "role/RoleViewLang.h"
+#include "shell/alert/AlertButtonType.h"
+#include "shell/alert/AlertView.h"
+#include "shell/alert/AlertViewLang.h"
+#include "shell/tip/ITip.h"
+#include "shell/tip/TipView.h"
+#include "ui/Image.h"
+
+namespace role {
+
+namespace {
+
+using character::Mod_Player;
+using character::PetData;
+using core::DataUtils;
+using core::Lang;
+
+constexpr int kPlayer = 0;
+constexpr int kPet = 1;
+constexpr int kIngots = items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_GOLD;
+constexpr const char* kPetLevelMax = "宠物等级已到最大";
+constexpr const char* kVipTooLow = "VIP等级不足，无法继续提升该宠物等级";
+
+// The slot names that the equipment grids show while empty, in slot order.
+std::string (*const kSlotNames[RoleDetailInfoView::SLOTS])() = {
+    RoleViewLang::WuQi,      RoleViewLang::YiFu,   RoleViewLang::JieZhi, RoleViewLang::MaoZi,
+    RoleViewLang::XieZi,     RoleViewLang::GuaShi, RoleViewLang::PiFeng, RoleViewLang::HuWan,
+    RoleViewLang::XiangLian, RoleViewLang::YaoDai,
+};
+
+int numberOf(const PetGetLevel::Record& row, const char* name) {
+  const auto found = row.find(name);
+  return found == row.end() ? 0 : std::atoi(found->second.c_str());
+}
+
+bool yes(unsigned button) { return button == shell::AlertButtonType::Yes; }
+
+}  // namespace
+
+int RoleDetailInfoView::openGridPrice(int index, int owned) {
+  const int bought = index - owned;
+  return static_cast<int>(100.0 * bought * (index + 1 + owned - 2 * (PET_INIT_SIZE - 1)) * 0.5);
+}
+
+void RoleDetailInfoView::show() {
+  if (_view->hasResource(ASSET)) {
+    render();
+  } else {
+    loadAssets(
+        ASSET, [this] { render(); }, RoleViewLang::LOAD_INFO());
+  }
+}
+
+void RoleDetailInfoView::close() {
+  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+}
+
+void RoleDetailInfoView::render() {
+  if (!m_layout) build();
+  m_layout->setGrowPointDistributeVisible(
+      hud::FunctionType::enabled(hud::FunctionType::GrowPointDistributeEnabled));
+  if (!inStage()) _popupLayer->addView(self(), m_layout->content());
+  updateEquips();
+  updateOpenGrids();
+  updateTeam();
+  updatePetFlyInfo();
+  if (m_defaultPetPending) selectDefaultPet(false);
+  _view->guide()->showDelayTip(*this);
+}
+
+void RoleDetailInfoView::build() {
+  const auto layout = core::Layout::getInstance().createLayoutObject<RoleDetailInfo>();
+  m_layout = layout;
+  _ui = std::shared_ptr<core::BaseSpritePane>(layout);
+  m_layout->setTip(&_view->tipV()->tip());
+  m_layout->setOnClose([this] { close(); });
+  m_layout->setOnOpenGrid([this](int index) { openGrid(index); });
+  m_layout->setOnClickTeamRole(
+      [this](int type, const std::string& guid) { ClickTeamRole(type, guid); });
+  m_layout->setOnRemove([this](const std::string& guid) { removePet(guid); });
+  m_layout->setOnDistribute(
+      [this](const std::string& guid, IRoleDetailInfo::Callback done) { distribute(guid, done); });
+  m_layout->setOnBatchDistribute(
+      [this](const std::string& guid, std::int32_t points) { batchDistribute(guid, points); });
+  m_layout->setOnClean([this](const std::string& guid, int option, const std::string& question) {
+    clean(guid, option, question);
+  });
+  m_layout->setOnPetFly([this](const std::string& guid) { onPetFly(guid); });
+  m_equipRefresh = core::DataListener([this] { updateEquips(); });
+  buildGrids();
+  _data->patch(Mod_Player::ItemPostionChange, m_equipRefresh);
+  m_figure = ui::Image::create();
+  m_layout->bodyCanvas()->addChild(m_figure);
+  m_onPetDelete = core::DataListener([this] { afterRelease(); });
+  m_onPlayerDetail = core::DataListener([this] { updateGrowPoint(); });
+  m_onPetUpdate = core::DataListener([this] { updateCurrentRole(); });
+  m_onNewPet = core::DataListener([this] { updateOpenGrids(); });
+  m_onFlyCount = core::DataListener([this] { updatePetFlyInfo(); });
+  _data->patch(Mod_Player::PET_DELETE, m_onPetDelete);
+  _data->patch(Mod_Player::Get_Player_Detail, m_onPlayerDetail);
+  _data->patch(Mod_Player::Update_Pet_Data, m_onPetUpdate);
+  _data->patch(Mod_Player::NewPet, m_onNewPet);
+  _data->patch(Mod_Player::UPDTE_PET_FLY_NUM_INFO, m_onFlyCount);
+  updateGrowPoint();
+  const bool stones = hud::FunctionType::isOpened(hud::FunctionType::LingShi);
+  m_layout->enabeldHole(stones);
+  m_layout->visibleBtnMosaic(stones);
+}
+
+void RoleDetailInfoView::buildGrids() {
+  const auto boxes = m_layout->boxList();
+  for (int i = 0; i < SLOTS && i < static_cast<int>(boxes.size()); ++i) {
+    auto grid = std::make_unique<items::BoxGrid>(items::BoxGrid::ROLE_START_INDEX + i,
+                                                 items::BoxGrid::TypeRole,
+                                                 boxes[static_cast<std::size_t>(i)]);
+    grid->onClick = [this](items::BoxGrid& tapped) {
+      if (!tapped.item()) return;
+      tapped.updateItemTip();
+      _view->tipV()->tip().clickToOpen(platform::DisplayObjectPtr(tapped.itemTip()));
+    };
+    grid->onDoubleClick = [this](items::BoxGrid& tapped) { onGridDoubleClick(tapped); };
+    grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
+      onGridDrag(source, target);
+    };
+    // Only a bag grid may drop here: one equipment slot never takes another slot's item.
+    grid->can = {items::BoxGrid::TypePack};
+    grid->defaultTips = kSlotNames[i]();
+    m_grids.push_back(std::move(grid));
+  }
+}
+
+void RoleDetailInfoView::updateEquips() {
+  if (!m_layout || !inStage()) return;
+  for (const auto& grid : m_grids) {
+    grid->setItem(items::ItemData::getItem(EQUIP_CONTAINER, grid->index));
+  }
+}
+
+void RoleDetailInfoView::onGridDoubleClick(items::BoxGrid& grid) {
+  if (!grid.item()) return;
+  const items::ItemBase& item = *grid.item();
+  _data->call(Mod_Player::UseItem, m_equipRefresh,
+              {item.vectorType(), item.vectorPos(), item.guid(), DataUtils::GUID_INVALID,
+               DataUtils::GUID_INVALID, 0});
+  if (!_view->pack()->inStage()) _view->pack()->show();
+}
+
+void RoleDetailInfoView::onGridDrag(items::BoxGrid& source, items::BoxGrid* target) {
+  if (!source.item() || target == nullptr || !target->isPackType()) return;
+  const items::ItemBase& item = *source.item();
+  _data->call(
+      Mod_Player::MoveItem, m_equipRefresh,
+      {item.vectorType(), item.vectorPos(), item.guid(), BAG_CONTAINER, target->index, "-1", "-1"});
+  source.setItem(nullptr);
+}
+
+std::string RoleDetailInfoView::rolePicture(const std::string& sign) const {
+  return launcher::URI::roleIconUrl() + sign + launcher::URI::MOVIE_SUFFIX;
+}
+
+void RoleDetailInfoView::updateTeam() {
+  const auto player = _ctrl->playerCtrl();
+  const auto* record = player->roleInfo();
+  if (record == nullptr) return;
+  std::vector<RoleTeamEntry> entries;
+  entries.push_back({kPlayer, player->playerId(), record->name, record->level, true});
+  if (m_pictures.empty()) {
+    const auto info = player->playerInfo();
+    m_pictures.push_back(ui::Image::create(rolePicture(info ? info->sign : std::string())));
+  }
+  const auto deploy = _ctrl->deployCtrl();
+  if (deploy->ownData) {
+    const bool open = deploy->hasOpen();
+    const auto list = deploy->ownData->getCurrentPlayerList();
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      const auto pet = PetData::GetPetByGUID(list[i].id);
+      if (!pet) continue;
+      const std::size_t position = entries.size();
+      entries.push_back({kPet, pet->guid, pet->info.name, pet->info.level, open && list[i].take});
+      const std::string url = rolePicture(pet->avatarInfo.sign);
+      if (position < m_pictures.size()) {
+        m_pictures[position]->initUrl(url);
+      } else {
+        m_pictures.push_back(ui::Image::create(url));
+      }
+    }
+  }
+  m_layout->updateTeams({m_pictures.begin(), m_pictures.end()}, entries);
+}
+
+void RoleDetailInfoView::showRoleInfo(const std::string& guid, int index) {
+  if (index == -1) {
+    m_layout->updateRoleInfo(_ctrl->playerCtrl()->roleInfo(), true);
+    const auto info = _ctrl->playerCtrl()->playerInfo();
+    m_figure->initUrl(rolePicture(info ? info->sign : std::string()));
+    return;
+  }
+  _petId = guid;
+  const auto pet = PetData::GetPetByGUID(guid);
+  if (!pet) return;
+  m_layout->updateRoleInfo(&pet->info, false);
+  m_figure->initUrl(rolePicture(pet->avatarInfo.sign));
+  m_layout->renderCurrPetLingShi(pet->guid);
+}
+
+void RoleDetailInfoView::ClickTeamRole(int type, const std::string& guid) {
+  if (type == kPlayer) showRoleInfo(guid);
+  if (type == kPet) showRoleInfo(guid, 0);
+}
+
+void RoleDetailInfoView::selectDefaultPet(bool delay) {
+  if (delay) {
+    m_defaultPetPending = true;
+    return;
+  }
+  m_defaultPetPending = false;
+  const auto deploy = _ctrl->deployCtrl();
+  if (!m_layout || !deploy->ownData) return;
+  auto list = deploy->ownData->getCurrentPlayerList();
+  if (list.size() < 2) return;
+  std::vector<formation::DeployData::TeamEntry> pets(list.begin() + 1, list.end());
+  std::stable_sort(pets.begin(), pets.end(), [](const auto& a, const auto& b) {
+    if (a.take != b.take) return a.take;
+    return a.level < b.level;
+  });
+  showRoleInfo(pets.front().id, 0);
+}
+
+void RoleDetailInfoView::updateCurrentRole() {
+  // Only the pet page on show follows its pet's updates.
+  if (!m_layout || !inStage() || !m_layout->petPageShown()) return;
+  const auto deploy = _ctrl->deployCtrl();
+  if (!deploy->ownData) return;
+  const auto list = deploy->ownData->getCurrentPlayerList();
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i].id == _petId) {
+      showRoleInfo(_petId, 0);
+      return;
+    }
+  }
+}
+
+std::int64_t RoleDetailInfoView::growPool() const {
+  const auto* record = _ctrl->playerCtrl()->roleInfo();
+  return record ? record->growRate : 0;
+}
+
+void RoleDetailInfoView::updateGrowPoint() {
+  if (m_layout) m_layout->updatGrowPoint(static_cast<std::int32_t>(growPool()));
+}
+
+void RoleDetailInfoView::distribute(const std::string& guid, const std::function<void()>& done) {
+  if (growPool() <= 0) {
+    _view->showTip(RoleInfoViewLang::NOT_ENOUGH_POINT());
+    return;
+  }
+  _petId = guid;
+  const auto pet = PetData::GetPetByGUID(guid);
+  if (!pet) return;
+  const std::string petGuid = pet->guid;
+  _view->alert()->showYesNoMsg(
+      Lang::sprintf(character::PetDataLang::ConfirmDistributePoint(), pet->info.name),
+      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+      [this, petGuid, done](unsigned button) {
+        if (!yes(button)) return;
+        _data->call(Mod_Player::REFRESH_PET_POINT, {},
+                    {PetPointOperateEnum::PET_GROW_REQUEST_ADD, petGuid, -1});
+        if (done) done();
+      });
+}
+
+void RoleDetailInfoView::batchDistribute(const std::string& guid, int points) {
+  if (growPool() <= 0) {
+    _view->showTip(RoleInfoViewLang::NOT_ENOUGH_POINT());
+    return;
+  }
+  _petId = guid;
+  if (points <= 0) return;
+  _data->call(Mod_Player::REFRESH_PET_POINT, {},
+              {PetPointOperateEnum::PET_GROW_REQUEST_DISTRIBUTE, guid, points});
+}
+
+void RoleDetailInfoView::clean(const std::string& guid, int option, const std::string& question) {
+  _petId = guid;
+  _view->alert()->confirmYesOrNo(
+      question, shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+      [this, guid, option](unsigned button) {
+        if (!yes(button)) return;
+        _data->call(Mod_Player::REFRESH_PET_POINT, {},
+                    {PetPointOperateEnum::PET_GROW_REQUEST_WASH, guid, option});
+      });
+}
+
+void RoleDetailInfoView::removePet(const std::string& guid) {
+  const auto pet = PetData::GetPetByGUID(guid);
+  if (!pet) return;
+  const std::string name = pet->info.name;
+  _view->alert()->showYesNoMsg(Lang::sprintf(character::PetDataLang::ConfirmRemovePet(), name),
+                               shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+                               [this, guid, name](unsigned button) {
+                                 if (!yes(button)) return;
+                                 _view->alert()->showYesNoMsg(
+                                     Lang::sprintf(RoleDetailInfoLang::FreeConfirm(), name),
+                                     shell::AlertViewLang::Confirm(),
+                                     shell::AlertViewLang::Cancel(), [this, guid](unsigned second) {
+                                       if (yes(second)) requestFreePlayerPet(guid);
+                                     });
+                               });
+}
+
+void RoleDetailInfoView::requestFreePlayerPet(const std::string& guid) {
+  const auto pet = PetData::GetPetByGUID(guid);
+  if (!pet) return;
+  const int operation = pet->_vectorType() == PetData::PET_VECTOR_STORAGE
+                            ? ZOO_REQUEST_DROP_STORAGE_PET
+                            : ZOO_REQUEST_DROP_BAG_PET;
+  _data->call(
+      character::Mod_Home::PET_RECRUIT_ACTION, {},
+      {core::Value(core::ValueList{operation, pet->_vectorPos(), pet->tableId, pet->guid})});
+}
+
+void RoleDetailInfoView::afterRelease() {
+  if (!m_layout) return;
+  updateTeam();
+  showRoleInfo("");
+}
+
+void RoleDetailInfoView::updateOpenGrids() {
+  if (m_layout) m_layout->updateOpenGridSize(PetData::petListSize() + 1);
+}
+
+void RoleDetailInfoView::openGrid(int index) {
+  const int owned = PetData::petListSize();
+  const int bought = index - owned;
+  if (bought <= 0) return;
+  const int price = openGridPrice(index, owned);
+  // The ingots are checked before the question, so a Yes is never refused.
+  if (!_view->ingotEnough(price)) return;
+  _view->alert()->showYesNoMsg(
+      Lang::sprintf(character::PetDataLang::ConfirmOpenGrid(), price, bought),
+      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+      [this, index](unsigned button) {
+        if (yes(button)) _data->call(Mod_Player::OpenBox, {}, {PET_BOX_KIND, index - 1});
+      });
+}
+
+void RoleDetailInfoView::updatePetFlyInfo() {
+  if (!m_layout) return;
+  m_layout->setCanUsePetFly(canUsePetFly);
+  if (!canUsePetFly) return;
+  const auto player = _ctrl->playerCtrl()->ownData;
+  if (!player) return;
+  if (player->petFlyFreeTimesLeft > 0) {
+    m_layout->updatePetFlyLeftFreeNum(player->petFlyFreeTimesLeft);
+  } else {
+    m_layout->updatePetFlyLeftNum(player->petFlyTimesLeft);
+  }
+}
+
+void RoleDetailInfoView::onPetFly(const std::string& guid) {
+  const auto pet = PetData::GetPetByGUID(guid);
+  const auto player = _ctrl->playerCtrl();
+  if (!pet || !player->ownData) return;
+  const auto petLevel = pet->info.level;
+  const auto playerLevel = player->level();
+  const auto vip = static_cast<int>(player->vipLevel());
+  const auto& row = PetGetLevel::getPetGetLevel(static_cast<int>(petLevel));
+  const int cost = numberOf(row, "costvalue");
+  const int levels = numberOf(row, "feisheng");
+  const int gold = numberOf(row, "gold");
+  const bool free = player->ownData->petFlyFreeTimesLeft > 0;
+  const std::string petGuid = pet->guid;
+  const auto ask = [this, petGuid](const std::string& question) {
+    _view->alert()->showYesNoMsg(question, shell::AlertViewLang::Confirm(),
+                                 shell::AlertViewLang::Cancel(), [this, petGuid](unsigned button) {
+                                   if (yes(button)) sendPetFly(petGuid);
+                                 });
+  };
+  if (petLevel + levels > playerLevel) {
+    const auto excess = petLevel + levels - playerLevel;
+    if (character::VIPType::getVip(vip).number("petGetLevel") >= excess) {
+      const int price = free ? gold : cost + gold;
+      if (!_view->checkCostEnough(price, kIngots)) return;
+      ask("是否消耗" + std::to_string(price) + "元宝提升该宠物等级？");
+    } else {
+      _view->showTip(vip == character::VIPType::MaxVipLevel() ? kPetLevelMax : kVipTooLow);
+    }
+    return;
+  }
+  if (free) {
+    sendPetFly(petGuid);
+  } else if (_view->checkCostEnough(cost, kIngots)) {
+    ask("是否消耗" + std::to_string(cost) + items::SpecialItemEnum::getLabel(kIngots) +
+        "提升该宠物等级?");
+  }
+}
+
+void RoleDetailInfoView::sendPetFly(const std::string& guid) {
+  const auto pet = PetData::GetPetByGUID(guid);
+  if (!pet) return;
+  _data->call(Mod_Player::REQUEST_PET_FLY, {}, {pet->guid, pet->_vectorPos()});
+}
+
+}  // namespace role
+
+namespace core {
+
+std::shared_ptr<role::RoleDetailInfoView> View::roleDetailInfo() {
+  return createObject<role::RoleDetailInfoView>();
+}
+
+}  // namespace core

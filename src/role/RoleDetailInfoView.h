@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/mvc/connection/DataListener.h"
+#include "core/mvc/window/SubView.h"
+#include "platform/display/declarations.h"
+
+namespace items {
+class BoxGrid;
+}
+namespace ui {
+class Image;
+}
+
+namespace role {
+
+class IRoleDetailInfo;
+
+// The own character panel: the team strip, the player page and the pet page over the models
+// the client already holds. It answers the panel's gestures with checks, confirmations and
+// requests, and redraws from the server's pushes.
+class RoleDetailInfoView : public core::SubView {
+ public:
+  static constexpr const char* ASSET = "RoleDetailInfo";
+  static constexpr int PET_INIT_SIZE = 6;
+  static constexpr int SLOTS = 10;
+  // The container of the worn equipment, and the one a take-off or a move goes to.
+  static constexpr int EQUIP_CONTAINER = 2;
+  static constexpr int BAG_CONTAINER = 0;
+  // The operation that releases a carried (5) or a stored (4) pet.
+  static constexpr int ZOO_REQUEST_DROP_BAG_PET = 5;
+  static constexpr int ZOO_REQUEST_DROP_STORAGE_PET = 4;
+  // The slot-purchase kind of OpenBox for carried pets.
+  static constexpr int PET_BOX_KIND = 6;
+
+  // Opens the panel, or rebuilds it when open.
+  void show() override;
+  void close() override;
+  void clear() override {}
+  // With true marks a default pet for the next build; with false chooses it now.
+  void selectDefaultPet(bool delay);
+
+  // The price in ingots of the carried-pet slots up to the strip item `index`, with
+  // `owned` slots held.
+  static int openGridPrice(int index, int owned);
+  const std::shared_ptr<IRoleDetailInfo>& layout() const { return m_layout; }
+  const std::vector<std::unique_ptr<items::BoxGrid>>& grids() const { return m_grids; }
+  const std::string& petId() const { return _petId; }
+
+  bool canUsePetFly = false;
+
+ private:
+  void render();
+  void build();
+  void buildGrids();
+  void updateTeam();
+  void showRoleInfo(const std::string& guid, int index = -1);
+  void ClickTeamRole(int type, const std::string& guid);
+  void updateCurrentRole();
+  void updateEquips();
+  void onGridDoubleClick(items::BoxGrid& grid);
+  void onGridDrag(items::BoxGrid& source, items::BoxGrid* target);
+  void updateGrowPoint();
+  void distribute(const std::string& guid, const std::function<void()>& done);
+  void batchDistribute(const std::string& guid, int points);
+  void clean(const std::string& guid, int option, const std::string& question);
+  void removePet(const std::string& guid);
+  void requestFreePlayerPet(const std::string& guid);
+  void updateOpenGrids();
+  void openGrid(int index);
+  void updatePetFlyInfo();
+  void onPetFly(const std::string& guid);
+  void sendPetFly(const std::string& guid);
+  void afterRelease();
+  std::string rolePicture(const std::string& sign) const;
+  std::int64_t growPool() const;
+
+  std::shared_ptr<IRoleDetailInfo> m_layout;
+  std::shared_ptr<ui::Image> m_figure;
+  std::vector<std::shared_ptr<ui::Image>> m_pictures;
+  std::vector<std::unique_ptr<items::BoxGrid>> m_grids;
+  std::string _petId;
+  bool m_defaultPetPending = false;
+  core::DataListener m_onPetDelete;
+  core::DataListener m_onPlayerDetail;
+  core::DataListener m_onPetUpdate;
+  core::DataListener m_onNewPet;
+  core::DataListener m_onFlyCount;
+  core::DataListener m_equipRefresh;
+};
+
+}  // namespace role

@@ -1,0 +1,67 @@
+#include "role/RoleValues.h"
+
+#include <charconv>
+
+#include "character/PlayerRoleInfo.h"
+#include "character/RoleType.h"
+#include "core/utils/Lang.h"
+
+namespace role {
+
+namespace {
+
+using character::PlayerRoleInfo;
+using core::Lang;
+
+std::string percent(double value) { return Lang::toText(value) + "%"; }
+
+}  // namespace
+
+const std::vector<RoleValue>& roleValues() {
+  static const std::vector<RoleValue> values{
+      {"_name", nullptr, [](const PlayerRoleInfo& r) { return r.name; }},
+      {"_level", "_RoleLevel", [](const PlayerRoleInfo& r) { return Lang::toText(r.level); }},
+      {"_weapon", nullptr,
+       [](const PlayerRoleInfo& r) {
+         return character::RoleType::getJobName(static_cast<int>(r.modelId));
+       }},
+      {"_battleStrength", "_Quality",
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.battleStrength()); }},
+      {nullptr, "_RoleType", [](const PlayerRoleInfo& r) { return r.typeName; }},
+      {"_attack", "_Attack", [](const PlayerRoleInfo& r) { return Lang::toText(r.attack); }},
+      {"_defense", "_Defense", [](const PlayerRoleInfo& r) { return Lang::toText(r.defend); }},
+      {"_hp", "_Health", [](const PlayerRoleInfo& r) { return Lang::toText(r.hpMax); }},
+      {"_hit", "_Hit", [](const PlayerRoleInfo& r) { return Lang::toText(r.hit); }},
+      {"_dodge", "_Dodge", [](const PlayerRoleInfo& r) { return Lang::toText(r.dodge); }},
+      {"_critical", "_Critical", [](const PlayerRoleInfo& r) { return Lang::toText(r.critical); }},
+      {"_criticalHurt", "_CriticalHurt",
+       [](const PlayerRoleInfo& r) { return percent(r.CriticalDamage); }},
+      {"_backAttack", "_CounterAttack",
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.AttackBack); }},
+      {"_backHurt", "_CounterHurt",
+       [](const PlayerRoleInfo& r) { return percent(r.AttackBackDecay); }},
+      {"_contiAttack", "_ContiAttack",
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.ContinuousAttack); }},
+      {"_contiTimes", "_ContiTimes",
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.ContinuousAttackCount); }},
+      {"_contiReduce", "_ContiDecay",
+       [](const PlayerRoleInfo& r) { return percent(r.ContinuousAttackDecayt); }},
+      {"_attackSpeed", "_AttackSpeed",
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.attackSpeed); }},
+      {"_popularity", nullptr,
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.currentReputation); }},
+      {"_rank", nullptr, [](const PlayerRoleInfo& r) { return Lang::toText(r.superSportRank); }},
+      {"_towerLayer", nullptr,
+       [](const PlayerRoleInfo& r) { return Lang::toText(r.towerHistoryLayer); }},
+  };
+  return values;
+}
+
+std::string twoDecimals(double value) {
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace role

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace character {
+struct PlayerRoleInfo;
+}
+
+namespace role {
+
+// The values that the player page and the pet page show, each with its label on either page
+// (null where a page does not show it) and its text: numbers at their shortest, whole values
+// without a decimal point, percentages with "%".
+struct RoleValue {
+  const char* player;
+  const char* pet;
+  std::string (*text)(const character::PlayerRoleInfo&);
+};
+
+const std::vector<RoleValue>& roleValues();
+
+// The value with exactly two decimals.
+std::string twoDecimals(double value);
+
+}  // namespace role
