@@ -59,7 +59,7 @@ class DramaSay {
   const std::string msg;
   const int ts;
   const int piceTime;
-  const int tp;
+  int tp;  // never once a click has released its pause
   const int te;
   const int iconScale;
   const std::string url;

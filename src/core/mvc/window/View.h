@@ -54,6 +54,7 @@ class QuestPhoneView;
 namespace mission {
 class ChooseMissionView;
 class DramaLevelTenView;
+class DramView;
 class MissionMapView;
 class MissionRewardView;
 }
@@ -143,6 +144,7 @@ class View : public ViewBase {
   std::shared_ptr<mission::MissionMapView> missionMap();
   std::shared_ptr<mission::ChooseMissionView> chooseMission();
   std::shared_ptr<mission::DramaLevelTenView> dramaLevelTen();
+  std::shared_ptr<mission::DramView> drama();
   std::shared_ptr<mission::MissionRewardView> missionReward();
   std::shared_ptr<battle::WarView> war();
   std::shared_ptr<battle::WarReportWarView> warReportWar();
