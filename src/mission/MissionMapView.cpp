@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battle/MonsterType.h"
+#include "battle/view/WarView.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
@@ -19,8 +21,11 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
+#include "launcher/ListProgress.h"
 #include "launcher/SoundManager.h"
+#include "mission/DramView.h"
 #include "mission/MissionController.h"
 #include "mission/MissionMap.h"
 #include "mission/MissionType.h"
@@ -56,10 +61,16 @@ namespace {
 
 // The delayed notices that a battle's end releases.
 const std::vector<std::string>& battleNotices() {
-  static const std::vector<std::string> keys{core::DelayType::LevelUp,
-                                             core::DelayType::BuildLevelUp,
-                                             core::DelayType::ScienceLevelUp};
+  static const std::vector<std::string> keys{
+      core::DelayType::LevelUp, core::DelayType::BuildLevelUp, core::DelayType::ScienceLevelUp};
   return keys;
+}
+
+// The pending drama of the monster, taken out of the table; 0 for none.
+int takeDrama(std::map<std::string, int>& table, const std::string& id) {
+  const auto found = table.find(id);
+  if (found == table.end()) return 0;
+  return std::exchange(found->second, 0);
 }
 
 // A template coordinate (design units) in scene pixels, cut to a whole number.
@@ -75,8 +86,7 @@ MissionMapView::~MissionMapView() {
   core::OperatorResult::cancelPatchOperation(core::OperatorResult::SCENE_OPERATOR_FAIL_ACTIONPOINT,
                                              m_noPointsCallback);
   core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_FULL, m_fallCallback);
-  core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_NOT_ENOUGH,
-                                             m_fallCallback);
+  core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_NOT_ENOUGH, m_fallCallback);
 }
 
 void MissionMapView::init() {
@@ -149,19 +159,32 @@ void MissionMapView::enterMissionCallback() {
   if (missions->missionId() != _id) return;
   const int id = _id;
   const std::int64_t visit = ++_visit;
-  MissionType::loadMissionData(
-      id, platform::whileAlive(this, [visit](MissionMapView& self) {
-        if (self._visit == visit) self.parseMissionData();
-      }),
-      platform::whileAlive(this, [visit](MissionMapView& self) {
-        if (self._visit == visit) self.stopRun(CANNOT_ENTER, true);
-      }));
+  MissionType::loadMissionData(id,
+                               platform::whileAlive(this,
+                                                    [visit](MissionMapView& self) {
+                                                      if (self._visit == visit)
+                                                        self.parseMissionData();
+                                                    }),
+                               platform::whileAlive(this, [visit](MissionMapView& self) {
+                                 if (self._visit == visit) self.stopRun(CANNOT_ENTER, true);
+                               }));
 }
 
 void MissionMapView::parseMissionData() {
   _view->screen()->currentMap(std::dynamic_pointer_cast<MapViewBase>(shared_from_this()));
   showLoading();
   _monsterList.clear();
+  _dramaList1.clear();
+  _dramaList2.clear();
+  // A mission passed before plays no drama.
+  const bool dramas = !_ctrl->missionCtrl()->isPass();
+  const auto drama = _view->drama();
+  const MissionTemplate::MissionInfo opening = MissionType::getMissionInfo(_id);
+  _dramaId = 0;
+  if (dramas && opening.video_id != 0 && !opening.video_file.empty()) {
+    _dramaId = opening.video_id;
+    drama->init(_dramaId, opening.video_file);
+  }
   const auto& scenes = MissionType::getSences(_id);
   if (!scenes.empty()) {
     for (const MissionTemplate::MonsterPlacement& placed : scenes.front().monsters) {
@@ -172,6 +195,16 @@ void MissionMapView::parseMissionData() {
       monster->name = placed.monster_name;
       monster->sign = placed.monster_sign;
       monster->sayMsg = battle::MonsterType::words(monster->id);
+      _dramaList1[monster->id] = 0;
+      _dramaList2[monster->id] = 0;
+      if (dramas && !placed.start_video_file.empty()) {
+        _dramaList1[monster->id] = placed.start_video_id;
+        drama->init(placed.start_video_id, placed.start_video_file);
+      }
+      if (dramas && !placed.end_video_file.empty()) {
+        _dramaList2[monster->id] = placed.end_video_id;
+        drama->init(placed.end_video_id, placed.end_video_file);
+      }
       _monsterList.push_back(std::move(monster));
     }
   }
@@ -193,7 +226,38 @@ void MissionMapView::parseMissionData() {
 
 void MissionMapView::loadResources(const std::shared_ptr<scene::MapInfo>& info) {
   _mapInfo = info;
-  miniMapLoaded();
+  const auto war = _view->war();
+  war->missionId = _id;
+  if (_playerInfo) war->mainRoleSuffix = _playerInfo->signSuffix;
+  const auto urls = std::make_shared<std::vector<std::string>>(war->getResourcesUrl());
+  const std::int64_t visit = _visit;
+  m_listId = launcher::File::loadList(
+      *urls,
+      platform::whileAlive(
+          this,
+          [visit](MissionMapView& self, const std::vector<launcher::FilePtr>& files) {
+            self.m_listId = 0;
+            if (self._visit != visit) return;
+            self._view->war()->resourcesLoaded(files);
+            self.miniMapLoaded();
+          }),
+      launcher::ListProgress(platform::whileAlive(
+          this,
+          [](MissionMapView& self, int count, int index, int percent, const std::string&) {
+            self._view->getView<launcher::InitLoadingView>()->loading(PREPARING, percent, index + 1,
+                                                                      count);
+          })),
+      {}, platform::whileAlive(this, [urls, visit](MissionMapView& self, int index) {
+        self.m_listId = 0;
+        if (self._visit != visit) return;
+        const auto at = static_cast<std::size_t>(index);
+        if (at + 1 >= urls->size()) {
+          self.stopRun(NO_ICON, true);
+          return;
+        }
+        const std::string& url = (*urls)[at];
+        self.stopRun(NO_FILE + url.substr(url.rfind('/') + 1), true);
+      }));
 }
 
 void MissionMapView::miniMapLoaded() {
@@ -208,6 +272,13 @@ void MissionMapView::miniMapLoaded() {
   }
   loadBackground(_mapInfo->url);
   launcher::SoundManager::playBgSound(_mapInfo->urlSound);
+  if (_dramaId != 0) {
+    _missionMap->hideProgressUI();
+    _view->drama()->play(
+        std::exchange(_dramaId, 0), false,
+        DramView::EndAction(platform::whileAlive(
+            this, [](MissionMapView& self, bool toWar) { self.dramaEnd(toWar); })));
+  }
   enterMapComplete();
   _view->mapSwitched(MISSION);
   if (_playerInfo) _missionMap->addPlayer(_playerInfo);
@@ -218,15 +289,47 @@ void MissionMapView::onCancel() {
   if (!_warRequested) leaveMission();
 }
 
-void MissionMapView::onWar() {
+void MissionMapView::dramaEnd(bool toWar) {
+  if (!toWar) {
+    _missionMap->showProgressUI();
+    return;
+  }
+  // The battle the opening drama leads into is held like one of a contact.
+  contactSteps();
+  warStart();
+}
+
+void MissionMapView::contactSteps() {
   _warRequested = true;
   stopPractice();
   _missionMap->warStart();
   ui::CustomMouseCursor::show();
-  warStart();
 }
 
-void MissionMapView::warStart() { launcher::SoundManager::playBgSound(""); }
+void MissionMapView::onWar() {
+  contactSteps();
+  const int start = _monsterInfo ? takeDrama(_dramaList1, _monsterInfo->id) : 0;
+  if (start == 0) {
+    warStart();
+    return;
+  }
+  _view->drama()->play(start, true,
+                       std::function<void()>(platform::whileAlive(
+                           this, [](MissionMapView& self) { self.warStart(); })));
+}
+
+void MissionMapView::warStart() {
+  if (!_monsterInfo) return;
+  launcher::SoundManager::playBgSound("");
+  const auto war = _view->war();
+  war->isBoss = false;
+  war->isLastMonster = _monsterList.size() == 1;
+  war->background = _missionMap->getMapScreenBG();
+  war->monsterTeamId = _monsterInfo->id;
+  war->onClose =
+      platform::whileAlive(this, [](MissionMapView& self, bool win) { self.warClose(win); });
+  war->show();
+}
 
 void MissionMapView::warClose(bool win) {
   _warRequested = false;
@@ -236,7 +339,13 @@ void MissionMapView::warClose(bool win) {
     story->setOnFinish(platform::whileAlive(this, [](MissionMapView& self) { self.warToNext(); }));
     return;
   }
-  if (win) {
+  const int end = win && _monsterInfo ? takeDrama(_dramaList2, _monsterInfo->id) : 0;
+  if (end != 0) {
+    _missionMap->hideProgressUI();
+    _view->drama()->play(end, false,
+                         std::function<void()>(platform::whileAlive(
+                             this, [](MissionMapView& self) { self.warToNext(); })));
+  } else if (win) {
     _view->triggerDelayed(battleNotices());
     warToNext();
   } else {
@@ -250,7 +359,11 @@ void MissionMapView::warToNext() {
   if (!_monsterList.empty()) _monsterList.erase(_monsterList.begin());
   if (!_monsterList.empty()) _monsterInfo = _monsterList.front();
   _missionMap->warClose(true);
-  if (_monsterList.empty()) _view->missionReward()->show();
+  if (!_monsterList.empty()) return;
+  const auto war = _view->war();
+  war->clear();
+  war->destroyAll();
+  _view->missionReward()->show();
 }
 
 void MissionMapView::gotoNearMonster() {
@@ -282,7 +395,8 @@ void MissionMapView::renderChest() {
   if (!_monsterInfo) return;
   if (!_chest) {
     auto award = std::make_shared<MissionGet>();
-    award->setOnPickup(platform::whileAlive(this, [](MissionMapView& self) { self.pickupAward(); }));
+    award->setOnPickup(
+        platform::whileAlive(this, [](MissionMapView& self) { self.pickupAward(); }));
     _award = std::move(award);
     _chest = std::make_shared<MissionChest>();
     if (const auto clip = _chest->content()) {
@@ -319,8 +433,7 @@ void MissionMapView::chestClick() {
 
 void MissionMapView::onFall() {
   core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_FULL, m_fallCallback);
-  core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_NOT_ENOUGH,
-                                             m_fallCallback);
+  core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_NOT_ENOUGH, m_fallCallback);
   _canClick = true;
 }
 
@@ -328,14 +441,13 @@ void MissionMapView::showRewardCallback() {
   _data->cancelPatch(Mod_Mission::SHOW_REWARD, m_rewardCallback);
   // The box is open: a later bag result is another operation's.
   core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_FULL, m_fallCallback);
-  core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_NOT_ENOUGH,
-                                             m_fallCallback);
+  core::OperatorResult::cancelPatchOperation(core::OperatorResult::PACK_NOT_ENOUGH, m_fallCallback);
   if (!_chest || !_award) return;
   _chest->goto1();
   const platform::DisplayObjectContainerPtr panel = _award->content();
   if (!panel || _structure == nullptr) return;
-  const double x = std::min<double>(launcher::Config::ScreenRX() / 2.0 - panel->width() / 2,
-                                    AWARD_MAX_X);
+  const double x =
+      std::min<double>(launcher::Config::ScreenRX() / 2.0 - panel->width() / 2, AWARD_MAX_X);
   panel->setX(x);
   panel->setY(launcher::Config::ScreenRY() / 2.0 - panel->height() / 2);
   _structure->popupLayer()->addChild(panel);
@@ -359,13 +471,18 @@ void MissionMapView::closeAward() {
 }
 
 void MissionMapView::leaveMission() {
+  _view->drama()->Clear();
   _data->cancelPatch(town::Mod_Town::LeaveFamilyCity);
   _data->cancelPatch(Mod_Mission::Leave_Mission);
   m_leaveCallback =
       platform::whileAlive(this, [](MissionMapView& self) { self.leaveMissionCallback(); });
   _data->call(Mod_Mission::Leave_Mission, m_leaveCallback, {});
+  const auto war = _view->war();
+  war->clear();
+  war->destroyAll();
   scene::FramePool::destroyTempCache();
   if (_warRequested) {
+    war->removeTimeOut();
     _data->cancelPatch(Mod_Mission::Fight_Monster);
     _warRequested = false;
   }
@@ -378,7 +495,9 @@ void MissionMapView::leaveMissionCallback() {
 
 void MissionMapView::clear() {
   MapViewBase::clear();
+  if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
   closeAward();
+  _view->war()->clearRoles();
 }
 
 void MissionMapView::showLoading() {

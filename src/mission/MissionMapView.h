@@ -38,6 +38,8 @@ class MissionMapView : public town::MapViewBase {
   static constexpr const char* BAD_IDS = "场景ID或者副本ID非法！！！fbId=";
   static constexpr const char* CANNOT_ENTER = "当前副本不能进入！";
   static constexpr const char* NO_POWER = "体力不足无法进入副本";
+  static constexpr const char* NO_ICON = "Mini副本不存在。";
+  static constexpr const char* NO_FILE = "找不到文件：";
 
   MissionMapView();
   ~MissionMapView() override;
@@ -78,6 +80,10 @@ class MissionMapView : public town::MapViewBase {
   void parseMissionData();
   void loadResources(const std::shared_ptr<scene::MapInfo>& info);
   void miniMapLoaded();
+  void dramaEnd(bool toWar);
+  // What a battle's start takes first: the scene stops and pauses and no other contact or
+  // leave counts until the battle closes.
+  void contactSteps();
   void onWar();
   void warStart();
   void warToNext();
@@ -102,6 +108,11 @@ class MissionMapView : public town::MapViewBase {
   std::shared_ptr<scene::MapInfo> _mapInfo;
   std::vector<std::shared_ptr<scene::MonsterInfo>> _monsterList;
   std::shared_ptr<scene::MonsterInfo> _monsterInfo;
+  // The opening drama and, by monster id, the start and end dramas still to play; 0 for none.
+  int _dramaId = 0;
+  std::map<std::string, int> _dramaList1;
+  std::map<std::string, int> _dramaList2;
+  int m_listId = 0;  // of the battle files' loading, 0 when none
   bool _warRequested = false;
   bool _canClick = true;
   std::shared_ptr<IMissionGet> _award;

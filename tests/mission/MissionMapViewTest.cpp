@@ -9,12 +9,15 @@
 
 #include "TownFixture.h"
 #include "battle/MonsterType.h"
+#include "battle/view/WarView.h"
 #include "character/PlayerInfo.h"
 #include "core/OperatorResult.h"
 #include "core/Structure.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
+#include "mission/DramView.h"
 #include "mission/MissionController.h"
 #include "mission/MissionData.h"
 #include "mission/MissionMap.h"
@@ -60,7 +63,8 @@ class MissionMapViewTest : public town::testing::TownFixture {
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     battle::MonsterType::init();
     MissionType::init();
-    std::vector<std::string> files = {"assets/mission_rank.vmv", "assets/mission_reward.vmv"};
+    std::vector<std::string> files = {"assets/mission_rank.vmv", "assets/mission_reward.vmv",
+                                      "assets/war_resources.vmv"};
     for (const char* id : {"1101", "1102", "1103"}) {
       files.push_back(std::string("assets/template/mission/") + id + ".txt");
       for (const char* name : {"config.xml", "map", "miniJPG.jpg", "war_icon.png"}) {
@@ -129,15 +133,14 @@ class MissionMapViewTest : public town::testing::TownFixture {
     return found;
   }
 
-  bool loadingShown() {
-    return view->getView<launcher::InitLoadingView>()->inStage();
-  }
+  bool loadingShown() { return view->getView<launcher::InitLoadingView>()->inStage(); }
   // Starts the mission and answers its create and enter requests until the scene stands.
   void enterMission(int missionId = 1101, int passed = 0) {
     loop.advance(201);  // past the repeat guard
     mission->gotoMissionAtId(missionId);
     sentSoFar();
-    push(120, created(Mod_Mission::SUCCESS, 77), [&] { return game.receivedSize() > 0; });
+    push(120, created(Mod_Mission::SUCCESS, 77),
+         [&] { return data.mission()->enterOutstanding(); });
     push(103, entered(0, 77, passed), [&] { return !data.mission()->enterOutstanding(); });
     loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
     ASSERT_TRUE(waitFor([&] { return scene()->player() != nullptr; }));
@@ -186,7 +189,7 @@ TEST_F(MissionMapViewTest, ARunCreatesEntersAndPlacesTheTemplateMonstersInAscend
   EXPECT_EQ(sentSoFar(), createRequest(1101, 1)) << "-1 is the player's town";
   EXPECT_EQ(ctrl.missionCtrl()->missionId(), 1101);
 
-  push(120, created(Mod_Mission::SUCCESS, 77), [&] { return game.receivedSize() > 0; });
+  push(120, created(Mod_Mission::SUCCESS, 77), [&] { return data.mission()->enterOutstanding(); });
   const auto own = player()->avatarInfo;
   EXPECT_EQ(sentSoFar(), enterRequest(77, own->x(), own->y()));
 
@@ -250,7 +253,7 @@ TEST_F(MissionMapViewTest, EveryRefusalEndsTheLoadingWithItsMessageAndSendsNoFur
   loop.advance(201);
   mission->gotoMissionAtId(1102);
   sentSoFar();
-  push(120, created(Mod_Mission::SUCCESS, 78), [&] { return game.receivedSize() > 0; });
+  push(120, created(Mod_Mission::SUCCESS, 78), [&] { return data.mission()->enterOutstanding(); });
   sentSoFar();
   push(103, entered(5, 78), [&] { return !tips.empty(); });
   EXPECT_NE(tips.back().find(MissionMapView::NO_POWER), std::string::npos) << tips.back();
@@ -263,30 +266,62 @@ TEST_F(MissionMapViewTest, EveryRefusalEndsTheLoadingWithItsMessageAndSendsNoFur
   ASSERT_TRUE(loadingShown());
   push(130, operation(core::OperatorResult::SCENE_OPERATOR_FAIL_ACTIONPOINT),
        [&] { return !loadingShown(); });
-  EXPECT_EQ(core::OperatorResult::callbackCount(
-                core::OperatorResult::SCENE_OPERATOR_FAIL_ACTIONPOINT),
-            0U);
+  EXPECT_EQ(
+      core::OperatorResult::callbackCount(core::OperatorResult::SCENE_OPERATOR_FAIL_ACTIONPOINT),
+      0U);
 }
 
-TEST_F(MissionMapViewTest, AnUnreadableTemplateEndsTheRunAndConfirmingLeavesTheMission) {
+TEST_F(MissionMapViewTest, AnUnreadableTemplateOrAMissingBattleFileEndsTheRunAndLeavesOnConfirm) {
   inPackage("assets/template/mission/1103.txt", "{not json");
-  loop.advance(201);
-  mission->gotoMissionAtId(1103);
-  sentSoFar();
-  push(120, created(Mod_Mission::SUCCESS, 79), [&] { return game.receivedSize() > 0; });
-  sentSoFar();
-  push(103, entered(0, 79), [&] { return view->alert()->boxVisible(); });
-  EXPECT_EQ(alertText(), MissionMapView::CANNOT_ENTER);
-  EXPECT_FALSE(loadingShown());
-  loop.advance(201);
-  answerAlert("_yes");
-  EXPECT_EQ(sentSoFar(), leaveRequest());
+  inPackage("assets/map/mission/YueHeCun/m1102/war_icon.png", "");
+  struct Case {
+    int missionId;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{1103, MissionMapView::CANNOT_ENTER}, Case{1102, MissionMapView::NO_ICON}}) {
+    SCOPED_TRACE(c.missionId);
+    loop.advance(201);
+    mission->gotoMissionAtId(c.missionId);
+    EXPECT_EQ(sentSoFar(), createRequest(c.missionId, 1));
+    push(120, created(Mod_Mission::SUCCESS, 79),
+         [&] { return data.mission()->enterOutstanding(); });
+    sentSoFar();
+    push(103, entered(0, 79), [&] { return !data.mission()->enterOutstanding(); });
+    // A file that fails is tried again after a delay of the clock.
+    for (int step = 0; step < 50 && !view->alert()->boxVisible(); ++step) {
+      loop.advance(launcher::File::RETRY_DELAY_MS);
+      loop.runUntil([&] { return view->alert()->boxVisible(); }, std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(alertText(), c.message);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_FALSE(scene()->player()) << "the scene is not built";
+    loop.advance(201);
+    answerAlert("_yes");
+    EXPECT_EQ(sentSoFar(), leaveRequest());
+  }
+}
+
+TEST_F(MissionMapViewTest, DramasOfANewMissionPlayAtTheStartAndAfterTheirMonster) {
+  const auto drama = view->drama();
+  enterMission(1101, 1);
+  EXPECT_EQ(drama->id(), 0) << "a mission passed before plays none";
+  enterMission(1101, 0);
+  EXPECT_EQ(drama->id(), 1) << "the opening drama";
+  contact();
+  mission->warClose(true);
+  contact();
+  mission->warClose(true);
+  EXPECT_EQ(drama->id(), 2) << "the end drama of monster 2";
+  EXPECT_EQ(mission->monsterList().size(), 1U) << "the advance waits for the drama's end";
 }
 
 TEST_F(MissionMapViewTest, ContactPausesTheSceneAndHoldsTheLeaveButtonUntilTheBattleCloses) {
-  enterMission();
+  enterMission(1101, 1);
   contact();
   EXPECT_TRUE(scene()->paused());
+  EXPECT_EQ(view->war()->monsterTeamId, "1");
+  EXPECT_FALSE(view->war()->isLastMonster);
   const auto near = scene()->nearMonster();
   const int playerX = scene()->player()->x();
   // No second contact while the battle is pending, and the leave button does nothing.
@@ -310,6 +345,7 @@ TEST_F(MissionMapViewTest, ContactPausesTheSceneAndHoldsTheLeaveButtonUntilTheBa
   EXPECT_EQ(mission->monsterInfo()->id, "2");
   EXPECT_EQ(scene()->nearMonster()->info->id, "2");
   contact();
+  EXPECT_TRUE(view->war()->isLastMonster);
   mission->warClose(true);
   EXPECT_TRUE(mission->monsterList().empty());
   EXPECT_EQ(mission->monsterInfo()->id, "2") << "the chest stands at the last home";
@@ -317,7 +353,7 @@ TEST_F(MissionMapViewTest, ContactPausesTheSceneAndHoldsTheLeaveButtonUntilTheBa
 }
 
 TEST_F(MissionMapViewTest, OneBoxRequestUntilTheBoxOrABagRefusalThenPickingUpReturnsToTown) {
-  enterMission();
+  enterMission(1101, 1);
   data.mission()->giftId = 7;
   reachChest();
   const auto clip = mission->chest()->content();
