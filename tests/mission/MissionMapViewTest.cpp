@@ -24,6 +24,7 @@
 #include "mission/MissionMapView.h"
 #include "mission/MissionType.h"
 #include "mission/Mod_Mission.h"
+#include "mission/drama/DramaLevelTenView.h"
 #include "mission/reward/IMissionChest.h"
 #include "mission/reward/IMissionGet.h"
 #include "mission/reward/MCBox.h"
@@ -47,6 +48,7 @@ constexpr const char* kConfig = R"(<Config><chapters>
 <chapter id="1101" name="狼穴(一)1" url="m1101" type="1" mapid="1" sound="mission_1.mp3" item="-1" icon="-1"/>
 <chapter id="1102" name="狼穴(二)2" url="m1102" type="1" mapid="1" sound="mission_1.mp3" item="-1" icon="-1"/>
 <chapter id="1103" name="山寨(头目)3" url="m1103" type="1" mapid="1" sound="mission_1.mp3" item="-1" icon="-1"/>
+<chapter id="1109" name="狼王" url="m1101" type="1" mapid="1" sound="mission_1.mp3" item="-1" icon="-1"/>
 </chapters><CopySceneMonsters/><Scores/>
 <Monsters><Monster id="1" name="野狼" model="monster_1"/><Monster id="2" name="山贼" model="monster_2"/></Monsters>
 </Config>)";
@@ -71,11 +73,15 @@ class MissionMapViewTest : public town::testing::TownFixture {
         files.push_back(std::string("assets/map/mission/YueHeCun/m") + id + "/" + name);
       }
     }
+    files.push_back("assets/drama_level_ten.vmv");
     for (const std::string& file : files) {
       const std::string bytes = readFile(fs::path(VORN_ASSET_DIR) / file);
       EXPECT_FALSE(bytes.empty()) << file;
       inPackage(file, bytes);
     }
+    // Mission 1109 shares the scene and the template of 1101.
+    inPackage("assets/template/mission/1109.txt",
+              readFile(fs::path(VORN_ASSET_DIR) / "assets/template/mission/1101.txt"));
     player()->townId = 1;
     mission->init();
   }
@@ -409,6 +415,21 @@ TEST_F(MissionMapViewTest, OneBoxRequestUntilTheBoxOrABagRefusalThenPickingUpRet
   push(127, left, [&] { return view->screen()->currentMap() == town; });
   EXPECT_FALSE(data.mission()->isSelfInMission);
   EXPECT_EQ(sentSoFar(), enterRequest(1, player()->avatarInfo->x(), player()->avatarInfo->y()));
+}
+
+TEST_F(MissionMapViewTest, TheFirstPassOfMission1109OpensTheStoryPanelBeforeTheAdvance) {
+  const auto story = view->dramaLevelTen();
+  enterMission(1109, 1);
+  contact();
+  mission->warClose(true);
+  EXPECT_FALSE(story->inStage()) << "a mission passed before goes on at once";
+  EXPECT_EQ(mission->monsterList().size(), 1U);
+
+  enterMission(1109, 0);
+  contact();
+  mission->warClose(true);
+  EXPECT_TRUE(waitFor([&] { return story->inStage(); }));
+  EXPECT_EQ(mission->monsterList().size(), 2U) << "the advance waits for the story's finish";
 }
 
 }  // namespace
