@@ -15,12 +15,15 @@
 #include "core/utils/LangManager.h"
 #include "hud/Mod_GuideTip.h"
 #include "hud/guide/GuideView.h"
+#include "launcher/File.h"
 #include "launcher/SoundManager.h"
 #include "mission/Mod_Mission.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "platform/movie/MovieLoader.h"
 #include "role/OtherHeadView.h"
+#include "scene/IMapMovie.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "shell/alert/Alert.h"
@@ -240,6 +243,18 @@ void MapViewBase::setMap(std::shared_ptr<scene::MapSprite> map) {
   _map->onMoveTo(
       platform::whileAlive(this, [](MapViewBase& self, int fromX, int fromY, double toX, double toY,
                                     bool end) { self.moveTo(fromX, fromY, toX, toY, end); }));
+}
+
+void MapViewBase::loadBackground(const std::string& url) {
+  const std::int64_t visit = _visit;
+  m_background = launcher::File::create();
+  m_background->onComplete = platform::whileAlive(this, [visit](MapViewBase& self) {
+    if (!self.inStage() || self._visit != visit || !self.m_background || !self._map) return;
+    if (scene::IMapMovie* movie = scene::IMapMovie::of(self.m_background->loader()->content())) {
+      self._map->backMovie(movie);
+    }
+  });
+  m_background->load(url);
 }
 
 void MapViewBase::moveTo(int fromX, int fromY, double toX, double toY, bool stop) {

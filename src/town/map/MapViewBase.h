@@ -21,6 +21,9 @@ struct PlayerInfo;
 namespace core {
 struct ActionRecord;
 }
+namespace launcher {
+class File;
+}
 namespace scene {
 class MapSprite;
 }
@@ -127,6 +130,9 @@ class MapViewBase : public core::SubView, public MeditationScene {
   void setMap(std::shared_ptr<scene::MapSprite> map);
   // The entry again after a time-out.
   virtual void retryEnter() { prepareEnterTown(_id, false); }
+  // Loads the scene's background movie; it becomes the scene's background when it arrives
+  // while the view is on the stage and the visit that asked for it is still the current one.
+  void loadBackground(const std::string& url);
 
   // The scene's report of a walk leg (scene pixels); one Move_To (design units) per leg.
   void moveTo(int fromX, int fromY, double toX, double toY, bool stop = false);
@@ -156,6 +162,8 @@ class MapViewBase : public core::SubView, public MeditationScene {
   bool _inMap = false;
   bool _showItemTip = true;
   bool _free = true;
+  // Counts the entries, so that an answer arriving late knows whether its visit is over.
+  std::int64_t _visit = 0;
 
  private:
   void startEntryTimeout();
@@ -176,6 +184,7 @@ class MapViewBase : public core::SubView, public MeditationScene {
   core::DataListener m_removeListener;
   core::DataListener m_guideListener;
   platform::ListenerScope m_entryTimeout;
+  std::shared_ptr<launcher::File> m_background;
   std::unique_ptr<Meditation> m_meditation;  // made at its first use, over the roots
   // The listeners of the scene build, each with its record, until clear.
   std::vector<std::pair<const core::ActionRecord*, core::DataListener>> m_sceneListeners;

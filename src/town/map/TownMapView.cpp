@@ -12,7 +12,6 @@
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "hud/guide/GuideView.h"
-#include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/SoundManager.h"
 #include "mission/ChooseMissionView.h"
@@ -21,8 +20,6 @@
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "platform/formats/Xml.h"
-#include "platform/movie/MovieLoader.h"
-#include "scene/IMapMovie.h"
 #include "scene/Map.h"
 #include "scene/MapInfo.h"
 #include "scene/MapInfoManager.h"
@@ -72,7 +69,7 @@ void TownMapView::gotoTownAtId(int townId, bool fromWar) {
   int id = townId != 0 ? townId : ctrlPlayer()->lastTownId();
   if (id == 0) id = 1;
   _view->screen()->currentMap(std::dynamic_pointer_cast<MapViewBase>(shared_from_this()));
-  ++m_visit;
+  ++_visit;
   const auto loading = _view->getView<launcher::InitLoadingView>();
   loading->setTip(loadTip(_data->loop().getTimer()));
   loading->show();
@@ -130,12 +127,12 @@ void TownMapView::RequestBaseAttrCallback(bool fromWar) {
 }
 
 void TownMapView::loadTown() {
-  const std::int64_t visit = m_visit;
+  const std::int64_t visit = _visit;
   scene::MapInfoManager::getTownMapInfo(
       TownType::getSign(_id),
       platform::whileAlive(this,
                            [visit](TownMapView& self, const std::shared_ptr<scene::MapInfo>& info) {
-                             if (self.m_visit == visit) self.townInfoComplete(info);
+                             if (self._visit == visit) self.townInfoComplete(info);
                            }));
 }
 
@@ -175,7 +172,7 @@ void TownMapView::buildTown() {
   }
   enterMapComplete();
   launcher::SoundManager::playBgSound(m_mapInfo->urlSound);
-  loadBackground();
+  loadBackground(m_mapInfo->url);
 }
 
 void TownMapView::addNpcs() {
@@ -201,18 +198,6 @@ void TownMapView::enterMapComplete() {
   getPlayers();
   _view->mapSwitched(TOWN);
   _view->guide()->showDelayTipWithOutView();
-}
-
-void TownMapView::loadBackground() {
-  const std::int64_t visit = m_visit;
-  m_background = launcher::File::create();
-  m_background->onComplete = platform::whileAlive(this, [visit](TownMapView& self) {
-    if (!self.inStage() || self.m_visit != visit || !self.m_background) return;
-    if (scene::IMapMovie* movie = scene::IMapMovie::of(self.m_background->loader()->content())) {
-      self.m_town->backMovie(movie);
-    }
-  });
-  m_background->load(m_mapInfo->url);
 }
 
 void TownMapView::onNpcSpeak(const std::shared_ptr<scene::NPCInfo>& npc) {

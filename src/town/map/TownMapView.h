@@ -8,9 +8,6 @@
 
 #include "town/map/MapViewBase.h"
 
-namespace launcher {
-class File;
-}
 namespace scene {
 class MapInfo;
 struct NPCInfo;
@@ -81,7 +78,6 @@ class TownMapView : public MapViewBase {
   void buildTown();
   void addNpcs();
   bool inFamilyCity() const;
-  void loadBackground();
   void onNpcSpeak(const std::shared_ptr<scene::NPCInfo>& npc);
   void onNpcRange(const std::shared_ptr<scene::NPCInfo>& npc);
   void onPortal(const std::shared_ptr<scene::PortalInfo>& portal);
@@ -89,9 +85,6 @@ class TownMapView : public MapViewBase {
   std::shared_ptr<TownMap> m_town;
   platform::SpritePtr m_guideLayer;
   std::shared_ptr<scene::MapInfo> m_mapInfo;
-  std::shared_ptr<launcher::File> m_background;
-  // Counts the entries, so that a background arriving late knows whether its visit is over.
-  std::int64_t m_visit = 0;
   bool m_loadStarted = false;
   bool m_otherVisible = true;
   std::optional<int> m_npcTarget;
