@@ -365,6 +365,8 @@ PICTURES = [
      lambda: role_sheet((60, 90, 200), (30, 40, 90), 1)),
     ("roles/war/monster_1.movie/sheet.png", 693, 393,
      lambda: role_sheet((120, 110, 100), (70, 50, 40), -1)),
+    ("roles/war/monster_2.movie/sheet.png", 693, 393,
+     lambda: role_sheet((90, 130, 80), (40, 70, 30), -1)),
     ("roles/war/N_shanzei.movie/sheet.png", 693, 393,
      lambda: role_sheet((150, 60, 40), (80, 30, 20), -1)),
     ("roles/stunts/skill_2001.movie/f1.png", 48, 48, lambda: effect_frame(8, (255, 140, 30))),

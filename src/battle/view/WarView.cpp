@@ -18,6 +18,7 @@
 #include "battle/display/RoleBmd.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
+#include "character/RoleStunt.h"
 #include "character/RoleType.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -421,10 +422,16 @@ WarView::ResourceList WarView::extractRoleData() {
       list.urls.push_back(unitSheetUrl(sign));
     }
   }
-  for (const std::string& sign : _warData->skillIdSignList) {
-    if (sign.empty() || contains(list.signs, sign)) continue;
+  const auto addEffect = [&list](const std::string& sign) {
+    if (sign.empty() || sign == "-1" || contains(list.signs, sign)) return;
     list.signs.push_back(sign);
     list.urls.push_back(URI::stuntsUrl() + sign + URI::MOVIE_SUFFIX);
+  };
+  for (const std::string& sign : _warData->skillIdSignList) {
+    addEffect(sign);
+    // The skill's before effect plays at the actor too; unloaded it would stop the battle on
+    // its missing-resource message.
+    if (const auto before = character::RoleStunt::getSkillBeforeBySign(sign)) addEffect(*before);
   }
   if (!mission) {
     addonRole(list);

@@ -44,7 +44,8 @@ class SportLauncher : public SuperWarView {
 
 // The mission launcher on the windows' fixture with the mission table bound, the battle
 // library, the stand-in role sheets and the fireball's effect in the package, and the data root
-// on the scripted game server. The one-strike report names RenLeiNan, monster_1 and skill_2001.
+// on the scripted game server. The one-strike report names RenLeiNan, monster_1 and skill_2001,
+// whose before effect is skill_cast.
 class WarViewTest : public shell::testing::HudFixture {
  protected:
   WarViewTest() {
@@ -53,7 +54,8 @@ class WarViewTest : public shell::testing::HudFixture {
     mission::Mod_Mission::registerHandlers(data);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><Roles><Role index="1" model="1" type="0" name="人类男" sign="RenLeiNan"/></Roles>)"
-        R"(<skills><skill id="2001" name="火球术" type="1" url="skill_2001"/></skills><buffs/>)"
+        R"(<skills><skill id="2001" name="火球术" type="1" url="skill_2001" before="skill_cast"/>)"
+        R"(</skills><buffs/>)"
         R"(<Monsters><Monster id="901001" name="山贼" type="4" model="monster_1" skill="-1"/>)"
         R"(</Monsters></Config>)");
     character::RoleType::init();
@@ -62,7 +64,8 @@ class WarViewTest : public shell::testing::HudFixture {
     MonsterType::init();
     for (const char* file :
          {"assets/war_resources.vmv", "assets/war_sport_report.vmv", "assets/roles/war/RenLeiNan.vmv",
-          "assets/roles/war/monster_1.vmv", "assets/roles/stunts/skill_2001.vmv"}) {
+          "assets/roles/war/monster_1.vmv", "assets/roles/stunts/skill_2001.vmv",
+          "assets/roles/stunts/skill_cast.vmv"}) {
       inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
     }
     // The mission scene preloads the library.
@@ -149,7 +152,8 @@ TEST_F(WarViewTest, TheMonsterTeamGoesOutInLowerCaseHexadecimal) {
 TEST_F(WarViewTest, AReportOpensTheBattleWithWhatItNamedLoadedAndStopsTheWatchdog) {
   openBattle();
   EXPECT_EQ(launcher->loadedSigns(),
-            (std::vector<std::string>{"RenLeiNan", "monster_1", "skill_2001"}));
+            (std::vector<std::string>{"RenLeiNan", "monster_1", "skill_2001", "skill_cast"}))
+      << "the skill's before effect too";
   const auto& sprites = *launcher->roleBitmapDatas();
   EXPECT_TRUE(std::holds_alternative<RoleBmdPtr>(sprites.at("RenLeiNan")));
   const auto* effect = std::get_if<BitmapFrameClip::Frames>(&sprites.at("skill_2001"));
