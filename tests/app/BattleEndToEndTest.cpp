@@ -76,7 +76,8 @@ TEST(BattleEndToEndTest, AMissionFightIsAskedForLoadedReplayedAndLeftWon) {
   EXPECT_FALSE(war->winPanel()) << "still fighting after three actions";
   EXPECT_TRUE(session.window().saveScreenshot(VORN_BATTLE_SCREENSHOT));
 
-  ASSERT_TRUE(apptest::pumpUntil(loop, [&] { return war->winPanel() != nullptr; }, 33))
+  ASSERT_TRUE(apptest::pumpUntil(
+      loop, [&] { return war->winPanel() != nullptr; }, 33))
       << run.log();
   const auto quit = war->winPanel()->getChild("_Quit");
   ASSERT_TRUE(quit);

@@ -63,9 +63,9 @@ class WarViewTest : public shell::testing::HudFixture {
     items::ItemType::init();
     MonsterType::init();
     for (const char* file :
-         {"assets/war_resources.vmv", "assets/war_sport_report.vmv", "assets/roles/war/RenLeiNan.vmv",
-          "assets/roles/war/monster_1.vmv", "assets/roles/stunts/skill_2001.vmv",
-          "assets/roles/stunts/skill_cast.vmv"}) {
+         {"assets/war_resources.vmv", "assets/war_sport_report.vmv",
+          "assets/roles/war/RenLeiNan.vmv", "assets/roles/war/monster_1.vmv",
+          "assets/roles/stunts/skill_2001.vmv", "assets/roles/stunts/skill_cast.vmv"}) {
       inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
     }
     // The mission scene preloads the library.
