@@ -17,6 +17,8 @@
 #include "battle/view/WarReportLang.h"
 #include "battle/view/WarReportWarView.h"
 #include "battle/view/WarView.h"
+#include "character/PlayerController.h"
+#include "character/PlayerInfo.h"
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
 #include "core/mvc/window/DelayType.h"
@@ -176,6 +178,21 @@ TEST_F(WarViewTest, AMissionBattleWhoseUnitsAreHeldOpensWithoutLoading) {
   report->skillIdSignList.clear();
   launcher->loadResources1(report);
   EXPECT_TRUE(launcher->inStage()) << "at once, without a load";
+}
+
+TEST_F(WarViewTest, TheMainRolesSheetLoadsAloneOrIsSkippedWithoutASign) {
+  const auto info = ctrl.playerCtrl()->playerInfo();
+  info->signSuffix = "";
+  for (const auto& [model, key] : {std::pair{99, ""}, std::pair{1, "RenLeiNan"}}) {
+    info->roleId = model;
+    bool handled = false;
+    launcher->loadMainRoleResource([&] { handled = true; });
+    ASSERT_TRUE(waitFor([&] { return handled; })) << model;
+    EXPECT_EQ(launcher->roleBitmapDatas()->count(key), std::string(key).empty() ? 0u : 1u);
+  }
+  bool again = false;
+  launcher->loadMainRoleResource([&] { again = true; });
+  EXPECT_TRUE(again) << "a held sheet calls back at once";
 }
 
 TEST_F(WarViewTest, TheWatchdogAsksOnThe31stAndThe61stTickAndItsOkIsALostFight) {
