@@ -103,6 +103,18 @@ def blocks(width, height, layers):
     return rows
 
 
+def effect_frame(radius, rgb):
+    """A burst of one effect frame: a bright core within a coloured disc of that radius."""
+    return draw(48, 48, [(disc(24, 24, radius), rgb), (disc(24, 24, radius * 0.45), (255, 240, 200))])
+
+
+def mission_war_icon():
+    """A mission battle's icon: crossed blades on a round shield."""
+    return draw(60, 60, [(disc(30, 30, 28), (90, 60, 30)), (disc(30, 30, 24), (160, 120, 60)),
+                         (stroke([(14, 14), (46, 46)], 3), (230, 230, 240)),
+                         (stroke([(46, 14), (14, 46)], 3), (230, 230, 240))])
+
+
 def ball():
     return draw(16, 16, [(disc(8, 8, 7.5), (150, 110, 20)), (disc(8, 8, 6), (255, 210, 60)),
                          (disc(6, 6, 2.2), (255, 245, 200))])
@@ -353,6 +365,16 @@ PICTURES = [
      lambda: role_sheet((60, 90, 200), (30, 40, 90), 1)),
     ("roles/war/monster_1.movie/sheet.png", 693, 393,
      lambda: role_sheet((120, 110, 100), (70, 50, 40), -1)),
+    ("roles/war/monster_2.movie/sheet.png", 693, 393,
+     lambda: role_sheet((90, 130, 80), (40, 70, 30), -1)),
+    ("roles/war/N_shanzei.movie/sheet.png", 693, 393,
+     lambda: role_sheet((150, 60, 40), (80, 30, 20), -1)),
+    ("roles/stunts/skill_2001.movie/f1.png", 48, 48, lambda: effect_frame(8, (255, 140, 30))),
+    ("roles/stunts/skill_2001.movie/f2.png", 48, 48, lambda: effect_frame(15, (255, 110, 20))),
+    ("roles/stunts/skill_2001.movie/f3.png", 48, 48, lambda: effect_frame(22, (230, 70, 10))),
+    ("roles/stunts/skill_cast.movie/f1.png", 48, 48, lambda: effect_frame(10, (120, 200, 255))),
+    ("roles/stunts/skill_cast.movie/f2.png", 48, 48, lambda: effect_frame(18, (90, 160, 255))),
+    ("map/mission/YueHeCun/m1101/war_icon.png", 60, 60, mission_war_icon),
     ("war_resources.movie/img/shadow.png", 60, 20, war_shadow),
     ("war_resources.movie/img/defense.png", 1476, 183, war_defense),
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),

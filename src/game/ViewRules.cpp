@@ -24,9 +24,9 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
-                "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",
-                "DragonView", "DragonKingView", "FamilyWarBettingView"},
+  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "SuperSportView",
+                "SuperSportWarView", "SuperWarView", "MingPaiRoomView", "DragonView",
+                "DragonKingView", "FamilyWarBettingView"},
                {ViewClass::of<battle::WarView>("WarView")});
 }
 

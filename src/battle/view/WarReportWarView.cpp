@@ -1,5 +1,7 @@
 #include "battle/view/WarReportWarView.h"
 
+#include <map>
+
 #include "battle/view/Connector.h"
 #include "battle/view/WarReportLang.h"
 #include "core/mvc/window/View.h"
@@ -27,10 +29,11 @@ void WarReportWarView::closeHandler(int code) {
   m_opened = false;
   isServerWar = false;
   if (onWarClose) onWarClose();
-  const std::string message = code == Connector::Exception     ? WarReportLang::Exception()
-                              : code == Connector::HasNotMovie ? WarReportLang::HasNotMovie()
-                                                               : std::string();
-  if (!message.empty() && _view != nullptr) _view->alert()->confirm(message);
+  static const std::map<int, std::string (*)()> kMessages = {
+      {Connector::HasNotMovie, &WarReportLang::HasNotMovie},
+      {Connector::Exception, &WarReportLang::Exception}};
+  const auto message = kMessages.find(code);
+  if (message != kMessages.end() && _view != nullptr) _view->alert()->confirm(message->second());
 }
 
 }  // namespace battle

@@ -18,6 +18,7 @@
 #include "battle/display/RoleBmd.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
+#include "character/RoleStunt.h"
 #include "character/RoleType.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -273,9 +274,8 @@ void WarView::loadData() {
   _requested = true;
   _data->cancelPatch(Mod_Mission::Fight_Monster);
   m_awaitedAfter = _data->mission()->warData();
-  m_fightListener = core::DataListener(platform::whileAlive(this, [](WarView& self) {
-    self.onFightMonster();
-  }));
+  m_fightListener =
+      core::DataListener(platform::whileAlive(this, [](WarView& self) { self.onFightMonster(); }));
   _data->call(Mod_Mission::Fight_Monster, m_fightListener,
               {core::Value(0), core::Value(hexOf(monsterTeamId))});
   addTimeOut();
@@ -294,9 +294,8 @@ void WarView::onFightMonster() {
 
 void WarView::addTimeOut() {
   m_timeOutCount = 0;
-  _view->addToTimerProcessList(sign(), platform::whileAlive(this, [](WarView& self) {
-                                 self.timeOutTick();
-                               }));
+  _view->addToTimerProcessList(
+      sign(), platform::whileAlive(this, [](WarView& self) { self.timeOutTick(); }));
 }
 
 void WarView::timeOutTick() {
@@ -305,10 +304,9 @@ void WarView::timeOutTick() {
     return;
   }
   if (m_timeOutCount == TIME_OUT_TICKS) {
-    _view->alert()->confirm(WarViewLang::NetStatus(),
-                            platform::whileAlive(this, [](WarView& self, unsigned) {
-                              self.leaverWar();
-                            }));
+    _view->alert()->confirm(
+        WarViewLang::NetStatus(),
+        platform::whileAlive(this, [](WarView& self, unsigned) { self.leaverWar(); }));
     m_timeOutCount = 0;
   }
   ++m_timeOutCount;
@@ -349,23 +347,23 @@ void WarView::loadMainRoleResource(std::function<void()> handler) {
   }
   auto file = launcher::File::create();
   auto done = std::make_shared<std::function<void()>>(std::move(handler));
-  file->onProgress = platform::whileAlive(
-      this, [](WarView& self, std::uint64_t total, std::uint64_t loaded) {
+  file->onProgress =
+      platform::whileAlive(this, [](WarView& self, std::uint64_t total, std::uint64_t loaded) {
         self._view->showLoading(WarViewLang::MainRole(),
                                 total == 0 ? 0 : static_cast<int>(loaded * 100 / total));
       });
-  file->onComplete = platform::whileAlive(this, [key, done, loaded = std::weak_ptr(file)](
-                                                     WarView& self) {
-    if (const auto file = loaded.lock()) {
-      self._files.push_back(file);
-      const auto movie = file->movie();
-      if (const RoleBmdPtr sheet = movie ? RoleBmd::load(*movie) : nullptr) {
-        (*self._roleBitmapDatas)[key] = sheet;
-      }
-    }
-    self.hideLoadingPanel();
-    if (const auto run = std::exchange(*done, nullptr)) run();
-  });
+  file->onComplete =
+      platform::whileAlive(this, [key, done, loaded = std::weak_ptr(file)](WarView& self) {
+        if (const auto file = loaded.lock()) {
+          self._files.push_back(file);
+          const auto movie = file->movie();
+          if (const RoleBmdPtr sheet = movie ? RoleBmd::load(*movie) : nullptr) {
+            (*self._roleBitmapDatas)[key] = sheet;
+          }
+        }
+        self.hideLoadingPanel();
+        if (const auto run = std::exchange(*done, nullptr)) run();
+      });
   file->onError = [done] {
     if (const auto run = std::exchange(*done, nullptr)) run();
   };
@@ -398,11 +396,11 @@ void WarView::loadRoleResource() {
                              self.render();
                            }),
       launcher::ListProgress(platform::whileAlive(
-          this, [](WarView& self, int count, int index, int percent, const std::string&) {
+          this,
+          [](WarView& self, int count, int index, int percent, const std::string&) {
             self._view->showLoading(WarViewLang::LOAD_ASSET(), percent, index + 1, count);
           })),
-      {},
-      platform::whileAlive(this, [urls](WarView& self, int index) {
+      {}, platform::whileAlive(this, [urls](WarView& self, int index) {
         self.m_listId = 0;
         const auto at = static_cast<std::size_t>(index);
         self.fail(WarViewLang::NotFindFile() + fileName(at < urls->size() ? (*urls)[at] : ""));
@@ -421,10 +419,16 @@ WarView::ResourceList WarView::extractRoleData() {
       list.urls.push_back(unitSheetUrl(sign));
     }
   }
-  for (const std::string& sign : _warData->skillIdSignList) {
-    if (sign.empty() || contains(list.signs, sign)) continue;
+  const auto addEffect = [&list](const std::string& sign) {
+    if (sign.empty() || sign == "-1" || contains(list.signs, sign)) return;
     list.signs.push_back(sign);
     list.urls.push_back(URI::stuntsUrl() + sign + URI::MOVIE_SUFFIX);
+  };
+  for (const std::string& sign : _warData->skillIdSignList) {
+    addEffect(sign);
+    // The skill's before effect plays at the actor too; unloaded it would stop the battle on
+    // its missing-resource message.
+    if (const auto before = character::RoleStunt::getSkillBeforeBySign(sign)) addEffect(*before);
   }
   if (!mission) {
     addonRole(list);
@@ -503,8 +507,8 @@ void WarView::createTarget() {
   _warData->offset[1] = MonsterType::getMonsterY(monsterTeamId) + 50;
   war->setWarData(_warData);
   launcher::SoundManager::playBgSound(
-      URI::soundUrl() + (isBoss ? std::string("BossWar.mp3")
-                                : MonsterType::getMonsterSound(monsterTeamId)));
+      URI::soundUrl() +
+      (isBoss ? std::string("BossWar.mp3") : MonsterType::getMonsterSound(monsterTeamId)));
 }
 
 void WarView::onSendChatHandler(const std::string&, const std::string&) {
@@ -519,7 +523,8 @@ void WarView::onCloseHandler(bool win) {
   m_opened = false;
   closeWar();
   if (onClose) onClose(win);
-  if (!isLastMonster) _view->triggerDelayed({core::DelayType::LevelUp, core::DelayType::Experience});
+  if (!isLastMonster)
+    _view->triggerDelayed({core::DelayType::LevelUp, core::DelayType::Experience});
   if (_warType != WarType::War) clearRoles();
   showItemTip(true);
 }
