@@ -7,6 +7,7 @@ namespace timedevent {
 
 const core::ActionList& Mod_Boss::Actions() {
   static const core::ActionList list = {
+      {"fight_world_boss", &fight_world_boss},
       {"ACTIVITY_SWITCH", &ACTIVITY_SWITCH},
   };
   return list;
