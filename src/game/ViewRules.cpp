@@ -1,5 +1,6 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
+#include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
 #include "mission/drama/DramaLevelTenView.h"
 
@@ -23,9 +24,10 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
+  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
                 "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",
-                "DragonView", "DragonKingView", "FamilyWarBettingView"});
+                "DragonView", "DragonKingView", "FamilyWarBettingView"},
+               {ViewClass::of<battle::WarView>("WarView")});
 }
 
 std::vector<ViewClass> View::freeViews() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/view/WarView.h"
 #include "core/Shortcut.h"
 #include "core/ViewTestSupport.h"
 #include "core/mvc/window/DelayType.h"
@@ -151,11 +152,8 @@ TEST_F(PopUpTest, KindFollowsTheClassWithFreeBeforeSuper) {
 }
 
 // Classes derived from listed ones, which the lists do not name themselves.
-struct WarView : TestWindow {
-  WarView() : TestWindow(800, 480) {}
-};
-struct ChessWarView : WarView {};
-struct MengYanWarView : WarView {};
+struct ChessWarView : battle::WarView {};
+struct MengYanWarView : battle::WarView {};
 struct GroupChatView : ChatView {};
 struct SceneLoadingView : InitLoadingView {};
 

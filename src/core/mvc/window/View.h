@@ -57,6 +57,10 @@ class DramaLevelTenView;
 class MissionMapView;
 class MissionRewardView;
 }
+namespace battle {
+class WarView;
+class WarReportWarView;
+}  // namespace battle
 namespace timedevent {
 class WorldBossMapView;
 }
@@ -140,6 +144,8 @@ class View : public ViewBase {
   std::shared_ptr<mission::ChooseMissionView> chooseMission();
   std::shared_ptr<mission::DramaLevelTenView> dramaLevelTen();
   std::shared_ptr<mission::MissionRewardView> missionReward();
+  std::shared_ptr<battle::WarView> war();
+  std::shared_ptr<battle::WarReportWarView> warReportWar();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();
