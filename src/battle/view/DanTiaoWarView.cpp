@@ -1,8 +1,9 @@
 #include "battle/view/DanTiaoWarView.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "battle/War.h"
+#include "battle/IWar.h"
 #include "battle/WarData.h"
 #include "battle/WarType.h"
 #include "core/mvc/connection/Data.h"
@@ -15,31 +16,14 @@
 
 namespace battle {
 
-DanTiaoWarView::DanTiaoWarView() : SuperWarView(WarType::DanTiaoWar) {}
+DanTiaoWarView::DanTiaoWarView()
+    : FeatureWarView({.kind = WarType::DanTiaoWar,
+                      .offsetKind = WarType::DanTiaoWar,
+                      .folder = [] { return launcher::URI::mapUrl() + "danTiao/"; },
+                      .autoClose = true}) {}
 
 DanTiaoWarView::~DanTiaoWarView() {
   if (m_listId != 0) launcher::File::stopLoadList(m_listId);
-}
-
-void DanTiaoWarView::loadResources() {
-  _warData = warData;
-  WarView::loadRoleResource();
-}
-
-void DanTiaoWarView::addonWarIcon(ResourceList& list) {
-  const std::string folder = launcher::URI::mapUrl() + "danTiao/";
-  list.signs.emplace_back(WAR_ICON);
-  list.urls.push_back(folder + "war_icon.png");
-  list.signs.emplace_back(BACKGROUND);
-  list.urls.push_back(folder + "1" + launcher::URI::MOVIE_SUFFIX);
-}
-
-void DanTiaoWarView::createTarget() {
-  hideLoadingPanel();
-  const auto war = newWar();
-  war->setWarData(_warData);
-  if (_warData) _warData->offset = WarType::WAR_OFFSETS.at(WarType::DanTiaoWar);
-  war->setAutoClose(true);
 }
 
 void DanTiaoWarView::onCloseHandler(bool win) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/view/SuperWarView.h"
+#include "battle/view/FeatureWarView.h"
 
 namespace battle {
 
@@ -11,7 +11,7 @@ namespace battle {
 // `continuous` is set, each window closing itself with the fight's outcome. A follow-up fight
 // loads only what the fights before it did not, under a black mask; the icon, the backdrop and
 // the library of the first fight serve the whole sequence, which frees everything at its end.
-class DanTiaoWarView : public SuperWarView {
+class DanTiaoWarView : public FeatureWarView {
  public:
   // Shown while a follow-up fight loads.
   static constexpr const char* LOAD_FOLLOW_UP = "加载资源";
@@ -24,9 +24,6 @@ class DanTiaoWarView : public SuperWarView {
   bool inWar = false;       // a sequence of fights plays
   int warRound = 0;         // the duel round, for the duel view
 
-  void loadResources() override;
-  void addonWarIcon(ResourceList& list) override;
-  void createTarget() override;
   void onCloseHandler(bool win) override;
   // Takes the view and the mask down and switches the keyboard shortcuts on; the window, the
   // background and the loading panel are left to onCloseHandler and clear.

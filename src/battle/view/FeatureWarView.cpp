@@ -17,7 +17,6 @@ FeatureWarView::FeatureWarView(Feature feature)
 
 void FeatureWarView::loadRoleResource() {
   _warData = warData;
-  if (_warData) _warData->offset = WarType::WAR_OFFSETS.at(m_feature.offsetKind);
   WarView::loadRoleResource();
 }
 
@@ -33,6 +32,7 @@ void FeatureWarView::createTarget() {
   hideLoadingPanel();
   const auto war = newWar();
   war->setWarData(_warData);
+  if (_warData) _warData->offset = WarType::WAR_OFFSETS.at(m_feature.offsetKind);
   if (m_feature.autoClose) war->setAutoClose(true);
   if (showsAward()) {
     war->setSportAwardText(warAwardLine(m_feature.awardText(), awardCoin, awardFame));

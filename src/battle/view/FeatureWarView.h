@@ -8,8 +8,8 @@ namespace battle {
 
 // The feature launchers that differ only in data: the kind, the offset entry, the folder of the
 // icon and backdrop, and what the window gets besides the report (the own player's id goes to
-// every window with the base's settings). Each ends its battle by
-// freeing everything it loaded before it tells its caller.
+// every window with the base's settings). Each but the duel ends its battle by freeing
+// everything it loaded before it tells its caller.
 class FeatureWarView : public SuperWarView {
  public:
   // When the result panel shows the award line.
@@ -27,7 +27,7 @@ class FeatureWarView : public SuperWarView {
     bool showsItemTipAfter = false;  // the map's item prompts show once the battle has closed
   };
 
-  // Coins and reputation of the award line.
+  // Coins and reputation of the award line, which the arena and the escort show.
   int awardCoin = 0;
   int awardFame = 0;
 
