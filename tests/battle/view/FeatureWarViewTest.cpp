@@ -195,6 +195,39 @@ TEST_F(FeatureWarViewTest, TheBossMusicPlaysUnlessTheBossHasNone) {
   }
 }
 
+TEST_F(FeatureWarViewTest, AnArenaChallengeOfTheOwnPlayerIsRefusedWithATip) {
+  const auto arena = view->superSportWar();
+  int battles = 0;
+  arena->onAfterAdded = [&] { ++battles; };
+  arena->warData = report();
+  arena->defensePlayerId = ctrl.playerCtrl()->playerId();
+  core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
+      <Lang id="3570"><text><![CDATA[不能挑战自己]]></text></Lang>
+    </Langs></Language>)"));
+  arena->show();
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_NE(tips[0].find("不能挑战自己"), std::string::npos) << tips[0];
+  EXPECT_TRUE(arena->loadedSigns().empty()) << "nothing loads for a refused challenge";
+
+  arena->defensePlayerId = "00000000000abcde";
+  open(*arena);
+  EXPECT_EQ(battles, 1);
+}
+
+TEST_F(FeatureWarViewTest, TheBossModelReadsAFightReportOnlyWhileItsLauncherWaits) {
+  const auto boss = data.worldBossMap();
+  const auto before = boss->warData();
+  auto body = fixture::war();
+  boss->fight_world_boss(body);
+  EXPECT_EQ(boss->warData(), before) << "another battle's report";
+
+  view->worldBossWar()->opened(true);
+  body.setPosition(body.length());
+  boss->fight_world_boss(body);
+  ASSERT_NE(boss->warData(), before);
+  EXPECT_EQ(boss->warData()->defenderName, "山贼营");
+}
+
 TEST_F(FeatureWarViewTest, OnlyTowerBattlesLeaveTheOrdinaryWindowsOpen) {
   struct Case {
     const char* name;
