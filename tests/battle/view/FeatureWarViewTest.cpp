@@ -12,6 +12,7 @@
 #include "battle/WarData.h"
 #include "battle/WarType.h"
 #include "battle/view/DanTiaoWarView.h"
+#include "battle/view/FamilyWarView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/SuperSportWarView.h"
 #include "battle/view/TakeBibleWarView.h"
@@ -212,6 +213,22 @@ TEST_F(FeatureWarViewTest, AnArenaChallengeOfTheOwnPlayerIsRefusedWithATip) {
   arena->defensePlayerId = "00000000000abcde";
   open(*arena);
   EXPECT_EQ(battles, 1);
+}
+
+TEST_F(FeatureWarViewTest, AFamilyBattleClosesTheWindowStillOpenAndEndsWithTheOutcome) {
+  const auto family = view->familyWar();
+  std::vector<bool> outcomes;
+  family->onClose = [&](bool win) { outcomes.push_back(win); };
+  family->warData = report();
+  open(*family);
+  const auto first = window(*family);
+  family->show();
+  EXPECT_EQ(first->parent(), nullptr) << "the window still open is closed";
+  ASSERT_TRUE(waitFor([&] { return family->inStage(); }));
+  EXPECT_NE(window(*family), first);
+  ASSERT_TRUE(untilWindowChanges(*family));
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  EXPECT_FALSE(family->inStage());
 }
 
 TEST_F(FeatureWarViewTest, TheBossModelReadsAFightReportOnlyWhileItsLauncherWaits) {
