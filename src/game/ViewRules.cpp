@@ -1,5 +1,7 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
+#include "battle/view/MengYanWarView.h"
+#include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
 #include "mission/drama/DramaLevelTenView.h"
@@ -25,8 +27,7 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // listed.
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "SuperSportView",
-                "SuperSportWarView", "SuperWarView", "MingPaiRoomView", "DragonView",
-                "DragonKingView", "FamilyWarBettingView"},
+                "MingPaiRoomView", "DragonView", "DragonKingView", "FamilyWarBettingView"},
                {ViewClass::of<battle::WarView>("WarView")});
 }
 
@@ -49,11 +50,11 @@ std::vector<ViewClass> View::freeViews() const {
                 "DanTiaoView",
                 "SaoDangView",
                 "SaoDangHeroView",
-                "TowerWarView",
                 "SelectDialogView",
-                "FunctionOpenView",
-                "MengYanWarView"},
-               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView")});
+                "FunctionOpenView"},
+               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+                ViewClass::of<battle::TowerWarView>("TowerWarView"),
+                ViewClass::of<battle::MengYanWarView>("MengYanWarView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

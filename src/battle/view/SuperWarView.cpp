@@ -1,25 +1,18 @@
 #include "battle/view/SuperWarView.h"
 
 #include "battle/IWar.h"
+#include "battle/SuperWarViewLang.h"
 #include "battle/WarData.h"
 #include "battle/WarType.h"
 #include "character/PlayerController.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "core/utils/LangManager.h"
 #include "timedevent/WorldBossMapView.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 
 namespace battle {
-
-namespace {
-
-// The tip that a player cannot challenge itself.
-constexpr int kCanNotChallengeSelf = 3570;
-
-}  // namespace
 
 SuperWarView::SuperWarView() : SuperWarView(WarType::SportWar) {}
 
@@ -46,7 +39,7 @@ void SuperWarView::removeWar() {
 
 bool SuperWarView::myself(const std::optional<std::string>& guid) {
   if (!guid || *guid != _ctrl->playerCtrl()->playerId()) return false;
-  _view->showTip(core::LangManager::Text(kCanNotChallengeSelf));
+  _view->showTip(SuperWarViewLang::CanNotChallengeSelf());
   return true;
 }
 

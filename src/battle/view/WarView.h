@@ -158,6 +158,9 @@ class WarView : public core::SubView {
 
   // Ends a battle that cannot go on: the message, then the close path with the outcome false.
   void fail(const std::string& message);
+  void hideLoadingPanel();
+  // The current map's item prompts wait (false) or show (true).
+  void showItemTip(bool value);
 
  private:
   void onFightMonster();
@@ -165,8 +168,6 @@ class WarView : public core::SubView {
   // Leaves through the watchdog's box: a lost fight, and a later report opens nothing.
   void leaverWar();
   void sendSaveReport();
-  void hideLoadingPanel();
-  void showItemTip(bool value);
   platform::Clipboard& clipboard();
 
   bool m_opened = false;
