@@ -44,6 +44,7 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip.h"
+#include "timedevent/Mod_Boss.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 
@@ -272,7 +273,9 @@ const std::vector<std::string>& WarView::reportArgs() {
 
 void WarView::loadData() {
   _requested = true;
+  // Both fight actions share reply 401: only this launcher may react to it.
   _data->cancelPatch(Mod_Mission::Fight_Monster);
+  _data->cancelPatch(timedevent::Mod_Boss::fight_world_boss);
   m_awaitedAfter = _data->mission()->warData();
   m_fightListener =
       core::DataListener(platform::whileAlive(this, [](WarView& self) { self.onFightMonster(); }));
