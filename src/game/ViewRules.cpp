@@ -1,6 +1,7 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "core/mvc/window/View.h"
+#include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
 
 namespace core {
@@ -81,7 +82,9 @@ std::vector<ViewClassPair> View::coexistViews() const {
 
 std::vector<ViewClass> View::exclusiveViews() const { return named({"InitLoadingView"}); }
 
-std::vector<ViewClass> View::inTownViews() const { return named({"ChooseMissionView"}); }
+std::vector<ViewClass> View::inTownViews() const {
+  return {ViewClass::of<mission::ChooseMissionView>("ChooseMissionView")};
+}
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
   return named({"TowerExtView", "DanTiaoView", "SuperSportView", "TakeBibleReadyView",
