@@ -69,7 +69,7 @@ class ChooseMissionView : public core::SubView {
   void updateHeroMission();
   void updatePower();
   // --- What the window's controls ask
-  // Closes the chooser; the mission scene takes the mission and town from here.
+  // Closes the chooser as the mission starts.
   void startMission(int missionId);
   void practice(const MissionController::MissionRecord& record);
   void refreshHeroMission(const MissionController::HeroMissionRecord& record);
