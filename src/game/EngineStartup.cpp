@@ -29,6 +29,7 @@
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip2View.h"
 #include "town/map/MapViewBase.h"
+#include "town/map/TownMapView.h"
 #include "town/screen/ScreenView.h"
 
 namespace core {
@@ -82,6 +83,8 @@ View::Services startupServices() {
 // What the window layer asks of the tutorial: the tips that wait for a window it opens.
 PopUp::Services windowLayerServices() {
   PopUp::Services services;
+  // The mission chooser opens only over the town scene.
+  services.townInStage = [] { return Engine::view()->townMap()->inStage(); };
   services.showDelayTip = [](IView& window) {
     if (const auto* opened = dynamic_cast<SubView*>(&window)) {
       Engine::view()->guide()->showDelayTip(*opened);

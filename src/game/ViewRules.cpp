@@ -4,6 +4,7 @@
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
+#include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
 
 namespace core {
@@ -84,7 +85,9 @@ std::vector<ViewClassPair> View::coexistViews() const {
 
 std::vector<ViewClass> View::exclusiveViews() const { return named({"InitLoadingView"}); }
 
-std::vector<ViewClass> View::inTownViews() const { return named({"ChooseMissionView"}); }
+std::vector<ViewClass> View::inTownViews() const {
+  return {ViewClass::of<mission::ChooseMissionView>("ChooseMissionView")};
+}
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
   return named({"TowerExtView", "DanTiaoView", "SuperSportView", "TakeBibleReadyView",

@@ -1,5 +1,8 @@
 #include "mission/ChooseMission.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "core/utils/HtmlFormat.h"
 #include "mission/ChooseMissionLang.h"
@@ -41,7 +44,7 @@ void setText(const platform::DisplayObjectPtr& child, const std::string& text) {
 
 }  // namespace
 
-ChooseMission::ChooseMission() { setSpriteInstance("ChooseMission", "ChooseMission"); }
+ChooseMission::ChooseMission() { setSpriteInstance("ChooseMission", ASSET); }
 
 ChooseMission::~ChooseMission() { clear(); }
 
@@ -208,18 +211,20 @@ void ChooseMission::updateCurrHeroTownId(int townId) {
   const auto next = barPart(kBarButtons[kNext]);
   if (prev) prev->setVisible(true);
   if (next) next->setVisible(true);
-  const auto idOf = [](const core::CustomObject::Record& record) {
-    return core::CustomObject::field(record, "id");
-  };
-  if (!m_towns.empty() && idOf(m_towns.front()) == std::to_string(townId)) {
+  // The neighbours by place in the list, as the view pages.
+  const auto here = std::find_if(m_towns.begin(), m_towns.end(), [townId](const auto& record) {
+    return core::CustomObject::field(record, "id") == std::to_string(townId);
+  });
+  const bool listed = here != m_towns.end();
+  if (!listed || here == m_towns.begin()) {
     if (prev) prev->setVisible(false);
-  } else if (const auto lower = town(townId - 1)) {
-    setText(prev, "←" + core::CustomObject::field(*lower, "name"));
+  } else {
+    setText(prev, "←" + core::CustomObject::field(*std::prev(here), "name"));
   }
-  if (!m_towns.empty() && idOf(m_towns.back()) == std::to_string(townId)) {
+  if (!listed || std::next(here) == m_towns.end()) {
     if (next) next->setVisible(false);
-  } else if (const auto higher = town(townId + 1)) {
-    setText(next, core::CustomObject::field(*higher, "name") + "→");
+  } else {
+    setText(next, core::CustomObject::field(*std::next(here), "name") + "→");
   }
   if (const auto current = town(townId)) {
     setText(barPart("_TxtName"), "当前在" + core::CustomObject::field(*current, "name") + "副本");

@@ -24,6 +24,7 @@ namespace mission {
 // `_BtnReset`) over `_bg`, and the missions of one town and kind as boxes on a paged grid.
 class ChooseMission : public core::TitleWindow, public IMission {
  public:
+  static constexpr const char* ASSET = "ChooseMission";
   static constexpr int ROWS = 2;
   static constexpr int COLUMNS = 5;
   static constexpr int CELL_WIDTH = 100;

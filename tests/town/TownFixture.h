@@ -7,9 +7,12 @@
 
 #include "SceneFixture.h"
 #include "core/Structure.h"
+#include "core/structure/PopUp.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "launcher/Config.h"
+#include "mission/MissionController.h"
+#include "mission/Mod_Mission.h"
 #include "platform/formats/Xml.h"
 #include "scene/Map.h"
 #include "scene/MapInfo.h"
@@ -24,14 +27,15 @@
 namespace town::testing {
 
 // The scene fixture with the scene engine started, the town view's scene taken and the
-// stand-in first town with its configuration and background in the package. Towns 1, 3 and 4
+// stand-in first town with its configuration and background, and the mission chooser's movie,
+// in the package. Towns 1, 3 and 4
 // are that town; town 2 has no folder, so it never stands.
 class TownFixture : public SceneFixture {
  protected:
   TownFixture() {
     namespace fs = std::filesystem;
     for (const char* file : {"assets/map.vmv", "assets/map/town/YueHeCun/config.xml",
-                             "assets/map/town/YueHeCun/map"}) {
+                             "assets/map/town/YueHeCun/map", "assets/choose_mission.vmv"}) {
       inPackage(file, readFile(fs::path(VORN_ASSET_DIR) / file));
     }
     bool loaded = false;
@@ -51,8 +55,16 @@ class TownFixture : public SceneFixture {
     scene::Map::install();
     scene::MapSprite::initStatic();
     town->init();
+    // The mission chooser that the portals and quests open reads the mission model and opens
+    // only over the town scene.
+    mission::Mod_Mission::registerHandlers(data);
+    ctrl.missionCtrl()->ownData = data.mission();
+    core::PopUp::Services layer;
+    layer.townInStage = [this] { return town->inStage(); };
+    view->structure()->popupLayer()->setServices(std::move(layer));
   }
   ~TownFixture() override {
+    ctrl.missionCtrl()->ownData = nullptr;
     town->clear();
     scene::MapStatic::mapStage() = nullptr;
   }
@@ -71,6 +83,18 @@ class TownFixture : public SceneFixture {
     loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
     ASSERT_TRUE(waitFor([&] { return town->inMap(); }));
     sentSoFar();
+  }
+
+  // The mission chooser's list request has gone out.
+  bool missionListAsked() const {
+    const auto requests = support::splitRequests(game.received());
+    return std::any_of(requests.begin(), requests.end(), [](const support::Request& request) {
+      return request.number == mission::Mod_Mission::Get_Mission_List.protocol_req;
+    });
+  }
+  // Answers the chooser's list request with an empty list, which opens the chooser.
+  void answerMissionList() {
+    game.send(support::replyFrame(mission::Mod_Mission::Get_Mission_List.protocol_res, {0, 0, 0, 0}));
   }
 
   // Two NPCs of the first town in design units and one of town 2.

@@ -87,6 +87,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
+    m_missions = std::make_unique<MissionStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -98,6 +99,7 @@ Accounts::~Accounts() { release(); }
 void Accounts::release() {
   m_items.reset();
   m_formations.reset();
+  m_missions.reset();
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();

@@ -12,6 +12,7 @@
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
+#include "devserver/MissionStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -82,6 +83,8 @@ class Accounts {
   DuelStore& duels() { return *m_duels; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
+  // The missions and the roles' mission records and runs, in the same file.
+  MissionStore& missions() { return *m_missions; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -107,6 +110,7 @@ class Accounts {
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<FormationStore> m_formations;
+  std::unique_ptr<MissionStore> m_missions;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

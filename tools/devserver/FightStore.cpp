@@ -27,12 +27,16 @@ constexpr const char* kReportsSchema =
     " label TEXT NOT NULL,"
     " data TEXT NOT NULL)";
 
-// The stand-in groups: the mission monsters of the stand-in town.
+// The stand-in groups: the mission monsters of the stand-in town, and the groups its mission
+// templates name.
 struct SeedRow {
   int groupId;
   FightStore::Monster monster;
 };
 const SeedRow kSeed[] = {
+    {1, {4, 1, "野狼", 2, 120, 10}},
+    {2, {1, 2, "山贼", 5, 300, 15}},
+    {2, {7, 2, "山贼", 5, 300, 15}},
     {901001, {1, 901001, "山贼", 10, 700, 25}},
     {901001, {4, 901001, "山贼", 10, 700, 25}},
     {901001, {7, 901001, "山贼", 10, 700, 25}},

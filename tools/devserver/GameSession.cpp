@@ -183,6 +183,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     };
     entries.merge(formationHandlers());
     entries.merge(fightHandlers());
+    entries.merge(missionHandlers());
     entries.merge(duelHandlers());
     return entries;
   }();
@@ -416,6 +417,8 @@ void GameSession::raiseLevel(int level) {
 // The role enters the town at the position it stands at (design units): the request's
 // position is in scene pixels and only says where the client stood.
 void GameSession::onEnterTown(const core::ValueList& values) {
+  // The mission entry shares the request number; its first value is then the role's run.
+  if (entersMissionRun(values)) return onEnterMission(values);
   const auto role = m_accounts.findByOpenId(m_openId);
   if (m_openId.empty() || !role) {
     log("refused " + describe(Mod_Player::Prepare_Enter_TOWN) + ": no role for \"" + m_openId +

@@ -18,6 +18,7 @@
 #include "core/protocols/Value.h"
 #include "devserver/DuelStore.h"
 #include "devserver/GuideScript.h"
+#include "devserver/MissionStore.h"
 #include "devserver/QueueBoard.h"
 #include "platform/core/ByteArray.h"
 
@@ -65,6 +66,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> formationHandlers();
   // The mission fight's and the saved report's entries (GameSessionFight.cpp).
   static std::map<int, Handler> fightHandlers();
+  // The missions' entries (GameSessionMission.cpp).
+  static std::map<int, Handler> missionHandlers();
   // The pet duel's entry (GameSessionDuel.cpp).
   static std::map<int, Handler> duelHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
@@ -115,6 +118,25 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // (401); an unknown group or a connection without a role is refused in the log.
   void onFightMonster(const core::ValueList& values);
   void onSaveReport(const core::ValueList& values);
+  // Missions (GameSessionMission.cpp): the list answers 129 with the town's open missions of
+  // the kind (normal ones up to the first not passed), creating a listed one answers 120 and
+  // starts a run, entering it (request 102 with the run's id, which the town entry shares)
+  // 103 with the passed flag of the role's record. A won fight
+  // against a group of the run takes it off; the last one pushes the pass reward 521. The box
+  // answers 235 with an item in the bag (operation result -1045 when the bag is full), leaving
+  // answers 127 with the role's town, and a hero refresh charges its ingots and pushes the
+  // town's hero list again.
+  void onMissionList(const core::ValueList& values);
+  void onCreateMission(const core::ValueList& values);
+  bool entersMissionRun(const core::ValueList& values);
+  void onEnterMission(const core::ValueList& values);
+  void onLeaveMission(const core::ValueList& values);
+  void onChooseReward(const core::ValueList& values);
+  void onRefreshHeroMission(const core::ValueList& values);
+  std::vector<MissionStore::Mission> openMissions(int kind, int town);
+  void sendMissionList(int kind, int town);
+  // The run's group fell in a won fight.
+  void missionGroupFell(int groupId);
   // The pet duel's request 402: a line-up operation answered by its 403 (a refusal by an
   // operation result), or the start of a run.
   void onDuelRequest(const core::ValueList& values);

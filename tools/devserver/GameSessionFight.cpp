@@ -1,4 +1,5 @@
-// The battles of module 2: a mission fight answered with its report, and saved reports.
+// The battles of module 2: a mission fight answered with its report (a won one counts for the
+// role's mission run), and saved reports.
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -78,6 +79,7 @@ void GameSession::onFightMonster(const core::ValueList& values) {
       ": " + std::to_string(fight.actions.size()) + " actions, " +
       (fight.winner == m_role ? "won" : "lost"));
   sendFrame(Mod_Mission::Fight_Monster.protocol_res, body);
+  if (fight.winner == m_role) missionGroupFell(groupId);
 }
 
 void GameSession::onSaveReport(const core::ValueList& values) {

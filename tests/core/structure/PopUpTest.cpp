@@ -56,7 +56,8 @@ struct BattleBase : TestWindow {
 };
 struct FamilyWarView : BattleBase {};
 
-// A view root whose super list names the battle base by its type.
+// A view root whose super list names the battle base by its type, and whose in-town list the
+// stand-in chooser.
 class RulesView : public View {
  public:
   using View::View;
@@ -64,6 +65,9 @@ class RulesView : public View {
     auto list = View::superViews();
     list.push_back(ViewClass::of<BattleBase>("BattleBase"));
     return list;
+  }
+  std::vector<ViewClass> inTownViews() const override {
+    return {ViewClass::of<ChooseMissionView>("ChooseMissionView")};
   }
 };
 

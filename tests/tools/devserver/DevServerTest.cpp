@@ -18,6 +18,8 @@
 #include "devserver/Accounts.h"
 #include "devserver/FormationStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/ItemStore.h"
+#include "devserver/MissionStore.h"
 #include "formation/Mod_DanTiao.h"
 #include "formation/Mod_Deploy.h"
 #include "hud/EventQueueData.h"
@@ -1144,6 +1146,151 @@ TEST_F(DevServerTest, FormationsAreListedChangedAndKeptForTheRole) {
   EXPECT_EQ(formations[0].units[3], DataUtils::GUID_INVALID);
   EXPECT_EQ(formations[0].skills[2], 2001);
   EXPECT_EQ(formations[0].skills[0], -1);
+}
+
+}  // namespace
+}  // namespace devserver_test
+
+namespace devserver_test {
+namespace {
+
+using mission::Mod_Mission;
+
+// The entries of a mission list reply: id, status, grade, hero refreshes left.
+std::vector<std::vector<int>> readMissionList(GameClient& client) {
+  Reply reply = readReply(client, Mod_Mission::Get_Mission_List.protocol_res);
+  EXPECT_EQ(reply.number, Mod_Mission::Get_Mission_List.protocol_res);
+  if (reply.number == -1) return {};
+  std::vector<std::vector<int>> entries(static_cast<std::size_t>(reply.body.readInt()));
+  for (auto& entry : entries) {
+    entry = {reply.body.readInt(), reply.body.readByte(), reply.body.readByte(),
+             reply.body.readUnsignedByte()};
+  }
+  EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+  return entries;
+}
+
+// Reply 120's result and run id.
+std::pair<int, int> create(GameClient& client, int mission, int town) {
+  client.send(Mod_Mission::Create_Mission, {mission, town});
+  Reply reply = readReply(client, Mod_Mission::Create_Mission.protocol_res);
+  const int result = reply.body.readInt();
+  return {result, reply.body.readInt()};
+}
+
+// Reply 103's result, run id and passed flag.
+std::vector<int> enter(GameClient& client, int run) {
+  client.send(Mod_Mission::Enter_Mission, {run, 400.0f, 300.0f});
+  Reply reply = readReply(client, Mod_Mission::Enter_Mission.protocol_res);
+  std::vector<int> head{reply.body.readByte(), reply.body.readInt(), reply.body.readByte()};
+  EXPECT_EQ(reply.body.readFloat(), 400.0f);
+  EXPECT_EQ(reply.body.readFloat(), 300.0f);
+  return head;
+}
+
+// Fights the group and reads the report; a pass reward that follows is read too.
+void fight(GameClient& client, const std::string& group) {
+  client.send(Mod_Mission::Fight_Monster, {0, group});
+  ASSERT_EQ(readReply(client, Mod_Mission::Fight_Monster.protocol_res).number,
+            Mod_Mission::Fight_Monster.protocol_res);
+}
+
+std::vector<int> readInts(Reply reply, std::size_t count) {
+  std::vector<int> values;
+  for (std::size_t i = 0; i < count; ++i) values.push_back(reply.body.readInt());
+  return values;
+}
+
+TEST_F(DevServerTest, AMissionRunGoesFromTheListThroughItsFightsToTheBoxAndBackToTown) {
+  const std::string guid = addRole("mia", "Mia", 1, {.level = 10});
+  GameClient client(server.gamePort());
+  logIn(client, "mia");
+  enterScene(client, guid);
+  client.send(Mod_Mission::Get_Mission_List, {1, 1});
+  EXPECT_EQ(readMissionList(client), (std::vector<std::vector<int>>{{1101, 0, 0, 0}}));
+  EXPECT_EQ(create(client, 1102, 1), (std::pair{0, 0}));  // not open yet
+  EXPECT_EQ(create(client, 1101, 1), (std::pair{Mod_Mission::SUCCESS, 1101}));
+  EXPECT_EQ(enter(client, 1101), (std::vector<int>{0, 1101, 0}));
+
+  fight(client, "2");
+  client.send(Mod_Mission::Fight_Monster, {0, "1"});
+  readReply(client, Mod_Mission::Fight_Monster.protocol_res);
+  EXPECT_EQ(readInts(readReply(client, Mod_Mission::GET_MISSION_PASS_REWAED.protocol_res), 4),
+            (std::vector<int>{0, 80, Mod_Mission::SCORE_B, 1101}));
+
+  client.send(Mod_Mission::CHOOSE_REWARD, {1101, 1});
+  Reply box = readReply(client, Mod_Mission::SHOW_REWARD.protocol_res);
+  EXPECT_EQ(box.body.readInt(), 1101);
+  EXPECT_EQ(box.body.readByte(), 1);
+  EXPECT_EQ(readInts(box, 2), (std::vector<int>{12010001, 1}));
+  client.send(Mod_Mission::CHOOSE_REWARD, {1101, 1});  // picked: nothing comes
+
+  client.send(Mod_Mission::Leave_Mission, {});
+  Reply back = readReply(client, Mod_Mission::Leave_Mission.protocol_res);
+  EXPECT_EQ(back.body.readInt(), devserver::Accounts::START_TOWN);
+  client.send(Mod_Mission::Get_Mission_List, {1, 1});
+  EXPECT_EQ(readMissionList(client),
+            (std::vector<std::vector<int>>{{1101, 1, Mod_Mission::SCORE_B, 0}, {1102, 0, 0, 0}}));
+  // The second run of a passed mission says so.
+  create(client, 1101, 1);
+  EXPECT_EQ(enter(client, 1101), (std::vector<int>{0, 1101, 1}));
+  EXPECT_NE(server.logText().find("refused " +
+                                  core::Protocol::getProtocolDescription(
+                                      Mod_Mission::CHOOSE_REWARD.request) +
+                                  " of box 1101"),
+            std::string::npos);
+
+  devserver::Accounts accounts(server.database());
+  EXPECT_TRUE(accounts.missions().record(guid, 1101).passed);
+  EXPECT_FALSE(accounts.missions().record(guid, 1102).passed);
+}
+
+TEST_F(DevServerTest, TheRewardBoxOfAFullBagIsRefusedWithItsOperationResult) {
+  const std::string guid = addRole("ned", "Ned", 1, {.level = 10});
+  {
+    devserver::Accounts accounts(server.database());
+    devserver::ItemStore& items = accounts.items();
+    for (int slot = 0; slot < items.size(guid, devserver::ItemStore::BAG); ++slot) {
+      items.put(guid, {devserver::ItemStore::BAG, slot, "full" + std::to_string(slot), 12010001, 1});
+    }
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "ned");
+  enterScene(client, guid);
+  create(client, 1101, 1);
+  enter(client, 1101);
+  fight(client, "2");
+  fight(client, "1");
+  readReply(client, Mod_Mission::GET_MISSION_PASS_REWAED.protocol_res);
+  client.send(Mod_Mission::CHOOSE_REWARD, {1101, 1});
+  EXPECT_EQ(readInts(readReply(client, Mod_Player::OperatorResult.protocol_res), 2),
+            (std::vector<int>{core::OperatorResult::PACK_FULL, 1101}));
+}
+
+TEST_F(DevServerTest, AHeroRefreshChargesItsIngotsAndSendsTheTownsHeroListAgain) {
+  using Attr = character::PlayerDetailAttrEnum;
+  const std::string guid = addRole("ola", "Ola", 1, {.level = 30, .ingots = 40});
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.missions().define({2101, 2, devserver::MissionStore::HERO, {1}});
+    accounts.missions().define({2102, 2, devserver::MissionStore::HERO, {1}});
+    accounts.missions().setRecord(guid, 2101, {true, 1, true, 2});
+    accounts.missions().setRecord(guid, 2102, {true, 2, true, 1});
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "ola");
+  enterScene(client, guid);
+  client.send(Mod_Mission::Get_Mission_List, {2, 2});
+  EXPECT_EQ(readMissionList(client),
+            (std::vector<std::vector<int>>{{2101, 0, 1, 2}, {2102, 0, 2, 1}}));
+  EXPECT_EQ(create(client, 2101, 2), (std::pair{0, 0}));  // used up
+
+  client.send(Mod_Mission::Refresh_Hero_Mission, {2, -1});  // 60 ingots: too few
+  client.send(Mod_Mission::Refresh_Hero_Mission, {2, 2102});
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 10);
+  EXPECT_EQ(readMissionList(client),
+            (std::vector<std::vector<int>>{{2101, 0, 1, 2}, {2102, 1, 2, 0}}));
+  EXPECT_NE(server.logText().find("40 ingots for a price of 60"), std::string::npos);
 }
 
 }  // namespace

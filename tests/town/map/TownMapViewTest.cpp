@@ -153,7 +153,11 @@ TEST_F(TownMapViewTest, TheMissionPortalOpensTheNormalChooserUnlessTheSweepIsOpe
 
   chooser->missionType = mission::ChooseMissionView::HERO;
   town->moveToPortal();
-  ASSERT_TRUE(walk([&] { return chooser->inStage(); }));
+  ASSERT_TRUE(walk([&] { return missionListAsked(); }));
+  answerMissionList();
+  // The chooser's movie comes over the resource server while the loading window has gone.
+  window<launcher::InitLoadingView>()->close();
+  ASSERT_TRUE(waitFor([&] { return chooser->inStage(); }));
   EXPECT_EQ(chooser->missionType, mission::ChooseMissionView::NORMAL);
 }
 

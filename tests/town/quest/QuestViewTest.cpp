@@ -196,9 +196,11 @@ TEST_F(QuestViewTest, MissionLinksMarkTheChooserAndHeroMissionsOnlyOpenIt) {
   // A hero mission opens the chooser on hero missions of its town, marked.
   log()->WayFinding("1,102");
   EXPECT_EQ(chooser()->missionType, mission::ChooseMissionView::HERO);
-  EXPECT_EQ(chooser()->townId, 1);
+  EXPECT_EQ(chooser()->currTownId(), 1);
   EXPECT_EQ(chooser()->markedMission(), 102);
   EXPECT_EQ(chooser()->markedText(), "英雄任务");
+  ASSERT_TRUE(waitFor([&] { return missionListAsked(); }));
+  answerMissionList();
   EXPECT_TRUE(waitFor([&] { return chooser()->inStage(); }));
   // While the chooser is open a normal mission of this town changes nothing.
   log()->WayFinding("1,101");
