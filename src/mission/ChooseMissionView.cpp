@@ -20,6 +20,7 @@
 #include "launcher/ServerConfig.h"
 #include "mission/ChooseMission.h"
 #include "mission/ChooseMissionViewLang.h"
+#include "mission/MissionMapView.h"
 #include "mission/Mod_Mission.h"
 #include "platform/core/WhileAlive.h"
 #include "shell/alert/AlertButtonType.h"
@@ -198,7 +199,11 @@ void ChooseMissionView::close() {
   _data->cancelPatch(Mod_Mission::Get_Mission_List, m_listListener);
 }
 
-void ChooseMissionView::startMission(int) { close(); }
+void ChooseMissionView::startMission(int missionId) {
+  const int town = _currTownId;
+  close();
+  _view->missionMap()->gotoMissionAtId(missionId, town);
+}
 
 void ChooseMissionView::practice(const MissionController::MissionRecord& record) {
   _data->saoDang()->missionId = record.id;
