@@ -1,6 +1,7 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "core/mvc/window/View.h"
+#include "formation/dantiao/DanTiaoView.h"
 #include "mission/drama/DramaLevelTenView.h"
 
 namespace core {
@@ -44,14 +45,14 @@ std::vector<ViewClass> View::freeViews() const {
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
-                "DanTiaoView",
                 "SaoDangView",
                 "SaoDangHeroView",
                 "TowerWarView",
                 "SelectDialogView",
                 "FunctionOpenView",
                 "MengYanWarView"},
-               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView")});
+               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -84,9 +85,9 @@ std::vector<ViewClass> View::exclusiveViews() const { return named({"InitLoading
 std::vector<ViewClass> View::inTownViews() const { return named({"ChooseMissionView"}); }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TowerExtView", "DanTiaoView", "SuperSportView", "TakeBibleReadyView",
-                "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView", "DragonKingView",
-                "DragonView"});
+  return named({"TowerExtView", "SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
+                "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
+               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 
 }  // namespace core
