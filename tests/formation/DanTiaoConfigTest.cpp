@@ -71,6 +71,7 @@ class DanTiaoConfigTest : public shell::testing::WindowFixture {
     data.connect("127.0.0.1", game.port());
     EXPECT_TRUE(waitFor([this] { return data.connected(); }));
     EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+    game.clearReceived();
     view->dantiao()->show();
     EXPECT_TRUE(waitFor([&] { return view->dantiao()->inStage(); }));
     config()->show();
