@@ -300,6 +300,37 @@ def role_sheet(body, trim, face):
 
 
 # The battle library's pictures.
+# The feature battles' icons and backdrops: folder under map/, icon colour, backdrop top and
+# bottom colours (None: the feature passes a capture of its scene as the backdrop).
+FEATURE_WARS = [
+    ("chess", (200, 160, 40), ((70, 50, 20), (150, 120, 70))),
+    ("meng_yan", (150, 60, 190), ((30, 10, 50), (90, 50, 110))),
+    ("danTiao", (220, 90, 40), ((60, 30, 20), (160, 100, 60))),
+    ("tower", (80, 130, 210), ((20, 30, 60), (90, 110, 150))),
+    ("world_boss", (200, 40, 40), None),
+    ("sport", (40, 170, 90), ((20, 50, 30), (90, 150, 100))),
+    ("take_bible", (210, 190, 90), ((60, 60, 30), (170, 160, 110))),
+]
+
+
+def war_icon(colour):
+    dark = tuple(c // 3 for c in colour)
+    return draw(40, 40, [(disc(20, 20, 19.5), dark), (disc(20, 20, 16), colour),
+                         (stroke([(12, 28), (28, 12)], 2.5), (250, 245, 230)),
+                         (stroke([(12, 12), (28, 28)], 2.5), (250, 245, 230))])
+
+
+def feature_war_pictures():
+    pictures = []
+    for folder, colour, backdrop in FEATURE_WARS:
+        pictures.append(("map/%s/war_icon.png" % folder, 40, 40, lambda c=colour: war_icon(c)))
+        if backdrop is not None:
+            top, bottom = backdrop
+            pictures.append(("map/%s/1.movie/back.png" % folder, 800, 480,
+                             lambda t=top, b=bottom: gradient(800, 480, t, b)))
+    return pictures
+
+
 def war_shadow():
     """A unit's shadow: a dark ellipse, 60 × 20."""
     return draw(60, 20, [(lambda x, y: ((x - 30) / 29.5) ** 2 + ((y - 10) / 9.5) ** 2 <= 1,
@@ -358,7 +389,7 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-]
+] + feature_war_pictures()
 
 
 def main():

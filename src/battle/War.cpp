@@ -220,7 +220,10 @@ void War::battleFinish(Battle& stage) {
 void War::allFinish(bool win) {
   if (m_clearing) return;
   if (m_autoClose) {
-    if (m_onClose) m_onClose(win);
+    // The launcher closes this window from the callback: both stay alive for the call.
+    const auto keep = shared_from_this();
+    const auto onClose = m_onClose;
+    if (onClose) onClose(win);
     return;
   }
   if (WarType::hasSportReport(m_warType)) {

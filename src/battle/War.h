@@ -108,6 +108,7 @@ class War : public platform::Sprite, public IWar, public IBattleOwner {
   const std::shared_ptr<WarReport>& winPanel() const { return m_winPanel; }
   const platform::DisplayObjectContainerPtr& losePanel() const { return m_losePanel; }
   const std::shared_ptr<WarSportReport>& sportPanel() const { return m_sportPanel; }
+  const std::string& sportAwardText() const { return m_sportAwardText; }
   const FrameScheduler& scheduler() const { return m_scheduler; }
 
  private:

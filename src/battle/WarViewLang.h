@@ -15,6 +15,8 @@ class WarViewLang {
   static std::string NotFindFile();
   // Loading the battle's assets.
   static std::string LOAD_ASSET();
+  // The report could not be read.
+  static std::string BadReport();
 };
 
 }  // namespace battle

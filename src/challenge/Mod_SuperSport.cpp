@@ -5,7 +5,7 @@
 namespace challenge {
 
 const core::ActionList& Mod_SuperSport::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"CHALLENGE", &CHALLENGE}};
   return list;
 }
 

@@ -14,6 +14,10 @@ class Mod_Tower {
   static constexpr const char* NAME = "Mod_Tower";
   static constexpr int MODULE = 18;
 
+  // The tower's battle report, pushed by the server; never sent.
+  static inline const core::ActionRecord WAR_REPORT{
+      .protocol_res = 412, .ignore = true, .module = MODULE, .action = 1};
+
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();
   // Binds the replies to the handlers of the data root's models.

@@ -5,7 +5,7 @@
 namespace escort {
 
 const core::ActionList& Mod_Take_Bible::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"ROB_PLAYER", &ROB_PLAYER}};
   return list;
 }
 

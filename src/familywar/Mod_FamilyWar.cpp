@@ -5,7 +5,7 @@
 namespace familywar {
 
 const core::ActionList& Mod_FamilyWar::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"PREPARE_ENTER_SCENE", &PREPARE_ENTER_SCENE}};
   return list;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/DataUtils.h"
 
 namespace core {
 class Data;
@@ -13,6 +14,17 @@ class Mod_FamilyWar {
  public:
   static constexpr const char* NAME = "Mod_FamilyWar";
   static constexpr int MODULE = 23;
+
+  // The war scene's preparation: the town id twice. Shares request 125 and reply 120 (result,
+  // server scene id) with the mission's creation and is bound after it.
+  static inline const core::ActionRecord PREPARE_ENTER_SCENE{
+      .protocol_req = 125,
+      .protocol_res = 120,
+      .ignore = true,
+      .module = MODULE,
+      .action = 0,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil},
+      .response = {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

@@ -1,5 +1,8 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
+#include "battle/view/MengYanWarView.h"
+#include "battle/view/TowerWarView.h"
+#include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "mission/drama/DramaLevelTenView.h"
@@ -24,9 +27,9 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "WarView",
-                "SuperSportView", "SuperSportWarView", "SuperWarView", "MingPaiRoomView",
-                "DragonView", "DragonKingView", "FamilyWarBettingView"});
+  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "SuperSportView",
+                "MingPaiRoomView", "DragonView", "DragonKingView", "FamilyWarBettingView"},
+               {ViewClass::of<battle::WarView>("WarView")});
 }
 
 std::vector<ViewClass> View::freeViews() const {
@@ -47,11 +50,11 @@ std::vector<ViewClass> View::freeViews() const {
                 "TakeBibleReadyView",
                 "SaoDangView",
                 "SaoDangHeroView",
-                "TowerWarView",
                 "SelectDialogView",
-                "FunctionOpenView",
-                "MengYanWarView"},
+                "FunctionOpenView"},
                {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+                ViewClass::of<battle::TowerWarView>("TowerWarView"),
+                ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 

@@ -2,6 +2,15 @@
 
 #include "core/mvc/connection/Data.h"
 
+namespace timedevent {
+
+void MengYanData::parseWar(platform::ByteArray& body) {
+  body.setPosition(0);
+  m_warData->parseTower(body);
+}
+
+}  // namespace timedevent
+
 namespace core {
 
 std::shared_ptr<timedevent::MengYanData> Data::mengYan() {

@@ -7,6 +7,7 @@ namespace timedevent {
 
 const core::ActionList& Mod_Boss::Actions() {
   static const core::ActionList list = {
+      {"fight_world_boss", &fight_world_boss},
       {"ACTIVITY_SWITCH", &ACTIVITY_SWITCH},
   };
   return list;
@@ -14,6 +15,8 @@ const core::ActionList& Mod_Boss::Actions() {
 
 void Mod_Boss::registerHandlers(core::Data& data) {
   const auto boss = data.worldBossMap();
+  data.registerDataCallback(
+      fight_world_boss, [boss](const core::Reply& reply) { boss->fight_world_boss(reply.body); });
   data.registerDataCallback(ACTIVITY_SWITCH, [boss](const core::Reply& reply) {
     if (reply.values) boss->activitySwitch(*reply.values);
   });

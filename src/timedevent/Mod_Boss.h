@@ -15,6 +15,16 @@ class Mod_Boss {
   static constexpr const char* NAME = "Mod_Boss";
   static constexpr int MODULE = 10;
 
+  // The boss fight: object kind (0, a monster group) and the boss group's id as lowercase
+  // hexadecimal text. Shares request 400 and reply 401 with the mission fight and is bound after
+  // it; its reader acts only while the boss battle launcher waits for a report.
+  static inline const core::ActionRecord fight_world_boss{
+      .protocol_req = 400,
+      .protocol_res = 401,
+      .ignore = true,
+      .module = MODULE,
+      .action = 12,
+      .request = {core::DataUtils::ByteUtil, core::DataUtils::GuidUtil}};
   // Push 925: the world-boss event opens (1) or closes, with its boss scene's id.
   static inline const core::ActionRecord ACTIVITY_SWITCH{
       .protocol_req = -1,

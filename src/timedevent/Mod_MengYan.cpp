@@ -1,6 +1,7 @@
 #include "timedevent/Mod_MengYan.h"
 
 #include "core/mvc/connection/Data.h"
+#include "timedevent/MengYanData.h"
 
 namespace timedevent {
 
@@ -9,6 +10,10 @@ const core::ActionList& Mod_MengYan::Actions() {
   return list;
 }
 
-void Mod_MengYan::registerHandlers(core::Data&) {}
+void Mod_MengYan::registerHandlers(core::Data& data) {
+  const auto tower = data.mengYan();
+  data.registerDataCallback(REQUST_FIGHT,
+                            [tower](const core::Reply& reply) { tower->parseWar(reply.body); });
+}
 
 }  // namespace timedevent

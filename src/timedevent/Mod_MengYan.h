@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/DataUtils.h"
 
 namespace core {
 class Data;
@@ -13,6 +14,15 @@ class Mod_MengYan {
  public:
   static constexpr const char* NAME = "Mod_MengYan";
   static constexpr int MODULE = 26;
+
+  // A fight on a layer (int32) against a monster (int8); reply 994 is its tower-style report.
+  static inline const core::ActionRecord REQUST_FIGHT{
+      .protocol_req = 993,
+      .protocol_res = 994,
+      .ignore = true,
+      .module = MODULE,
+      .action = 1,
+      .request = {core::DataUtils::IntUtil, core::DataUtils::ByteUtil}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

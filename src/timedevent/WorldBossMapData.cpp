@@ -1,6 +1,10 @@
 #include "timedevent/WorldBossMapData.h"
 
+#include <algorithm>
+
+#include "battle/view/WorldBossWarView.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/window/View.h"
 
 namespace timedevent {
 
@@ -8,6 +12,20 @@ void WorldBossMapData::activitySwitch(const core::ValueList& values) {
   if (values.size() < 2) return;
   m_open = values[0].asInt() != 0;
   m_bossMapId = static_cast<int>(values[1].asInt());
+}
+
+void WorldBossMapData::fight_world_boss(platform::ByteArray& body) {
+  if (!core::View::getInstance().worldBossWar()->opened()) return;
+  auto report = std::make_shared<battle::WarData>();
+  body.setPosition(0);
+  report->parseWarData(body);
+  m_warData = std::move(report);
+}
+
+const BossInfo* WorldBossMapData::getBossInfoById(int bossId) const {
+  const auto it = std::find_if(m_bossList.begin(), m_bossList.end(),
+                               [bossId](const BossInfo& boss) { return boss.bossId == bossId; });
+  return it == m_bossList.end() ? nullptr : &*it;
 }
 
 }  // namespace timedevent

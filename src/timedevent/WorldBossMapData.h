@@ -1,13 +1,35 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/WarData.h"
 #include "core/mvc/registry/SubData.h"
 #include "core/protocols/Value.h"
+#include "platform/core/ByteArray.h"
 
 namespace timedevent {
 
-// The world-boss event's state, as push 925 reports it: whether it runs and its scene.
+// A boss of the world-boss event, as far as its battle asks: its monster id and battle music.
+struct BossInfo {
+  int bossId = 0;
+  std::string soundurl;  // a music file name, or "-1" for none
+};
+
+// The world-boss event's state, as push 925 reports it: whether it runs and its scene; the
+// bosses; the report of the last boss fight.
 class WorldBossMapData : public core::SubData {
  public:
+  // Reply 401 while the boss battle launcher waits for its report: read from the body's start
+  // into a new report. Other battles' reports are left alone.
+  void fight_world_boss(platform::ByteArray& body);
+  const std::shared_ptr<battle::WarData>& warData() const { return m_warData; }
+
+  std::vector<BossInfo>& bossList() { return m_bossList; }
+  // The first boss with that monster id, or null.
+  const BossInfo* getBossInfoById(int bossId) const;
+
   // Push 925: the open flag (not 0 while the event runs) and the boss scene's id.
   void activitySwitch(const core::ValueList& values);
 
@@ -17,6 +39,8 @@ class WorldBossMapData : public core::SubData {
  private:
   bool m_open = false;
   int m_bossMapId = 0;
+  std::shared_ptr<battle::WarData> m_warData = std::make_shared<battle::WarData>();
+  std::vector<BossInfo> m_bossList;
 };
 
 }  // namespace timedevent

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/view/MengYanWarView.h"
+#include "battle/view/TowerWarView.h"
+#include "battle/view/WarView.h"
 #include "core/Shortcut.h"
 #include "core/ViewTestSupport.h"
 #include "core/mvc/window/DelayType.h"
@@ -47,12 +50,11 @@ struct RegisterView : TestWindow {
   RegisterView() : TestWindow(100, 100) {}
 };
 
-// A battle window base with its launchers: one derived as super, one listed free by name.
+// A battle window base with a launcher derived as super.
 struct BattleBase : TestWindow {
   BattleBase() : TestWindow(800, 480) {}
 };
 struct FamilyWarView : BattleBase {};
-struct TowerWarView : BattleBase {};
 
 // A view root whose super list names the battle base by its type.
 class RulesView : public View {
@@ -144,24 +146,20 @@ TEST_F(PopUpTest, SuperWindowClosesNormalsButNotFrees) {
 
 TEST_F(PopUpTest, KindFollowsTheClassWithFreeBeforeSuper) {
   EXPECT_TRUE(popup().isSuper(*win<FamilyWarView>()));
-  EXPECT_TRUE(popup().isFree(*win<TowerWarView>()));
-  EXPECT_FALSE(popup().isSuper(*win<TowerWarView>()));
+  EXPECT_TRUE(popup().isFree(*win<battle::TowerWarView>()));
+  EXPECT_FALSE(popup().isSuper(*win<battle::TowerWarView>()));
   EXPECT_FALSE(popup().isSuper(*win<ShopView>()));
   EXPECT_FALSE(popup().isFree(*win<ShopView>()));
 }
 
 // Classes derived from listed ones, which the lists do not name themselves.
-struct WarView : TestWindow {
-  WarView() : TestWindow(800, 480) {}
-};
-struct ChessWarView : WarView {};
-struct MengYanWarView : WarView {};
+struct ChessWarView : battle::WarView {};
 struct GroupChatView : ChatView {};
 struct SceneLoadingView : InitLoadingView {};
 
 TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
   EXPECT_TRUE(popup().isSuper(*win<ChessWarView>()));
-  EXPECT_TRUE(popup().isFree(*win<MengYanWarView>())) << "listed free itself";
+  EXPECT_TRUE(popup().isFree(*win<battle::MengYanWarView>())) << "listed free itself";
   win<ShopView>()->show();
   win<GroupChatView>()->show();
   EXPECT_TRUE(win<GroupChatView>()->inStage());

@@ -56,7 +56,19 @@ class ChooseMissionView;
 class DramaLevelTenView;
 class MissionMapView;
 class MissionRewardView;
-}
+}  // namespace mission
+namespace battle {
+class WarView;
+class WarReportWarView;
+class ChessWarView;
+class MengYanWarView;
+class DanTiaoWarView;
+class TowerWarView;
+class WorldBossWarView;
+class SuperSportWarView;
+class FamilyWarView;
+class TakeBibleWarView;
+}  // namespace battle
 namespace timedevent {
 class WorldBossMapView;
 }
@@ -99,7 +111,7 @@ class TakeBibleRoadView;
 namespace activity {
 class ActiveShopView;
 class ActivitiesView;
-}
+}  // namespace activity
 namespace role {
 class OtherHeadView;
 }
@@ -144,6 +156,16 @@ class View : public ViewBase {
   std::shared_ptr<mission::ChooseMissionView> chooseMission();
   std::shared_ptr<mission::DramaLevelTenView> dramaLevelTen();
   std::shared_ptr<mission::MissionRewardView> missionReward();
+  std::shared_ptr<battle::WarView> war();
+  std::shared_ptr<battle::WarReportWarView> warReportWar();
+  std::shared_ptr<battle::ChessWarView> chessWar();
+  std::shared_ptr<battle::MengYanWarView> mengYanWar();
+  std::shared_ptr<battle::DanTiaoWarView> danTiaoWar();
+  std::shared_ptr<battle::TowerWarView> towerWar();
+  std::shared_ptr<battle::WorldBossWarView> worldBossWar();
+  std::shared_ptr<battle::SuperSportWarView> superSportWar();
+  std::shared_ptr<battle::FamilyWarView> familyWar();
+  std::shared_ptr<battle::TakeBibleWarView> takeBibleWar();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<town::KeysView> keys();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "battle/view/FeatureWarView.h"
+
+namespace battle {
+
+// The dice board's battles.
+class ChessWarView : public FeatureWarView {
+ public:
+  ChessWarView();
+};
+
+}  // namespace battle
