@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DuelRequestBody.h"
 #include "WindowFixture.h"
 #include "character/PetData.h"
 #include "core/protocols/DataUtils.h"
@@ -104,17 +105,7 @@ class DanTiaoConfigTest : public shell::testing::WindowFixture {
     stage->input().pointerUp(to.x, to.y);
   }
   static Bytes body(int kind, int from, const std::string& guid, int to, int skill) {
-    Bytes out;
-    const auto put = [&out](int v) {
-      for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    put(kind);
-    put(from);
-    out.insert(out.end(), guid.begin(), guid.end());
-    out.resize(8 + 20, 0);
-    put(to);
-    put(skill);
-    return out;
+    return testing::duelRequestBody(kind, from, guid, to, skill);
   }
   // The bodies of the 402 requests sent since the last clear (each 36 bytes).
   std::vector<Bytes> sent() {

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "DuelRequestBody.h"
 #include "WindowFixture.h"
 #include "activity/ActivitiesView.h"
 #include "activity/HuoDongType.h"
+#include "battle/WarData.h"
+#include "battle/WarReportFixture.h"
+#include "battle/view/DanTiaoWarView.h"
 #include "core/protocols/DataUtils.h"
 #include "formation/DanTiaoController.h"
 #include "formation/DanTiaoData.h"
+#include "formation/DantTiaoType.h"
 #include "formation/Mod_DanTiao.h"
+#include "formation/dantiao/WarGrid.h"
 #include "formation/dantiao/DanTiao.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "formation/dantiao/MonsterIcon.h"
@@ -74,17 +80,7 @@ class DanTiaoViewTest : public shell::testing::WindowFixture {
     return {bytes.begin() + 7, bytes.end()};
   }
   static Bytes body(int kind, int from, const std::string& guid, int to, int skill) {
-    Bytes out;
-    const auto put = [&out](int v) {
-      for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    put(kind);
-    put(from);
-    out.insert(out.end(), guid.begin(), guid.end());
-    out.resize(out.size() + 4, 0);
-    put(to);
-    put(skill);
-    return out;
+    return testing::duelRequestBody(kind, from, guid, to, skill);
   }
   platform::Point centre(int slot) {
     const auto bounds = layout()->petGridList()[slot].mc->content()->getBounds(stage.get());
@@ -144,6 +140,39 @@ TEST_F(DanTiaoViewTest, AStripDragSendsTheSwitchWithoutTheRepeatGuard) {
     stage->input().pointerUp(to.x, to.y);
     EXPECT_EQ(sentBody(), body(5, 1, core::DataUtils::GUID_INVALID, 2, -1)) << round;
   }
+}
+
+TEST_F(DanTiaoViewTest, ARunsReportsPlayInTurnAndOneAfterTheEndStartsAgainFromTheFirst) {
+  open();
+  battle::fixture::configure();
+  tap(layout()->current().getChild("_start"));
+  const int wave = DantTiaoType::waveId(18, 0, 0);
+  EXPECT_EQ(sentBody(), body(3, wave, core::DataUtils::GUID_INVALID, -1, -1));
+  const auto launcher = view->danTiaoWar();
+  EXPECT_EQ(launcher->warRound, wave);
+  const auto& reports = data.danTiao()->warDataList();
+  const auto report = [&](std::size_t count) {
+    platform::ByteArray bytes;
+    bytes.setEndian(platform::Endian::Little);
+    battle::fixture::WarReportWriter::writeDuel(bytes, battle::fixture::fight(), 1, 1, 0);
+    const auto* raw = bytes.data();
+    game.send(support::replyFrame(Mod_DanTiao::WAR.protocol_res,
+                                  Bytes(raw, raw + bytes.length())));
+    ASSERT_TRUE(waitFor([&] { return reports.size() == count; }));
+  };
+  for (std::size_t count = 1; count <= 3; ++count) {
+    report(count);
+    EXPECT_TRUE(launcher->inWar);
+    EXPECT_TRUE(launcher->continuous);
+    EXPECT_EQ(launcher->warIndex, 0);
+    EXPECT_EQ(launcher->warData, reports.front()) << "later reports wait their turn";
+  }
+  launcher->inWar = false;  // the replay has played its last report
+  launcher->warData.reset();
+  report(4);
+  EXPECT_TRUE(launcher->inWar);
+  EXPECT_EQ(launcher->warData, reports.front());
+  launcher->removeWar();
 }
 
 TEST_F(DanTiaoViewTest, SortPetsClosesTheGapUpToTheNextEmptySlot) {

@@ -1,6 +1,7 @@
 #include "formation/dantiao/DanTiaoConfig.h"
 
-#include "character/RoleStunt.h"
+#include <cstdlib>
+
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "core/protocols/DataUtils.h"
 #include "formation/WidgetParts.h"
@@ -9,9 +10,7 @@
 #include "formation/dantiao/PetIcon.h"
 #include "formation/dantiao/SkillIcon.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "platform/text/TextField.h"
 #include "shell/tip/ITip.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -30,8 +29,6 @@ constexpr double SLOT_Y = 50;
 constexpr double SLOT_STEP = 62;
 constexpr double SKILL_ROW_Y = 200;
 constexpr double SKILL_X_INSET = 6;
-// The rule between the skill tip's blocks.
-constexpr double TIP_RULE_GAP = 4;
 
 platform::Point petListPlace(std::size_t i) {
   return {PET_LIST_X + static_cast<double>(i % 2) * PET_LIST_STEP,
@@ -79,17 +76,6 @@ void DanTiaoConfig::configBaseUI() {
   m_listeners.listen(*_ok, platform::MouseEvent::CLICK, [this](platform::Event&) {
     if (const auto callback = _onClose) callback();
   });
-
-  _skillTip = std::make_shared<platform::Sprite>();
-  _skillTip->setMouseEnabled(false);
-  _skillTip->setMouseChildren(false);
-  for (auto& text : m_tipTexts) {
-    text = std::make_shared<platform::TextField>();
-    text->setAutoSize(platform::TextFieldAutoSize::Left);
-    text->setWordWrap(false);
-    text->setMultiline(true);
-    text->setSelectable(false);
-  }
 
   for (std::size_t i = 0; i < _petBackList.size(); ++i) {
     auto back = std::make_shared<PetIcon>();
@@ -214,34 +200,14 @@ void DanTiaoConfig::updateSkillList(const std::vector<DanTiaoData::SkillEntry>& 
       entry.hooks.listen(*icon.content(), platform::MouseEvent::ROLL_OVER,
                          [this, i](platform::Event&) { fillSkillTip(i); });
     }
-    if (_tip) _tip->addTarget(icon.content(), platform::DisplayObjectPtr(_skillTip));
+    if (_tip) _tip->addTarget(icon.content(), platform::DisplayObjectPtr(_skillTip.sprite()));
     addChild(icon.content());
   }
 }
 
 void DanTiaoConfig::fillSkillTip(std::size_t index) {
   const ListEntry& entry = _skillMCList[index];
-  const auto texts = character::RoleStunt::getSkillTip(std::stoi(entry.id), entry.learned);
-  _skillTip->removeChildren();
-  double y = 0;
-  double width = 0;
-  for (std::size_t i = 0; i < m_tipTexts.size(); ++i) {
-    m_tipTexts[i]->setHtmlText(texts[i]);
-    width = std::max(width, m_tipTexts[i]->width());
-  }
-  for (std::size_t i = 0; i < m_tipTexts.size(); ++i) {
-    if (i > 0) {
-      auto rule = std::make_shared<platform::Shape>();
-      rule->graphics().beginFill(0x808080);
-      rule->graphics().drawRect(0, y + TIP_RULE_GAP, width, 1);
-      rule->graphics().endFill();
-      _skillTip->addChild(rule);
-      y += 2 * TIP_RULE_GAP + 1;
-    }
-    m_tipTexts[i]->setY(y);
-    _skillTip->addChild(m_tipTexts[i]);
-    y += m_tipTexts[i]->height();
-  }
+  _skillTip.compose(std::atoi(entry.id.c_str()), entry.learned);
 }
 
 void DanTiaoConfig::onListDown(int kind, std::size_t index) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/mvc/window/TitleWindow.h"
+#include "formation/SkillTipContent.h"
 #include "formation/dantiao/IDanTiaoConfig.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/Point.h"
-#include "platform/text/declarations.h"
 
 namespace ui {
 class Button;
@@ -34,7 +34,6 @@ class DanTiaoConfig : public core::TitleWindow, public IDanTiaoConfig {
   static constexpr int PET_TYPE = 0;
   static constexpr int SKILL_TYPE = 1;
   static constexpr int SLOTS = 8;
-  static constexpr int SkillTipSize = 3;
 
   struct SlotRecord {
     std::shared_ptr<PetGrid> mc;
@@ -78,7 +77,7 @@ class DanTiaoConfig : public core::TitleWindow, public IDanTiaoConfig {
   const std::vector<ListEntry>& petMCList() const { return _petMCList; }
   const std::vector<ListEntry>& skillMCList() const { return _skillMCList; }
   const std::array<std::shared_ptr<PetIcon>, SLOTS>& petBackList() const { return _petBackList; }
-  const platform::SpritePtr& skillTip() const { return _skillTip; }
+  const platform::SpritePtr& skillTip() const { return _skillTip.sprite(); }
 
  protected:
   void configBaseUI() override;
@@ -105,8 +104,7 @@ class DanTiaoConfig : public core::TitleWindow, public IDanTiaoConfig {
   std::vector<ListEntry> _petMCList;
   std::vector<ListEntry> _skillMCList;
   std::array<std::shared_ptr<PetIcon>, SLOTS> _petBackList;
-  platform::SpritePtr _skillTip;
-  std::array<platform::TextFieldPtr, SkillTipSize> m_tipTexts;
+  SkillTipContent _skillTip;
   IconBase* currentIcon = nullptr;  // the drag copy in use
   int m_dragSlot = -1;
   int m_dragKind = PET_TYPE;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activity/HuoDongType.h"
+#include "battle/view/DanTiaoWarView.h"
 #include "character/PlayerData.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -21,6 +22,7 @@
 #include "platform/core/WhileAlive.h"
 #include "role/AssetLoadLang.h"
 #include "shell/tip/TipView.h"
+#include "timedevent/WorldBossMapView.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 
@@ -48,6 +50,8 @@ void DanTiaoView::render() {
     m_updateListener = platform::whileAlive(this, [](DanTiaoView& self) { self.update(); });
     m_lineUpListener =
         platform::whileAlive(this, [](DanTiaoView& self) { self.setDanTiaoCallback(); });
+    m_warListener =
+        platform::whileAlive(this, [](DanTiaoView& self) { self.getWarDataCallback(); });
     _data->patch(Mod_DanTiao::UPDATE, m_updateListener);
     m_listenerInstalled = true;
   }
@@ -67,6 +71,7 @@ void DanTiaoView::wire() {
         changePosition(from, to, flag);
       });
   _dantiao->setOnAddWarTimes([this] { addWarTimes(); });
+  _dantiao->setOnViewReport([this](int id) { onViewReport(id); });
   _dantiao->setOnConfig([this] { _view->dantiaoConfig()->show(); });
   _dantiao->setOnBefore([this] {
     --_currentRound;
@@ -134,10 +139,37 @@ void DanTiaoView::onWar(int panel) {
                                           static_cast<int>(_data->player()->roleInfo.level));
   model->warDataList().clear();
   model->warReportList().clear();
+  _view->danTiaoWar()->warRound = waveId;
   if (const auto& map = _view->screen()->currentMap()) map->showItemTip(false);
-  _data->call(Mod_DanTiao::WAR, {},
+  _data->call(Mod_DanTiao::WAR, m_warListener,
               {DanTiaoEnum::PET_DANTIAO_REQUEST_BEGIN, waveId, core::DataUtils::GUID_INVALID, -1,
                -1});
+}
+
+void DanTiaoView::getWarDataCallback() {
+  if (!_view->danTiaoWar()->inWar) play(0, true);
+}
+
+void DanTiaoView::onViewReport(int id) {
+  if (id == -1) {
+    play(0, true);
+  } else {
+    play(id, false);
+  }
+}
+
+void DanTiaoView::play(int index, bool continuous) {
+  const auto& reports = _data->danTiao()->warDataList();
+  if (index < 0 || static_cast<std::size_t>(index) >= reports.size()) return;
+  const auto launcher = _view->danTiaoWar();
+  launcher->continuous = continuous;
+  launcher->warIndex = index;
+  launcher->warData = reports[static_cast<std::size_t>(index)];
+  launcher->inWar = true;
+  launcher->show();
+  // The launcher plays nothing while the world-boss scene is shown: the mark goes again so
+  // that the next report starts a replay, and the reports stay listed.
+  if (_view->bossMap()->inStage()) launcher->inWar = false;
 }
 
 void DanTiaoView::changePosition(int from, int to, int flag) {

@@ -48,6 +48,11 @@ class DanTiaoView : public core::SubView {
   void pageRefresh();
   void update();
   void onWar(int panel);
+  // After each report of a run: the first starts the replay of the whole list.
+  void getWarDataCallback();
+  // -1 replays the whole list from its first report, another index only that report.
+  void onViewReport(int id);
+  void play(int index, bool continuous);
   void changePosition(int from, int to, int flag);
   void addWarTimes();
 
@@ -58,6 +63,7 @@ class DanTiaoView : public core::SubView {
   bool m_listenerInstalled = false;
   core::DataListener m_updateListener;
   core::DataListener m_lineUpListener;
+  core::DataListener m_warListener;
 };
 
 }  // namespace formation::dantiao
