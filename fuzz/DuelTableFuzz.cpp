@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "activity/HuoDongType.h"
 #include "battle/MonsterType.h"
 #include "ConfigInput.h"
 #include "core/RunContext.h"
@@ -10,8 +11,8 @@
 #include "launcher/Config.h"
 
 // An arbitrary document as the game configuration, its `DanTiaos` section through every
-// lookup of the wave table for the ids of its rows and a few fixed ones, each input in a fresh
-// run.
+// lookup of the wave table for the ids of its rows and a few fixed ones, and the activity
+// records that title the duel window, each input in a fresh run.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   core::RunContext run;
   if (!useAsGameConfig(data, size)) return 0;
@@ -28,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DantTiaoType::getWarMonsterSignList(id);
   }
   DantTiaoType::getMonsterSignListByHuoDongId(18, 1, 35);
+  activity::HuoDongType::init();
+  for (const int id : {18, 23, -1}) activity::HuoDongType::getHuoDone(id);
   return 0;
 }

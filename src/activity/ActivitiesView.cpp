@@ -1,6 +1,8 @@
 #include "activity/ActivitiesView.h"
 
 #include "core/mvc/window/View.h"
+#include "formation/dantiao/DanTiaoView.h"
+#include "hud/FunctionType.h"
 
 namespace activity {
 
@@ -17,6 +19,11 @@ void ActivitiesView::visibleBtnEffect(const std::string& type, const std::string
   } else {
     m_lit.erase(type);
   }
+}
+
+void ActivitiesView::onStartActivity(const std::string& type) {
+  visibleBtnEffect(type, "", false);
+  if (type == hud::FunctionType::DanTiao) _view->dantiao()->switchSelf();
 }
 
 }  // namespace activity

@@ -19,6 +19,8 @@ class ActivitiesView : public core::SubView {
   // Also puts out the button's highlight.
   void removeActivity(const std::string& type);
   void visibleBtnEffect(const std::string& type, const std::string& sign, bool on);
+  // A tap on the activity's button: puts its highlight out and opens or closes its window.
+  void onStartActivity(const std::string& type);
   // Rebuilds the buttons that the feature switches decide; the bar is not built yet.
   void update() {}
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include <pugixml.hpp>
+
+#include "core/CustomObject.h"
 
 namespace activity {
 
@@ -8,8 +12,13 @@ namespace activity {
 class HuoDongType {
  public:
   static void init();
+  // The activity's record; an id without a row gives an empty record, cached as well.
+  static const core::CustomObject::Record& getHuoDone(int id);
 
   static inline pugi::xml_node HuoDongs_XML;
+
+ private:
+  static inline std::map<int, core::CustomObject::Record> s_cache;
 };
 
 }  // namespace activity

@@ -16,6 +16,7 @@
 #include "escort/TakeBibleRoadView.h"
 #include "fatecard/MingPaiType.h"
 #include "formation/DanTiaoData.h"
+#include "formation/dantiao/DanTiaoView.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/core/ByteArray.h"
@@ -261,8 +262,12 @@ void PlayerData::activityOpen(platform::ByteArray& body) {
 void PlayerData::activityClose(platform::ByteArray& body) {
   const std::int32_t id = body.readInt();
   core::View* const root = view();
-  if (root != nullptr && isDanTiao(id))
-    root->activities()->removeActivity(hud::FunctionType::DanTiao);
+  if (root == nullptr || !isDanTiao(id)) return;
+  root->activities()->removeActivity(hud::FunctionType::DanTiao);
+  const auto duel = root->dantiao();
+  if (duel->inStage()) {
+    root->alert()->confirm("宠物战活动已结束", [duel](unsigned) { duel->close(); });
+  }
 }
 
 void PlayerData::updatePetFlyNumInfo(platform::ByteArray& body) {

@@ -63,6 +63,8 @@ class DanTiaoData : public core::SubData {
   struct SkillEntry {
     int id = 0;
     bool take = false;
+    std::string icon;
+    bool learned = false;
   };
 
   static inline bool ADD_PET = false;

@@ -31,24 +31,10 @@ constexpr int kLearnFrame = 1;
 constexpr int kUpgradeFrame = 2;
 // The bonus-kind frame of a slot outside the formation.
 constexpr int kOutsideFrame = 10;
-// The skill tip: the gap below a section, the rule's span and the text's offset below it.
-constexpr double kTipGap = 8;
-constexpr double kRuleFrom = 2;
-constexpr double kRuleTo = 188;
-constexpr double kTipTextBelowRule = 4;
 
 const char* const kInvalid = core::DataUtils::GUID_INVALID;
 
 std::string indexed(const char* prefix, int index) { return prefix + std::to_string(index); }
-
-platform::TextFieldPtr tipText() {
-  auto text = std::make_shared<platform::TextField>();
-  text->setMultiline(true);
-  text->setWordWrap(false);
-  text->setAutoSize(platform::TextFieldAutoSize::Left);
-  text->setMouseEnabled(false);
-  return text;
-}
 
 }  // namespace
 
@@ -104,13 +90,7 @@ void Deploy::configBaseUI() {
                        [this, tab = tab](platform::Event&) { setCurrTab(tab); });
   }
 
-  m_skillTip = std::make_shared<platform::Sprite>();
-  m_skillTip->setMouseEnabled(false);
-  m_skillTip->setMouseChildren(false);
-  for (auto& text : m_skillTipTexts) {
-    text = tipText();
-    m_skillTip->addChild(text);
-  }
+  m_skillTip = std::make_unique<SkillTipContent>();
 
   for (int i = 0; i < SKILL_PLACES; ++i) {
     const auto placeholder = part(indexed("_McSkill", i).c_str());
@@ -457,26 +437,13 @@ void Deploy::liftOperateClips() {
 // --- The skill tip
 
 void Deploy::composeSkillTip(int skillId, bool learned) {
-  const auto sections = character::RoleStunt::getSkillTip(skillId, learned);
-  m_skillTipTexts[0]->setHtmlText(sections[0]);
-  m_skillTipTexts[0]->setY(0);
-  auto& graphics = m_skillTip->graphics();
-  graphics.clear();
-  double height = m_skillTipTexts[0]->textHeight() + kTipGap;
-  for (int i = 1; i < SkillTipSize; ++i) {
-    graphics.lineStyle(1, 0xFFFFFF);
-    graphics.moveTo(kRuleFrom, height);
-    graphics.lineTo(kRuleTo, height);
-    auto& text = *m_skillTipTexts[i];
-    text.setY(height + kTipTextBelowRule);
-    text.setHtmlText(sections[i]);
-    height = text.y() + text.textHeight() + kTipGap;
-  }
+  m_skillTip->compose(skillId, learned);
   platform::Stage* stage = _spriteInstance->stage();
   if (stage == nullptr || m_tip == nullptr) return;
   m_tipDelay.clear();
   m_tipDelay.delay(
-      stage->loop(), [this] { m_tip->clickToOpen(platform::DisplayObjectPtr(m_skillTip)); },
+      stage->loop(),
+      [this] { m_tip->clickToOpen(platform::DisplayObjectPtr(m_skillTip->sprite())); },
       SKILL_TIP_DELAY_MS);
 }
 
@@ -734,8 +701,7 @@ void Deploy::clear() {
   m_buttons.clear();
   m_backFrames.clear();
   for (auto& operate : m_operates) operate.clip.reset();
-  for (auto& text : m_skillTipTexts) text->setHtmlText("");
-  if (m_skillTip) m_skillTip->graphics().clear();
+  if (m_skillTip) m_skillTip->clear();
   m_tip = nullptr;
   m_onActive = m_onTakeOff = m_onUpgrade = m_onClose = m_onTakeOffMainRole = [] {};
   m_onChangeDeploy = [](const std::string&, int, const std::string&, int, int) {};

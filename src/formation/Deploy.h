@@ -13,6 +13,7 @@
 #include "formation/DeployPlayerIcon.h"
 #include "formation/DeploySkillIcon.h"
 #include "formation/IDeploy.h"
+#include "formation/SkillTipContent.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/Point.h"
 #include "platform/display/declarations.h"
@@ -35,7 +36,7 @@ class Deploy : public core::TitleWindow, public IDeploy {
   static constexpr int PLAYER_DEPLOY = 0;
   static constexpr int SKILL_DEPLOY = 1;
   // Sections of the skill tip.
-  static constexpr int SkillTipSize = 3;
+  static constexpr int SkillTipSize = SkillTipContent::SkillTipSize;
   static constexpr int SLOT_COUNT = DeployData::SLOT_COUNT;
   static constexpr int SKILL_PLACES = DeployData::SKILL_COUNT;
   static constexpr int PAGE_ROWS = 3;
@@ -97,7 +98,7 @@ class Deploy : public core::TitleWindow, public IDeploy {
   std::size_t deployButtonCount() const { return m_buttons.size(); }
   DeployButton& deployButton(int index) { return *m_buttons.at(index).button; }
   const std::shared_ptr<shell::PageContainer>& playerList() const { return m_pager; }
-  const platform::SpritePtr& skillTip() const { return m_skillTip; }
+  const platform::SpritePtr& skillTip() const { return m_skillTip->sprite(); }
 
  protected:
   void configBaseUI() override;
@@ -191,8 +192,7 @@ class Deploy : public core::TitleWindow, public IDeploy {
   platform::SpritePtr m_skillLayer;
   platform::SpritePtr m_backLayer;
   std::shared_ptr<shell::PageContainer> m_pager;
-  platform::SpritePtr m_skillTip;
-  std::array<platform::TextFieldPtr, SkillTipSize> m_skillTipTexts;
+  std::unique_ptr<SkillTipContent> m_skillTip;
   shell::ITip* m_tip = nullptr;
   mutable platform::DisplayObjectContainerPtr m_content;
 

@@ -4,6 +4,7 @@
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
+#include "formation/dantiao/DanTiaoView.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
 
@@ -48,14 +49,14 @@ std::vector<ViewClass> View::freeViews() const {
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
-                "DanTiaoView",
                 "SaoDangView",
                 "SaoDangHeroView",
                 "SelectDialogView",
                 "FunctionOpenView"},
                {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
-                ViewClass::of<battle::MengYanWarView>("MengYanWarView")});
+                ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -90,9 +91,9 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TowerExtView", "DanTiaoView", "SuperSportView", "TakeBibleReadyView",
-                "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView", "DragonKingView",
-                "DragonView"});
+  return named({"TowerExtView", "SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
+                "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
+               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 
 }  // namespace core

@@ -221,7 +221,9 @@ TEST_F(DanTiaoDataTest, StrengthAndListsFollowTheSlots) {
   platform::ByteArray skill = ints({1, 3002, 5});
   duel.updatePosition(skill);
   std::vector<DanTiaoData::SkillEntry> skills;
-  for (int id = 3001; id <= 3010; ++id) skills.push_back({id});
+  for (int id = 3001; id <= 3010; ++id) {
+    skills.push_back({.id = id, .take = false, .icon = "", .learned = false});
+  }
   const auto shown = duel.getCurrentSkillList(skills);
   ASSERT_EQ(shown.size(), 8u);
   EXPECT_TRUE(shown[1].take && skills[1].take);

@@ -25,6 +25,7 @@
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
 #include "formation/DeployView.h"
+#include "formation/dantiao/DanTiaoView.h"
 #include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/TextLink.h"
@@ -220,6 +221,7 @@ void ToolbarView::updatePlayerData() {
   items::ItemInfo::roleLv() = static_cast<int>(info.level);
   items::ItemInfo::playerlv() = static_cast<int>(info.level);
   levelUp();
+  _view->dantiao()->updateGrowPoint(static_cast<int>(info.growRate));
   m_layout->setCoins(info.money);
   gainNotice(own->moneyAdded, ToolbarViewLang::GET_MONEY(), kCurrencyColour);
   m_layout->setIngot(info.gold);
@@ -311,6 +313,7 @@ void ToolbarView::reposition() {
     _structure->reposition();
   }
   _view->delayMessage()->reposition(false);
+  _view->dantiao()->reposition(false);
 }
 
 void ToolbarView::repositionInTown() {

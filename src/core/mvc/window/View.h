@@ -86,6 +86,10 @@ class WareHouseView;
 }  // namespace items
 namespace formation {
 class DeployView;
+namespace dantiao {
+class DanTiaoConfigView;
+class DanTiaoView;
+}  // namespace dantiao
 }
 namespace progress {
 class QiShuView;
@@ -181,6 +185,8 @@ class View : public ViewBase {
   std::shared_ptr<hud::GuideView> guide();
   std::shared_ptr<hud::FunctionLinkWinView> functionLinkWin();
   std::shared_ptr<formation::DeployView> deploy();
+  std::shared_ptr<formation::dantiao::DanTiaoView> dantiao();
+  std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<crafting::EquipView> equip();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
