@@ -2,7 +2,7 @@
 
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "core/protocols/DataUtils.h"
-#include "formation/WidgetParts.h"
+#include "ui/SymbolParts.h"
 #include "formation/dantiao/CentreWindow.h"
 #include "formation/dantiao/MonsterIcon.h"
 #include "formation/dantiao/WarGrid.h"
@@ -35,8 +35,8 @@ platform::DisplayObjectContainerPtr DanTiao::content() const {
 
 void DanTiao::configBaseUI() {
   TitleWindow::configBaseUI();
-  _petAllStrength = requirePart<ui::Label>(*this, "_petAllStrength");
-  _win = requirePart<ui::DialogBox>(*this, "_win");
+  _petAllStrength = ui::requirePart<ui::Label>(*this, "_petAllStrength");
+  _win = ui::requirePart<ui::DialogBox>(*this, "_win");
   _current = std::make_shared<WarGrid>();
   _next = std::make_shared<WarGrid>();
   _current->setX(PANEL_X);
@@ -46,7 +46,7 @@ void DanTiao::configBaseUI() {
   addChild(_current->content());
   addChild(_next->content());
   for (int i = 0; i < DanTiaoData::PET_SIZE; ++i) {
-    const auto place = requirePart(*this, "_p" + std::to_string(i));
+    const auto place = ui::requirePart(*this, "_p" + std::to_string(i));
     PetGrid& grid = _petGridList[i];
     grid.mc = std::make_shared<MonsterIcon>(0);
     grid.index = i;

@@ -4,7 +4,7 @@
 
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "core/protocols/DataUtils.h"
-#include "formation/WidgetParts.h"
+#include "ui/SymbolParts.h"
 #include "formation/dantiao/CentreWindow.h"
 #include "formation/dantiao/PetGrid.h"
 #include "formation/dantiao/PetIcon.h"
@@ -69,9 +69,9 @@ platform::DisplayObjectContainerPtr DanTiaoConfig::content() const {
 
 void DanTiaoConfig::configBaseUI() {
   TitleWindow::configBaseUI();
-  _petAllStrength = requirePart<ui::Label>(*this, "_petAllStrength");
-  _takeOff = requirePart<ui::Button>(*this, "_takeOff");
-  _ok = requirePart<ui::Button>(*this, "_ok");
+  _petAllStrength = ui::requirePart<ui::Label>(*this, "_petAllStrength");
+  _takeOff = ui::requirePart<ui::Button>(*this, "_takeOff");
+  _ok = ui::requirePart<ui::Button>(*this, "_ok");
   _spriteInstance->removeChild(_takeOff);
   m_listeners.listen(*_ok, platform::MouseEvent::CLICK, [this](platform::Event&) {
     if (const auto callback = _onClose) callback();

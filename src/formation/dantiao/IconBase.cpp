@@ -1,6 +1,6 @@
 #include "formation/dantiao/IconBase.h"
 
-#include "formation/WidgetParts.h"
+#include "ui/SymbolParts.h"
 #include "platform/display/Sprite.h"
 #include "ui/Image.h"
 
@@ -13,8 +13,8 @@ IconBase::~IconBase() = default;
 void IconBase::build() { setSpriteInstance(m_symbol, ASSET); }
 
 void IconBase::configBaseUI() {
-  _border = requirePart(*this, "_border");
-  _back = requirePart(*this, "_back");
+  _border = ui::requirePart(*this, "_border");
+  _back = ui::requirePart(*this, "_back");
   _Icon = std::make_shared<platform::Sprite>();
   _spriteInstance->addChild(_Icon);
   _spriteInstance->setMouseChildren(false);
@@ -26,20 +26,20 @@ void IconBase::configBaseUI() {
 void IconBase::setIconUrl(const std::optional<std::string>& url) {
   if (url == _iconUrl || !_Icon) return;
   _iconUrl = url;
-  if (const auto held = heldImage(*_Icon)) held->clearThis();
+  if (const auto held = ui::heldImage(*_Icon)) held->clearThis();
   if (!_iconUrl) {
-    holdPicture(*_Icon, nullptr);
+    ui::holdPicture(*_Icon, nullptr);
     return;
   }
   const auto picture = ui::Image::create(*_iconUrl);
-  holdPicture(*_Icon, picture);
+  ui::holdPicture(*_Icon, picture);
   pictureAdded(*picture);
 }
 
 void IconBase::setLock(bool on) {
   if (on == _lock || !_spriteInstance) return;
   _lock = on;
-  setGreyed(*_spriteInstance, on);
+  ui::setGreyed(*_spriteInstance, on);
 }
 
 void IconBase::setFrameVisible(bool on) {

@@ -1,6 +1,6 @@
 #include "formation/dantiao/MonsterIcon.h"
 
-#include "formation/WidgetParts.h"
+#include "ui/SymbolParts.h"
 #include "platform/display/MovieClip.h"
 #include "ui/Image.h"
 
@@ -11,10 +11,10 @@ MonsterIcon::MonsterIcon(int type) : _type(type) { setSpriteInstance("MonsterIco
 MonsterIcon::~MonsterIcon() = default;
 
 void MonsterIcon::configBaseUI() {
-  _locker = requirePart(*this, "_locker");
-  _back = requirePart<platform::MovieClip>(*this, "_back");
+  _locker = ui::requirePart(*this, "_locker");
+  _back = ui::requirePart<platform::MovieClip>(*this, "_back");
   _back->gotoAndStop(_type + 1);
-  _spriteInstance->removeChild(requirePart(*this, "_border"));
+  _spriteInstance->removeChild(ui::requirePart(*this, "_border"));
   _spriteInstance->setMouseChildren(false);
   _lock = true;
   _locker->setVisible(true);

@@ -1,6 +1,6 @@
 #include "formation/dantiao/PetGrid.h"
 
-#include "formation/WidgetParts.h"
+#include "ui/SymbolParts.h"
 #include "formation/dantiao/PetGridLang.h"
 #include "formation/dantiao/PetIcon.h"
 #include "formation/dantiao/SkillIcon.h"
@@ -13,10 +13,10 @@ PetGrid::PetGrid(int index) : _index(index) { setSpriteInstance("PetGrid", IconB
 PetGrid::~PetGrid() = default;
 
 void PetGrid::configBaseUI() {
-  _skillLabel = requirePart<ui::Label>(*this, "_skillLabel");
-  _locker = requirePart(*this, "_locker");
+  _skillLabel = ui::requirePart<ui::Label>(*this, "_skillLabel");
+  _locker = ui::requirePart(*this, "_locker");
   const auto putAt = [this](const char* name, const core::IContent& icon) {
-    const auto place = requirePart(*this, name);
+    const auto place = ui::requirePart(*this, name);
     icon.content()->setX(place->x());
     icon.content()->setY(place->y());
     _spriteInstance->removeChild(place);

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "formation/WidgetParts.h"
+#include "ui/SymbolParts.h"
 #include "formation/dantiao/MonsterIcon.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -27,12 +27,12 @@ WarGrid::WarGrid() { setSpriteInstance("WarGrid", MonsterIcon::ASSET); }
 WarGrid::~WarGrid() = default;
 
 void WarGrid::configBaseUI() {
-  _bg = requirePart<platform::MovieClip>(*this, "_bg");
-  _allStrength = requirePart<ui::Label>(*this, "_allStrength");
+  _bg = ui::requirePart<platform::MovieClip>(*this, "_bg");
+  _allStrength = ui::requirePart<ui::Label>(*this, "_allStrength");
   for (std::size_t i = 0; i < _awards.size(); ++i) {
-    _awards[i] = requirePart<ui::Label>(*this, "_award" + std::to_string(i));
+    _awards[i] = ui::requirePart<ui::Label>(*this, "_award" + std::to_string(i));
   }
-  _start = requirePart<ui::Button>(*this, "_start");
+  _start = ui::requirePart<ui::Button>(*this, "_start");
   m_listeners.listen(*_start, platform::MouseEvent::CLICK, [this](platform::Event&) {
     // A copy: the callback may clear this panel.
     if (const auto callback = _onWar) callback(_gridIndex);
@@ -69,7 +69,7 @@ void WarGrid::setSource(const WaveList& list) {
   }
   _start->setText(list.pass ? "胜利！" : "挑战");
   _start->setMouseEnabled(!list.pass);
-  setGreyed(*_start, list.pass);
+  ui::setGreyed(*_start, list.pass);
 }
 
 void WarGrid::showAwards(const WaveList& list) {
