@@ -58,6 +58,7 @@ class TownFixture : public SceneFixture {
     // The mission chooser that the portals and quests open reads the mission model and opens
     // only over the town scene.
     mission::Mod_Mission::registerHandlers(data);
+    ctrl.init(&data);
     ctrl.missionCtrl()->ownData = data.mission();
     core::PopUp::Services layer;
     layer.townInStage = [this] { return town->inStage(); };
