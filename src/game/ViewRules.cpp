@@ -2,6 +2,7 @@
 // which may open together, which shut everything else out, and which open only in town.
 #include "core/mvc/window/View.h"
 #include "mission/drama/DramaLevelTenView.h"
+#include "role/OtherHeadView.h"
 
 namespace core {
 
@@ -40,7 +41,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "VipView",
                 "ChatView",
                 "PanelLoadingView",
-                "OtherHeadView",
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
@@ -51,7 +51,8 @@ std::vector<ViewClass> View::freeViews() const {
                 "SelectDialogView",
                 "FunctionOpenView",
                 "MengYanWarView"},
-               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView")});
+               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+                ViewClass::of<role::OtherHeadView>("OtherHeadView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

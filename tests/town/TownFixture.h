@@ -31,7 +31,7 @@ class TownFixture : public SceneFixture {
   TownFixture() {
     namespace fs = std::filesystem;
     for (const char* file : {"assets/map.vmv", "assets/map/town/YueHeCun/config.xml",
-                             "assets/map/town/YueHeCun/map"}) {
+                             "assets/map/town/YueHeCun/map", "assets/other_head.vmv"}) {
       inPackage(file, readFile(fs::path(VORN_ASSET_DIR) / file));
     }
     bool loaded = false;
