@@ -14,8 +14,8 @@
 #include "core/structure/PopUp.h"
 #include "items/BoxGrid.h"
 #include "items/ItemData.h"
-#include "launcher/URI.h"
 #include "platform/display/Sprite.h"
+#include "role/EquipSlots.h"
 #include "role/IRoleDetailInfo.h"
 #include "role/RoleDetailInfo.h"
 #include "role/RoleDetailInfoView.h"
@@ -34,13 +34,6 @@ using character::PlayerInfoRequestEnum;
 
 constexpr int kPlayer = 0;
 constexpr int kPet = 1;
-
-// The slot names that the equipment grids show while empty, in slot order.
-std::string (*const kSlotNames[RoleDetailInfoView::SLOTS])() = {
-    RoleViewLang::WuQi,      RoleViewLang::YiFu,   RoleViewLang::JieZhi, RoleViewLang::MaoZi,
-    RoleViewLang::XieZi,     RoleViewLang::GuaShi, RoleViewLang::PiFeng, RoleViewLang::HuWan,
-    RoleViewLang::XiangLian, RoleViewLang::YaoDai,
-};
 
 }  // namespace
 
@@ -109,16 +102,8 @@ void OtherRoleDetailInfoView::build() {
   m_layout->setReadMode(true);
   const auto boxes = m_layout->boxList();
   for (int i = 0; i < RoleDetailInfoView::SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    auto grid = std::make_unique<items::BoxGrid>(items::BoxGrid::ROLE_START_INDEX + i,
-                                                 items::BoxGrid::TypeRole,
-                                                 boxes[static_cast<std::size_t>(i)]);
-    grid->onClick = [this](items::BoxGrid& tapped) {
-      if (!tapped.item()) return;
-      tapped.updateItemTip();
-      _view->tipV()->tip().clickToOpen(platform::DisplayObjectPtr(tapped.itemTip()));
-    };
-    grid->defaultTips = kSlotNames[i]();
-    m_grids.push_back(std::move(grid));
+    m_grids.push_back(
+        EquipSlots::make(i, boxes[static_cast<std::size_t>(i)], _view->tipV()->tip()));
   }
   m_figure = ui::Image::create();
   m_layout->bodyCanvas()->addChild(m_figure);
@@ -135,16 +120,12 @@ void OtherRoleDetailInfoView::updateEquips() {
   }
 }
 
-std::string OtherRoleDetailInfoView::rolePicture(const std::string& sign) const {
-  return launcher::URI::roleIconUrl() + sign + launcher::URI::MOVIE_SUFFIX;
-}
-
 void OtherRoleDetailInfoView::updateTeam() {
   const auto other = _ctrl->otherPlayerCtrl();
   const auto* record = other->roleInfo();
   if (record == nullptr) return;
   const auto info = other->playerInfo();
-  const std::string playerUrl = rolePicture(info ? info->sign : std::string());
+  const std::string playerUrl = EquipSlots::rolePicture(info ? info->sign : std::string());
   if (m_pictures.empty()) {
     m_pictures.push_back(ui::Image::create(playerUrl));
   } else {
@@ -155,7 +136,7 @@ void OtherRoleDetailInfoView::updateTeam() {
   for (const PetData::PetIcon& pet : PetData::getPetIconList(false)) {
     const std::size_t position = entries.size();
     entries.push_back({kPet, pet.id, pet.name, pet.level, false});
-    const std::string url = rolePicture(pet.sign);
+    const std::string url = EquipSlots::rolePicture(pet.sign);
     if (position < m_pictures.size()) {
       m_pictures[position]->initUrl(url);
     } else {
@@ -171,14 +152,14 @@ void OtherRoleDetailInfoView::showRoleInfo(const std::string& guid, int index) {
     const auto other = _ctrl->otherPlayerCtrl();
     m_layout->updateRoleInfo(other->roleInfo(), true);
     const auto info = other->playerInfo();
-    m_figure->initUrl(rolePicture(info ? info->sign : std::string()));
+    m_figure->initUrl(EquipSlots::rolePicture(info ? info->sign : std::string()));
     return;
   }
   _petId = guid;
   const auto pet = PetData::GetOtherPetByGUID(guid);
   if (!pet) return;
   m_layout->updateRoleInfo(&pet->info, false);
-  m_figure->initUrl(rolePicture(pet->avatarInfo.sign));
+  m_figure->initUrl(EquipSlots::rolePicture(pet->avatarInfo.sign));
   m_layout->renderCurrPetLingShi(pet->guid);
 }
 

@@ -51,7 +51,6 @@ class OtherRoleDetailInfoView : public core::SubView {
   void render();
   void build();
   void updateTeam();
-  std::string rolePicture(const std::string& sign) const;
 
   std::shared_ptr<IRoleDetailInfo> m_layout;
   std::shared_ptr<ui::Image> m_figure;

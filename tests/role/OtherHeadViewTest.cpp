@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "InspectedDetail.h"
 #include "RoleInfoFixture.h"
 #include "character/Mod_Player.h"
 #include "character/OtherPlayerController.h"
 #include "character/PlayerData.h"
-#include "character/PlayerDetailAttrEnum.h"
-#include "character/PlayerDetailDelta.h"
 #include "character/PlayerInfo.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
@@ -24,7 +23,6 @@ namespace role {
 namespace {
 
 using character::Mod_Player;
-using Attr = character::PlayerDetailAttrEnum;
 
 constexpr const char* kOwn = "00000001000000aa";
 constexpr const char* kFirst = "00000001000000bb";
@@ -52,13 +50,8 @@ class OtherHeadViewTest : public testing::RolePanelFixture {
     card->_playerInfo = record;
     card->show();
   }
-  // A detail reply 105 as every listener of the action hears it.
   void detail(const std::string& guid, const std::string& name, int level) {
-    platform::ByteArray body = littleEndian();
-    character::PlayerDetailDelta::write(body, guid, {{Attr::NAME, name}, {Attr::LEVEL, level}});
-    data.otherPlayer()->getPlayerDetailInfo(body);
-    data.dispatch(Mod_Player::Get_OtherPlayer_Detail.module,
-                  Mod_Player::Get_OtherPlayer_Detail.action);
+    testing::inspectedDetail(data, guid, name, level);
   }
   static Bytes detailRequest(const std::string& guid) {
     platform::ByteArray body = littleEndian();

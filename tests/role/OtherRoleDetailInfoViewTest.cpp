@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "InspectedDetail.h"
 #include "RoleInfoFixture.h"
 #include "character/Mod_Player.h"
 #include "character/OtherPlayerController.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
-#include "character/PlayerDetailAttrEnum.h"
-#include "character/PlayerDetailDelta.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "formation/DeployController.h"
@@ -26,7 +25,6 @@ namespace {
 
 using character::Mod_Player;
 using character::PetData;
-using Attr = character::PlayerDetailAttrEnum;
 
 constexpr const char* kOwn = "00000001000000aa";
 constexpr const char* kAsked = "00000001000000bb";
@@ -47,13 +45,8 @@ class OtherRoleDetailInfoViewTest : public testing::RolePanelFixture {
     inspection = view->otherRoleDetailInfo();
   }
 
-  // The detail reply of a player, with the name and level.
   void detail(const std::string& guid, const std::string& name, int level) {
-    platform::ByteArray body = littleEndian();
-    character::PlayerDetailDelta::write(body, guid, {{Attr::NAME, name}, {Attr::LEVEL, level}});
-    data.otherPlayer()->getPlayerDetailInfo(body);
-    data.dispatch(Mod_Player::Get_OtherPlayer_Detail.module,
-                  Mod_Player::Get_OtherPlayer_Detail.action);
+    testing::inspectedDetail(data, guid, name, level);
   }
   // The pets message of an owner: the carried list resized to `size`, then `pets` (GUID and
   // name) in its first slots.
