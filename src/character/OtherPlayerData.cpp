@@ -24,8 +24,12 @@ void OtherPlayerData::getPlayerDetailInfo(platform::ByteArray& body, bool resetP
   body.setEndian(platform::Endian::Little);
   if (resetPosition) body.setPosition(0);
   const std::string guid = readGuid(body);
-  if (_data != nullptr && guid == _data->player()->playerId) return;
+  if (_data != nullptr && guid == _data->player()->playerId) {
+    m_detailOwner = guid;
+    return;
+  }
   const auto attrs = PlayerDetailDelta::readAttrs(body);
+  m_detailOwner = guid;
 
   if (guid != _roleIn.id) {
     _roleIn = PlayerRoleInfo();

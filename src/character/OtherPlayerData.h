@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
@@ -19,12 +20,17 @@ class OtherPlayerData : public core::SubData {
   // the reader stands. One about the own player changes nothing; one about a player other
   // than the slot's starts the slot clean. The whole delta is read before the slot changes.
   void getPlayerDetailInfo(platform::ByteArray& body, bool resetPosition = true);
+  // The player of the last detail reply read, the own player too.
+  const std::string& detailOwner() const { return m_detailOwner; }
   // The inspected player's group in the own friend lists; -1 while no friend list is kept.
   void upateFriendGroup();
 
   PlayerRoleInfo _roleIn;
   // Of it only the sign is set; its id stays "1".
   std::shared_ptr<PlayerInfo> avatarInfo = std::make_shared<PlayerInfo>(false);
+
+ private:
+  std::string m_detailOwner;
 };
 
 }  // namespace character

@@ -89,6 +89,8 @@ struct PetStore {
   std::vector<int> otherList;
   int petListSize = 11;
   int otherPetListSize = 5;
+  // The owner of the last new-pets message, GUID_INVALID for the own pets.
+  std::string newPetOwner = core::DataUtils::GUID_INVALID;
   int petStorgeSizeCurr = 3;
   platform::EventDispatcher events;
 };
@@ -269,6 +271,7 @@ PetData::~PetData() = default;
 
 int PetData::petListSize() { return store().petListSize; }
 int PetData::otherPetListSize() { return store().otherPetListSize; }
+const std::string& PetData::newPetOwner() { return store().newPetOwner; }
 int PetData::petStorgeSizeCurr() { return store().petStorgeSizeCurr; }
 
 PetPtr PetData::newPet() { return PetStore::take(store().ownPool); }
@@ -413,7 +416,8 @@ void PetData::newPet(platform::ByteArray& body) {
   };
   body.setEndian(platform::Endian::Little);
   body.setPosition(0);
-  const bool isSelf = readGuid(body) == core::DataUtils::GUID_INVALID;
+  const std::string owner = readGuid(body);
+  const bool isSelf = owner == core::DataUtils::GUID_INVALID;
   const int vector = body.readUnsignedByte();
   const bool resize = body.readInt() != 0;
   const std::int32_t size = resize ? body.readInt() : 0;
@@ -425,6 +429,7 @@ void PetData::newPet(platform::ByteArray& body) {
   }
 
   PetStore& s = store();
+  s.newPetOwner = owner;
   if (resize && size >= 0 && size <= MAX_PET_NUM) {
     if (!isSelf && vector == PET_VECTOR_LIST) {
       s.otherPetListSize = size;

@@ -124,6 +124,8 @@ class PetData : public core::SubData, public PetValues {
   // Open carried slots, own and inspected, and open storage slots.
   static int petListSize();
   static int otherPetListSize();
+  // The owner of the last new-pets message read whole; GUID_INVALID: the own pets.
+  static const std::string& newPetOwner();
   static int petStorgeSizeCurr();
   // The lowest free record of the own (inspected) pool, now taken; null when all are taken.
   static PetPtr newPet();

@@ -5,7 +5,7 @@
 namespace chat {
 
 const core::ActionList& Mod_Friend::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"FRINED_ACTION", &FRINED_ACTION}};
   return list;
 }
 

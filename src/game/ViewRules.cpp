@@ -7,6 +7,7 @@
 #include "formation/dantiao/DanTiaoView.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
+#include "role/OtherHeadView.h"
 
 namespace core {
 
@@ -45,7 +46,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "VipView",
                 "ChatView",
                 "PanelLoadingView",
-                "OtherHeadView",
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
@@ -56,7 +56,8 @@ std::vector<ViewClass> View::freeViews() const {
                {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
-                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
+                ViewClass::of<role::OtherHeadView>("OtherHeadView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

@@ -27,8 +27,8 @@
 #include "items/ItemData.h"
 #include "items/PackageView.h"
 #include "items/SpecialItemEnum.h"
-#include "launcher/URI.h"
 #include "platform/display/Sprite.h"
+#include "role/EquipSlots.h"
 #include "role/IRoleDetailInfo.h"
 #include "role/PetGetLevel.h"
 #include "role/PetPointOperateEnum.h"
@@ -57,13 +57,6 @@ constexpr int kPet = 1;
 constexpr int kIngots = items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_GOLD;
 constexpr const char* kPetLevelMax = "宠物等级已到最大";
 constexpr const char* kVipTooLow = "VIP等级不足，无法继续提升该宠物等级";
-
-// The slot names that the equipment grids show while empty, in slot order.
-std::string (*const kSlotNames[RoleDetailInfoView::SLOTS])() = {
-    RoleViewLang::WuQi,      RoleViewLang::YiFu,   RoleViewLang::JieZhi, RoleViewLang::MaoZi,
-    RoleViewLang::XieZi,     RoleViewLang::GuaShi, RoleViewLang::PiFeng, RoleViewLang::HuWan,
-    RoleViewLang::XiangLian, RoleViewLang::YaoDai,
-};
 
 int numberOf(const PetGetLevel::Record& row, const char* name) {
   const auto found = row.find(name);
@@ -147,21 +140,13 @@ void RoleDetailInfoView::build() {
 void RoleDetailInfoView::buildGrids() {
   const auto boxes = m_layout->boxList();
   for (int i = 0; i < SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    auto grid = std::make_unique<items::BoxGrid>(items::BoxGrid::ROLE_START_INDEX + i,
-                                                 items::BoxGrid::TypeRole,
-                                                 boxes[static_cast<std::size_t>(i)]);
-    grid->onClick = [this](items::BoxGrid& tapped) {
-      if (!tapped.item()) return;
-      tapped.updateItemTip();
-      _view->tipV()->tip().clickToOpen(platform::DisplayObjectPtr(tapped.itemTip()));
-    };
+    auto grid = EquipSlots::make(i, boxes[static_cast<std::size_t>(i)], _view->tipV()->tip());
     grid->onDoubleClick = [this](items::BoxGrid& tapped) { onGridDoubleClick(tapped); };
     grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
       onGridDrag(source, target);
     };
     // Only a bag grid may drop here: one equipment slot never takes another slot's item.
     grid->can = {items::BoxGrid::TypePack};
-    grid->defaultTips = kSlotNames[i]();
     m_grids.push_back(std::move(grid));
   }
 }
@@ -191,10 +176,6 @@ void RoleDetailInfoView::onGridDrag(items::BoxGrid& source, items::BoxGrid* targ
   source.setItem(nullptr);
 }
 
-std::string RoleDetailInfoView::rolePicture(const std::string& sign) const {
-  return launcher::URI::roleIconUrl() + sign + launcher::URI::MOVIE_SUFFIX;
-}
-
 void RoleDetailInfoView::updateTeam() {
   const auto player = _ctrl->playerCtrl();
   const auto* record = player->roleInfo();
@@ -203,7 +184,7 @@ void RoleDetailInfoView::updateTeam() {
   entries.push_back({kPlayer, player->playerId(), record->name, record->level, true});
   if (m_pictures.empty()) {
     const auto info = player->playerInfo();
-    m_pictures.push_back(ui::Image::create(rolePicture(info ? info->sign : std::string())));
+    m_pictures.push_back(ui::Image::create(EquipSlots::rolePicture(info ? info->sign : std::string())));
   }
   const auto deploy = _ctrl->deployCtrl();
   if (deploy->ownData) {
@@ -214,7 +195,7 @@ void RoleDetailInfoView::updateTeam() {
       if (!pet) continue;
       const std::size_t position = entries.size();
       entries.push_back({kPet, pet->guid, pet->info.name, pet->info.level, open && list[i].take});
-      const std::string url = rolePicture(pet->avatarInfo.sign);
+      const std::string url = EquipSlots::rolePicture(pet->avatarInfo.sign);
       if (position < m_pictures.size()) {
         m_pictures[position]->initUrl(url);
       } else {
@@ -229,14 +210,14 @@ void RoleDetailInfoView::showRoleInfo(const std::string& guid, int index) {
   if (index == -1) {
     m_layout->updateRoleInfo(_ctrl->playerCtrl()->roleInfo(), true);
     const auto info = _ctrl->playerCtrl()->playerInfo();
-    m_figure->initUrl(rolePicture(info ? info->sign : std::string()));
+    m_figure->initUrl(EquipSlots::rolePicture(info ? info->sign : std::string()));
     return;
   }
   _petId = guid;
   const auto pet = PetData::GetPetByGUID(guid);
   if (!pet) return;
   m_layout->updateRoleInfo(&pet->info, false);
-  m_figure->initUrl(rolePicture(pet->avatarInfo.sign));
+  m_figure->initUrl(EquipSlots::rolePicture(pet->avatarInfo.sign));
   m_layout->renderCurrPetLingShi(pet->guid);
 }
 

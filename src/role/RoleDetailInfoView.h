@@ -77,7 +77,6 @@ class RoleDetailInfoView : public core::SubView {
   void onPetFly(const std::string& guid);
   void sendPetFly(const std::string& guid);
   void afterRelease();
-  std::string rolePicture(const std::string& sign) const;
   std::int64_t growPool() const;
 
   std::shared_ptr<IRoleDetailInfo> m_layout;

@@ -35,7 +35,8 @@ class TownFixture : public SceneFixture {
   TownFixture() {
     namespace fs = std::filesystem;
     for (const char* file : {"assets/map.vmv", "assets/map/town/YueHeCun/config.xml",
-                             "assets/map/town/YueHeCun/map", "assets/choose_mission.vmv"}) {
+                             "assets/map/town/YueHeCun/map", "assets/choose_mission.vmv",
+                             "assets/other_head.vmv"}) {
       inPackage(file, readFile(fs::path(VORN_ASSET_DIR) / file));
     }
     bool loaded = false;

@@ -106,6 +106,10 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
   return attrs;
 }
 
+// The seeded player's equipment slots and carried-pet slots.
+constexpr int kEquipSlots = 10;
+constexpr int kSeededPetSlots = 5;
+
 // One whole pet record: the stored values and the rest of a new pet's.
 void writePet(platform::ByteArray& body, const PetRow& pet) {
   DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
@@ -503,6 +507,11 @@ void GameSession::leaveTown() {
 
 void GameSession::onPlayerDetail(const core::ValueList& values) {
   const std::string guid = values.at(0).asText();
+  if (!m_openId.empty() && guid == SEEDED_GUID) {
+    log("answered " + describe(Mod_Player::Get_OtherPlayer_Detail) + " for " + guid);
+    sendSeededPlayer();
+    return;
+  }
   const auto role = m_accounts.findByGuid(guid);
   if (m_openId.empty() || !role) {
     log("refused " + describe(Mod_Player::Get_Player_Detail) + ": no role " + guid);
@@ -732,6 +741,45 @@ void GameSession::sendPets(const Role& role) {
   log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
       std::to_string(pets.size()) + " pets");
   sendFrame(Mod_Player::NewPet.protocol_res, body);
+}
+
+void GameSession::sendSeededPlayer() {
+  Role role;
+  role.guid = SEEDED_GUID;
+  role.name = SEEDED_NAME;
+  role.role = 1;
+  RoleStats stats;
+  stats.level = 30;
+  platform::ByteArray detail;
+  detail.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(detail, role.guid, detailOf(role, stats));
+  sendFrame(Mod_Player::Get_OtherPlayer_Detail.protocol_res, detail);
+
+  platform::ByteArray equipment;
+  equipment.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, role.guid, equipment);
+  equipment.writeByte(ItemStore::EQUIP);
+  equipment.writeInt(1);
+  equipment.writeInt(kEquipSlots);
+  equipment.writeByte(0);
+  sendFrame(Mod_Player::NewItem.protocol_res, equipment);
+
+  platform::ByteArray pets;
+  pets.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, role.guid, pets);
+  pets.writeByte(0);  // the carried list
+  pets.writeInt(1);
+  pets.writeInt(kSeededPetSlots);
+  pets.writeByte(1);
+  pets.writeByte(0);
+  PetRow pet;
+  pet.guid = SEEDED_PET_GUID;
+  pet.name = "小白";
+  pet.level = 20;
+  pet.tableId = 1;
+  pet.model = 1;
+  writePet(pets, pet);
+  sendFrame(Mod_Player::NewPet.protocol_res, pets);
 }
 
 void GameSession::onServerTick(const core::ValueList&) {}

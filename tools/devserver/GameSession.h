@@ -36,6 +36,10 @@ struct StoredQuest;
 class GameSession : public std::enable_shared_from_this<GameSession> {
  public:
   static constexpr std::size_t GATEWAY_HEADER_SIZE = 128;
+  // The seeded second player whose detail, equipment and pets any session may ask for.
+  static constexpr std::string_view SEEDED_GUID = "00000000000000b2";
+  static constexpr std::string_view SEEDED_NAME = "李四";
+  static constexpr std::string_view SEEDED_PET_GUID = "00000000000000c1";
   // Larger request bodies end the connection; no request of the game comes near it.
   static constexpr std::int32_t MAX_BODY = 64 * 1024;
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
@@ -173,6 +177,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendPlayerDetail(const Role& role);
   // The role's pets as one carried list.
   void sendPets(const Role& role);
+  // 105, 201 and 210 of the seeded second player.
+  void sendSeededPlayer();
   // The role's whole quest state (507), pushed at the town entry.
   void sendQuestState(const std::string& role);
   static void writeAcceptedQuest(platform::ByteArray& body, const StoredQuest& quest);

@@ -1,6 +1,7 @@
 #include "core/protocols/DataUtils.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace core {
 
@@ -22,6 +23,12 @@ void writeFixedText(platform::ByteArray& buffer, std::string_view text, std::siz
 }
 
 }  // namespace
+
+bool DataUtils::isGuid(std::string_view text) {
+  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+         });
+}
 
 Field DataUtils::list(TypeList types) {
   Field field(FieldType::List);

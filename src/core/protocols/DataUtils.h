@@ -62,6 +62,8 @@ class DataUtils {
   static constexpr const char* CODE = "utf-8";
 
   // A nested type list as one element of a type list.
+  // Whether the text is a GUID as peers carry it: exactly 16 hex digits.
+  static bool isGuid(std::string_view text);
   static Field list(TypeList types);
 
   // The text as UTF-8, cut or zero-filled to exactly `length` bytes (a cut may split a

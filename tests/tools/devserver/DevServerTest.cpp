@@ -623,6 +623,32 @@ TEST_F(DevServerTest, BuyPowerAndTheSoundSettingAnswerWithDeltas) {
   EXPECT_NE(server.logText().find("7 ingots for a price of 10"), std::string::npos);
 }
 
+TEST_F(DevServerTest, TheSeededPlayersDetailComesWithItsEquipmentAndPets) {
+  using Attr = character::PlayerDetailAttrEnum;
+  const std::string guid = addRole("ola", "Ola", 2, {});
+  GameClient client(server.gamePort());
+  logIn(client, "ola");
+  enterScene(client, guid);
+  const std::string seeded(devserver::GameSession::SEEDED_GUID);
+
+  client.send(Mod_Player::Get_OtherPlayer_Detail, {seeded, 2});
+  EXPECT_EQ(readDelta(client, seeded).at(Attr::LEVEL), 30);
+  Reply equipment = client.read();
+  ASSERT_EQ(equipment.number, Mod_Player::NewItem.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, equipment.body).asText(), seeded);
+  EXPECT_EQ(equipment.body.readUnsignedByte(), devserver::ItemStore::EQUIP);
+  Reply pets = client.read();
+  ASSERT_EQ(pets.number, Mod_Player::NewPet.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, pets.body).asText(), seeded);
+  EXPECT_EQ(pets.body.readUnsignedByte(), 0);  // the carried list
+  EXPECT_EQ(pets.body.readInt(), 1);
+  EXPECT_EQ(pets.body.readInt(), 5);
+  EXPECT_EQ(pets.body.readUnsignedByte(), 1);
+  EXPECT_EQ(pets.body.readUnsignedByte(), 0);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, pets.body).asText(),
+            std::string(devserver::GameSession::SEEDED_PET_GUID));
+}
+
 TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasses) {
   using Attr = character::PlayerDetailAttrEnum;
   const std::string guid = addRole("alice", "Alice", 4, {.level = 12});

@@ -205,7 +205,7 @@ TEST_F(MapViewBaseHooksTest, LeavingTheSceneRemovesItsListenersAndClosesTheHeadC
   const auto other = std::make_shared<character::PlayerInfo>();
   other->id = "0000000000other1";
   probe->onMapClick(other, 10, 10);
-  EXPECT_TRUE(view->otherHead()->inStage());
+  EXPECT_TRUE(waitFor([this] { return view->otherHead()->inStage(); }));
   town->clear();
   EXPECT_FALSE(view->otherHead()->inStage());
   gain("铁剑", 2);
@@ -219,7 +219,7 @@ TEST_F(MapViewBaseHooksTest, ATapOnAnotherPlayerOpensTheHeadCardAndAsksTheDetail
   const auto other = std::make_shared<character::PlayerInfo>();
   other->id = "0000000000other1";
   probe->onMapClick(other, 10, 10);
-  EXPECT_TRUE(view->otherHead()->inStage());
+  EXPECT_TRUE(waitFor([this] { return view->otherHead()->inStage(); }));
   platform::ByteArray body = littleEndian();
   guid(body, other->id);
   body.writeInt(2);

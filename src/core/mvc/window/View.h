@@ -115,6 +115,7 @@ class ActivitiesView;
 }  // namespace activity
 namespace role {
 class OtherHeadView;
+class OtherRoleDetailInfoView;
 class RoleDetailInfoView;
 }
 
@@ -196,6 +197,7 @@ class View : public ViewBase {
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
+  std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();
   std::shared_ptr<role::RoleDetailInfoView> roleDetailInfo();
   // Any sub-view class of the view root's registry.
   template <class T>
