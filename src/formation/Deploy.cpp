@@ -8,7 +8,6 @@
 #include "core/protocols/DataUtils.h"
 #include "core/utils/FilterUtils.h"
 #include "formation/DeployLang.h"
-#include "formation/WidgetParts.h"
 #include "launcher/Config.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/InteractiveObject.h"
@@ -19,6 +18,7 @@
 #include "platform/text/TextField.h"
 #include "shell/paging/PageContainer.h"
 #include "shell/tip/ITip.h"
+#include "ui/SymbolParts.h"
 #include "ui/TxtComponent.h"
 
 namespace formation {
@@ -63,7 +63,7 @@ Deploy::~Deploy() {
 
 template <class T>
 std::shared_ptr<T> Deploy::part(const char* name) const {
-  return requirePart<T>(*this, name);
+  return ui::requirePart<T>(*this, name);
 }
 
 platform::DisplayObjectContainerPtr Deploy::content() const {
@@ -271,7 +271,7 @@ void Deploy::updateDeployList(const std::vector<DeployData::Formation>& formatio
     button->setText(formation.name);
     button->setSelected(formation.selected);
     button->setActive(formation.selected);
-    setGreyed(*button->content(), !formation.open);
+    ui::setGreyed(*button->content(), !formation.open);
     if (formation.selected) {
       showDesc(formation);
       _currentDeployIndex = static_cast<int>(i);
@@ -298,7 +298,7 @@ void Deploy::setActiveEnabled(bool enabled) {
   m_activeEnabled = enabled;
   const auto active = part<platform::InteractiveObject>("_TheDefault");
   active->setMouseEnabled(enabled);
-  setGreyed(*active, !enabled);
+  ui::setGreyed(*active, !enabled);
 }
 
 void Deploy::showDesc(const DeployData::Formation& formation) {

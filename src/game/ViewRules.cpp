@@ -4,7 +4,9 @@
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
+#include "items/PackageView.h"
 #include "mission/drama/DramaLevelTenView.h"
+#include "role/RoleView.h"
 
 namespace core {
 
@@ -60,7 +62,6 @@ std::vector<ViewClass> View::freeViews() const {
 std::vector<ViewClassPair> View::coexistViews() const {
   static const std::pair<const char*, const char*> pairs[] = {
       {"MailView", "MailReadView"},
-      {"RoleView", "PackageView"},
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
@@ -75,7 +76,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"FamilySignSelectView", "MyFamilyView"},
       {"FamilyShopView", "PackageView"},
   };
-  std::vector<ViewClassPair> list;
+  std::vector<ViewClassPair> list{
+      {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

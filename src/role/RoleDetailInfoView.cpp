@@ -29,6 +29,7 @@
 #include "items/SpecialItemEnum.h"
 #include "launcher/URI.h"
 #include "platform/display/Sprite.h"
+#include "role/EquipSlots.h"
 #include "role/IRoleDetailInfo.h"
 #include "role/PetGetLevel.h"
 #include "role/PetPointOperateEnum.h"
@@ -57,13 +58,6 @@ constexpr int kPet = 1;
 constexpr int kIngots = items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_GOLD;
 constexpr const char* kPetLevelMax = "宠物等级已到最大";
 constexpr const char* kVipTooLow = "VIP等级不足，无法继续提升该宠物等级";
-
-// The slot names that the equipment grids show while empty, in slot order.
-std::string (*const kSlotNames[RoleDetailInfoView::SLOTS])() = {
-    RoleViewLang::WuQi,      RoleViewLang::YiFu,   RoleViewLang::JieZhi, RoleViewLang::MaoZi,
-    RoleViewLang::XieZi,     RoleViewLang::GuaShi, RoleViewLang::PiFeng, RoleViewLang::HuWan,
-    RoleViewLang::XiangLian, RoleViewLang::YaoDai,
-};
 
 int numberOf(const PetGetLevel::Record& row, const char* name) {
   const auto found = row.find(name);
@@ -155,13 +149,16 @@ void RoleDetailInfoView::buildGrids() {
       tapped.updateItemTip();
       _view->tipV()->tip().clickToOpen(platform::DisplayObjectPtr(tapped.itemTip()));
     };
-    grid->onDoubleClick = [this](items::BoxGrid& tapped) { onGridDoubleClick(tapped); };
-    grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
-      onGridDrag(source, target);
+    grid->onDoubleClick = [this](items::BoxGrid& tapped) {
+      EquipSlots::takeOff(*_data, *_view, tapped, m_equipRefresh);
     };
-    // Only a bag grid may drop here: one equipment slot never takes another slot's item.
+    grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
+      EquipSlots::moveToBag(*_data, source, target, m_equipRefresh);
+    };
+    // A slot takes a bag item of its own kind only.
     grid->can = {items::BoxGrid::TypePack};
-    grid->defaultTips = kSlotNames[i]();
+    grid->accepts = [i](const items::ItemBase& item) { return EquipSlots::fits(item, i); };
+    grid->defaultTips = EquipSlots::slotName(i);
     m_grids.push_back(std::move(grid));
   }
 }
@@ -169,26 +166,8 @@ void RoleDetailInfoView::buildGrids() {
 void RoleDetailInfoView::updateEquips() {
   if (!m_layout || !inStage()) return;
   for (const auto& grid : m_grids) {
-    grid->setItem(items::ItemData::getItem(EQUIP_CONTAINER, grid->index));
+    grid->setItem(items::ItemData::getItem(EquipSlots::EQUIP_CONTAINER, grid->index));
   }
-}
-
-void RoleDetailInfoView::onGridDoubleClick(items::BoxGrid& grid) {
-  if (!grid.item()) return;
-  const items::ItemBase& item = *grid.item();
-  _data->call(Mod_Player::UseItem, m_equipRefresh,
-              {item.vectorType(), item.vectorPos(), item.guid(), DataUtils::GUID_INVALID,
-               DataUtils::GUID_INVALID, 0});
-  if (!_view->pack()->inStage()) _view->pack()->show();
-}
-
-void RoleDetailInfoView::onGridDrag(items::BoxGrid& source, items::BoxGrid* target) {
-  if (!source.item() || target == nullptr || !target->isPackType()) return;
-  const items::ItemBase& item = *source.item();
-  _data->call(
-      Mod_Player::MoveItem, m_equipRefresh,
-      {item.vectorType(), item.vectorPos(), item.guid(), BAG_CONTAINER, target->index, "-1", "-1"});
-  source.setItem(nullptr);
 }
 
 std::string RoleDetailInfoView::rolePicture(const std::string& sign) const {

@@ -77,24 +77,27 @@ void RoleInfoExt::configBaseUI() {
   for (const RoleValue& value : roleValues()) {
     if (value.player) label(value.player);
   }
-  buildSlots();
+  m_boxList = placeSlots(_spriteInstance, m_listeners);
 }
 
-void RoleInfoExt::buildSlots() {
+std::vector<std::shared_ptr<MCRoleBox>> RoleInfoExt::placeSlots(
+    const platform::SpritePtr& symbol, platform::ListenerScope& listeners) {
+  std::vector<std::shared_ptr<MCRoleBox>> boxes;
   for (const Slot& slot : SLOT_TABLE) {
-    const auto placeholder = ui::requirePart(*this, slot.placeholder);
+    const auto placeholder = ui::requirePart(*symbol, slot.placeholder);
     auto box = std::make_shared<MCRoleBox>(slot.symbol);
     box->setX(placeholder->x());
     box->setY(placeholder->y());
-    _spriteInstance->removeChild(placeholder);
-    _spriteInstance->addChild(box->content());
+    symbol->removeChild(placeholder);
+    symbol->addChild(box->content());
     MCRoleBox* widget = box.get();
-    m_listeners.listen(*box->content(), platform::MouseEvent::ROLL_OVER,
-                       [widget](platform::Event&) { widget->setLight(true); });
-    m_listeners.listen(*box->content(), platform::MouseEvent::ROLL_OUT,
-                       [widget](platform::Event&) { widget->setLight(false); });
-    m_boxList.push_back(std::move(box));
+    listeners.listen(*box->content(), platform::MouseEvent::ROLL_OVER,
+                     [widget](platform::Event&) { widget->setLight(true); });
+    listeners.listen(*box->content(), platform::MouseEvent::ROLL_OUT,
+                     [widget](platform::Event&) { widget->setLight(false); });
+    boxes.push_back(std::move(box));
   }
+  return boxes;
 }
 
 std::shared_ptr<ui::Label> RoleInfoExt::label(const char* name) const {

@@ -112,6 +112,7 @@ class ActivitiesView;
 namespace role {
 class OtherHeadView;
 class RoleDetailInfoView;
+class RoleView;
 }
 
 namespace core {
@@ -191,6 +192,7 @@ class View : public ViewBase {
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
   std::shared_ptr<role::RoleDetailInfoView> roleDetailInfo();
+  std::shared_ptr<role::RoleView> role();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {

@@ -1,0 +1,58 @@
+#include "role/EquipSlots.h"
+
+#include "character/Mod_Player.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/View.h"
+#include "core/protocols/DataUtils.h"
+#include "items/BoxGrid.h"
+#include "items/ItemBase.h"
+#include "items/ItemType.h"
+#include "items/PackageView.h"
+#include "role/RoleViewLang.h"
+
+namespace role {
+
+namespace {
+
+using character::Mod_Player;
+using core::DataUtils;
+
+std::string (*const kSlotNames[EquipSlots::SLOTS])() = {
+    RoleViewLang::WuQi,      RoleViewLang::YiFu,   RoleViewLang::JieZhi, RoleViewLang::MaoZi,
+    RoleViewLang::XieZi,     RoleViewLang::GuaShi, RoleViewLang::PiFeng, RoleViewLang::HuWan,
+    RoleViewLang::XiangLian, RoleViewLang::YaoDai,
+};
+
+}  // namespace
+
+std::string EquipSlots::slotName(int slot) {
+  if (slot < 0 || slot >= SLOTS) return {};
+  return kSlotNames[slot]();
+}
+
+bool EquipSlots::fits(const items::ItemBase& item, int slot) {
+  return item.classType() == items::ItemBase::EQUIP_ITEM &&
+         items::ItemType::intField(item.config(), "equippoint") == slot;
+}
+
+void EquipSlots::takeOff(core::Data& data, core::View& view, const items::BoxGrid& grid,
+                         const core::DataListener& done) {
+  if (!grid.item()) return;
+  const items::ItemBase& item = *grid.item();
+  data.call(Mod_Player::UseItem, done,
+            {item.vectorType(), item.vectorPos(), item.guid(), DataUtils::GUID_INVALID,
+             DataUtils::GUID_INVALID, 0});
+  if (!view.pack()->inStage()) view.pack()->show();
+}
+
+void EquipSlots::moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
+                           const core::DataListener& done) {
+  if (!source.item() || target == nullptr || !target->isPackType()) return;
+  const items::ItemBase& item = *source.item();
+  data.call(
+      Mod_Player::MoveItem, done,
+      {item.vectorType(), item.vectorPos(), item.guid(), BAG_CONTAINER, target->index, "-1", "-1"});
+  source.setItem(nullptr);
+}
+
+}  // namespace role

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace core {
+class Data;
+class DataListener;
+class View;
+}  // namespace core
+namespace items {
+class BoxGrid;
+class ItemBase;
+}  // namespace items
+
+namespace role {
+
+// What the equipment windows share about the ten worn-equipment slots.
+struct EquipSlots {
+  static constexpr int SLOTS = 10;
+  // The container of the worn equipment, and the one a take-off or a move goes to.
+  static constexpr int EQUIP_CONTAINER = 2;
+  static constexpr int BAG_CONTAINER = 0;
+
+  // The slot's name, which its grid shows while empty.
+  static std::string slotName(int slot);
+  // Whether a bag item may go to the slot: only equipment of that slot's kind.
+  static bool fits(const items::ItemBase& item, int slot);
+  // Asks to take the grid's item off, then opens the bag when it is not open.
+  static void takeOff(core::Data& data, core::View& view, const items::BoxGrid& grid,
+                      const core::DataListener& done);
+  // Asks to move the source grid's item to the bag grid and empties the source at once; any
+  // other target does nothing.
+  static void moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
+                        const core::DataListener& done);
+};
+
+}  // namespace role
