@@ -45,6 +45,28 @@ void EquipSlots::takeOff(core::Data& data, core::View& view, const items::BoxGri
   if (!view.pack()->inStage()) view.pack()->show();
 }
 
+std::vector<std::unique_ptr<items::BoxGrid>> EquipSlots::makeGrids(
+    const std::vector<std::shared_ptr<items::IBox>>& boxes, core::Data& data, core::View& view,
+    const core::DataListener& done) {
+  std::vector<std::unique_ptr<items::BoxGrid>> grids;
+  for (int i = 0; i < SLOTS && i < static_cast<int>(boxes.size()); ++i) {
+    auto grid = std::make_unique<items::BoxGrid>(items::BoxGrid::ROLE_START_INDEX + i,
+                                                 items::BoxGrid::TypeRole,
+                                                 boxes[static_cast<std::size_t>(i)]);
+    grid->onDoubleClick = [&data, &view, done](items::BoxGrid& tapped) {
+      takeOff(data, view, tapped, done);
+    };
+    grid->onDrag = [&data, done](items::BoxGrid& source, items::BoxGrid* target) {
+      moveToBag(data, source, target, done);
+    };
+    grid->can = {items::BoxGrid::TypePack};
+    grid->accepts = [i](const items::ItemBase& item) { return fits(item, i); };
+    grid->defaultTips = slotName(i);
+    grids.push_back(std::move(grid));
+  }
+  return grids;
+}
+
 void EquipSlots::moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
                            const core::DataListener& done) {
   if (!source.item() || target == nullptr || !target->isPackType()) return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace core {
 class Data;
@@ -9,6 +11,7 @@ class View;
 }  // namespace core
 namespace items {
 class BoxGrid;
+class IBox;
 class ItemBase;
 }  // namespace items
 
@@ -30,6 +33,12 @@ struct EquipSlots {
                       const core::DataListener& done);
   // Asks to move the source grid's item to the bag grid and empties the source at once; any
   // other target does nothing.
+  // The grids of the slot widgets in slot order: a double click takes the item off, a drag
+  // moves it to the bag, and a slot takes a bag item of its own kind only; `done` follows each
+  // request's reply.
+  static std::vector<std::unique_ptr<items::BoxGrid>> makeGrids(
+      const std::vector<std::shared_ptr<items::IBox>>& boxes, core::Data& data, core::View& view,
+      const core::DataListener& done);
   static void moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
                         const core::DataListener& done);
 };

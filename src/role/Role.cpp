@@ -11,7 +11,6 @@
 #include "role/MCRoleBox.h"
 #include "role/RoleInfoExt.h"
 #include "role/RoleValues.h"
-#include "role/RoleViewLang.h"
 #include "shell/tip/ITip.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
@@ -20,32 +19,6 @@
 namespace role {
 
 namespace {
-
-struct TipRow {
-  const char* area;
-  std::string (*text)();
-};
-
-const TipRow kTips[] = {
-    {"_nameBack", RoleViewLang::ROLE_NAME},
-    {"_levelBack", RoleViewLang::ROLE_LEVEL},
-    {"_weaponBack", RoleViewLang::ROLE_WEAPON},
-    {"_battleStrengthBack", RoleViewLang::ROLE_POWER},
-    {"_attackBack", RoleViewLang::ATTACK},
-    {"_defenseBack", RoleViewLang::DEFENSE},
-    {"_hitBack", RoleViewLang::HIT},
-    {"_dodgeBack", RoleViewLang::DODGE},
-    {"_criticalBack", RoleViewLang::CRITICAL},
-    {"_criticalHurtBack", RoleViewLang::CRITICAL_HURT},
-    {"_backAttackBack", RoleViewLang::BACK_ATTACK},
-    {"_backHurtBack", RoleViewLang::BACK_ATTACK_HURT},
-    {"_contiAttackBack", RoleViewLang::CONTI_ATTACK},
-    {"_contiTimesBack", RoleViewLang::CONTI_ATTACK_TIMES},
-    {"_contiReduceBack", RoleViewLang::CONTI_ATTACK_HURT},
-    {"_attackSpeedBack", RoleViewLang::ATTACK_SPEED},
-    {"_rankBack", RoleViewLang::ROLE_RANK},
-    {"_popularityBack", RoleViewLang::ROLE_FRAM},
-};
 
 constexpr int kSelected = 2;
 constexpr int kOther = 1;
@@ -98,7 +71,10 @@ void Role::onCloseHandler(platform::Event& event) {
 
 void Role::setTip(shell::ITip* tip) {
   if (!tip) return;
-  for (const TipRow& row : kTips) tip->addTarget(getChild(row.area), row.text());
+  // The window shows all but the last of the character panel's explained values.
+  for (const RoleTip& row : roleTips()) {
+    if (const auto area = getChild(row.area)) tip->addTarget(area, row.text());
+  }
 }
 
 void Role::setRoleHead(platform::DisplayObjectPtr head) {

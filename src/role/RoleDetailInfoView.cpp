@@ -139,27 +139,13 @@ void RoleDetailInfoView::build() {
 }
 
 void RoleDetailInfoView::buildGrids() {
-  const auto boxes = m_layout->boxList();
-  for (int i = 0; i < SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    auto grid = std::make_unique<items::BoxGrid>(items::BoxGrid::ROLE_START_INDEX + i,
-                                                 items::BoxGrid::TypeRole,
-                                                 boxes[static_cast<std::size_t>(i)]);
+  m_grids = EquipSlots::makeGrids(m_layout->boxList(), *_data, *_view, m_equipRefresh);
+  for (const auto& grid : m_grids) {
     grid->onClick = [this](items::BoxGrid& tapped) {
       if (!tapped.item()) return;
       tapped.updateItemTip();
       _view->tipV()->tip().clickToOpen(platform::DisplayObjectPtr(tapped.itemTip()));
     };
-    grid->onDoubleClick = [this](items::BoxGrid& tapped) {
-      EquipSlots::takeOff(*_data, *_view, tapped, m_equipRefresh);
-    };
-    grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
-      EquipSlots::moveToBag(*_data, source, target, m_equipRefresh);
-    };
-    // A slot takes a bag item of its own kind only.
-    grid->can = {items::BoxGrid::TypePack};
-    grid->accepts = [i](const items::ItemBase& item) { return EquipSlots::fits(item, i); };
-    grid->defaultTips = EquipSlots::slotName(i);
-    m_grids.push_back(std::move(grid));
   }
 }
 

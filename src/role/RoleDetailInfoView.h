@@ -28,7 +28,6 @@ class RoleDetailInfoView : public core::SubView {
  public:
   static constexpr const char* ASSET = "RoleDetailInfo";
   static constexpr int PET_INIT_SIZE = 6;
-  static constexpr int SLOTS = 10;
   // The operation that releases a carried (5) or a stored (4) pet.
   static constexpr int ZOO_REQUEST_DROP_BAG_PET = 5;
   static constexpr int ZOO_REQUEST_DROP_STORAGE_PET = 4;

@@ -60,12 +60,16 @@ void RoleView::close() {
   clear();
 }
 
-void RoleView::clear() { _data->cancelPatch(Mod_Player::Get_Player_Detail, m_onPlayerDetail); }
+void RoleView::clear() {
+  // An empty listener would remove every window's listener of the reply.
+  if (m_onPlayerDetail) _data->cancelPatch(Mod_Player::Get_Player_Detail, m_onPlayerDetail);
+}
 
 void RoleView::render() {
-  m_onPlayerDetail = core::DataListener([this] { updateRoleInfo(); });
-  _data->patch(Mod_Player::Get_Player_Detail, m_onPlayerDetail);
   if (!m_layout) build();
+  // Patched once however often the window opens before it is cleared.
+  clear();
+  _data->patch(Mod_Player::Get_Player_Detail, m_onPlayerDetail);
   if (!inStage()) {
     _popupLayer->addView(self(), m_layout->content());
     const auto info = _ctrl->playerCtrl()->playerInfo();
@@ -93,29 +97,10 @@ void RoleView::build() {
     m_figure = maps->frame();
     m_layout->bodyCanvas()->addChild(m_figure->content());
   }
-  buildGrids();
+  m_onPlayerDetail = core::DataListener([this] { updateRoleInfo(); });
   m_equipRefresh = core::DataListener([this] { updateEquips(); });
+  m_grids = EquipSlots::makeGrids(m_layout->boxList(), *_data, *_view, m_equipRefresh);
   _data->patch(Mod_Player::ItemPostionChange, m_equipRefresh);
-}
-
-void RoleView::buildGrids() {
-  const auto& boxes = m_layout->boxList();
-  for (int i = 0; i < EquipSlots::SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    auto grid = std::make_unique<items::BoxGrid>(items::BoxGrid::ROLE_START_INDEX + i,
-                                                 items::BoxGrid::TypeRole,
-                                                 boxes[static_cast<std::size_t>(i)]);
-    grid->onDoubleClick = [this](items::BoxGrid& tapped) {
-      EquipSlots::takeOff(*_data, *_view, tapped, m_equipRefresh);
-    };
-    grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
-      EquipSlots::moveToBag(*_data, source, target, m_equipRefresh);
-    };
-    // A slot takes a bag item of its own kind only.
-    grid->can = {items::BoxGrid::TypePack};
-    grid->accepts = [i](const items::ItemBase& item) { return EquipSlots::fits(item, i); };
-    grid->defaultTips = EquipSlots::slotName(i);
-    m_grids.push_back(std::move(grid));
-  }
 }
 
 void RoleView::updateRoleInfo() {

@@ -49,7 +49,6 @@ class RoleView : public core::SubView {
  private:
   void render();
   void build();
-  void buildGrids();
   void updateRoleInfo();
   void frame();
 
