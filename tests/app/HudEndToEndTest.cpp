@@ -151,6 +151,13 @@ TEST(HudEndToEndTest, QueuesUnlocksAndTheTutorialPlayInTown) {
   EXPECT_EQ(arrow->content()->parent(), bag->upState());
   EXPECT_TRUE(arrow->content()->visible());
 
+  // The town entry folds the function bar; a window that closes during the fold would leave it
+  // folded, so the level rises once the fold is over.
+  const auto layout = std::dynamic_pointer_cast<hud::ToolBar>(toolbar->layout());
+  ASSERT_TRUE(layout);
+  ASSERT_TRUE(apptest::pumpUntil(loop, [&] { return layout->functionBarBtn()->mouseEnabled(); }));
+  EXPECT_FALSE(toolbar->functionBarVisible());
+
   // A level raised on the server: the unlock of level 15 is announced in town.
   ASSERT_EQ(devserver_test::httpStatus(devserver_test::httpExchange(
                 static_cast<std::uint16_t>(run.http),
@@ -179,6 +186,8 @@ TEST(HudEndToEndTest, QueuesUnlocksAndTheTutorialPlayInTown) {
   EXPECT_EQ(vodai->alpha(), 1);
   EXPECT_TRUE(toolbar->functionBarVisible());
   EXPECT_TRUE(session.window().saveScreenshot(VORN_HUD_SCREENSHOT));
+
+  ASSERT_TRUE(apptest::pumpUntil(loop, [&] { return layout->functionBarBtn()->mouseEnabled(); }));
 
   // A tap on the bag button takes the arrow away and reports the tip; the server's next tip
   // is an unlock, reported at once.
