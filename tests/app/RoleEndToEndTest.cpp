@@ -21,7 +21,6 @@
 #include "items/ItemData.h"
 #include "items/PackageView.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/InputRouter.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
 #include "platform/text/TextField.h"
@@ -46,13 +45,6 @@ using items::ItemData;
 const std::string kSeeded(devserver::GameSession::SEEDED_GUID);
 const std::string kSeededPet(devserver::GameSession::SEEDED_PET_GUID);
 
-// A pointer over the object's centre, then a press and release there, as a player's tap.
-void tap(platform::Stage& stage, const platform::DisplayObject& object) {
-  const auto bounds = object.getBounds(&stage);
-  stage.input().pointerMove(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  support::tapCentre(stage, object);
-}
-
 // Taps the object once every few pumps until done() holds: an announcement that the login
 // opens may cover it at first, and is closed before each tap.
 bool tapUntil(platform::Loop& loop, platform::Stage& stage,
@@ -65,7 +57,7 @@ bool tapUntil(platform::Loop& loop, platform::Stage& stage,
     const platform::DisplayObjectPtr object = target();
     if (!object || object->stage() == nullptr || pumps++ % 20 != 0) return false;
     if (view.functionOpen()->inStage()) view.functionOpen()->close();
-    tap(stage, *object);
+    support::pointAndTap(stage, *object);
     return done();
   });
 }
@@ -136,7 +128,7 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
 
   // The player page; a double tap on the first worn item sends UseItem, and the server's move
   // puts it into the bag, which opens.
-  tap(stage, *panel->teamItems()[0]->content());
+  support::pointAndTap(stage, *panel->teamItems()[0]->content());
   ASSERT_EQ(panel->mode(), role::RoleDetailInfo::Mode::Player);
   const items::BoxGrid* worn = nullptr;
   for (const auto& grid : own->grids()) {
@@ -148,9 +140,9 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
     return worn->box()->content()->stage() != nullptr && picturesSettled();
   }));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_CHARACTER_SCREENSHOT));
-  tap(stage, *worn->box()->content());
+  support::pointAndTap(stage, *worn->box()->content());
   loop.advance(100);
-  tap(stage, *worn->box()->content());
+  support::pointAndTap(stage, *worn->box()->content());
   const auto bag = view.pack();
   const auto inBag = [&item] {
     const auto found = items::ItemBase::GetItemByGUID(item);
@@ -175,8 +167,12 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
     if (found == town->players().end() || found->second->width() <= 0) return nullptr;
     return found->second;
   };
+  // Tapped until the scene hands the card the player, so that one detail request goes out.
   const auto card = view.otherHead();
-  ASSERT_TRUE(tapUntil(loop, stage, figure, [&card] { return card->inStage(); })) << run.log();
+  ASSERT_TRUE(tapUntil(loop, stage, figure, [&card] { return card->_playerInfo != nullptr; }))
+      << run.log();
+  EXPECT_EQ(card->_playerInfo->id, kSeeded);
+  ASSERT_TRUE(pumpUntil(loop, [&card] { return card->inStage(); })) << run.log();
   const auto layout = std::dynamic_pointer_cast<role::OtherHead>(card->layout());
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->x(), role::OtherHeadView::X);
@@ -190,16 +186,15 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
   const std::size_t before = count(run.log(), asked);
   loop.advance(250);
   const auto inspection = view.otherRoleDetailInfo();
-  ASSERT_TRUE(tapUntil(
-      loop, stage, [&layout] { return layout->btnMsg(); },
-      [&inspection] { return inspection->inStage(); }))
-      << run.log();
+  if (view.functionOpen()->inStage()) view.functionOpen()->close();
+  support::pointAndTap(stage, *layout->btnMsg());
+  ASSERT_TRUE(pumpUntil(loop, [&inspection] { return inspection->inStage(); })) << run.log();
   EXPECT_EQ(count(run.log(), asked), before + 1) << run.log();
   const auto other = std::dynamic_pointer_cast<role::RoleDetailInfo>(inspection->layout());
   ASSERT_TRUE(other);
   EXPECT_TRUE(other->readMode());
   EXPECT_EQ(stripGuids(*other), (std::vector<std::string>{kSeeded, kSeededPet}));
-  tap(stage, *other->teamItems()[0]->content());
+  support::pointAndTap(stage, *other->teamItems()[0]->content());
   EXPECT_EQ(other->mode(), role::RoleDetailInfo::Mode::Player);
   ASSERT_TRUE(pumpUntil(loop, picturesSettled));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_INSPECT_SCREENSHOT));
