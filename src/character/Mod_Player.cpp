@@ -49,6 +49,8 @@ const core::ActionList& Mod_Player::Actions() {
       {"Register", &Register},
       {"GET_SCENE_INFO", &GET_SCENE_INFO},
       {"REFRESH_PET_POINT", &REFRESH_PET_POINT},
+      {"REQUEST_PET_FLY", &REQUEST_PET_FLY},
+      {"UPDTE_PET_FLY_NUM_INFO", &UPDTE_PET_FLY_NUM_INFO},
       {"ZHAO_CAI_ACTION", &ZHAO_CAI_ACTION},
       {"EmbedLingShi", &EmbedLingShi},
       {"UnLoadLingShi", &UnLoadLingShi},

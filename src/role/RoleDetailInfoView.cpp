@@ -12,6 +12,8 @@
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
 #include "character/VIPType.h"
+#include "chat/ChatLink.h"
+#include "chat/ChatMsgType.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -108,6 +110,7 @@ void RoleDetailInfoView::build() {
   m_layout->setOnClickTeamRole(
       [this](int type, const std::string& guid) { ClickTeamRole(type, guid); });
   m_layout->setOnRemove([this](const std::string& guid) { removePet(guid); });
+  m_layout->setOnShow([this](const std::string& guid) { addPetLink(guid); });
   m_layout->setOnDistribute(
       [this](const std::string& guid, IRoleDetailInfo::Callback done) { distribute(guid, done); });
   m_layout->setOnBatchDistribute(
@@ -299,6 +302,13 @@ void RoleDetailInfoView::removePet(const std::string& guid) {
                                        if (yes(second)) requestFreePlayerPet(guid);
                                      });
                                });
+}
+
+void RoleDetailInfoView::addPetLink(const std::string& guid) {
+  const auto pet = PetData::GetPetByGUID(guid);
+  if (!pet || !showMsg) return;
+  showMsg(chat::ChatLink::parts(chat::ChatMsgType::PET, pet->guid, pet->info.name,
+                                pet->info.nameColor(), _ctrl->playerCtrl()->playerId()));
 }
 
 void RoleDetailInfoView::requestFreePlayerPet(const std::string& guid) {

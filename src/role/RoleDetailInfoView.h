@@ -49,6 +49,9 @@ class RoleDetailInfoView : public core::SubView {
   const std::string& petId() const { return _petId; }
 
   bool canUsePetFly = false;
+  // Sends a line of parts to the chat, which joins them with "_"; the pet page's show button
+  // hands it the pet's link. Unset, the button does nothing.
+  std::function<void(const std::vector<std::string>& parts)> showMsg;
 
  private:
   void render();
@@ -64,6 +67,7 @@ class RoleDetailInfoView : public core::SubView {
   void batchDistribute(const std::string& guid, int points);
   void clean(const std::string& guid, int option, const std::string& question);
   void removePet(const std::string& guid);
+  void addPetLink(const std::string& guid);
   void requestFreePlayerPet(const std::string& guid);
   void updateOpenGrids();
   void openGrid(int index);

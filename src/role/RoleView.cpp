@@ -1,9 +1,13 @@
 #include "role/RoleView.h"
 
+#include <any>
+
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
+#include "chat/ChatLink.h"
+#include "chat/ChatMsgType.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -11,8 +15,11 @@
 #include "core/structure/PopUp.h"
 #include "items/BoxGrid.h"
 #include "items/IBox.h"
+#include "items/ItemBase.h"
 #include "items/ItemData.h"
+#include "items/MenuEnum.h"
 #include "launcher/URI.h"
+#include "platform/core/Event.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "role/EquipSlots.h"
@@ -26,6 +33,7 @@
 #include "shell/tip/ITip.h"
 #include "shell/tip/TipView.h"
 #include "ui/Image.h"
+#include "ui/Menu.h"
 
 namespace role {
 
@@ -100,6 +108,18 @@ void RoleView::build() {
   m_onPlayerDetail = core::DataListener([this] { updateRoleInfo(); });
   m_equipRefresh = core::DataListener([this] { updateEquips(); });
   m_grids = EquipSlots::makeGrids(m_layout->boxList(), *_data, *_view, m_equipRefresh);
+  for (const auto& grid : m_grids) {
+    grid->onClick = [this](items::BoxGrid& tapped) { openMenu(tapped); };
+  }
+  m_menu = std::make_shared<ui::Menu>();
+  m_menu->onTextClick = [this](const std::any& label) {
+    if (const auto* text = std::any_cast<std::string>(&label)) onMenu(*text);
+  };
+  // The menu leaves the screen at the next click, whichever: the slot's light goes with it.
+  m_menuListeners.listen(*m_menu, platform::Event::REMOVED_FROM_STAGE, [this](platform::Event&) {
+    if (m_menuSlot >= 0) m_grids[static_cast<std::size_t>(m_menuSlot)]->setLockLight(false);
+    m_menuSlot = -1;
+  });
   _data->patch(Mod_Player::ItemPostionChange, m_equipRefresh);
 }
 
@@ -134,6 +154,27 @@ void RoleView::showTipEffect(int slot) {
 
 const std::shared_ptr<shell::MovieEffect>& RoleView::effect(int slot) const {
   return m_effects.at(static_cast<std::size_t>(slot));
+}
+
+void RoleView::openMenu(items::BoxGrid& grid) {
+  if (!grid.item()) return;
+  m_menu->initList({items::MenuEnum::XIE_XIA, items::MenuEnum::ZHAN_SHI});
+  // Opening takes an open menu off first, which puts out the light of its slot.
+  _view->tipV()->tip().clickToOpen(platform::DisplayObjectPtr(m_menu));
+  m_menuSlot = grid.index;
+  grid.setLockLight(true);
+}
+
+void RoleView::onMenu(const std::string& label) {
+  if (m_menuSlot < 0) return;
+  const items::BoxGrid& grid = *m_grids[static_cast<std::size_t>(m_menuSlot)];
+  if (label == items::MenuEnum::XIE_XIA) {
+    EquipSlots::takeOff(*_data, *_view, grid, m_equipRefresh);
+  } else if (label == items::MenuEnum::ZHAN_SHI && grid.item() && showMsg) {
+    const items::ItemBase& item = *grid.item();
+    showMsg(chat::ChatLink::parts(chat::ChatMsgType::ITEM, item.guid(), item.name(), item.color(),
+                                  _ctrl->playerCtrl()->playerId()));
+  }
 }
 
 void RoleView::frame() {

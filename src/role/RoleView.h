@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
+#include "platform/core/ListenerScope.h"
 #include "role/EquipSlots.h"
 
 namespace items {
@@ -19,6 +22,7 @@ class MovieEffect;
 }
 namespace ui {
 class Image;
+class Menu;
 }
 
 namespace role {
@@ -45,12 +49,20 @@ class RoleView : public core::SubView {
   const std::shared_ptr<IRole>& layout() const { return m_layout; }
   const std::vector<std::unique_ptr<items::BoxGrid>>& grids() const { return m_grids; }
   const std::shared_ptr<shell::MovieEffect>& effect(int slot) const;
+  const std::shared_ptr<ui::Menu>& menu() const { return m_menu; }
+
+  // Sends a line of parts to the chat, which joins them with "_"; the slot menu's show entry
+  // hands it the item's link. Unset, the entry does nothing.
+  std::function<void(const std::vector<std::string>& parts)> showMsg;
 
  private:
   void render();
   void build();
   void updateRoleInfo();
   void frame();
+  // A click on a slot holding an item lights it and opens the take-off and show menu.
+  void openMenu(items::BoxGrid& grid);
+  void onMenu(const std::string& label);
 
   std::shared_ptr<IRole> m_layout;
   std::shared_ptr<ui::Image> m_head;
@@ -59,6 +71,10 @@ class RoleView : public core::SubView {
   std::array<std::shared_ptr<shell::MovieEffect>, EquipSlots::SLOTS> m_effects;
   core::DataListener m_onPlayerDetail;
   core::DataListener m_equipRefresh;
+  std::shared_ptr<ui::Menu> m_menu;
+  // The slot whose menu is open; -1 for none.
+  int m_menuSlot = -1;
+  platform::ListenerScope m_menuListeners;
 };
 
 }  // namespace role

@@ -52,9 +52,7 @@ const std::vector<StoredItem>& seededItems() {
 
 // A pointer over the slot, then a press and release on it, as a player's tap.
 void tapSlot(platform::Stage& stage, const items::BoxGrid& grid) {
-  const auto bounds = grid.box()->content()->getBounds(&stage);
-  stage.input().pointerMove(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  support::tapCentre(stage, *grid.box()->content());
+  support::pointAndTap(stage, *grid.box()->content());
 }
 
 // Every item of the windows shows its picture: decoded, shared by address and faded in.

@@ -51,7 +51,7 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   const auto store = core::Controller::getInstance().mapCtrl();
   const std::string walker = "0000walker000001";
   ASSERT_TRUE(until([&] { return store->showList().count(walker) != 0; }));
-  EXPECT_EQ(store->showCount(), 3) << "the own player and two walkers";
+  EXPECT_EQ(store->showCount(), 4) << "the own player, the seeded player and two walkers";
   const int startX = store->showList().at(walker)->x();
   ASSERT_TRUE(until([&] { return store->showList().at(walker)->x() != startX; }))
       << "a walker's move arrives";

@@ -8,6 +8,7 @@
 #include "character/PlayerData.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/connection/Data.h"
+#include "core/protocols/Protocol.h"
 #include "family/Mod_Family.h"
 #include "formation/DeployData.h"
 #include "formation/Mod_Deploy.h"
@@ -120,6 +121,14 @@ TEST_F(ModPlayerTest, LeavingTheFamilyCitySetsTownAndPlace) {
   EXPECT_EQ(player->townId, 1003);
   EXPECT_EQ(player->avatarInfo->x(), 90);  // design units cut and scaled to scene pixels
   EXPECT_EQ(player->avatarInfo->y(), 48);
+}
+
+// The ascension request and its counter push are named in logs and refusals like the rest.
+TEST(ModPlayerNames, ThePetAscensionRecordsAreNamed) {
+  EXPECT_EQ(core::Protocol::getProtocolDescription(Mod_Player::REQUEST_PET_FLY.request),
+            "Mod_Player(module:0), REQUEST_PET_FLY(action:68)");
+  EXPECT_EQ(core::Protocol::getProtocolDescription(Mod_Player::UPDTE_PET_FLY_NUM_INFO.request),
+            "Mod_Player(module:0), UPDTE_PET_FLY_NUM_INFO(action:69)");
 }
 
 TEST(NpcDataShop, AFrameIsReadOnceAndAShortListChangesNothing) {

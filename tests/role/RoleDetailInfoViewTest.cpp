@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -190,6 +191,27 @@ TEST_F(RoleDetailInfoViewTest, ReleasingAPetAsksTwiceAndSendsOneRecord) {
   EXPECT_EQ(alertText(), "放生后火灵将永远离开，确定吗？");
   answerAlert("_yes");
   EXPECT_EQ(sentBody(594, 32), 32U);
+}
+
+// The pet's link goes to the chat with six colour digits and a name that cannot break the
+// link apart; a pet gone by then sends nothing.
+TEST_F(RoleDetailInfoViewTest, TheShowButtonSendsThePetsLinkToTheChat) {
+  std::vector<std::string> lines;
+  panelView->showMsg = [&lines](const std::vector<std::string>& parts) {
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : "_") + part;
+    lines.push_back(line);
+  };
+  ctrl.playerCtrl()->ownData->playerId = "00000000000000a9";
+  PetData::GetPetByGUID("0000000200000002")->info.name = "火_[灵]";
+  tapItem(2);
+  tap(panel->petInfo()->getChild("_show"));
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0], "[PET_0000000200000002_火灵_FFFFFF_00000000000000a9]")
+      << "without growth tiers the colour is white";
+  PetData::freePet(PetData::GetPetByGUID("0000000200000002")->_id());
+  tap(panel->petInfo()->getChild("_show"));
+  EXPECT_EQ(lines.size(), 1U);
 }
 
 TEST_F(RoleDetailInfoViewTest, AscensionPricesFollowTheFreeCountAndThePlayersLevel) {

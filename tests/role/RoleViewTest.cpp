@@ -1,6 +1,8 @@
+#include <any>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "role/RoleView.h"
 #include "shell/effects/MovieEffect.h"
 #include "ui/Label.h"
+#include "ui/Menu.h"
 
 namespace role {
 namespace {
@@ -122,6 +125,38 @@ TEST_F(RoleViewTest, ASlotTakesABagItemOnlyOfItsOwnKind) {
   EXPECT_TRUE(slot(3).canTake(*bag));
   EXPECT_FALSE(slot(0).canTake(*bag));
   EXPECT_FALSE(slot(0).canTake(slot(3))) << "from another equipment slot";
+}
+
+// A click on a worn item lights its slot and opens the menu: take off sends UseItem, show
+// sends the item's link to the chat; the light goes out with the menu.
+TEST_F(RoleViewTest, ASlotsMenuTakesTheItemOffOrShowsItsLinkInChat) {
+  std::vector<std::string> lines;
+  window->showMsg = [&lines](const std::vector<std::string>& parts) {
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : "_") + part;
+    lines.push_back(line);
+  };
+  ctrl.playerCtrl()->ownData->playerId = "00000000000000a9";
+  const auto light = [this] {
+    return std::dynamic_pointer_cast<MCRoleBox>(slot(0).box())->light();
+  };
+  slot(3).onClick(slot(3));
+  EXPECT_EQ(window->menu()->stage(), nullptr) << "an empty slot opens nothing";
+
+  slot(0).onClick(slot(0));
+  const auto& menu = *window->menu();
+  ASSERT_NE(menu.stage(), nullptr);
+  ASSERT_EQ(menu.dataList.size(), 2U);
+  EXPECT_EQ(std::any_cast<std::string>(menu.dataList[0]), "卸下");
+  EXPECT_EQ(std::any_cast<std::string>(menu.dataList[1]), "展示");
+  EXPECT_TRUE(light());
+  menu.onTextClick(menu.dataList[1]);
+  EXPECT_EQ(lines, std::vector<std::string>{"[ITEM_00000000000000a1_铁剑_FFFFFF_00000000000000a9]"});
+  menu.onTextClick(menu.dataList[0]);
+  EXPECT_EQ(sentNumber(66), 205);
+
+  menu.parent()->removeChild(window->menu());
+  EXPECT_FALSE(light());
 }
 
 TEST_F(RoleViewTest, TheGuidesFlagPlaysTheEffectOnEverySlotAtTheNextOpeningOnly) {

@@ -15,4 +15,11 @@ inline void tapCentre(platform::Stage& stage, const platform::DisplayObject& obj
   stage.input().pointerUp(x, y);
 }
 
+// The pointer comes over the object's centre first, as a mouse does, then the tap.
+inline void pointAndTap(platform::Stage& stage, const platform::DisplayObject& object) {
+  const auto bounds = object.getBounds(&stage);
+  stage.input().pointerMove(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  tapCentre(stage, object);
+}
+
 }  // namespace support

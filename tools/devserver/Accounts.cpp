@@ -67,7 +67,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
           "create the pets table");
     check(sqlite3_exec(m_db, kPetListsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
           "create the pet lists table");
-    const std::array<std::pair<sqlite3_stmt**, std::string>, 12> statements{{
+    const std::array<std::pair<sqlite3_stmt**, std::string>, 13> statements{{
         {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
         {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
         {&m_byName, std::string(kColumns) + "WHERE name = ?1"},
@@ -88,6 +88,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
         {&m_petSlots, "SELECT slots FROM pet_lists WHERE role_guid = ?1"},
         {&m_setPetSlots, "INSERT OR REPLACE INTO pet_lists (role_guid, slots) VALUES (?1, ?2)"},
         {&m_releasePet, "DELETE FROM pets WHERE role_guid = ?1 AND guid = ?2"},
+        {&m_setPetLevel, "UPDATE pets SET level = ?3 WHERE role_guid = ?1 AND guid = ?2"},
     }};
     for (const auto& [target, sql] : statements) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
@@ -98,6 +99,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_duels = std::make_unique<DuelStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
+    m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -113,13 +115,14 @@ void Accounts::release() {
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();
+  m_petGrowth.reset();
   for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
                                   m_pets, m_insertPet, m_setPlace, m_petSlots, m_setPetSlots,
-                                  m_releasePet}) {
+                                  m_releasePet, m_setPetLevel}) {
     sqlite3_finalize(statement);
   }
   m_byOpenId = m_byGuid = m_byName = m_insert = m_stats = m_setStats = m_pets = m_insertPet =
-      m_setPlace = m_petSlots = m_setPetSlots = m_releasePet = nullptr;
+      m_setPlace = m_petSlots = m_setPetSlots = m_releasePet = m_setPetLevel = nullptr;
   sqlite3_close(m_db);
   m_db = nullptr;
 }
@@ -242,6 +245,14 @@ bool Accounts::releasePet(std::string_view roleGuid, std::string_view petGuid) {
   bindText(m_releasePet, 2, petGuid);
   check(sqlite3_step(m_releasePet), SQLITE_DONE, "release a pet");
   return sqlite3_changes(m_db) > 0;
+}
+
+void Accounts::setPetLevel(std::string_view roleGuid, std::string_view petGuid, int level) {
+  ResetOnExit reset{m_setPetLevel};
+  bindText(m_setPetLevel, 1, roleGuid);
+  bindText(m_setPetLevel, 2, petGuid);
+  sqlite3_bind_int(m_setPetLevel, 3, level);
+  check(sqlite3_step(m_setPetLevel), SQLITE_DONE, "store a pet's level");
 }
 
 std::optional<Role> Accounts::findOne(sqlite3_stmt* statement, std::string_view key) {

@@ -13,6 +13,7 @@
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
+#include "devserver/PetGrowthStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -88,6 +89,8 @@ class Accounts {
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
   MissionStore& missions() { return *m_missions; }
+  // The pets' growth values, the roles' growth points and ascensions, in the same file.
+  PetGrowthStore& petGrowth() { return *m_petGrowth; }
   // A role's stats; a role without a stored row has the starting ones.
   RoleStats stats(std::string_view guid);
   void setStats(std::string_view guid, const RoleStats& stats);
@@ -100,6 +103,7 @@ class Accounts {
   void setPetSlots(std::string_view roleGuid, int slots);
   // Removes the role's pet for good; whether the role had it.
   bool releasePet(std::string_view roleGuid, std::string_view petGuid);
+  void setPetLevel(std::string_view roleGuid, std::string_view petGuid, int level);
 
  private:
   void release();
@@ -121,6 +125,7 @@ class Accounts {
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
+  std::unique_ptr<PetGrowthStore> m_petGrowth;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;
@@ -129,6 +134,7 @@ class Accounts {
   sqlite3_stmt* m_petSlots = nullptr;
   sqlite3_stmt* m_setPetSlots = nullptr;
   sqlite3_stmt* m_releasePet = nullptr;
+  sqlite3_stmt* m_setPetLevel = nullptr;
 };
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 
 #include <asio/post.hpp>
 
+#include "devserver/GameSession.h"
 #include "devserver/Towns.h"
 
 namespace devserver {
@@ -43,6 +44,14 @@ DevServer::DevServer(const Options& options)
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, Accounts::START_X,
                             Accounts::START_Y);
+  // The seeded second player stands in the starting town, so that a client there sees him
+  // and can tap him.
+  m_game.towns().stand({.guid = std::string(GameSession::SEEDED_GUID),
+                        .name = std::string(GameSession::SEEDED_NAME),
+                        .roleId = 1,
+                        .townId = Accounts::START_TOWN,
+                        .x = Accounts::START_X + SEEDED_OFFSET,
+                        .y = Accounts::START_Y});
   m_game.start();
 }
 

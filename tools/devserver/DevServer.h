@@ -26,6 +26,9 @@ class DevServer {
   // "/control/level?name=<role name>&level=<1 to 200>".
   static constexpr const char* LEVEL_CONTROL = "/control/level";
   static constexpr int MAX_LEVEL = 200;
+  // Where the seeded second player stands, from where a new role starts (design units): to the
+  // left, clear of the scripted walkers' rounds, which go right.
+  static constexpr double SEEDED_OFFSET = -240;
 
   // Opens the log and the accounts and binds both ports; throws when any of it fails.
   explicit DevServer(const Options& options);

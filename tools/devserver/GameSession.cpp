@@ -111,7 +111,7 @@ constexpr int kEquipSlots = 10;
 constexpr int kSeededPetSlots = 5;
 
 // One whole pet record: the stored values and the rest of a new pet's.
-void writePet(platform::ByteArray& body, const PetRow& pet) {
+void writePet(platform::ByteArray& body, const PetRow& pet, int grow) {
   DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
   body.writeBytes(DataUtils::transStrToByteArray(pet.name, DataUtils::SIZE32).data(),
                   DataUtils::SIZE32);
@@ -121,7 +121,7 @@ void writePet(platform::ByteArray& body, const PetRow& pet) {
   body.writeInt(0);  // resting
   body.writeInt(pet.tableId);
   for (const std::int32_t value : {1, 1, 1}) body.writeInt(value);  // element, profession, quality
-  for (const std::int32_t value : {100, 100, 100, 0, 10}) body.writeInt(value);  // life to speed
+  for (const std::int32_t value : {100, 100, grow, 0, 10}) body.writeInt(value);  // life to speed
   for (const std::int32_t value : {20, 10}) body.writeInt(value);                // attack, defense
   for (int i = 0; i < 10; ++i) body.writeInt(0);  // ratings to damage reduction
   body.writeInt(0);                               // no open holes
@@ -695,6 +695,8 @@ void GameSession::sendPlayerDetail(const Role& role) {
   attrs[Attr::ACTION_POINT].value = m_actionPoints;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES].value = m_powerBuys;
   attrs[Attr::SOUND_MUTE].value = m_soundMute;
+  attrs[Attr::HUMAN_DETAIL_ATTR_GrowRate].value =
+      std::int64_t{m_accounts.petGrowth().points(role.guid).growPoints};
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   character::PlayerDetailDelta::write(body, role.guid, attrs);
@@ -749,7 +751,7 @@ void GameSession::sendPets(const Role& role) {
   body.writeByte(static_cast<int>(pets.size()));
   for (const PetRow& pet : pets) {
     body.writeByte(pet.slot);
-    writePet(body, pet);
+    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid));
   }
   log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
       std::to_string(pets.size()) + " pets");
@@ -791,7 +793,7 @@ void GameSession::sendSeededPlayer() {
   pet.level = 20;
   pet.tableId = 1;
   pet.model = 1;
-  writePet(pets, pet);
+  writePet(pets, pet, PetGrowthStore::START_GROW);
   sendFrame(Mod_Player::NewPet.protocol_res, pets);
 }
 

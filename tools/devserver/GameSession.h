@@ -107,6 +107,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void openPetSlots(int lastIndex);
   // Releases the listed pets for good, answered by their deletion (600).
   void onRecruitAction(const core::ValueList& values);
+  // Adds one or n of the role's free growth points to a carried pet, or washes the pet's
+  // points back into the pool; answered by the pet's growth (116) and the pool (105).
+  void onRefreshPetPoint(const core::ValueList& values);
+  // Ascends a carried pet by its level's row, free while a free ascension is left and for
+  // ingots after; answered by the pet's level (116) and the ascensions left (217).
+  void onPetFly(const core::ValueList& values);
+  // A pet delta (116) of one whole-number field.
+  void sendPetDelta(const std::string& pet, int field, std::int32_t value);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
   void onBaseAttr(const core::ValueList& values);

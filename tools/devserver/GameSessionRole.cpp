@@ -4,10 +4,14 @@
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
+#include "devserver/PetGrowthStore.h"
+#include "role/PetPointOperateEnum.h"
 #include "role/RoleDetailInfoView.h"
 
 namespace devserver {
@@ -17,6 +21,19 @@ namespace {
 using character::Mod_Home;
 using character::Mod_Player;
 using core::DataUtils;
+
+// The ascension rows of the stand-in game configuration's PetGetLevels, by the pet's level:
+// the price when no free ascension is left, the levels it adds, the surcharge past the
+// player's level.
+struct Ascension {
+  int level;
+  int costvalue;
+  int feisheng;
+  int gold;
+};
+constexpr Ascension kAscensions[] = {
+    {1, 20, 5, 10}, {10, 30, 5, 10}, {20, 50, 5, 20}, {30, 80, 10, 30}, {40, 100, 10, 50},
+};
 
 // Carried-pet slot k, counted from 0, costs 100 ingots for each slot past the fifth.
 int petSlotsPrice(int from, int lastIndex) {
@@ -31,6 +48,10 @@ std::map<int, GameSession::Handler> GameSession::roleHandlers() {
   return {
       {Mod_Home::PET_RECRUIT_ACTION.protocol_req,
        {&Mod_Home::PET_RECRUIT_ACTION, {}, &GameSession::onRecruitAction}},
+      {Mod_Player::REFRESH_PET_POINT.protocol_req,
+       {&Mod_Player::REFRESH_PET_POINT, {}, &GameSession::onRefreshPetPoint}},
+      {Mod_Player::REQUEST_PET_FLY.protocol_req,
+       {&Mod_Player::REQUEST_PET_FLY, {}, &GameSession::onPetFly}},
   };
 }
 
@@ -114,6 +135,95 @@ void GameSession::onRecruitAction(const core::ValueList& values) {
   }
   log("answered " + name + ": released " + std::to_string(released.size()) + " pets");
   sendFrame(Mod_Player::PET_DELETE.protocol_res, body);
+}
+
+void GameSession::onRefreshPetPoint(const core::ValueList& values) {
+  using Operation = role::PetPointOperateEnum;
+  const int operation = static_cast<int>(values.at(0).asInt());
+  const std::string guid = values.at(1).asText();
+  const std::int64_t value = values.at(2).asInt();
+  const std::string what = describe(Mod_Player::REFRESH_PET_POINT) + " operation " +
+                           std::to_string(operation) + " of " + guid;
+  const std::vector<PetRow> pets = m_role.empty() ? std::vector<PetRow>{} : m_accounts.pets(m_role);
+  const bool carried = std::any_of(pets.begin(), pets.end(),
+                                   [&guid](const PetRow& pet) { return pet.guid == guid; });
+  PetGrowthStore& store = m_accounts.petGrowth();
+  PetGrowthStore::Points points = m_role.empty() ? PetGrowthStore::Points{} : store.points(m_role);
+  const int grow = store.grow(guid);
+  // The points that go from the pool to the pet: one, n, or, washing with any of the four
+  // options (free here), every added point back.
+  const bool washes = operation == Operation::PET_GROW_REQUEST_WASH;
+  std::int64_t added = 0;
+  if (operation == Operation::PET_GROW_REQUEST_ADD) added = 1;
+  if (operation == Operation::PET_GROW_REQUEST_DISTRIBUTE) added = value;
+  if (washes && value >= 0 && value <= 3) added = PetGrowthStore::START_GROW - grow;
+  if (!carried || (washes ? added >= 0 : added <= 0 || added > points.growPoints)) {
+    return log("refused " + what + ": " + std::to_string(points.growPoints) + " points free");
+  }
+  const int newGrow = grow + static_cast<int>(added);
+  points.growPoints -= static_cast<int>(added);
+  store.setGrow(guid, newGrow);
+  store.setPoints(m_role, points);
+  log("answered " + what + ": growth " + std::to_string(newGrow) + ", " +
+      std::to_string(points.growPoints) + " points free");
+  sendPetDelta(guid, character::PetData::EM_PET_DETAIL_ATTR_GROWRATE, newGrow);
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(
+      delta, m_role,
+      {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GrowRate,
+        core::Value(std::int64_t{points.growPoints})}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+}
+
+void GameSession::onPetFly(const core::ValueList& values) {
+  const std::string guid = values.at(0).asText();
+  const int slot = static_cast<int>(values.at(1).asInt());
+  const std::string what = describe(Mod_Player::REQUEST_PET_FLY) + " of " + guid;
+  const std::vector<PetRow> pets = m_role.empty() ? std::vector<PetRow>{} : m_accounts.pets(m_role);
+  const auto pet = std::find_if(pets.begin(), pets.end(), [&](const PetRow& row) {
+    return row.guid == guid && row.slot == slot;
+  });
+  if (pet == pets.end()) return log("refused " + what + ": no carried pet in slot " +
+                                    std::to_string(slot));
+  const auto row = std::find_if(std::begin(kAscensions), std::end(kAscensions),
+                                [&pet](const Ascension& entry) { return entry.level == pet->level; });
+  PetGrowthStore& store = m_accounts.petGrowth();
+  PetGrowthStore::Points points = store.points(m_role);
+  if (row == std::end(kAscensions) || points.flyFree + points.flyPaid <= 0) {
+    return log("refused " + what + ": level " + std::to_string(pet->level) + ", " +
+               std::to_string(points.flyFree + points.flyPaid) + " ascensions left");
+  }
+  const bool free = points.flyFree > 0;
+  const int level = pet->level + row->feisheng;
+  const int price = (free ? 0 : row->costvalue) +
+                    (level > m_accounts.stats(m_role).level ? row->gold : 0);
+  if (!chargeIngots(price, what)) return;
+  (free ? points.flyFree : points.flyPaid) -= 1;
+  store.setPoints(m_role, points);
+  m_accounts.setPetLevel(m_role, guid, level);
+  log("answered " + what + ": level " + std::to_string(level) + " for " + std::to_string(price) +
+      " ingots");
+  sendPetDelta(guid, character::PetData::EM_PET_DETAIL_ATTR_LEVEL, level);
+  platform::ByteArray counts;
+  counts.setEndian(platform::Endian::Little);
+  counts.writeInt(points.flyPaid);
+  counts.writeInt(points.flyFree);
+  sendFrame(Mod_Player::UPDTE_PET_FLY_NUM_INFO.protocol_res, counts);
+}
+
+void GameSession::sendPetDelta(const std::string& pet, int field, std::int32_t value) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, pet, body);
+  body.writeUnsignedInt(1u << field);
+  // The level is a byte of the delta; the other whole-number fields are 32 bits.
+  if (field == character::PetData::EM_PET_DETAIL_ATTR_LEVEL) {
+    body.writeByte(value);
+  } else {
+    body.writeInt(value);
+  }
+  sendFrame(Mod_Player::Update_Pet_Data.protocol_res, body);
 }
 
 }  // namespace devserver

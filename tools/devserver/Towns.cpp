@@ -103,6 +103,8 @@ const Towns::Figure* Towns::find(const std::string& guid) const {
   return found == m_entries.end() ? nullptr : &found->second.figure;
 }
 
+void Towns::stand(const Figure& figure) { m_entries[figure.guid].figure = figure; }
+
 void Towns::addWalkers(int count, int townId, double x, double y) {
   for (int i = 0; i < count; ++i) {
     const std::string number = std::to_string(i + 1);

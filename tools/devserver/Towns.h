@@ -46,6 +46,8 @@ class Towns {
   void leave(const std::string& guid);
   // Where the player stands; null for one not standing in a town.
   const Figure* find(const std::string& guid) const;
+  // A figure that stands in its town without a connection of its own.
+  void stand(const Figure& figure);
   // Scripted walkers in the town, each going round its own square from the point given.
   void addWalkers(int count, int townId, double x, double y);
 

@@ -20,6 +20,7 @@
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
+#include "devserver/PetGrowthStore.h"
 #include "formation/Mod_DanTiao.h"
 #include "formation/Mod_Deploy.h"
 #include "hud/EventQueueData.h"
@@ -322,12 +323,15 @@ TEST_F(DevServerTest, PlayersInATownSeeEachOtherArriveWalkAndLeave) {
   InTown gina(server.gamePort(), "gina", 1);
   gina.client.send(town::Mod_Town::RequestBaseAttr, {gina.guid});
   EXPECT_EQ(gina.next(104), gina.guid) << "the own attributes";
+  const std::string seeded(devserver::GameSession::SEEDED_GUID);
+  EXPECT_EQ(gina.next(104), seeded) << "the seeded player stands in the starting town";
 
   InTown hank(server.gamePort(), "hank", 1);
   InTown ivan(server.gamePort(), "ivan", 2);
   hank.client.send(town::Mod_Town::RequestBaseAttr, {hank.guid});
   EXPECT_EQ(hank.next(104), hank.guid);
-  EXPECT_EQ(hank.next(104), gina.guid) << "everyone already in the town";
+  EXPECT_EQ(hank.next(104), seeded) << "everyone already in the town";
+  EXPECT_EQ(hank.next(104), gina.guid);
   EXPECT_EQ(gina.next(104), hank.guid) << "the newcomer, to those there";
 
   hank.client.send(town::Mod_Town::Move_To, {0, 100.0f, 100.0f, 640.0f, 480.0f});
@@ -1304,6 +1308,97 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
   }
   GameClient client(server.gamePort());
   EXPECT_TRUE(enter(client).empty()) << "a role without pets is not given the starting ones again";
+}
+
+// Growth points go from the role's pool to a carried pet one or n at a time and come back with
+// a wash; an ascension lifts a pet by its level's row, the free one first, and both are kept.
+TEST_F(DevServerTest, GrowthPointsAndAscensionsChangeThePetsAndAreKept) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using character::PetData;
+  using Start = devserver::PetGrowthStore;
+  const std::string guid = addRole("vera", "Vera", 1, {.level = 4, .ingots = 100});
+  PetData pets;
+  std::vector<std::string> guids;
+  const auto enter = [&](GameClient& client) {
+    logIn(client, "vera");
+    client.send(Mod_Player::GET_SCENE_INFO, {guid});
+    EXPECT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+    const auto detail = readDelta(client, guid);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(client.read().number, Mod_Player::NewItem.protocol_res);
+    Reply carried = client.read();
+    EXPECT_EQ(carried.number, Mod_Player::NewPet.protocol_res);
+    pets.newPet(carried.body);
+    guids.clear();
+    for (const auto& pet : PetData::getPetList(PetData::PET_VECTOR_LIST)) guids.push_back(pet->guid);
+    return detail.at(Attr::HUMAN_DETAIL_ATTR_GrowRate);
+  };
+  // The pet update (applied to the store) and the pool that follows it.
+  const auto pointsAnswer = [&](GameClient& client) {
+    Reply update = client.read();
+    EXPECT_EQ(update.number, Mod_Player::Update_Pet_Data.protocol_res);
+    pets.updatePetData(update.body);
+    return readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GrowRate);
+  };
+  const auto grow = [](const std::string& pet) { return PetData::GetPetByGUID(pet)->info.grow; };
+  const auto level = [](const std::string& pet) { return PetData::GetPetByGUID(pet)->info.level; };
+  {
+    GameClient client(server.gamePort());
+    EXPECT_EQ(enter(client), Start::START_POINTS);
+    ASSERT_EQ(guids.size(), 2u);
+    EXPECT_EQ(grow(guids[0]), Start::START_GROW);
+
+    // Refused, answered by nothing: a pet the role does not carry, more points than the pool,
+    // none, a wash option past 3 and a wash of a pet without added points.
+    const auto points = [&](int operation, const std::string& pet, int value) {
+      client.send(Mod_Player::REFRESH_PET_POINT, {operation, pet, value});
+    };
+    points(0, "0123456789abcdef", -1);
+    points(1, guids[0], Start::START_POINTS + 1);
+    points(1, guids[0], 0);
+    points(2, guids[0], 0);
+    points(0, guids[0], -1);
+    EXPECT_EQ(pointsAnswer(client), Start::START_POINTS - 1);
+    EXPECT_EQ(grow(guids[0]), Start::START_GROW + 1);
+    points(1, guids[0], 4);
+    EXPECT_EQ(pointsAnswer(client), Start::START_POINTS - 5);
+    EXPECT_EQ(grow(guids[0]), Start::START_GROW + 5);
+    points(2, guids[0], 4);
+    points(2, guids[0], 3);
+    EXPECT_EQ(pointsAnswer(client), Start::START_POINTS);
+    EXPECT_EQ(grow(guids[0]), Start::START_GROW);
+    points(1, guids[1], 3);
+    EXPECT_EQ(pointsAnswer(client), Start::START_POINTS - 3);
+
+    // The level-1 pet ascends free, with the surcharge for passing the role's level 4; the
+    // level-10 pet then pays the price and the surcharge. A wrong slot is refused, and so is
+    // the level 6 that has no row.
+    client.send(Mod_Player::REQUEST_PET_FLY, {guids[0], 1});
+    const auto fly = [&](const std::string& pet, std::int64_t ingots, int paid, int free) {
+      client.send(Mod_Player::REQUEST_PET_FLY, {pet, PetData::GetPetByGUID(pet)->_vectorPos()});
+      EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), ingots);
+      Reply update = client.read();
+      ASSERT_EQ(update.number, Mod_Player::Update_Pet_Data.protocol_res);
+      pets.updatePetData(update.body);
+      Reply counts = client.read();
+      ASSERT_EQ(counts.number, Mod_Player::UPDTE_PET_FLY_NUM_INFO.protocol_res);
+      EXPECT_EQ(counts.body.readInt(), paid);
+      EXPECT_EQ(counts.body.readInt(), free);
+    };
+    fly(guids[0], 90, Start::START_FLY_PAID, 0);
+    EXPECT_EQ(level(guids[0]), 6);
+    client.send(Mod_Player::REQUEST_PET_FLY, {guids[0], 0});
+    fly(guids[1], 50, Start::START_FLY_PAID - 1, 0);
+    EXPECT_EQ(level(guids[1]), 15);
+    EXPECT_NE(server.logText().find("REQUEST_PET_FLY(action:68) of " + guids[0] +
+                                    ": no carried pet in slot 1"),
+              std::string::npos);
+    EXPECT_NE(server.logText().find("level 6, 3 ascensions left"), std::string::npos);
+  }
+  GameClient client(server.gamePort());
+  EXPECT_EQ(enter(client), Start::START_POINTS - 3) << "the pool is kept";
+  EXPECT_EQ(level(guids[0]), 6);
+  EXPECT_EQ(level(guids[1]), 15);
+  EXPECT_EQ(grow(guids[1]), Start::START_GROW + 3);
 }
 
 }  // namespace
