@@ -11,7 +11,8 @@ build=build-fuzz
 
 CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
-  -DCMAKE_C_FLAGS="-fsanitize=address,undefined" >/dev/null
+  -DCMAKE_C_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 
 # The dictionary of each target that reads a markup language.

@@ -1,5 +1,6 @@
 #include "core/Engine.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/RunContext.h"
@@ -25,6 +26,7 @@ struct EngineState {
   std::unique_ptr<platform::Timer> secondClock;
   std::unique_ptr<platform::Timer> keepAliveClock;
   platform::ListenerScope frameListener;
+  std::int64_t lastFrame = -1;
 };
 
 EngineState& state() { return RunContext::current().get<EngineState>(); }
@@ -36,6 +38,12 @@ void onSecond() {
 }
 
 void onFrame() {
+  // The figures of the older windows advance by the time since the previous frame.
+  const std::int64_t now = state().stage->loop().getTimer();
+  View& view = *state().view;
+  view.time1 = static_cast<double>(now);
+  view.time2 = state().lastFrame < 0 ? 0.0 : static_cast<double>(now - state().lastFrame);
+  state().lastFrame = now;
   state().ctrl->frameProcess();
   state().data->frameProcess();
   state().view->frameProcess();

@@ -5,9 +5,11 @@
 #include "battle/view/WarView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
+#include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
 #include "role/OtherHeadView.h"
+#include "role/RoleView.h"
 
 namespace core {
 
@@ -63,7 +65,6 @@ std::vector<ViewClass> View::freeViews() const {
 std::vector<ViewClassPair> View::coexistViews() const {
   static const std::pair<const char*, const char*> pairs[] = {
       {"MailView", "MailReadView"},
-      {"RoleView", "PackageView"},
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
@@ -78,7 +79,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"FamilySignSelectView", "MyFamilyView"},
       {"FamilyShopView", "PackageView"},
   };
-  std::vector<ViewClassPair> list;
+  std::vector<ViewClassPair> list{
+      {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

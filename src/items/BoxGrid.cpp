@@ -139,6 +139,11 @@ bool BoxGrid::canPush(int gridType) const {
   return can.empty() || std::find(can.begin(), can.end(), gridType) != can.end();
 }
 
+bool BoxGrid::canTake(const BoxGrid& source) const {
+  if (!canPush(source.type)) return false;
+  return !accepts || (source.item() && accepts(*source.item()));
+}
+
 void BoxGrid::returnIcons() {
   const auto holder = m_box->icon();
   if (!holder) return;
@@ -326,7 +331,7 @@ void BoxGrid::onDrop(platform::MouseEvent& event) {
   BoxGrid* target = focused();
   if (target == this) return;
   if (target != nullptr && !target->isLock) {
-    if (target->canPush(type)) onDrag(*this, target);
+    if (target->canTake(*this)) onDrag(*this, target);
     return;
   }
   const auto under = stage->getObjectsUnderPoint({event.stageX, event.stageY});

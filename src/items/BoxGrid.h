@@ -72,6 +72,8 @@ class BoxGrid {
   void addFilters();
   void removeFilters();
   bool canPush(int gridType) const;
+  // Whether a drag from the source may end here: its grid type and, when checked, its item.
+  bool canTake(const BoxGrid& source) const;
   bool isPackType() const { return type == TypePack; }
   bool isRoleType() const { return type == TypeRole; }
   bool isWareHouseType() const { return type == TypeWareHouse; }
@@ -88,6 +90,8 @@ class BoxGrid {
   int type;
   // Grid types whose drags this slot takes; empty takes every type.
   std::vector<int> can;
+  // When set, the dragged item must pass it too.
+  std::function<bool(const ItemBase&)> accepts;
   GridCallback onClick;
   GridCallback onDoubleClick;
   DragCallback onDrag;

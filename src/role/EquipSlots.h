@@ -2,23 +2,53 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+namespace core {
+class Data;
+class DataListener;
+class View;
+}  // namespace core
 namespace items {
 class BoxGrid;
 class IBox;
-}
+class ItemBase;
+}  // namespace items
 namespace shell {
 class ITip;
 }
 
 namespace role {
 
-// What the own and the inspected character panels share of their equipment slots and figures.
+// What the equipment windows and the own and inspected character panels share about the ten
+// worn-equipment slots and the figures.
 struct EquipSlots {
-  // The slot controller of equipment slot `slot` over its widget: the slot name as the empty
-  // tip, and a click on a held item opens its tip until the next click.
-  static std::unique_ptr<items::BoxGrid> make(int slot, std::shared_ptr<items::IBox> box,
-                                              shell::ITip& tip);
+  static constexpr int SLOTS = 10;
+  // The container of the worn equipment, and the one a take-off or a move goes to.
+  static constexpr int EQUIP_CONTAINER = 2;
+  static constexpr int BAG_CONTAINER = 0;
+
+  // The slot's name, which its grid shows while empty.
+  static std::string slotName(int slot);
+  // Whether a bag item may go to the slot: only equipment of that slot's kind.
+  static bool fits(const items::ItemBase& item, int slot);
+  // The grid of equipment slot `slot` over its widget, showing the slot name while empty.
+  static std::unique_ptr<items::BoxGrid> make(int slot, std::shared_ptr<items::IBox> box);
+  // A click on the grid's item opens its tip until the next click.
+  static void openTipOnClick(items::BoxGrid& grid, shell::ITip& tip);
+  // Asks to take the grid's item off, then opens the bag when it is not open.
+  static void takeOff(core::Data& data, core::View& view, const items::BoxGrid& grid,
+                      const core::DataListener& done);
+  // The grids of the slot widgets in slot order: a double click takes the item off, a drag
+  // moves it to the bag, and a slot takes a bag item of its own kind only; `done` follows each
+  // request's reply.
+  static std::vector<std::unique_ptr<items::BoxGrid>> makeGrids(
+      const std::vector<std::shared_ptr<items::IBox>>& boxes, core::Data& data, core::View& view,
+      const core::DataListener& done);
+  // Asks to move the source grid's item to the bag grid and empties the source at once; any
+  // other target does nothing.
+  static void moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
+                        const core::DataListener& done);
   // The address of a role's or a pet's figure movie.
   static std::string rolePicture(const std::string& sign);
 };

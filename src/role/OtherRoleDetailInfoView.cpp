@@ -101,9 +101,9 @@ void OtherRoleDetailInfoView::build() {
       [this](int index, const std::string& guid) { showRoleInfo(guid, index); });
   m_layout->setReadMode(true);
   const auto boxes = m_layout->boxList();
-  for (int i = 0; i < RoleDetailInfoView::SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    m_grids.push_back(
-        EquipSlots::make(i, boxes[static_cast<std::size_t>(i)], _view->tipV()->tip()));
+  for (int i = 0; i < EquipSlots::SLOTS && i < static_cast<int>(boxes.size()); ++i) {
+    m_grids.push_back(EquipSlots::make(i, boxes[static_cast<std::size_t>(i)]));
+    EquipSlots::openTipOnClick(*m_grids.back(), _view->tipV()->tip());
   }
   m_figure = ui::Image::create();
   m_layout->bodyCanvas()->addChild(m_figure);

@@ -138,42 +138,17 @@ void RoleDetailInfoView::build() {
 }
 
 void RoleDetailInfoView::buildGrids() {
-  const auto boxes = m_layout->boxList();
-  for (int i = 0; i < SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    auto grid = EquipSlots::make(i, boxes[static_cast<std::size_t>(i)], _view->tipV()->tip());
-    grid->onDoubleClick = [this](items::BoxGrid& tapped) { onGridDoubleClick(tapped); };
-    grid->onDrag = [this](items::BoxGrid& source, items::BoxGrid* target) {
-      onGridDrag(source, target);
-    };
-    // Only a bag grid may drop here: one equipment slot never takes another slot's item.
-    grid->can = {items::BoxGrid::TypePack};
-    m_grids.push_back(std::move(grid));
+  m_grids = EquipSlots::makeGrids(m_layout->boxList(), *_data, *_view, m_equipRefresh);
+  for (const auto& grid : m_grids) {
+    EquipSlots::openTipOnClick(*grid, _view->tipV()->tip());
   }
 }
 
 void RoleDetailInfoView::updateEquips() {
   if (!m_layout || !inStage()) return;
   for (const auto& grid : m_grids) {
-    grid->setItem(items::ItemData::getItem(EQUIP_CONTAINER, grid->index));
+    grid->setItem(items::ItemData::getItem(EquipSlots::EQUIP_CONTAINER, grid->index));
   }
-}
-
-void RoleDetailInfoView::onGridDoubleClick(items::BoxGrid& grid) {
-  if (!grid.item()) return;
-  const items::ItemBase& item = *grid.item();
-  _data->call(Mod_Player::UseItem, m_equipRefresh,
-              {item.vectorType(), item.vectorPos(), item.guid(), DataUtils::GUID_INVALID,
-               DataUtils::GUID_INVALID, 0});
-  if (!_view->pack()->inStage()) _view->pack()->show();
-}
-
-void RoleDetailInfoView::onGridDrag(items::BoxGrid& source, items::BoxGrid* target) {
-  if (!source.item() || target == nullptr || !target->isPackType()) return;
-  const items::ItemBase& item = *source.item();
-  _data->call(
-      Mod_Player::MoveItem, m_equipRefresh,
-      {item.vectorType(), item.vectorPos(), item.guid(), BAG_CONTAINER, target->index, "-1", "-1"});
-  source.setItem(nullptr);
 }
 
 void RoleDetailInfoView::updateTeam() {

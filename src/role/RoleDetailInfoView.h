@@ -28,10 +28,6 @@ class RoleDetailInfoView : public core::SubView {
  public:
   static constexpr const char* ASSET = "RoleDetailInfo";
   static constexpr int PET_INIT_SIZE = 6;
-  static constexpr int SLOTS = 10;
-  // The container of the worn equipment, and the one a take-off or a move goes to.
-  static constexpr int EQUIP_CONTAINER = 2;
-  static constexpr int BAG_CONTAINER = 0;
   // The operation that releases a carried (5) or a stored (4) pet.
   static constexpr int ZOO_REQUEST_DROP_BAG_PET = 5;
   static constexpr int ZOO_REQUEST_DROP_STORAGE_PET = 4;
@@ -63,8 +59,6 @@ class RoleDetailInfoView : public core::SubView {
   void ClickTeamRole(int type, const std::string& guid);
   void updateCurrentRole();
   void updateEquips();
-  void onGridDoubleClick(items::BoxGrid& grid);
-  void onGridDrag(items::BoxGrid& source, items::BoxGrid* target);
   void updateGrowPoint();
   void distribute(const std::string& guid, const std::function<void()>& done);
   void batchDistribute(const std::string& guid, int points);

@@ -13,7 +13,6 @@
 #include "platform/text/TextField.h"
 #include "role/MCRoleBox.h"
 #include "role/RoleValues.h"
-#include "role/RoleViewLang.h"
 #include "shell/tip/ITip.h"
 #include "ui/Label.h"
 #include "ui/ProgressBar.h"
@@ -25,35 +24,6 @@ namespace {
 
 using character::PlayerRoleInfo;
 using core::Lang;
-
-struct TipRow {
-  const char* area;
-  std::string (*text)();
-};
-
-// In the order the tips are registered.
-const TipRow kTips[] = {
-    {"_nameBack", RoleViewLang::ROLE_NAME},
-    {"_levelBack", RoleViewLang::ROLE_LEVEL},
-    {"_weaponBack", RoleViewLang::ROLE_WEAPON},
-    {"_battleStrengthBack", RoleViewLang::ROLE_POWER},
-    {"_attackBack", RoleViewLang::ATTACK},
-    {"_defenseBack", RoleViewLang::DEFENSE},
-    {"_hitBack", RoleViewLang::HIT},
-    {"_dodgeBack", RoleViewLang::DODGE},
-    {"_criticalBack", RoleViewLang::CRITICAL},
-    {"_criticalHurtBack", RoleViewLang::CRITICAL_HURT},
-    {"_backAttackBack", RoleViewLang::BACK_ATTACK},
-    {"_backHurtBack", RoleViewLang::BACK_ATTACK_HURT},
-    {"_contiAttackBack", RoleViewLang::CONTI_ATTACK},
-    {"_contiTimesBack", RoleViewLang::CONTI_ATTACK_TIMES},
-    {"_contiReduceBack", RoleViewLang::CONTI_ATTACK_HURT},
-    {"_attackSpeedBack", RoleViewLang::ATTACK_SPEED},
-    {"_rankBack", RoleViewLang::ROLE_RANK},
-    {"_popularityBack", RoleViewLang::ROLE_FRAM},
-    {"_towerLayerBack", RoleViewLang::TOWER_LAYER},
-    {"_hpBack", RoleViewLang::HP},
-};
 
 }  // namespace
 
@@ -77,24 +47,27 @@ void RoleInfoExt::configBaseUI() {
   for (const RoleValue& value : roleValues()) {
     if (value.player) label(value.player);
   }
-  buildSlots();
+  m_boxList = placeSlots(_spriteInstance, m_listeners);
 }
 
-void RoleInfoExt::buildSlots() {
+std::vector<std::shared_ptr<MCRoleBox>> RoleInfoExt::placeSlots(
+    const platform::SpritePtr& symbol, platform::ListenerScope& listeners) {
+  std::vector<std::shared_ptr<MCRoleBox>> boxes;
   for (const Slot& slot : SLOT_TABLE) {
-    const auto placeholder = ui::requirePart(*this, slot.placeholder);
+    const auto placeholder = ui::requirePart(*symbol, slot.placeholder);
     auto box = std::make_shared<MCRoleBox>(slot.symbol);
     box->setX(placeholder->x());
     box->setY(placeholder->y());
-    _spriteInstance->removeChild(placeholder);
-    _spriteInstance->addChild(box->content());
+    symbol->removeChild(placeholder);
+    symbol->addChild(box->content());
     MCRoleBox* widget = box.get();
-    m_listeners.listen(*box->content(), platform::MouseEvent::ROLL_OVER,
-                       [widget](platform::Event&) { widget->setLight(true); });
-    m_listeners.listen(*box->content(), platform::MouseEvent::ROLL_OUT,
-                       [widget](platform::Event&) { widget->setLight(false); });
-    m_boxList.push_back(std::move(box));
+    listeners.listen(*box->content(), platform::MouseEvent::ROLL_OVER,
+                     [widget](platform::Event&) { widget->setLight(true); });
+    listeners.listen(*box->content(), platform::MouseEvent::ROLL_OUT,
+                     [widget](platform::Event&) { widget->setLight(false); });
+    boxes.push_back(std::move(box));
   }
+  return boxes;
 }
 
 std::shared_ptr<ui::Label> RoleInfoExt::label(const char* name) const {
@@ -104,7 +77,7 @@ std::shared_ptr<ui::Label> RoleInfoExt::label(const char* name) const {
 void RoleInfoExt::setTip(shell::ITip* tip) {
   m_tip = tip;
   if (!m_tip) return;
-  for (const TipRow& row : kTips) m_tip->addTarget(getChild(row.area), row.text());
+  for (const RoleTip& row : roleTips()) m_tip->addTarget(getChild(row.area), row.text());
 }
 
 void RoleInfoExt::updateRoleInfo(const PlayerRoleInfo* info) {

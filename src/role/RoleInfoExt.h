@@ -50,12 +50,15 @@ class RoleInfoExt : public core::BaseSpritePane, public core::IContent {
     const char* symbol;
   };
   static const Slot SLOT_TABLE[SLOTS];
+  // Puts a slot widget in the place of each slot placeholder of the symbol, on top, lit while
+  // the pointer is over it; the widgets in slot order.
+  static std::vector<std::shared_ptr<MCRoleBox>> placeSlots(const platform::SpritePtr& symbol,
+                                                            platform::ListenerScope& listeners);
 
  protected:
   void configBaseUI() override;
 
  private:
-  void buildSlots();
   std::shared_ptr<ui::Label> label(const char* name) const;
 
   shell::ITip* m_tip = nullptr;

@@ -5,6 +5,7 @@
 #include "character/PlayerRoleInfo.h"
 #include "character/RoleType.h"
 #include "core/utils/Lang.h"
+#include "role/RoleViewLang.h"
 
 namespace role {
 
@@ -55,6 +56,32 @@ const std::vector<RoleValue>& roleValues() {
        [](const PlayerRoleInfo& r) { return Lang::toText(r.towerHistoryLayer); }},
   };
   return values;
+}
+
+const std::vector<RoleTip>& roleTips() {
+  static const std::vector<RoleTip> tips{
+      {"_nameBack", RoleViewLang::ROLE_NAME},
+      {"_levelBack", RoleViewLang::ROLE_LEVEL},
+      {"_weaponBack", RoleViewLang::ROLE_WEAPON},
+      {"_battleStrengthBack", RoleViewLang::ROLE_POWER},
+      {"_attackBack", RoleViewLang::ATTACK},
+      {"_defenseBack", RoleViewLang::DEFENSE},
+      {"_hitBack", RoleViewLang::HIT},
+      {"_dodgeBack", RoleViewLang::DODGE},
+      {"_criticalBack", RoleViewLang::CRITICAL},
+      {"_criticalHurtBack", RoleViewLang::CRITICAL_HURT},
+      {"_backAttackBack", RoleViewLang::BACK_ATTACK},
+      {"_backHurtBack", RoleViewLang::BACK_ATTACK_HURT},
+      {"_contiAttackBack", RoleViewLang::CONTI_ATTACK},
+      {"_contiTimesBack", RoleViewLang::CONTI_ATTACK_TIMES},
+      {"_contiReduceBack", RoleViewLang::CONTI_ATTACK_HURT},
+      {"_attackSpeedBack", RoleViewLang::ATTACK_SPEED},
+      {"_rankBack", RoleViewLang::ROLE_RANK},
+      {"_popularityBack", RoleViewLang::ROLE_FRAM},
+      {"_towerLayerBack", RoleViewLang::TOWER_LAYER},
+      {"_hpBack", RoleViewLang::HP},
+  };
+  return tips;
 }
 
 std::string twoDecimals(double value) {

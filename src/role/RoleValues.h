@@ -20,6 +20,14 @@ struct RoleValue {
 
 const std::vector<RoleValue>& roleValues();
 
+// The hover explanation of a value's area (`…Back`), in the order they are registered.
+struct RoleTip {
+  const char* area;
+  std::string (*text)();
+};
+
+const std::vector<RoleTip>& roleTips();
+
 // The value with exactly two decimals.
 std::string twoDecimals(double value);
 

@@ -7,9 +7,11 @@
 
 #include "DuelRequestBody.h"
 #include "WindowFixture.h"
+#include "activity/HuoDongType.h"
 #include "character/PetData.h"
 #include "core/protocols/DataUtils.h"
 #include "formation/DanTiaoController.h"
+#include "formation/DantTiaoType.h"
 #include "formation/DanTiaoData.h"
 #include "formation/Mod_DanTiao.h"
 #include "formation/dantiao/DanTiao.h"
@@ -51,6 +53,9 @@ class DanTiaoConfigTest : public shell::testing::WindowFixture {
     for (const char* url : {"a.png", "b.png", "s.png"})
       ui::Image::cache()[url] = std::make_shared<platform::BitmapData>(44, 44);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse("<Config><DanTiaos/></Config>");
+    // The duel window reads its activity's title and waves from this configuration too.
+    activity::HuoDongType::init();
+    DantTiaoType::init();
     int index = 0;
     for (const char* id : {kFree, kInOne, kInThree}) {
       const PetPtr pet = PetData::newPet();

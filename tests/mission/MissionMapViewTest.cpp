@@ -317,7 +317,8 @@ TEST_F(MissionMapViewTest, DramasOfANewMissionPlayAtTheStartAndAfterTheirMonster
   mission->warClose(true);
   EXPECT_EQ(drama->id(), 2) << "the end drama of monster 2";
   // The package holds no drama scripts, so the drama ends at once and lets the advance run.
-  EXPECT_TRUE(mission->monsterList().empty()) << "the advance follows the drama's end";
+  EXPECT_TRUE(waitFor([&] { return mission->monsterList().empty(); }))
+      << "the advance follows the drama's end";
 }
 
 TEST_F(MissionMapViewTest, ContactPausesTheSceneAndHoldsTheLeaveButtonUntilTheBattleCloses) {

@@ -40,6 +40,11 @@ constexpr const char* kPetsSchema =
     " table_id INTEGER NOT NULL,"
     " model INTEGER NOT NULL,"
     " PRIMARY KEY (role_guid, slot))";
+// A row per role that was given its starting pets: its carried-list size.
+constexpr const char* kPetListsSchema =
+    "CREATE TABLE IF NOT EXISTS pet_lists ("
+    " role_guid TEXT PRIMARY KEY NOT NULL,"
+    " slots INTEGER NOT NULL)";
 // The pets a role starts with: rows of the stand-in pet table.
 const PetRow kStartingPets[] = {
     {.guid = {}, .name = "小狐狸", .slot = 0, .level = 1, .tableId = 1, .model = 1},
@@ -60,7 +65,9 @@ Accounts::Accounts(const std::filesystem::path& file) {
           "create the stats table");
     check(sqlite3_exec(m_db, kPetsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
           "create the pets table");
-    const std::array<std::pair<sqlite3_stmt**, std::string>, 9> statements{{
+    check(sqlite3_exec(m_db, kPetListsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
+          "create the pet lists table");
+    const std::array<std::pair<sqlite3_stmt**, std::string>, 12> statements{{
         {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
         {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
         {&m_byName, std::string(kColumns) + "WHERE name = ?1"},
@@ -78,6 +85,9 @@ Accounts::Accounts(const std::filesystem::path& file) {
          "INSERT INTO pets (role_guid, slot, guid, name, level, table_id, model)"
          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"},
         {&m_setPlace, "UPDATE roles SET town_id = ?2, x = ?3, y = ?4 WHERE guid = ?1"},
+        {&m_petSlots, "SELECT slots FROM pet_lists WHERE role_guid = ?1"},
+        {&m_setPetSlots, "INSERT OR REPLACE INTO pet_lists (role_guid, slots) VALUES (?1, ?2)"},
+        {&m_releasePet, "DELETE FROM pets WHERE role_guid = ?1 AND guid = ?2"},
     }};
     for (const auto& [target, sql] : statements) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
@@ -104,11 +114,12 @@ void Accounts::release() {
   m_fights.reset();
   m_duels.reset();
   for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
-                                  m_pets, m_insertPet, m_setPlace}) {
+                                  m_pets, m_insertPet, m_setPlace, m_petSlots, m_setPetSlots,
+                                  m_releasePet}) {
     sqlite3_finalize(statement);
   }
   m_byOpenId = m_byGuid = m_byName = m_insert = m_stats = m_setStats = m_pets = m_insertPet =
-      m_setPlace = nullptr;
+      m_setPlace = m_petSlots = m_setPetSlots = m_releasePet = nullptr;
   sqlite3_close(m_db);
   m_db = nullptr;
 }
@@ -185,6 +196,9 @@ std::vector<PetRow> Accounts::pets(std::string_view roleGuid) {
     }
     check(code, SQLITE_DONE, "read the pets");
   }
+  // The starting pets are given once: a role that released them all keeps none.
+  if (storedPetSlots(roleGuid)) return rows;
+  setPetSlots(roleGuid, START_PET_SLOTS);
   if (!rows.empty()) return rows;
   for (PetRow pet : kStartingPets) {
     pet.guid = newGuid();
@@ -200,6 +214,34 @@ std::vector<PetRow> Accounts::pets(std::string_view roleGuid) {
     rows.push_back(std::move(pet));
   }
   return rows;
+}
+
+std::optional<int> Accounts::storedPetSlots(std::string_view roleGuid) {
+  ResetOnExit reset{m_petSlots};
+  bindText(m_petSlots, 1, roleGuid);
+  const int code = sqlite3_step(m_petSlots);
+  if (code == SQLITE_DONE) return std::nullopt;
+  check(code, SQLITE_ROW, "read the carried-pet slots");
+  return sqlite3_column_int(m_petSlots, 0);
+}
+
+int Accounts::petSlots(std::string_view roleGuid) {
+  return storedPetSlots(roleGuid).value_or(START_PET_SLOTS);
+}
+
+void Accounts::setPetSlots(std::string_view roleGuid, int slots) {
+  ResetOnExit reset{m_setPetSlots};
+  bindText(m_setPetSlots, 1, roleGuid);
+  sqlite3_bind_int(m_setPetSlots, 2, slots);
+  check(sqlite3_step(m_setPetSlots), SQLITE_DONE, "store the carried-pet slots");
+}
+
+bool Accounts::releasePet(std::string_view roleGuid, std::string_view petGuid) {
+  ResetOnExit reset{m_releasePet};
+  bindText(m_releasePet, 1, roleGuid);
+  bindText(m_releasePet, 2, petGuid);
+  check(sqlite3_step(m_releasePet), SQLITE_DONE, "release a pet");
+  return sqlite3_changes(m_db) > 0;
 }
 
 std::optional<Role> Accounts::findOne(sqlite3_stmt* statement, std::string_view key) {

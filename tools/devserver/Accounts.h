@@ -57,6 +57,9 @@ class Accounts {
   static constexpr int START_TOWN = 1;
   static constexpr double START_X = 400;
   static constexpr double START_Y = 300;
+  // The carried-pet slots a role starts with, and the most it can open.
+  static constexpr int START_PET_SLOTS = 6;
+  static constexpr int MAX_PET_SLOTS = 11;
 
   enum class Outcome { Created, SameName, HasRole };
   struct Creation {
@@ -90,11 +93,18 @@ class Accounts {
   void setStats(std::string_view guid, const RoleStats& stats);
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
-  // A role's pets by slot; a role without any is given the two starting pets.
+  // A role's pets by slot; a role asking the first time is given the two starting pets.
   std::vector<PetRow> pets(std::string_view roleGuid);
+  // The slots of a role's carried pet list.
+  int petSlots(std::string_view roleGuid);
+  void setPetSlots(std::string_view roleGuid, int slots);
+  // Removes the role's pet for good; whether the role had it.
+  bool releasePet(std::string_view roleGuid, std::string_view petGuid);
 
  private:
   void release();
+  // The stored carried-list size; none before the role was given its starting pets.
+  std::optional<int> storedPetSlots(std::string_view roleGuid);
   std::optional<Role> findOne(sqlite3_stmt* statement, std::string_view key);
   std::string newGuid();
   // Throws with SQLite's message when code is not the expected one.
@@ -116,6 +126,9 @@ class Accounts {
   sqlite3_stmt* m_pets = nullptr;
   sqlite3_stmt* m_insertPet = nullptr;
   sqlite3_stmt* m_setPlace = nullptr;
+  sqlite3_stmt* m_petSlots = nullptr;
+  sqlite3_stmt* m_setPetSlots = nullptr;
+  sqlite3_stmt* m_releasePet = nullptr;
 };
 
 }  // namespace devserver

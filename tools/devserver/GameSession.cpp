@@ -189,6 +189,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(fightHandlers());
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
+    entries.merge(roleHandlers());
     return entries;
   }();
   return table;
@@ -315,6 +316,17 @@ core::ValueList GameSession::decode(const Handler& handler, platform::ByteArray&
   for (const core::Field& field : handler.record->request) {
     if (field.type == core::FieldType::MultiByteUtil && width != handler.blockWidths.end()) {
       values.emplace_back(body.readUTFBytes(*width++));
+    } else if (field.type == core::FieldType::List) {
+      // A list without a count: its records fill the rest of the body.
+      core::ValueList records;
+      while (body.bytesAvailable() > 0 && !field.nested.empty()) {
+        core::ValueList record;
+        for (const core::Field& inner : field.nested) {
+          record.push_back(DataUtils::read(inner.type, body));
+        }
+        records.emplace_back(std::move(record));
+      }
+      values.emplace_back(std::move(records));
     } else {
       values.push_back(DataUtils::read(field.type, body));
     }
@@ -732,7 +744,8 @@ void GameSession::sendPets(const Role& role) {
   body.setEndian(platform::Endian::Little);
   DataUtils::write(DataUtils::GuidUtil, DataUtils::GUID_INVALID, body);  // the own pets
   body.writeByte(0);                                                     // the carried list
-  body.writeInt(0);                                                      // its size stays
+  body.writeInt(1);                                                      // with its size
+  body.writeInt(m_accounts.petSlots(role.guid));
   body.writeByte(static_cast<int>(pets.size()));
   for (const PetRow& pet : pets) {
     body.writeByte(pet.slot);
@@ -799,10 +812,11 @@ void GameSession::onUseItem(const core::ValueList& values) {
   const int slot = static_cast<int>(values.at(1).asInt());
   const std::string guid = values.at(2).asText();
   const bool all = values.at(5).asInt() == 1;
+  if (container == ItemStore::EQUIP) return takeOff(slot, guid);
   ItemStore& items = m_accounts.items();
   std::optional<StoredItem> item =
       m_role.empty() ? std::nullopt : items.at(m_role, container, slot);
-  // Only stacks of common items are used up here; equipping waits for the equipment rules.
+  // Only stacks of common items are used up here.
   if (!item || item->guid != guid || item->tableId / 1000000 != 12) {
     return log("refused " + describe(Mod_Player::UseItem) + " at " + std::to_string(container) +
                "/" + std::to_string(slot));
@@ -910,6 +924,7 @@ void GameSession::onSortItem(const core::ValueList& values) {
 void GameSession::onOpenBox(const core::ValueList& values) {
   const int container = static_cast<int>(values.at(0).asInt());
   const int lastIndex = static_cast<int>(values.at(1).asInt());
+  if (container == items::ItemData::CONTAINER_OTHER_EQUIP) return openPetSlots(lastIndex);
   ItemStore& items = m_accounts.items();
   const bool opens = container == ItemStore::BAG || container == ItemStore::WAREHOUSE ||
                      container == ItemStore::SOUL_BAG;

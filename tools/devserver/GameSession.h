@@ -74,6 +74,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> missionHandlers();
   // The pet duel's entry (GameSessionDuel.cpp).
   static std::map<int, Handler> duelHandlers();
+  // The character panel's pet requests (GameSessionRole.cpp).
+  static std::map<int, Handler> roleHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -97,6 +99,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onDiscardItem(const core::ValueList& values);
   void onSortItem(const core::ValueList& values);
   void onOpenBox(const core::ValueList& values);
+  // The character panel (GameSessionRole.cpp). Taking off moves the worn item to the first free
+  // bag slot, answered by its move (208) and its update (200).
+  void takeOff(int slot, const std::string& guid);
+  // Opens carried-pet slots up to the index for their ingots, answered by the ingots delta and
+  // the carried list at its new size (210).
+  void openPetSlots(int lastIndex);
+  // Releases the listed pets for good, answered by their deletion (600).
+  void onRecruitAction(const core::ValueList& values);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
   void onBaseAttr(const core::ValueList& values);

@@ -21,6 +21,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
+#include "role/RoleView.h"
 #include "shell/tip/ITip.h"
 #include "shell/tip/TipView.h"
 #include "town/ViewNames.h"
@@ -353,6 +354,7 @@ void GuideView::showDelayTipWithItem() { retry(m_parked[listOf(GuidesType::Item)
 void GuideView::removeArrow(const std::shared_ptr<IGuide>& arrow, bool report) {
   const int id = arrow->id();
   if (id == 0) FunctionLinkLabel::GuideTip(false);
+  if (id == EQUIP_UPGRADE_TIP) role::RoleView::bshowtipEffect = true;
   const platform::DisplayObjectPtr content = arrow->content();
   if (const auto parent = content->parent()) {
     if (id > 0 && report && _data != nullptr) {

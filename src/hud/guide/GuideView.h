@@ -30,6 +30,8 @@ class GuideView : public core::SubView {
   static constexpr const char* HOVER_TEXT = "请点击箭头指示的地方";
   // What showTip answers for a tip that needs nothing more.
   static constexpr int DONE = -1;
+  // The tip whose removal has the equipment window play its upgrade effect on every slot.
+  static constexpr int EQUIP_UPGRADE_TIP = 100;
 
   ~GuideView() override;
 

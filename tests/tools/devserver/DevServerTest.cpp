@@ -1174,6 +1174,138 @@ TEST_F(DevServerTest, FormationsAreListedChangedAndKeptForTheRole) {
   EXPECT_EQ(formations[0].skills[0], -1);
 }
 
+
+// The character panel takes worn items off into the bag (the move 208, then the update 200) and
+// wears them again by a move; both are kept for the role.
+TEST_F(DevServerTest, WornItemsAreTakenOffIntoTheBagAndWornAgain) {
+  using items::ItemData;
+  const std::string guid = addRole("tara", "Tara", 1, {});
+  GameClient client(server.gamePort());
+  logIn(client, "tara");
+  ItemData store;
+  const auto apply = [&](int number) {
+    Reply reply = client.read();
+    ASSERT_EQ(reply.number, number);
+    switch (number) {
+      case 201:
+        return store.newItem(reply.body);
+      case 200:
+        return store.UpdateItem(reply.body);
+      case 203:
+        return store.SwapItem(reply.body);
+      case 208:
+        return store.ItemPostionChange(reply.body);
+      default:
+        FAIL() << number;
+    }
+  };
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  ASSERT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+  apply(201);
+  apply(201);
+  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
+  ASSERT_NE(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1), nullptr);
+  const std::string armour = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid();
+  const std::string none = DataUtils::GUID_INVALID;
+
+  // An empty slot and a wrong GUID are refused and answered by nothing.
+  client.send(Mod_Player::UseItem, {ItemData::EM_ITEM_CONTAINER_EQUIP, 0, armour, none, none, 0});
+  client.send(Mod_Player::UseItem, {ItemData::EM_ITEM_CONTAINER_EQUIP, 1, none, none, none, 0});
+  client.send(Mod_Player::UseItem, {ItemData::EM_ITEM_CONTAINER_EQUIP, 1, armour, none, none, 0});
+  apply(208);
+  apply(200);
+  EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1), nullptr);
+  ASSERT_NE(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_BAG, 2), nullptr)
+      << "the first free bag slot";
+  EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_BAG, 2)->guid(), armour);
+  EXPECT_NE(server.logText().find("taking off slot 0"), std::string::npos);
+
+  client.send(Mod_Player::MoveItem, {0, 2, armour, ItemData::EM_ITEM_CONTAINER_EQUIP, 1, "-1", "-1"});
+  apply(203);
+  EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid(), armour);
+  client.send(Mod_Player::UseItem, {ItemData::EM_ITEM_CONTAINER_EQUIP, 1, armour, none, none, 0});
+  apply(208);
+  apply(200);
+  devserver::Accounts accounts(server.database());
+  const auto bag = accounts.items().at(guid, devserver::ItemStore::BAG, 2);
+  ASSERT_TRUE(bag.has_value());
+  EXPECT_EQ(bag->guid, armour);
+  EXPECT_TRUE(accounts.items().list(guid, devserver::ItemStore::EQUIP).empty());
+}
+
+// Carried-pet slots are bought up to an index for 100 ingots per slot past the fifth and come
+// back as the carried list at its new size; released pets are deleted for good, also the last.
+TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using character::PetData;
+  const std::string guid = addRole("uma", "Uma", 2, {.ingots = 1000});
+  PetData pets;
+  const auto carried = [&](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::NewPet.protocol_res);
+    pets.newPet(reply.body);
+    return PetData::getPetList(PetData::PET_VECTOR_LIST);
+  };
+  const auto enter = [&](GameClient& client) {
+    logIn(client, "uma");
+    client.send(Mod_Player::GET_SCENE_INFO, {guid});
+    for (const int number :
+         {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
+          Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res}) {
+      EXPECT_EQ(client.read().number, number);
+    }
+    return carried(client);
+  };
+  const int slots = items::ItemData::CONTAINER_OTHER_EQUIP;
+  std::vector<std::string> guids;
+  {
+    GameClient client(server.gamePort());
+    const auto list = enter(client);
+    ASSERT_EQ(list.size(), 2u);
+    for (const auto& pet : list) guids.push_back(pet->guid);
+    EXPECT_EQ(PetData::petListSize(), 6);
+
+    // Refused, answered by nothing: slots already open, past the eleventh, and slots 6 to 10
+    // at 2000 ingots against 1000.
+    for (const int lastIndex : {5, 11, 10}) client.send(Mod_Player::OpenBox, {slots, lastIndex});
+    client.send(Mod_Player::OpenBox, {slots, 8});
+    const auto delta = readDelta(client, guid);
+    EXPECT_EQ(delta.at(Attr::HUMAN_DETAIL_ATTR_GOLD), 100) << "slots 6 to 8 cost 200 + 300 + 400";
+    EXPECT_EQ(carried(client).size(), 2u);
+    EXPECT_EQ(PetData::petListSize(), 9);
+    EXPECT_NE(server.logText().find("up to slot 10: 1000 ingots for a price of 2000"),
+              std::string::npos);
+
+    // A pet the role does not have and a stored pet's operation are refused.
+    const auto recruit = [&](int operation, int slot, const std::string& pet) {
+      client.send(character::Mod_Home::PET_RECRUIT_ACTION,
+                  {core::ValueList{core::ValueList{operation, slot, 1, pet}}});
+    };
+    recruit(5, 0, "0123456789abcdef");
+    recruit(4, 0, guids[0]);
+    recruit(5, 0, guids[0]);
+    Reply deleted = client.read();
+    ASSERT_EQ(deleted.number, Mod_Player::PET_DELETE.protocol_res);
+    pets.freePet(deleted.body);
+    ASSERT_EQ(PetData::getPetList(PetData::PET_VECTOR_LIST).size(), 1u);
+    EXPECT_EQ(PetData::getPetList(PetData::PET_VECTOR_LIST)[0]->guid, guids[1]);
+  }
+  {
+    GameClient client(server.gamePort());
+    const auto list = enter(client);
+    ASSERT_EQ(list.size(), 1u) << "the released pet stays released";
+    EXPECT_EQ(PetData::petListSize(), 9) << "the bought slots are kept";
+    client.send(character::Mod_Home::PET_RECRUIT_ACTION,
+                {core::ValueList{core::ValueList{5, 1, 2, guids[1]}}});
+    Reply deleted = client.read();
+    ASSERT_EQ(deleted.number, Mod_Player::PET_DELETE.protocol_res);
+    pets.freePet(deleted.body);
+  }
+  GameClient client(server.gamePort());
+  EXPECT_TRUE(enter(client).empty()) << "a role without pets is not given the starting ones again";
+}
+
 }  // namespace
 }  // namespace devserver_test
 

@@ -117,6 +117,7 @@ namespace role {
 class OtherHeadView;
 class OtherRoleDetailInfoView;
 class RoleDetailInfoView;
+class RoleView;
 }
 
 namespace core {
@@ -199,6 +200,7 @@ class View : public ViewBase {
   std::shared_ptr<role::OtherHeadView> otherHead();
   std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();
   std::shared_ptr<role::RoleDetailInfoView> roleDetailInfo();
+  std::shared_ptr<role::RoleView> role();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {

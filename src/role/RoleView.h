@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/mvc/connection/DataListener.h"
+#include "core/mvc/window/SubView.h"
+#include "role/EquipSlots.h"
+
+namespace items {
+class BoxGrid;
+}
+namespace scene {
+class IFrameSprite;
+}
+namespace shell {
+class MovieEffect;
+}
+namespace ui {
+class Image;
+}
+
+namespace role {
+
+class IRole;
+
+// The older equipment window of the own character: attributes, head picture, the standing
+// figure and the ten equipment slots, from which an item is taken off or dragged into the bag.
+class RoleView : public core::SubView {
+ public:
+  // Each upgrade effect plays this many times.
+  static constexpr int EFFECT_LOOPS = 2;
+
+  // Set by the tutorial guide: the next slot refresh plays the upgrade effect on every slot.
+  static bool bshowtipEffect;
+
+  void show() override;
+  void hide();
+  void close() override;
+  // Stops following the player detail reply.
+  void clear() override;
+  void updateEquips();
+  void showTipEffect(int slot);
+  const std::shared_ptr<IRole>& layout() const { return m_layout; }
+  const std::vector<std::unique_ptr<items::BoxGrid>>& grids() const { return m_grids; }
+  const std::shared_ptr<shell::MovieEffect>& effect(int slot) const;
+
+ private:
+  void render();
+  void build();
+  void updateRoleInfo();
+  void frame();
+
+  std::shared_ptr<IRole> m_layout;
+  std::shared_ptr<ui::Image> m_head;
+  std::shared_ptr<scene::IFrameSprite> m_figure;
+  std::vector<std::unique_ptr<items::BoxGrid>> m_grids;
+  std::array<std::shared_ptr<shell::MovieEffect>, EquipSlots::SLOTS> m_effects;
+  core::DataListener m_onPlayerDetail;
+  core::DataListener m_equipRefresh;
+};
+
+}  // namespace role
