@@ -191,6 +191,35 @@ TEST_F(FramePoolTest, ALoadThatNeverEndsFreesTheSlotAfterItsTimeOut) {
   EXPECT_EQ(next->frames.size(), 4u);
 }
 
+TEST_F(FramePoolTest, PoolsDroppedWithTheirSceneWhileLoadingCompleteWithThePlaceholder) {
+  serve();
+  support::HttpTestServer::Route stall;
+  stall.body = std::string(4096, 'x');
+  stall.chunkSize = 1;
+  stall.pause = std::chrono::minutes(1);
+  server.route("/" + MapStatic::FolderScreen() + "stand/Slow" + launcher::URI::MOVIE_SUFFIX, stall);
+  const auto loading = FramePool::getInstance("stand", "Slow", false);
+  const auto queued = FramePool::getInstance("run", "JingLingNan", false);
+  const auto kept = FramePool::getInstance("stand", "JingLingNv");
+  ASSERT_EQ(FramePool::queued(), 2u);
+  int events = 0;
+  for (const auto& pool : {loading, queued})
+    pool->addEventListener(pool->url, [&](platform::Event&) { ++events; });
+
+  FramePool::destroyTempCache();
+  EXPECT_EQ(events, 2) << "no waiter of a dropped pool waits for ever";
+  for (const auto& pool : {loading, queued}) {
+    EXPECT_TRUE(pool->loadComplete);
+    ASSERT_EQ(pool->frames.size(), 1u);
+    EXPECT_EQ(pool->frames[0], FramePool::BODY_BMP_DATA());
+  }
+  EXPECT_EQ(FramePool::queued(), 0u) << "the permanent pool took the slot";
+  EXPECT_TRUE(waitFor([&] { return kept->loadComplete; }));
+  EXPECT_EQ(kept->frames.size(), 4u);
+  FramePool::destroyTempCache();
+  EXPECT_EQ(events, 2) << "a pool completes once";
+}
+
 TEST_F(FramePoolTest, ASignOutsideTheAllowedCharactersIsAFailedLoad) {
   for (const char* sign : {"../../etc/passwd", "a b", "名字", "x\\y"}) {
     const auto pool = FramePool::getInstance("stand", sign);
