@@ -18,8 +18,10 @@
 #include "mission/DramaManage.h"
 #include "mission/MainMissionBox.h"
 #include "mission/MissionMap.h"
+#include "mission/drama/DramaSay.h"
 #include "mission/drama/MCMSG.h"
 #include "mission/MissionMapView.h"
+#include "mission/reward/MCMarkNum.h"
 #include "mission/reward/MissionChest.h"
 #include "mission/reward/MissionGet.h"
 #include "mission/reward/MissionReward.h"
@@ -85,9 +87,7 @@ bool clickThrough(platform::Loop& loop, platform::Stage& stage, mission::DramVie
 // result window follows the last one, its close places the chest, whose box is opened and
 // picked up, and the player is back in town. Writes its screenshots of the chooser, a drama
 // line and the result window.
-// Disabled: on some runs the opening drama is still loading when its ready limit of the clock
-// runs out, and the drama ends before its first line.
-TEST(MissionEndToEndTest, DISABLED_AMissionIsChosenPlayedThroughAndLeftBackToTown) {
+TEST(MissionEndToEndTest, AMissionIsChosenPlayedThroughAndLeftBackToTown) {
   apptest::DevServerRun run;
   {
     devserver::Accounts seeded(run.accounts());
@@ -147,6 +147,9 @@ TEST(MissionEndToEndTest, DISABLED_AMissionIsChosenPlayedThroughAndLeftBackToTow
   ASSERT_TRUE(pumpUntil(loop, [&] { return player->paused() || !drama->inStage(); }))
       << run.log();
   ASSERT_TRUE(player->paused()) << "a line waits for its click";
+  const mission::DramaSay* line = mission::DramaSay::now(mission::DramaSay::RIGHT);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->msg, "少侠，你终于来了。") << "role byte 0 is a male role";
   pass(loop, 300);
   EXPECT_TRUE(session.window().saveScreenshot(VORN_MISSION_DRAMA_SCREENSHOT));
   ASSERT_TRUE(clickThrough(loop, stage, *drama)) << "the opening drama is clicked through";
@@ -183,6 +186,9 @@ TEST(MissionEndToEndTest, DISABLED_AMissionIsChosenPlayedThroughAndLeftBackToTow
     ASSERT_EQ(missionView->monsterList().size(), left - 1) << run.log();
   }
 
+  EXPECT_TRUE(logged(run, " in mission run 1101 from ")) << "the walks are reported";
+  EXPECT_FALSE(logged(run, ": no role in a town")) << run.log();
+
   // The result window rolls its score up; its leave button places the chest.
   const auto result = view.missionReward();
   ASSERT_TRUE(pumpUntil(loop, [&] {
@@ -190,6 +196,8 @@ TEST(MissionEndToEndTest, DISABLED_AMissionIsChosenPlayedThroughAndLeftBackToTow
     return result->inStage() && window && window->quit() && window->quit()->visible();
   })) << run.log();
   pass(loop, 300);
+  EXPECT_EQ(result->layoutObject()->score()->Num(), 80) << "the server's score";
+  EXPECT_EQ(result->layoutObject()->limit()->Num(), 200);
   EXPECT_TRUE(session.window().saveScreenshot(VORN_MISSION_RESULT_SCREENSHOT));
   support::tapCentre(stage, *result->layoutObject()->quit());
   ASSERT_TRUE(pumpUntil(loop, [&] {
