@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/mvc/window/PlaceholderView.h"
+#include "challenge/SweepView.h"
 
 namespace challenge {
 
 // The hero missions' sweep window; the mission chooser opens it.
-class SaoDangHeroView : public core::PlaceholderView {};
+class SaoDangHeroView : public SweepView {};
 
 }  // namespace challenge

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/mvc/window/PlaceholderView.h"
+#include "challenge/SweepView.h"
 
 namespace challenge {
 
 // The sweep window; the town's mission portal asks whether it is open.
-class SaoDangView : public core::PlaceholderView {};
+class SaoDangView : public SweepView {};
 
 }  // namespace challenge

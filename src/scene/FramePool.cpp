@@ -185,19 +185,13 @@ void FramePool::complete(bool success) {
   next();
 }
 
-// A pool that goes with its scene leaves the queue, or gives up the load slot.
+// A pool that goes with its scene leaves the queue, or gives up the load slot; one still
+// loading completes without success, so that nothing waits for it for ever.
 void FramePool::abandon() {
   m_timers.clear();
-  if (m_file) {
-    m_file->release();
-    m_file.reset();
-  }
   auto& queue = state().queue;
   queue.erase(std::remove(queue.begin(), queue.end(), shared_from_this()), queue.end());
-  if (state().loading.get() == this) {
-    state().loading.reset();
-    next();
-  }
+  if (!loadComplete) complete(false);
 }
 
 void FramePool::dispose() {

@@ -20,7 +20,8 @@ using FramePoolPtr = std::shared_ptr<FramePool>;
 // Strips load one at a time, for all pools together, first in first out. A try that fails,
 // or that does not finish within LOAD_TIMEOUT_MS, is tried again 100 ms later; the third
 // failed try, or an address that is refused, completes the pool with the placeholder cell.
-// Completion raises one event named by the key, with or without success.
+// Completion raises one event named by the key, with or without success; a per-scene pool
+// dropped with its scene before its load ends completes without success.
 class FramePool : public platform::EventDispatcher, public std::enable_shared_from_this<FramePool> {
  public:
   static constexpr int MAX_TRIES = 3;
@@ -31,7 +32,8 @@ class FramePool : public platform::EventDispatcher, public std::enable_shared_fr
   // a new pool is stored and its load queued at once. Needs the "Map" library.
   static FramePoolPtr getInstance(const std::string& action, const std::string& sign,
                                   bool cache = true);
-  // Disposes and forgets every pool of the per-scene cache.
+  // Disposes and forgets every pool of the per-scene cache; those still loading complete
+  // without success.
   static void destroyTempCache();
   // Called once at start-up; it changes nothing.
   static void startupGC() {}

@@ -354,6 +354,7 @@ TEST_F(ChooseMissionViewTest, HeroSweepTakesTheFinishedMissionsThatCanBeFoughtIn
   tapBar("_BtnSaodang");
   EXPECT_EQ(data.saoDang()->missionList, (std::vector<int>{2101, 2102}));
   EXPECT_TRUE(waitFor([&] { return view->getView<challenge::SaoDangHeroView>()->inStage(); }));
+  EXPECT_FALSE(chooser()->inStage()) << "the sweep window closes the chooser";
   view->getView<challenge::SaoDangHeroView>()->close();
 }
 

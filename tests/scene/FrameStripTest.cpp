@@ -114,6 +114,14 @@ class FramePoolTest : public SceneFixture {
  protected:
   // Strips that are in no folder are fetched from this server.
   void serve() { launcher::URI::setClientUrl(server.url("/")); }
+  // The strip of that action/sign comes a byte a minute.
+  void stall(const std::string& strip) {
+    support::HttpTestServer::Route route;
+    route.body = std::string(4096, 'x');
+    route.chunkSize = 1;
+    route.pause = std::chrono::minutes(1);
+    server.route("/" + MapStatic::FolderScreen() + strip + launcher::URI::MOVIE_SUFFIX, route);
+  }
   std::size_t requestsFor(const std::string& sign) const {
     std::size_t n = 0;
     for (const auto& target : server.requests()) n += target.find(sign) != std::string::npos;
@@ -173,11 +181,7 @@ TEST_F(FramePoolTest, ThreeFailedTriesCompleteWithThePlaceholderAndTheNextLoadSt
 
 TEST_F(FramePoolTest, ALoadThatNeverEndsFreesTheSlotAfterItsTimeOut) {
   serve();
-  support::HttpTestServer::Route stall;
-  stall.body = std::string(4096, 'x');
-  stall.chunkSize = 1;
-  stall.pause = std::chrono::minutes(1);
-  server.route("/" + MapStatic::FolderScreen() + "stand/Slow" + launcher::URI::MOVIE_SUFFIX, stall);
+  stall("stand/Slow");
   const auto slow = FramePool::getInstance("stand", "Slow");
   const auto next = FramePool::getInstance("stand", "JingLingNv");
   for (int attempt = 0; attempt < FramePool::MAX_TRIES; ++attempt) {
@@ -189,6 +193,31 @@ TEST_F(FramePoolTest, ALoadThatNeverEndsFreesTheSlotAfterItsTimeOut) {
   EXPECT_EQ(slow->frames[0], FramePool::BODY_BMP_DATA());
   EXPECT_TRUE(waitFor([&] { return next->loadComplete; }));
   EXPECT_EQ(next->frames.size(), 4u);
+}
+
+TEST_F(FramePoolTest, PoolsDroppedWithTheirSceneWhileLoadingCompleteWithThePlaceholder) {
+  serve();
+  stall("stand/Slow");
+  const auto loading = FramePool::getInstance("stand", "Slow", false);
+  const auto queued = FramePool::getInstance("run", "JingLingNan", false);
+  const auto kept = FramePool::getInstance("stand", "JingLingNv");
+  ASSERT_EQ(FramePool::queued(), 2u);
+  int events = 0;
+  for (const auto& pool : {loading, queued})
+    pool->addEventListener(pool->url, [&](platform::Event&) { ++events; });
+
+  FramePool::destroyTempCache();
+  EXPECT_EQ(events, 2) << "no waiter of a dropped pool waits for ever";
+  for (const auto& pool : {loading, queued}) {
+    EXPECT_TRUE(pool->loadComplete);
+    ASSERT_EQ(pool->frames.size(), 1u);
+    EXPECT_EQ(pool->frames[0], FramePool::BODY_BMP_DATA());
+  }
+  EXPECT_EQ(FramePool::queued(), 0u) << "the permanent pool took the slot";
+  EXPECT_TRUE(waitFor([&] { return kept->loadComplete; }));
+  EXPECT_EQ(kept->frames.size(), 4u);
+  FramePool::destroyTempCache();
+  EXPECT_EQ(events, 2) << "a pool completes once";
 }
 
 TEST_F(FramePoolTest, ASignOutsideTheAllowedCharactersIsAFailedLoad) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -57,6 +58,13 @@ using sqlite::columnText;
 using sqlite::ResetOnExit;
 
 }  // namespace
+
+int Role::modelId() const {
+  // The models of the role bytes 0 to 5: RenLeiNan, JingLingNan, XiuLuoNan, RenLeiNv,
+  // JingLingNv, XiuLuoNv.
+  constexpr int kModelOfRole[] = {3, 1, 5, 4, 2, 6};
+  return role >= 0 && role < static_cast<int>(std::size(kModelOfRole)) ? kModelOfRole[role] : 0;
+}
 
 Accounts::Accounts(const std::filesystem::path& file) {
   m_db = sqlite::openWithSchema(file, "accounts", kSchema);

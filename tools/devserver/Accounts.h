@@ -30,6 +30,10 @@ struct Role {
   int townId = 0;
   double x = 0;
   double y = 0;
+
+  // The model id of the role byte, as the stand-in configuration's `Roles` rows give it; 0 for
+  // a byte of no role.
+  int modelId() const;
 };
 
 // What a role has gathered: its level, experience, currencies and VIP level.

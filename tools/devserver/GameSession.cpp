@@ -16,6 +16,7 @@
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
 #include "devserver/ItemStore.h"
+#include "devserver/MissionStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/NpcTable.h"
 #include "devserver/QuestStore.h"
@@ -92,7 +93,7 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
   attrs[Attr::LEVEL].value = stats.level;
   attrs[Attr::EXP].value = stats.exp;
   attrs[Attr::ACTION_POINT].value = 200;
-  attrs[Attr::ROLE_ID].value = role.role;
+  attrs[Attr::ROLE_ID].value = role.modelId();
   attrs[Attr::HP].value = 100;
   attrs[Attr::MAX_HP].value = 100;
   attrs[Attr::HUMAN_DETAIL_ATTR_MONEY].value = stats.silver;
@@ -447,7 +448,7 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   m_accounts.setPlace(role->guid, town, role->x, role->y);
   m_towns.enter({.guid = role->guid,
                  .name = role->name,
-                 .roleId = role->role,
+                 .roleId = role->modelId(),
                  .townId = town,
                  .x = role->x,
                  .y = role->y},
@@ -480,19 +481,26 @@ void GameSession::onBaseAttr(const core::ValueList& values) {
   m_towns.announce(guid);
 }
 
+// A walk in a town is told to the town's other players and kept as the role's place; a walk
+// in a mission run, which no other player sees, is only logged.
 void GameSession::onMoveTo(const core::ValueList& values) {
   const Towns::Figure* figure = m_inTown.empty() ? nullptr : m_towns.find(m_inTown);
-  if (figure == nullptr) {
-    log("refused " + describe(town::Mod_Town::Move_To) + ": no role in a town");
+  const auto run = figure != nullptr || m_role.empty() ? std::nullopt
+                                                        : m_accounts.missions().run(m_role);
+  if (figure == nullptr && !run) {
+    log("refused " + describe(town::Mod_Town::Move_To) + ": no role in a town or a mission run");
     return;
   }
   const int stop = static_cast<int>(values.at(0).asInt());
   const double x = values.at(3).asNumber();
   const double y = values.at(4).asNumber();
-  log("moved " + m_inTown + " in town " + std::to_string(figure->townId) + " from " +
-      std::to_string(values.at(1).asInt()) + "," + std::to_string(values.at(2).asInt()) + " to " +
-      std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " stop " +
-      std::to_string(stop));
+  const std::string where = figure != nullptr ? " in town " + std::to_string(figure->townId)
+                                              : " in mission run " + std::to_string(run->mission);
+  const std::string& guid = figure != nullptr ? m_inTown : m_role;
+  log("moved " + guid + where + " from " + std::to_string(values.at(1).asInt()) + "," +
+      std::to_string(values.at(2).asInt()) + " to " + std::to_string(static_cast<int>(x)) + "," +
+      std::to_string(static_cast<int>(y)) + " stop " + std::to_string(stop));
+  if (figure == nullptr) return;
   m_accounts.setPlace(m_inTown, figure->townId, x, y);
   m_towns.move(m_inTown, stop, x, y);
 }

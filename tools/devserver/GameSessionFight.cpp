@@ -19,8 +19,6 @@ namespace {
 
 using mission::Mod_Mission;
 
-// The model of each role byte, as the stand-in configuration's `Roles` rows give it.
-constexpr int kModelOfRole[] = {3, 1, 5, 4, 2, 6};
 // The skill that the players' figures use in their skill attack.
 constexpr std::int32_t kPlayerSkill = 2001;
 
@@ -55,8 +53,7 @@ void GameSession::onFightMonster(const core::ValueList& values) {
   const RoleStats stats = m_accounts.stats(m_role);
 
   FightScript::Side players{m_role, role->name, 1, {}};
-  const auto model = static_cast<std::size_t>(role->role);
-  players.fighters.push_back({m_role, model < std::size(kModelOfRole) ? kModelOfRole[model] : 0,
+  players.fighters.push_back({m_role, role->modelId(),
                               role->name, stats.level, 1500 + 50 * stats.level,
                               200 + 5 * stats.level, 4, kPlayerSkill});
   FightScript::Side group{FightScript::monsterGuid(0, groupId), monsters.front().name, 2, {}};

@@ -67,21 +67,29 @@ void DramaAvatar::startLoad(std::function<void()> onComplete,
                             std::function<void(const std::string&)> onProgress) {
   if (onProgress) onProgress(MapLang::Plot() + "(" + pName + ")");
   m_onComplete = std::move(onComplete);
-  m_pending.clear();
-  for (const std::string& strip : m_strips)
-    m_pending.push_back(scene::FramePool::getInstance(stripOf(strip), pSign, isUser));
+  m_pending = m_strips;
+  for (const std::string& strip : m_pending) pool(strip);
   loadNext();
 }
 
+std::shared_ptr<scene::FramePool> DramaAvatar::pool(const std::string& strip) const {
+  return scene::FramePool::getInstance(stripOf(strip), pSign, isUser);
+}
+
+// Each strip is asked of the cache again: a scene switch drops the per-scene pools, and one
+// dropped while loading completes without its cells, so its strip is loaded anew.
 void DramaAvatar::loadNext() {
   m_waiting.clear();
-  while (!m_pending.empty() && m_pending.front()->loadComplete) m_pending.erase(m_pending.begin());
-  if (!m_pending.empty()) {
-    m_waiting.listen(*m_pending.front(), m_pending.front()->url,
-                     platform::whileAlive(this, [](DramaAvatar& self, platform::Event&) {
-                       self.loadNext();
-                     }));
-    return;
+  while (!m_pending.empty()) {
+    const auto waited = pool(m_pending.front());
+    if (!waited->loadComplete) {
+      m_waiting.listen(*waited, waited->url,
+                       platform::whileAlive(this, [](DramaAvatar& self, platform::Event&) {
+                         self.loadNext();
+                       }));
+      return;
+    }
+    m_pending.erase(m_pending.begin());
   }
   show(scene::MapStatic::STAND);
   loadComplete = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ class DramaAvatar : public scene::FrameAvatar {
   };
 
   void want(const std::string& strip);
+  std::shared_ptr<scene::FramePool> pool(const std::string& strip) const;
   void loadNext();
   void show(const std::string& strip);
 
@@ -95,7 +97,7 @@ class DramaAvatar : public scene::FrameAvatar {
   std::vector<Turn> m_turns;
   std::vector<Act> m_actions;
   std::vector<std::string> m_strips;
-  std::vector<std::shared_ptr<scene::FramePool>> m_pending;
+  std::vector<std::string> m_pending;  // the strips still to wait for, in order
   platform::ListenerScope m_waiting;
   std::function<void()> m_onComplete;
   double m_exactX = 0;

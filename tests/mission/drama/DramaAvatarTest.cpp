@@ -71,6 +71,24 @@ TEST_F(DramaAvatarTest, LoadsEveryStripItWillShowBeforeItCompletes) {
   EXPECT_EQ(avatar->action, scene::MapStatic::STAND);
 }
 
+TEST_F(DramaAvatarTest, StripsDroppedByASceneSwitchWhileLoadingAreLoadedAgain) {
+  const auto avatar = std::make_shared<DramaAvatar>(actor("狼王", false), DramaAvatar::User{});
+  avatar->adddoXML(walk(0, 500, 300, 100));
+  avatar->startLoad([this] { ++completes; }, nullptr);
+  const auto dropped = scene::FramePool::getInstance(scene::MapStatic::STAND, "RenLeiNan", false);
+  ASSERT_FALSE(dropped->loadComplete);
+  scene::FramePool::destroyTempCache();
+  EXPECT_TRUE(dropped->loadComplete);
+  ASSERT_TRUE(waitFor([&] { return avatar->loadComplete; }));
+  EXPECT_EQ(completes, 1);
+  for (const char* strip : {scene::MapStatic::STAND, scene::MapStatic::RUN}) {
+    const auto again = scene::FramePool::getInstance(strip, "RenLeiNan", false);
+    EXPECT_NE(again, dropped);
+    EXPECT_TRUE(again->loadComplete) << strip;
+    EXPECT_GT(again->frames.size(), 1u) << strip << " has its own cells, not the placeholder";
+  }
+}
+
 TEST_F(DramaAvatarTest, AWalkRunsAtItsSpeedAndStandsOnArrival) {
   // From (232, 225) to (307, 225): 75 px at 150 px/s.
   const auto avatar = loaded(actor("狼王", false), {walk(100, 500, 300, 150)});

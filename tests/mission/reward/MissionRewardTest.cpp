@@ -70,6 +70,14 @@ class MissionRewardTest : public shell::testing::WindowFixture {
   static std::string text(const platform::TextFieldPtr& field) {
     return field ? field->text() : "(no field)";
   }
+  // The text that the clip's current frame shows.
+  static std::string shownText(const platform::MovieClip& clip) {
+    for (int i = 0; i < clip.numChildren(); ++i) {
+      if (const auto field = std::dynamic_pointer_cast<platform::TextField>(clip.getChildAt(i)))
+        return field->text();
+    }
+    return "(no field)";
+  }
 };
 
 TEST_F(MissionRewardTest, StepIsAFifthOfAPercentOfTheTargetRoundedButAtLeastFour) {
@@ -122,6 +130,8 @@ TEST_F(MissionRewardTest, DigitClipsShowUnitsTensAndHundredsOfTheLastThreeDigits
       ASSERT_TRUE(digit);
       EXPECT_EQ(digit->currentFrame(), c.frames[i]);
       EXPECT_FALSE(digit->isPlaying());
+      EXPECT_EQ(shownText(*digit), std::to_string(c.frames[i] - 1))
+          << "each frame shows its own digit";
     }
     EXPECT_EQ(number.Num(), c.shown);
   }
@@ -138,6 +148,7 @@ TEST_F(MissionRewardTest, ScoreRollsUpThenGradeFadesInThenQuitShowsAndClosingPla
   EXPECT_EQ(window->limit()->Num(), 200);
   EXPECT_EQ(window->score()->Num(), 0);
   EXPECT_EQ(window->star()->currentFrame(), 2);
+  EXPECT_EQ(shownText(*window->star()), "B");
   EXPECT_EQ(window->star()->alpha(), 0);
   EXPECT_FALSE(window->quit()->visible());
   EXPECT_EQ(text(window->rewardText()), "");

@@ -315,6 +315,31 @@ struct InTown {
   std::string guid;
 };
 
+TEST_F(DevServerTest, AFigureInTownCarriesTheModelOfItsRoleByte) {
+  // Role byte 0 is RenLeiNan (model 3), 3 is RenLeiNv (model 4), 5 is XiuLuoNv (model 6).
+  const struct {
+    const char* user;
+    int role;
+    int model;
+  } cases[] = {{"rena", 0, 3}, {"renv", 3, 4}, {"xiuv", 5, 6}};
+  {
+    devserver::Accounts accounts(server.database());
+    for (const auto& c : cases) accounts.create(c.user, c.user, c.role);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
+    InTown figure(server.gamePort(), c.user, 1);
+    figure.client.send(town::Mod_Town::RequestBaseAttr, {figure.guid});
+    Reply reply = figure.client.read();
+    for (int skipped = 0; reply.number != 104 && skipped < 8; ++skipped) reply = figure.client.read();
+    ASSERT_EQ(reply.number, 104);
+    DataUtils::read(DataUtils::GuidUtil, reply.body);
+    reply.body.readUnsignedInt();  // the attribute mask: name, role id, ...
+    reply.body.readUTFBytes(DataUtils::SIZE32);
+    EXPECT_EQ(reply.body.readInt(), c.model);
+  }
+}
+
 TEST_F(DevServerTest, PlayersInATownSeeEachOtherArriveWalkAndLeave) {
   {
     devserver::Accounts accounts(server.database());
@@ -1464,12 +1489,16 @@ TEST_F(DevServerTest, AMissionRunGoesFromTheListThroughItsFightsToTheBoxAndBackT
   EXPECT_EQ(create(client, 1102, 1), (std::pair{0, 0}));  // not open yet
   EXPECT_EQ(create(client, 1101, 1), (std::pair{Mod_Mission::SUCCESS, 1101}));
   EXPECT_EQ(enter(client, 1101), (std::vector<int>{0, 1101, 0}));
+  // The walks in the run are taken, not refused.
+  client.send(town::Mod_Town::Move_To, {0, 200.0f, 420.0f, 600.0f, 420.0f});
 
   fight(client, "2");
   client.send(Mod_Mission::Fight_Monster, {0, "1"});
   readReply(client, Mod_Mission::Fight_Monster.protocol_res);
   EXPECT_EQ(readInts(readReply(client, Mod_Mission::GET_MISSION_PASS_REWAED.protocol_res), 4),
             (std::vector<int>{0, 80, Mod_Mission::SCORE_B, 1101}));
+  EXPECT_NE(server.logText().find("moved " + guid + " in mission run 1101 from 200,420 to 600,420"),
+            std::string::npos);
 
   client.send(Mod_Mission::CHOOSE_REWARD, {1101, 1});
   Reply box = readReply(client, Mod_Mission::SHOW_REWARD.protocol_res);
