@@ -42,6 +42,8 @@ class RoleView : public core::SubView {
   void clear() override;
   void updateEquips();
   void showTipEffect(int slot);
+  // The second tab's action: the own pet window.
+  void ShowRoleAttr();
   const std::shared_ptr<IRole>& layout() const { return m_layout; }
   const std::vector<std::unique_ptr<items::BoxGrid>>& grids() const { return m_grids; }
   const std::shared_ptr<shell::MovieEffect>& effect(int slot) const;
@@ -50,7 +52,6 @@ class RoleView : public core::SubView {
   void render();
   void build();
   void updateRoleInfo();
-  void frame();
 
   std::shared_ptr<IRole> m_layout;
   std::shared_ptr<ui::Image> m_head;
