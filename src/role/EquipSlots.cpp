@@ -13,8 +13,8 @@
 #include "items/PackageView.h"
 #include "launcher/URI.h"
 #include "platform/display/Sprite.h"
-#include "scene/IFrameSprite.h"
 #include "role/RoleViewLang.h"
+#include "scene/IFrameSprite.h"
 #include "shell/tip/ITip.h"
 
 namespace role {

@@ -12,10 +12,8 @@
 #include "crafting/PetStoneController.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
-#include "role/AssetLoadLang.h"
 #include "role/EquipSlots.h"
 #include "role/IRoleInfo.h"
-#include "role/PetInfoExt.h"
 #include "role/RoleInfo.h"
 #include "scene/IFrameSprite.h"
 #include "scene/IMapInstance.h"
@@ -29,21 +27,6 @@ namespace {
 using character::PetData;
 
 }  // namespace
-
-void OtherPlayerInfoView::show() {
-  // The icons and the growth-point dialogs are symbols of the character panel's movie.
-  if (!_view->hasResource(PetInfoExt::ASSET)) {
-    loadAssets(PetInfoExt::ASSET, [this] { show(); }, AssetLoadLang::LOAD_PET_INFO());
-  } else if (!_view->hasResource(RoleInfo::ASSET)) {
-    loadAssets(RoleInfo::ASSET, [this] { render(); }, AssetLoadLang::LOAD_PET_INFO());
-  } else {
-    render();
-  }
-}
-
-void OtherPlayerInfoView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
-}
 
 void OtherPlayerInfoView::render() {
   if (!m_layout) build();
@@ -67,7 +50,8 @@ void OtherPlayerInfoView::render() {
   }
   if (!inStage()) {
     _popupLayer->addView(self(), m_layout->content());
-    _view->addToFrameProcessList(sign(), [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
+    _view->addToFrameProcessList(sign(),
+                                 [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
   }
 }
 

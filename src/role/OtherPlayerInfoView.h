@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/mvc/window/SubView.h"
+#include "role/PetWindow.h"
 
 namespace scene {
 class IFrameSprite;
@@ -16,13 +16,10 @@ class IRoleInfo;
 // The older pet window of another player, read only: the inspected player's carried pets on an
 // instance of its own of the pet window's layout, with the selected pet's record, holes and
 // standing figure.
-class OtherPlayerInfoView : public core::SubView {
+class OtherPlayerInfoView : public PetWindow {
  public:
-  // Opens the window on the inspected data held now, loading its movies first when needed.
-  void show() override;
   // Shows the inspected pet with that GUID; index 0 also selects the first icon.
   void showRoleInfo(const std::string& guid, int index = -1);
-  void close() override;
   void clear() override {}
 
   const std::shared_ptr<IRoleInfo>& layout() const { return m_layout; }
@@ -30,7 +27,8 @@ class OtherPlayerInfoView : public core::SubView {
   const std::string& pet() const { return m_pet; }
 
  private:
-  void render();
+  // Draws the inspected data held now.
+  void render() override;
   void build();
 
   std::shared_ptr<IRoleInfo> m_layout;

@@ -75,7 +75,8 @@ void OtherPlayerView::render() {
   m_layout->setRoleHead(ui::Image::create(launcher::URI::iconsUrl() + sign + "_Large.png", true));
   if (!inStage()) {
     _popupLayer->addView(self(), m_layout->content());
-    _view->addToFrameProcessList(this->sign(), [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
+    _view->addToFrameProcessList(this->sign(),
+                                 [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
   }
   // Set at every render, so a window still open for the previous player shows the new one.
   if (m_figure) {

@@ -39,17 +39,17 @@ void PetOperations::removePet(const std::string& guid) const {
   const auto pet = PetData::GetPetByGUID(guid);
   if (!pet) return;
   const std::string name = pet->info.name;
-  m_view.alert()->showYesNoMsg(
-      Lang::sprintf(character::PetDataLang::ConfirmRemovePet(), name),
-      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-      [view = &m_view, data = &m_data, guid, name](unsigned button) {
-        if (!yes(button)) return;
-        view->alert()->showYesNoMsg(Lang::sprintf(RoleDetailInfoLang::FreeConfirm(), name),
-                                    shell::AlertViewLang::Confirm(),
-                                    shell::AlertViewLang::Cancel(), [data, guid](unsigned second) {
-                                      if (yes(second)) requestFreePlayerPet(*data, guid);
-                                    });
-      });
+  m_view.alert()->showYesNoMsg(Lang::sprintf(character::PetDataLang::ConfirmRemovePet(), name),
+                               shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+                               [view = &m_view, data = &m_data, guid, name](unsigned button) {
+                                 if (!yes(button)) return;
+                                 view->alert()->showYesNoMsg(
+                                     Lang::sprintf(RoleDetailInfoLang::FreeConfirm(), name),
+                                     shell::AlertViewLang::Confirm(),
+                                     shell::AlertViewLang::Cancel(), [data, guid](unsigned second) {
+                                       if (yes(second)) requestFreePlayerPet(*data, guid);
+                                     });
+                               });
 }
 
 void PetOperations::requestFreePlayerPet(core::Data& data, const std::string& guid) {
@@ -58,9 +58,8 @@ void PetOperations::requestFreePlayerPet(core::Data& data, const std::string& gu
   const int operation = pet->_vectorType() == PetData::PET_VECTOR_STORAGE
                             ? RoleDetailInfoView::ZOO_REQUEST_DROP_STORAGE_PET
                             : RoleDetailInfoView::ZOO_REQUEST_DROP_BAG_PET;
-  data.call(
-      character::Mod_Home::PET_RECRUIT_ACTION, {},
-      {core::Value(core::ValueList{operation, pet->_vectorPos(), pet->tableId, pet->guid})});
+  data.call(character::Mod_Home::PET_RECRUIT_ACTION, {},
+            {core::Value(core::ValueList{operation, pet->_vectorPos(), pet->tableId, pet->guid})});
 }
 
 void PetOperations::distribute(const std::string& guid, const std::function<void()>& done) const {
@@ -77,7 +76,7 @@ void PetOperations::distribute(const std::string& guid, const std::function<void
       [data = &m_data, petGuid, done](unsigned button) {
         if (!yes(button)) return;
         data->call(Mod_Player::REFRESH_PET_POINT, {},
-                    {PetPointOperateEnum::PET_GROW_REQUEST_ADD, petGuid, -1});
+                   {PetPointOperateEnum::PET_GROW_REQUEST_ADD, petGuid, -1});
         if (done) done();
       });
 }
@@ -93,14 +92,13 @@ void PetOperations::batchDistribute(const std::string& guid, int points) const {
 }
 
 void PetOperations::clean(const std::string& guid, int option, const std::string& question) const {
-  m_view.alert()->confirmYesOrNo(question, shell::AlertViewLang::Confirm(),
-                                 shell::AlertViewLang::Cancel(),
-                                 [data = &m_data, guid, option](unsigned button) {
-                                   if (!yes(button)) return;
-                                   data->call(Mod_Player::REFRESH_PET_POINT, {},
-                                               {PetPointOperateEnum::PET_GROW_REQUEST_WASH, guid,
-                                                option});
-                                 });
+  m_view.alert()->confirmYesOrNo(
+      question, shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+      [data = &m_data, guid, option](unsigned button) {
+        if (!yes(button)) return;
+        data->call(Mod_Player::REFRESH_PET_POINT, {},
+                   {PetPointOperateEnum::PET_GROW_REQUEST_WASH, guid, option});
+      });
 }
 
 void PetOperations::openGrid(int slot) const {
@@ -112,7 +110,8 @@ void PetOperations::openGrid(int slot) const {
   if (!m_view.ingotEnough(price)) return;
   m_view.alert()->showYesNoMsg(
       Lang::sprintf(character::PetDataLang::ConfirmOpenGrid(), price, bought),
-      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(), [data = &m_data, slot](unsigned button) {
+      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+      [data = &m_data, slot](unsigned button) {
         if (yes(button)) {
           data->call(Mod_Player::OpenBox, {}, {RoleDetailInfoView::PET_BOX_KIND, slot});
         }

@@ -146,10 +146,10 @@ void RoleInfo::buildSlots() {
 
 void RoleInfo::listenButtons() {
   const auto onTap = [this](const std::shared_ptr<ui::Button>& button, std::function<void()> act) {
-    m_listeners.listen(*button, platform::MouseEvent::CLICK, [this, act = std::move(act)](
-                                                                 platform::Event&) {
-      if (m_selectPetGuid != core::DataUtils::GUID_INVALID) act();
-    });
+    m_listeners.listen(*button, platform::MouseEvent::CLICK,
+                       [this, act = std::move(act)](platform::Event&) {
+                         if (m_selectPetGuid != core::DataUtils::GUID_INVALID) act();
+                       });
   };
   onTap(m_remove, [this] {
     if (const auto callback = m_onRemove) callback(m_selectPetGuid);
@@ -178,16 +178,17 @@ void RoleInfo::listenButtons() {
 }
 
 void RoleInfo::buildHoles() {
-  m_holes = PetInfoExt::placeHoles(*this, ASSET, [this](int hole, int stoneTableId) {
-    onUpLevelBtnClick(hole, stoneTableId);
-  });
+  m_holes = PetInfoExt::placeHoles(
+      *this, ASSET, [this](int hole, int stoneTableId) { onUpLevelBtnClick(hole, stoneTableId); });
 }
 
 void RoleInfo::onUpLevelBtnClick(int hole, int stoneTableId) {
   if (const auto callback = m_onUpLevelLingShi) callback(hole, stoneTableId);
 }
 
-void RoleInfo::openDialog(core::BaseSpritePane& dialog) { _spriteInstance->addChild(dialog.Instance()); }
+void RoleInfo::openDialog(core::BaseSpritePane& dialog) {
+  _spriteInstance->addChild(dialog.Instance());
+}
 
 void RoleInfo::onCloseHandler(platform::Event& event) {
   TitleWindow::onCloseHandler(event);
@@ -254,9 +255,10 @@ void RoleInfo::updateRoleInfo(const PlayerRoleInfo* info, bool selectFirst) {
     m_tip->removeTarget(m_grow);
     return;
   }
-  m_tip->addTarget(m_grow, Lang::sprintf(PetAttrLang::GROW_POINT_REWARD(),
-                                         character::PetType::getPetGrowPointRates(
-                                             static_cast<int>(record._tableId))));
+  m_tip->addTarget(
+      m_grow,
+      Lang::sprintf(PetAttrLang::GROW_POINT_REWARD(),
+                    character::PetType::getPetGrowPointRates(static_cast<int>(record._tableId))));
 }
 
 void RoleInfo::updatGrowPoint(std::int32_t points) {

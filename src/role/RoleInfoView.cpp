@@ -14,10 +14,8 @@
 #include "hud/FunctionType.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
-#include "role/AssetLoadLang.h"
 #include "role/EquipSlots.h"
 #include "role/IRoleInfo.h"
-#include "role/PetInfoExt.h"
 #include "role/RoleInfo.h"
 #include "role/RoleView.h"
 #include "scene/IFrameSprite.h"
@@ -37,21 +35,6 @@ constexpr const char* kNoPet = "2012";
 
 }  // namespace
 
-void RoleInfoView::show() {
-  // The icons and the growth-point dialogs are symbols of the character panel's movie.
-  if (!_view->hasResource(PetInfoExt::ASSET)) {
-    loadAssets(PetInfoExt::ASSET, [this] { show(); }, AssetLoadLang::LOAD_PET_INFO());
-  } else if (!_view->hasResource(RoleInfo::ASSET)) {
-    loadAssets(RoleInfo::ASSET, [this] { render(); }, AssetLoadLang::LOAD_PET_INFO());
-  } else {
-    render();
-  }
-}
-
-void RoleInfoView::hide() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
-}
-
 void RoleInfoView::showMainRole() { _view->role()->show(); }
 
 PetOperations RoleInfoView::operations() const { return {*_view, *_ctrl, *_data}; }
@@ -64,7 +47,8 @@ void RoleInfoView::render() {
   updateIconList();
   if (!inStage()) {
     _popupLayer->addView(self(), _iroleInfo->content());
-    _view->addToFrameProcessList(sign(), [this] { EquipSlots::stepFigure(*this, *_view, _avatar.get()); });
+    _view->addToFrameProcessList(sign(),
+                                 [this] { EquipSlots::stepFigure(*this, *_view, _avatar.get()); });
     checkLingShiCanUse();
   }
 }

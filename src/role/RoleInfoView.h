@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/mvc/connection/DataListener.h"
-#include "core/mvc/window/SubView.h"
 #include "role/PetOperations.h"
+#include "role/PetWindow.h"
 
 namespace scene {
 class IFrameSprite;
@@ -18,12 +18,9 @@ class IRoleInfo;
 // The older pet window of the own player: the carried pets as icons over ten slots, the
 // selected pet's record, stone holes and standing figure, and the pet operations the character
 // panel offers. Its listeners stay for the run, so the layout follows the pushes while closed.
-class RoleInfoView : public core::SubView {
+class RoleInfoView : public PetWindow {
  public:
-  // Opens the window, or refreshes it in place when open.
-  void show() override;
-  void hide();
-  void close() override { hide(); }
+  void hide() { close(); }
   void clear() override {}
   // Opens the equipment window, which takes this window's place.
   void showMainRole();
@@ -39,7 +36,7 @@ class RoleInfoView : public core::SubView {
   std::string _playerId = "ffffffffffffffff";
 
  private:
-  void render();
+  void render() override;
   void build();
   void updateIconList();
   void updateGrowPoint();

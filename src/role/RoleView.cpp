@@ -78,7 +78,8 @@ void RoleView::render() {
       m_figure->initUrl(info ? info->sign : std::string(), scene::MapStatic::STAND);
       m_figure->setDirection(1);
     }
-    _view->addToFrameProcessList(sign(), [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
+    _view->addToFrameProcessList(sign(),
+                                 [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
   }
   updateRoleInfo();
   updateEquips();

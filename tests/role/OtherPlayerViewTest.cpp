@@ -67,15 +67,7 @@ class OtherPlayerViewTest : public testing::PetWindowPanelFixture {
   }
   // The inspected player's carried list resized to `size`, with the pets in its first slots.
   void otherPets(const std::string& owner, int size, const std::vector<std::string>& names) {
-    platform::ByteArray body = littleEndian();
-    std::string guid = owner;
-    guid.resize(20, '\0');
-    body.writeBytes(guid.data(), guid.size());
-    body.writeByte(PetData::PET_VECTOR_LIST);
-    body.writeInt(1);
-    body.writeInt(size);
-    body.writeByte(0);
-    data.Pet()->newPet(body);
+    resizePets(owner, size);
     for (std::size_t i = 0; i < names.size(); ++i) {
       addPet(static_cast<int>(i), "00000003000000b" + std::to_string(i + 1), names[i],
              10 + static_cast<int>(i), false);
@@ -99,14 +91,6 @@ class OtherPlayerViewTest : public testing::PetWindowPanelFixture {
   const Role& layout() const { return dynamic_cast<const Role&>(*equipment->layout()); }
   testing::RecordingFigure& figure(const std::shared_ptr<scene::IFrameSprite>& sprite) const {
     return dynamic_cast<testing::RecordingFigure&>(*sprite);
-  }
-  static Bytes detailRequest(const std::string& guid, int purpose) {
-    platform::ByteArray body = littleEndian();
-    std::string text = guid;
-    text.resize(20, '\0');
-    body.writeBytes(text.data(), text.size());
-    body.writeInt(purpose);
-    return request(107, body);
   }
 
   testing::FigureSource figures;

@@ -67,7 +67,9 @@ class RoleInfoTest : public testing::PetWindowFixture {
     return object->parent() == layout->Instance();
   }
   bool locked(int frame) const {
-    return layout->slotFrames()[static_cast<std::size_t>(frame)]->getChildByName("_locker")->visible();
+    return layout->slotFrames()[static_cast<std::size_t>(frame)]
+        ->getChildByName("_locker")
+        ->visible();
   }
   const std::shared_ptr<MCRoleIcon>& icon(int k) const {
     return layout->icons()[static_cast<std::size_t>(k)];

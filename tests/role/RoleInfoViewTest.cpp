@@ -55,16 +55,7 @@ class RoleInfoViewTest : public testing::PetWindowPanelFixture {
     character::PetType::init();
     crafting::LingShiType::init();
     items::ItemType::init();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
-      core::View::PlayerAmounts amounts;
-      amounts.gold = static_cast<std::uint32_t>(ctrl.playerCtrl()->ownData->roleInfo.gold);
-      return amounts;
-    };
-    view->setServices(std::move(services));
+    countOwnIngots();
     ctrl.deployCtrl()->ownData = data.deploy();
     setSlots(6);
     ctrl.playerCtrl()->ownData->roleInfo.gold = 5000;
@@ -78,17 +69,9 @@ class RoleInfoViewTest : public testing::PetWindowPanelFixture {
     layout = std::dynamic_pointer_cast<RoleInfo>(window->layout());
   }
 
-  // A new-pet push that resizes the carried list and adds nothing.
+  // A new-pets push that resizes the own carried list and adds nothing.
   void setSlots(int size) {
-    platform::ByteArray body = littleEndian();
-    std::string guid = "ffffffffffffffff";
-    guid.resize(20, '\0');
-    body.writeBytes(guid.data(), guid.size());
-    body.writeByte(PetData::PET_VECTOR_LIST);
-    body.writeInt(1);
-    body.writeInt(size);
-    body.writeByte(0);
-    data.Pet()->newPet(body);
+    resizePets("ffffffffffffffff", size);
     data.dispatch(Mod_Player::NewPet.module, Mod_Player::NewPet.action);
   }
   std::string text(const char* name) const {
@@ -98,13 +81,6 @@ class RoleInfoViewTest : public testing::PetWindowPanelFixture {
     return dynamic_cast<testing::RecordingFigure&>(*window->avatar());
   }
   void tapFrame(int index) { tap(layout->slotFrames()[static_cast<std::size_t>(index)]); }
-  // The body of the one request the client sent, after its 7-byte header.
-  std::size_t sentBody(int number, std::size_t size) {
-    const Bytes sent = takeSent(7 + size);
-    EXPECT_EQ(sent.size(), 7 + size);
-    EXPECT_EQ(sent[0] | (sent[1] << 8), number);
-    return sent.size() - 7;
-  }
 
   testing::FigureSource figures;
   std::shared_ptr<RoleInfoView> window;
@@ -151,8 +127,9 @@ TEST_F(RoleInfoViewTest, SlotPricesAreThePanelsAndTooFewIngotsSendNothing) {
     int slot;
     const char* question;
   };
-  for (const Case& c : {Case{6, "花费200元宝开启1个宠物栏吗？"}, Case{7, "花费500元宝开启2个宠物栏吗？"},
-                        Case{8, "花费900元宝开启3个宠物栏吗？"}}) {
+  for (const Case& c :
+       {Case{6, "花费200元宝开启1个宠物栏吗？"}, Case{7, "花费500元宝开启2个宠物栏吗？"},
+        Case{8, "花费900元宝开启3个宠物栏吗？"}}) {
     tapFrame(c.slot);
     EXPECT_EQ(alertText(), c.question) << c.slot;
     answerAlert("_no");
