@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/mvc/connection/DataListener.h"
+#include "core/protocols/DataUtils.h"
 #include "role/PetOperations.h"
 #include "role/PetWindow.h"
 
@@ -33,7 +34,7 @@ class RoleInfoView : public PetWindow {
 
   // Set by the equipment window before it shows this one; the window shows the own pets
   // whatever it holds.
-  std::string _playerId = "ffffffffffffffff";
+  std::string _playerId = core::DataUtils::GUID_INVALID;
 
  private:
   void render() override;
