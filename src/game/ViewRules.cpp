@@ -9,6 +9,7 @@
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
 #include "role/OtherHeadView.h"
+#include "role/OtherPlayerView.h"
 #include "role/RoleView.h"
 
 namespace core {
@@ -68,7 +69,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
-      {"FriendListView", "OtherPlayerView"},
       {"FriendChatView", "FriendListView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
@@ -80,7 +80,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"FamilyShopView", "PackageView"},
   };
   std::vector<ViewClassPair> list{
-      {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")}};
+      {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
+      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -8,11 +8,13 @@
 #include "core/protocols/DataUtils.h"
 #include "items/BoxGrid.h"
 #include "items/ItemBase.h"
+#include "items/ItemData.h"
 #include "items/ItemType.h"
 #include "items/PackageView.h"
 #include "launcher/URI.h"
 #include "platform/display/Sprite.h"
 #include "role/RoleViewLang.h"
+#include "scene/IFrameSprite.h"
 #include "shell/tip/ITip.h"
 
 namespace role {
@@ -84,6 +86,22 @@ std::vector<std::unique_ptr<items::BoxGrid>> EquipSlots::makeGrids(
   return grids;
 }
 
+std::vector<std::unique_ptr<items::BoxGrid>> EquipSlots::makeReadOnly(
+    const std::vector<std::shared_ptr<items::IBox>>& boxes) {
+  std::vector<std::unique_ptr<items::BoxGrid>> grids;
+  for (int i = 0; i < SLOTS && i < static_cast<int>(boxes.size()); ++i) {
+    grids.push_back(make(i, boxes[static_cast<std::size_t>(i)]));
+  }
+  return grids;
+}
+
+void EquipSlots::showInspected(const std::vector<std::unique_ptr<items::BoxGrid>>& grids) {
+  const auto& equips = items::ItemData::OtherPlayerEquipList();
+  for (const auto& grid : grids) {
+    grid->setItem(equips[static_cast<std::size_t>(grid->index - items::BoxGrid::ROLE_START_INDEX)]);
+  }
+}
+
 void EquipSlots::moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
                            const core::DataListener& done) {
   if (!source.item() || target == nullptr || !target->isPackType()) return;
@@ -92,6 +110,14 @@ void EquipSlots::moveToBag(core::Data& data, items::BoxGrid& source, const items
       Mod_Player::MoveItem, done,
       {item.vectorType(), item.vectorPos(), item.guid(), BAG_CONTAINER, target->index, "-1", "-1"});
   source.setItem(nullptr);
+}
+
+void EquipSlots::stepFigure(core::SubView& window, core::View& view, scene::IFrameSprite* figure) {
+  if (!window.inStage()) {
+    view.removeFromFrameProcessList(window.sign());
+    return;
+  }
+  if (figure) figure->pass(static_cast<int>(view.time2));
 }
 
 std::string EquipSlots::rolePicture(const std::string& sign) {

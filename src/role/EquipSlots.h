@@ -14,6 +14,12 @@ class BoxGrid;
 class IBox;
 class ItemBase;
 }  // namespace items
+namespace core {
+class SubView;
+}
+namespace scene {
+class IFrameSprite;
+}
 namespace shell {
 class ITip;
 }
@@ -45,10 +51,18 @@ struct EquipSlots {
   static std::vector<std::unique_ptr<items::BoxGrid>> makeGrids(
       const std::vector<std::shared_ptr<items::IBox>>& boxes, core::Data& data, core::View& view,
       const core::DataListener& done);
+  // The grids of the slot widgets in slot order that take no gesture.
+  static std::vector<std::unique_ptr<items::BoxGrid>> makeReadOnly(
+      const std::vector<std::shared_ptr<items::IBox>>& boxes);
+  // Each grid shows the inspected player's worn item of its slot.
+  static void showInspected(const std::vector<std::unique_ptr<items::BoxGrid>>& grids);
   // Asks to move the source grid's item to the bag grid and empties the source at once; any
   // other target does nothing.
   static void moveToBag(core::Data& data, items::BoxGrid& source, const items::BoxGrid* target,
                         const core::DataListener& done);
+  // A window's per-frame step: once the window is closed the step drops itself, else the
+  // figure advances by the frame's real time.
+  static void stepFigure(core::SubView& window, core::View& view, scene::IFrameSprite* figure);
   // The address of a role's or a pet's figure movie.
   static std::string rolePicture(const std::string& sign);
 };

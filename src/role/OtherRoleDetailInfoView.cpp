@@ -13,7 +13,6 @@
 #include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
 #include "items/BoxGrid.h"
-#include "items/ItemData.h"
 #include "platform/display/Sprite.h"
 #include "role/EquipSlots.h"
 #include "role/IRoleDetailInfo.h"
@@ -42,10 +41,7 @@ void OtherRoleDetailInfoView::lookup(const std::string& guid, int purpose) {
     _view->roleDetailInfo()->show();
     return;
   }
-  if (!core::DataUtils::isGuid(guid) || purpose < PlayerInfoRequestEnum::SUPER_SPORT ||
-      purpose > PlayerInfoRequestEnum::DEFAULT) {
-    return;
-  }
+  if (!core::DataUtils::isGuid(guid) || !PlayerInfoRequestEnum::valid(purpose)) return;
   m_asked = guid;
   _data->patch(Mod_Player::NewPet, m_onNewPet);
   _data->call(Mod_Player::Get_OtherPlayer_Detail, {}, {guid, purpose});
@@ -100,11 +96,8 @@ void OtherRoleDetailInfoView::build() {
   m_layout->setOnShowRoleInfo(
       [this](int index, const std::string& guid) { showRoleInfo(guid, index); });
   m_layout->setReadMode(true);
-  const auto boxes = m_layout->boxList();
-  for (int i = 0; i < EquipSlots::SLOTS && i < static_cast<int>(boxes.size()); ++i) {
-    m_grids.push_back(EquipSlots::make(i, boxes[static_cast<std::size_t>(i)]));
-    EquipSlots::openTipOnClick(*m_grids.back(), _view->tipV()->tip());
-  }
+  m_grids = EquipSlots::makeReadOnly(m_layout->boxList());
+  for (const auto& grid : m_grids) EquipSlots::openTipOnClick(*grid, _view->tipV()->tip());
   m_figure = ui::Image::create();
   m_layout->bodyCanvas()->addChild(m_figure);
   const auto* record = _ctrl->otherPlayerCtrl()->roleInfo();
@@ -113,11 +106,7 @@ void OtherRoleDetailInfoView::build() {
 }
 
 void OtherRoleDetailInfoView::updateEquips() {
-  if (!m_layout || !inStage()) return;
-  const auto& equips = items::ItemData::OtherPlayerEquipList();
-  for (const auto& grid : m_grids) {
-    grid->setItem(equips[static_cast<std::size_t>(grid->index - items::BoxGrid::ROLE_START_INDEX)]);
-  }
+  if (m_layout && inStage()) EquipSlots::showInspected(m_grids);
 }
 
 void OtherRoleDetailInfoView::updateTeam() {

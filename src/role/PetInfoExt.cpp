@@ -33,29 +33,8 @@ using core::Lang;
 
 constexpr int kNoPet = -1;
 
-struct TipRow {
-  const char* area;
-  std::string (*text)();
-};
-
-// In the order the tips are registered.
-const TipRow kTips[] = {
-    {"_RoleNameBack", RoleViewLang::PET_NAME},
-    {"_RoleLevelBack", RoleViewLang::PET_LEVEL},
-    {"_QualityBack", RoleViewLang::PET_POWER},
-    {"_RoleTypeBack", RoleViewLang::PET_TYPE},
-    {"_AttackBack", RoleViewLang::ATTACK},
-    {"_DefenseBack", RoleViewLang::DEFENSE},
-    {"_HitBack", RoleViewLang::HIT},
-    {"_DodgeBack", RoleViewLang::DODGE},
-    {"_CriticalBack", RoleViewLang::CRITICAL},
-    {"_CriticalHurtBack", RoleViewLang::CRITICAL_HURT},
-    {"_CounterAttackBack", RoleViewLang::BACK_ATTACK},
-    {"_CounterHurtBack", RoleViewLang::BACK_ATTACK_HURT},
-    {"_ContiAttackBack", RoleViewLang::CONTI_ATTACK},
-    {"_ContiTimesBack", RoleViewLang::CONTI_ATTACK_TIMES},
-    {"_ContiDecayBack", RoleViewLang::CONTI_ATTACK_HURT},
-    {"_AttackSpeedBack", RoleViewLang::ATTACK_SPEED},
+// The pet page's areas beyond the record's sixteen, registered after them.
+const RoleTip kPageTips[] = {
     {"_HealthBack", RoleViewLang::HP},
     {"_HealthRateBack", RoleViewLang::HP_RATE},
     {"_AttackRateBack", RoleViewLang::ATTACK_RATE},
@@ -74,10 +53,6 @@ const RateRow kRates[] = {
     {"_DefenseRate", "_DefenseRateBack", PetAttrLang::DEFENSE_RATE_REWARD},
     {"_HealthRate", "_HealthRateBack", PetAttrLang::HP_RATE_REWARD},
 };
-
-std::uint32_t colourOf(const std::string& hex) {
-  return static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
-}
 
 }  // namespace
 
@@ -108,18 +83,25 @@ void PetInfoExt::configBaseUI() {
   });
   m_pointBox = std::make_shared<PointBox>();
   m_refreshBox = std::make_shared<RefreshBox>();
-  const auto placeholder = ui::requirePart(*this, "_McHoles");
-  _holes = std::make_shared<crafting::Holes>(ASSET);
-  _holes->setX(placeholder->x());
-  _holes->setY(placeholder->y());
-  _spriteInstance->removeChild(placeholder);
-  _spriteInstance->addChild(_holes->content());
-  _holes->setItemInfo(std::make_shared<items::ItemInfo>());
-  _holes->setOnUpLevel([this](const crafting::Holes::Hole& hole) {
-    if (const auto callback = m_onUpLevelLingShi) {
-      callback(hole.id, hole.entry ? hole.entry->tableId : -1);
-    }
+  _holes = placeHoles(*this, ASSET, [this](int hole, int stoneTableId) {
+    if (const auto callback = m_onUpLevelLingShi) callback(hole, stoneTableId);
   });
+}
+
+std::shared_ptr<crafting::Holes> PetInfoExt::placeHoles(core::BaseSpritePane& pane,
+                                                        const std::string& assetName,
+                                                        std::function<void(int, int)> onUpLevel) {
+  const auto placeholder = ui::requirePart(pane, "_McHoles");
+  auto holes = std::make_shared<crafting::Holes>(assetName);
+  holes->setX(placeholder->x());
+  holes->setY(placeholder->y());
+  pane.removeChild(placeholder);
+  pane.addChild(holes->content());
+  holes->setItemInfo(std::make_shared<items::ItemInfo>());
+  holes->setOnUpLevel([onUpLevel = std::move(onUpLevel)](const crafting::Holes::Hole& hole) {
+    onUpLevel(hole.id, hole.entry ? hole.entry->tableId : kNoPet);
+  });
+  return holes;
 }
 
 std::shared_ptr<ui::Label> PetInfoExt::label(const char* name) const {
@@ -129,7 +111,8 @@ std::shared_ptr<ui::Label> PetInfoExt::label(const char* name) const {
 void PetInfoExt::setTip(shell::ITip* tip) {
   m_tip = tip;
   if (m_tip) {
-    for (const TipRow& row : kTips) m_tip->addTarget(getChild(row.area), row.text());
+    for (const RoleTip& row : petRecordTips()) m_tip->addTarget(getChild(row.area), row.text());
+    for (const RoleTip& row : kPageTips) m_tip->addTarget(getChild(row.area), row.text());
   }
   _holes->setTip(m_tip);
 }
@@ -141,7 +124,7 @@ void PetInfoExt::updateRoleInfo(const PlayerRoleInfo* info, bool) {
   if (m_tip) m_tip->addTarget(m_btnVodai, vodai.tip);
   m_vodai->setText(Lang::toText(vodai.vodaiScore));
   m_warStrength->setText("战力：" + Lang::toText(record.battleStrength()));
-  m_roleName->setTextColor(colourOf(record.nameColor()));
+  m_roleName->setTextColor(nameColour(record));
   m_roleName->setText(record.name);
   for (const RoleValue& value : roleValues()) {
     if (value.pet) label(value.pet)->setText(value.text(record));
@@ -212,13 +195,18 @@ void PetInfoExt::openBox(core::BaseSpritePane& box) {
 }
 
 void PetInfoExt::renderCurrPetLingShi(const std::string& petId) {
-  if (m_holeMap) {
-    if (const auto found = m_holeMap->find(petId); found != m_holeMap->end()) {
-      _holes->setData(found->second);
+  renderHoles(*_holes, m_holeMap, petId);
+}
+
+void PetInfoExt::renderHoles(crafting::Holes& holes, const std::optional<HoleMap>& map,
+                             const std::string& petId) {
+  if (map) {
+    if (const auto found = map->find(petId); found != map->end()) {
+      holes.setData(found->second);
       return;
     }
   }
-  _holes->setData({});
+  holes.setData({});
 }
 
 void PetInfoExt::setVisibleBtnPetFlyEff(bool on) {

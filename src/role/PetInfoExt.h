@@ -75,6 +75,13 @@ class PetInfoExt : public core::BaseSpritePane, public core::IContent {
   void updateLingShiList(HoleMap holes) { m_holeMap = std::move(holes); }
   // Shows that pet's holes, five locked ones when the lists do not hold it.
   void renderCurrPetLingShi(const std::string& petId);
+  static void renderHoles(crafting::Holes& holes, const std::optional<HoleMap>& map,
+                          const std::string& petId);
+  // The holes of the movie's "McHoles" in place of the pane's `_McHoles`, with an empty item
+  // tooltip builder; an upgrade button reports its hole and the stone's table id.
+  static std::shared_ptr<crafting::Holes> placeHoles(core::BaseSpritePane& pane,
+                                                     const std::string& assetName,
+                                                     std::function<void(int, int)> onUpLevel);
   void setVisibleBtnPetFlyEff(bool on);
   void clearBtnPetFlyEff();
   void setReadMode(bool on) { m_readMode = on; }

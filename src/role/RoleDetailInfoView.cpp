@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
-#include "character/PetDataLang.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
 #include "character/PlayerInfo.h"
@@ -18,9 +16,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
-#include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
-#include "core/utils/Lang.h"
 #include "formation/DeployController.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
@@ -33,10 +29,7 @@
 #include "role/EquipSlots.h"
 #include "role/IRoleDetailInfo.h"
 #include "role/PetGetLevel.h"
-#include "role/PetPointOperateEnum.h"
 #include "role/RoleDetailInfo.h"
-#include "role/RoleDetailInfoLang.h"
-#include "role/RoleInfoViewLang.h"
 #include "role/RoleViewLang.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
@@ -51,8 +44,6 @@ namespace {
 
 using character::Mod_Player;
 using character::PetData;
-using core::DataUtils;
-using core::Lang;
 
 constexpr int kPlayer = 0;
 constexpr int kPet = 1;
@@ -109,7 +100,7 @@ void RoleDetailInfoView::build() {
   m_layout->setOnOpenGrid([this](int index) { openGrid(index); });
   m_layout->setOnClickTeamRole(
       [this](int type, const std::string& guid) { ClickTeamRole(type, guid); });
-  m_layout->setOnRemove([this](const std::string& guid) { removePet(guid); });
+  m_layout->setOnRemove([this](const std::string& guid) { operations().removePet(guid); });
   m_layout->setOnShow([this](const std::string& guid) { addPetLink(guid); });
   m_layout->setOnDistribute(
       [this](const std::string& guid, IRoleDetailInfo::Callback done) { distribute(guid, done); });
@@ -236,72 +227,25 @@ void RoleDetailInfoView::updateCurrentRole() {
   }
 }
 
-std::int64_t RoleDetailInfoView::growPool() const {
-  const auto* record = _ctrl->playerCtrl()->roleInfo();
-  return record ? record->growRate : 0;
-}
+PetOperations RoleDetailInfoView::operations() const { return {*_view, *_ctrl, *_data}; }
 
 void RoleDetailInfoView::updateGrowPoint() {
-  if (m_layout) m_layout->updatGrowPoint(static_cast<std::int32_t>(growPool()));
+  if (m_layout) m_layout->updatGrowPoint(static_cast<std::int32_t>(operations().growPool()));
 }
 
 void RoleDetailInfoView::distribute(const std::string& guid, const std::function<void()>& done) {
-  if (growPool() <= 0) {
-    _view->showTip(RoleInfoViewLang::NOT_ENOUGH_POINT());
-    return;
-  }
-  _petId = guid;
-  const auto pet = PetData::GetPetByGUID(guid);
-  if (!pet) return;
-  const std::string petGuid = pet->guid;
-  _view->alert()->showYesNoMsg(
-      Lang::sprintf(character::PetDataLang::ConfirmDistributePoint(), pet->info.name),
-      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-      [this, petGuid, done](unsigned button) {
-        if (!yes(button)) return;
-        _data->call(Mod_Player::REFRESH_PET_POINT, {},
-                    {PetPointOperateEnum::PET_GROW_REQUEST_ADD, petGuid, -1});
-        if (done) done();
-      });
+  if (operations().growPool() > 0) _petId = guid;
+  operations().distribute(guid, done);
 }
 
 void RoleDetailInfoView::batchDistribute(const std::string& guid, int points) {
-  if (growPool() <= 0) {
-    _view->showTip(RoleInfoViewLang::NOT_ENOUGH_POINT());
-    return;
-  }
-  _petId = guid;
-  if (points <= 0) return;
-  _data->call(Mod_Player::REFRESH_PET_POINT, {},
-              {PetPointOperateEnum::PET_GROW_REQUEST_DISTRIBUTE, guid, points});
+  if (operations().growPool() > 0) _petId = guid;
+  operations().batchDistribute(guid, points);
 }
 
 void RoleDetailInfoView::clean(const std::string& guid, int option, const std::string& question) {
   _petId = guid;
-  _view->alert()->confirmYesOrNo(
-      question, shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-      [this, guid, option](unsigned button) {
-        if (!yes(button)) return;
-        _data->call(Mod_Player::REFRESH_PET_POINT, {},
-                    {PetPointOperateEnum::PET_GROW_REQUEST_WASH, guid, option});
-      });
-}
-
-void RoleDetailInfoView::removePet(const std::string& guid) {
-  const auto pet = PetData::GetPetByGUID(guid);
-  if (!pet) return;
-  const std::string name = pet->info.name;
-  _view->alert()->showYesNoMsg(Lang::sprintf(character::PetDataLang::ConfirmRemovePet(), name),
-                               shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-                               [this, guid, name](unsigned button) {
-                                 if (!yes(button)) return;
-                                 _view->alert()->showYesNoMsg(
-                                     Lang::sprintf(RoleDetailInfoLang::FreeConfirm(), name),
-                                     shell::AlertViewLang::Confirm(),
-                                     shell::AlertViewLang::Cancel(), [this, guid](unsigned second) {
-                                       if (yes(second)) requestFreePlayerPet(guid);
-                                     });
-                               });
+  operations().clean(guid, option, question);
 }
 
 void RoleDetailInfoView::addPetLink(const std::string& guid) {
@@ -309,17 +253,6 @@ void RoleDetailInfoView::addPetLink(const std::string& guid) {
   if (!pet || !showMsg) return;
   showMsg(chat::ChatLink::parts(chat::ChatMsgType::PET, pet->guid, pet->info.name,
                                 pet->info.nameColor(), _ctrl->playerCtrl()->playerId()));
-}
-
-void RoleDetailInfoView::requestFreePlayerPet(const std::string& guid) {
-  const auto pet = PetData::GetPetByGUID(guid);
-  if (!pet) return;
-  const int operation = pet->_vectorType() == PetData::PET_VECTOR_STORAGE
-                            ? ZOO_REQUEST_DROP_STORAGE_PET
-                            : ZOO_REQUEST_DROP_BAG_PET;
-  _data->call(
-      character::Mod_Home::PET_RECRUIT_ACTION, {},
-      {core::Value(core::ValueList{operation, pet->_vectorPos(), pet->tableId, pet->guid})});
 }
 
 void RoleDetailInfoView::afterRelease() {
@@ -333,18 +266,8 @@ void RoleDetailInfoView::updateOpenGrids() {
 }
 
 void RoleDetailInfoView::openGrid(int index) {
-  const int owned = PetData::petListSize();
-  const int bought = index - owned;
-  if (bought <= 0) return;
-  const int price = openGridPrice(index, owned);
-  // The ingots are checked before the question, so a Yes is never refused.
-  if (!_view->ingotEnough(price)) return;
-  _view->alert()->showYesNoMsg(
-      Lang::sprintf(character::PetDataLang::ConfirmOpenGrid(), price, bought),
-      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-      [this, index](unsigned button) {
-        if (yes(button)) _data->call(Mod_Player::OpenBox, {}, {PET_BOX_KIND, index - 1});
-      });
+  // Strip item 0 is the player, so item i stands for the carried-pet slot i - 1.
+  operations().openGrid(index - 1);
 }
 
 void RoleDetailInfoView::updatePetFlyInfo() {

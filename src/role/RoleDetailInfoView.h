@@ -9,6 +9,7 @@
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
 #include "platform/display/declarations.h"
+#include "role/PetOperations.h"
 
 namespace items {
 class BoxGrid;
@@ -66,16 +67,14 @@ class RoleDetailInfoView : public core::SubView {
   void distribute(const std::string& guid, const std::function<void()>& done);
   void batchDistribute(const std::string& guid, int points);
   void clean(const std::string& guid, int option, const std::string& question);
-  void removePet(const std::string& guid);
   void addPetLink(const std::string& guid);
-  void requestFreePlayerPet(const std::string& guid);
   void updateOpenGrids();
   void openGrid(int index);
   void updatePetFlyInfo();
   void onPetFly(const std::string& guid);
   void sendPetFly(const std::string& guid);
   void afterRelease();
-  std::int64_t growPool() const;
+  PetOperations operations() const;
 
   std::shared_ptr<IRoleDetailInfo> m_layout;
   std::shared_ptr<ui::Image> m_figure;

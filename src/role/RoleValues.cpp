@@ -1,6 +1,7 @@
 #include "role/RoleValues.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "character/PlayerRoleInfo.h"
 #include "character/RoleType.h"
@@ -82,6 +83,32 @@ const std::vector<RoleTip>& roleTips() {
       {"_hpBack", RoleViewLang::HP},
   };
   return tips;
+}
+
+const std::vector<RoleTip>& petRecordTips() {
+  static const std::vector<RoleTip> tips{
+      {"_RoleNameBack", RoleViewLang::PET_NAME},
+      {"_RoleLevelBack", RoleViewLang::PET_LEVEL},
+      {"_QualityBack", RoleViewLang::PET_POWER},
+      {"_RoleTypeBack", RoleViewLang::PET_TYPE},
+      {"_AttackBack", RoleViewLang::ATTACK},
+      {"_DefenseBack", RoleViewLang::DEFENSE},
+      {"_HitBack", RoleViewLang::HIT},
+      {"_DodgeBack", RoleViewLang::DODGE},
+      {"_CriticalBack", RoleViewLang::CRITICAL},
+      {"_CriticalHurtBack", RoleViewLang::CRITICAL_HURT},
+      {"_CounterAttackBack", RoleViewLang::BACK_ATTACK},
+      {"_CounterHurtBack", RoleViewLang::BACK_ATTACK_HURT},
+      {"_ContiAttackBack", RoleViewLang::CONTI_ATTACK},
+      {"_ContiTimesBack", RoleViewLang::CONTI_ATTACK_TIMES},
+      {"_ContiDecayBack", RoleViewLang::CONTI_ATTACK_HURT},
+      {"_AttackSpeedBack", RoleViewLang::ATTACK_SPEED},
+  };
+  return tips;
+}
+
+std::uint32_t nameColour(const PlayerRoleInfo& record) {
+  return static_cast<std::uint32_t>(std::strtoul(record.nameColor().c_str(), nullptr, 16));
 }
 
 std::string twoDecimals(double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ struct RoleTip {
 };
 
 const std::vector<RoleTip>& roleTips();
+
+// The explanations of a pet record's sixteen areas, which the pet page and the pet window
+// share, in the order they are registered.
+const std::vector<RoleTip>& petRecordTips();
+
+// The colour of a pet's name, from its growth grade.
+std::uint32_t nameColour(const character::PlayerRoleInfo& record);
 
 // The value with exactly two decimals.
 std::string twoDecimals(double value);

@@ -26,6 +26,7 @@
 #include "role/IRole.h"
 #include "role/MCRoleBox.h"
 #include "role/Role.h"
+#include "role/RoleInfoView.h"
 #include "scene/IFrameSprite.h"
 #include "scene/IMapInstance.h"
 #include "scene/MapStatic.h"
@@ -85,7 +86,8 @@ void RoleView::render() {
       m_figure->initUrl(info ? info->sign : std::string(), scene::MapStatic::STAND);
       m_figure->setDirection(1);
     }
-    _view->addToFrameProcessList(sign(), [this] { frame(); });
+    _view->addToFrameProcessList(sign(),
+                                 [this] { EquipSlots::stepFigure(*this, *_view, m_figure.get()); });
   }
   updateRoleInfo();
   updateEquips();
@@ -96,6 +98,7 @@ void RoleView::build() {
   m_layout = layout;
   _ui = std::shared_ptr<core::BaseSpritePane>(layout);
   m_layout->setOnClose([this] { hide(); });
+  m_layout->setOnShowPet([this] { ShowRoleAttr(); });
   m_layout->setTip(&_view->tipV()->tip());
   const auto info = _ctrl->playerCtrl()->playerInfo();
   m_head = ui::Image::create(
@@ -152,8 +155,10 @@ void RoleView::showTipEffect(int slot) {
   effect->play(std::nullopt, std::nullopt, EFFECT_LOOPS);
 }
 
-const std::shared_ptr<shell::MovieEffect>& RoleView::effect(int slot) const {
-  return m_effects.at(static_cast<std::size_t>(slot));
+void RoleView::ShowRoleAttr() {
+  const auto pets = _view->roleinfo();
+  pets->_playerId = _ctrl->playerCtrl()->playerId();
+  pets->show();
 }
 
 void RoleView::openMenu(items::BoxGrid& grid) {
@@ -177,9 +182,8 @@ void RoleView::onMenu(const std::string& label) {
   }
 }
 
-void RoleView::frame() {
-  if (!inStage()) _view->removeFromFrameProcessList(sign());
-  if (m_figure) m_figure->pass(static_cast<int>(_view->time2));
+const std::shared_ptr<shell::MovieEffect>& RoleView::effect(int slot) const {
+  return m_effects.at(static_cast<std::size_t>(slot));
 }
 
 }  // namespace role

@@ -46,6 +46,8 @@ class RoleView : public core::SubView {
   void clear() override;
   void updateEquips();
   void showTipEffect(int slot);
+  // The second tab's action: the own pet window.
+  void ShowRoleAttr();
   const std::shared_ptr<IRole>& layout() const { return m_layout; }
   const std::vector<std::unique_ptr<items::BoxGrid>>& grids() const { return m_grids; }
   const std::shared_ptr<shell::MovieEffect>& effect(int slot) const;
@@ -59,7 +61,6 @@ class RoleView : public core::SubView {
   void render();
   void build();
   void updateRoleInfo();
-  void frame();
   // A click on a slot holding an item lights it and opens the take-off and show menu.
   void openMenu(items::BoxGrid& grid);
   void onMenu(const std::string& label);

@@ -14,6 +14,7 @@
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
 #include "progress/QiShuView.h"
+#include "role/RoleInfoView.h"
 #include "shell/tip/TipType.h"
 #include "town/quest/QuestPhoneView.h"
 #include "town/quest/QuestView.h"
@@ -41,6 +42,7 @@ const std::map<std::string, Getter>& table() {
       {"qishu", &window<&core::View::qishu>},
       {"questPhone", &window<&core::View::questPhone>},
       {"rank", &window<&core::View::rank>},
+      {"roleinfo", &window<&core::View::roleinfo>},
       {"toolbar", &window<&core::View::toolbar>},
       {"vip", &window<&core::View::vip>},
       {"wareHouse", &window<&core::View::wareHouse>},

@@ -30,11 +30,6 @@ constexpr const char* kOwn = "00000001000000aa";
 constexpr const char* kAsked = "00000001000000bb";
 constexpr const char* kStranger = "00000001000000cc";
 
-void writeGuid(platform::ByteArray& body, std::string guid) {
-  guid.resize(20, '\0');
-  body.writeBytes(guid.data(), guid.size());
-}
-
 class OtherRoleDetailInfoViewTest : public testing::RolePanelFixture {
  protected:
   OtherRoleDetailInfoViewTest() {
@@ -52,13 +47,7 @@ class OtherRoleDetailInfoViewTest : public testing::RolePanelFixture {
   // name) in its first slots.
   void pets(const std::string& owner, int size,
             const std::vector<std::pair<std::string, std::string>>& list) {
-    platform::ByteArray body = littleEndian();
-    writeGuid(body, owner);
-    body.writeByte(PetData::PET_VECTOR_LIST);
-    body.writeInt(1);
-    body.writeInt(size);
-    body.writeByte(0);
-    data.Pet()->newPet(body);
+    resizePets(owner, size);
     const bool own = owner == "ffffffffffffffff";
     int slot = 0;
     for (const auto& [guid, name] : list) {
@@ -70,12 +59,6 @@ class OtherRoleDetailInfoViewTest : public testing::RolePanelFixture {
       PetData::addPet(PetData::PET_VECTOR_LIST, pet, slot++, false, own);
     }
     data.dispatch(Mod_Player::NewPet.module, Mod_Player::NewPet.action);
-  }
-  static Bytes detailRequest(const std::string& guid, int purpose) {
-    platform::ByteArray body = littleEndian();
-    writeGuid(body, guid);
-    body.writeInt(purpose);
-    return request(107, body);
   }
   std::shared_ptr<RoleDetailInfo> panel() const {
     return std::dynamic_pointer_cast<RoleDetailInfo>(inspection->layout());
@@ -137,7 +120,8 @@ TEST_F(OtherRoleDetailInfoViewTest, OnlyThePetsOfThePlayerAskedForOpenThePanelIn
   ASSERT_TRUE(panel());
   EXPECT_TRUE(panel()->readMode());
   EXPECT_EQ(panel()->mode(), RoleDetailInfo::Mode::Strip);
-  EXPECT_EQ(stripGuids(), (std::vector<std::string>{kAsked, "00000003000000b1", "00000003000000b2"}));
+  EXPECT_EQ(stripGuids(),
+            (std::vector<std::string>{kAsked, "00000003000000b1", "00000003000000b2"}));
   const auto& items = panel()->teamItems();
   EXPECT_FALSE(items[3]->lock());
   EXPECT_TRUE(items[4]->lock()) << "three carried slots open items 0 to 3";

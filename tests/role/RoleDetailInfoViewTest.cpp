@@ -57,18 +57,9 @@ class RoleDetailInfoViewTest : public testing::RolePanelFixture {
     </Config>)");
     PetGetLevel::init();
     character::VIPType::init();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
-      core::View::PlayerAmounts amounts;
-      amounts.gold = static_cast<std::uint32_t>(ctrl.playerCtrl()->ownData->roleInfo.gold);
-      return amounts;
-    };
-    view->setServices(std::move(services));
+    countOwnIngots();
     ctrl.deployCtrl()->ownData = data.deploy();  // the fixture's controller root has no data root
-    setSlots(6);
+    resizePets("ffffffffffffffff", 6);
     auto& player = *ctrl.playerCtrl()->ownData;
     player.roleInfo.name = "阿飞";
     player.roleInfo.level = 45;
@@ -81,18 +72,6 @@ class RoleDetailInfoViewTest : public testing::RolePanelFixture {
     panel = std::dynamic_pointer_cast<RoleDetailInfo>(panelView->layout());
   }
 
-  // A new-pet push that resizes the carried list and adds nothing.
-  void setSlots(int size) {
-    platform::ByteArray body = littleEndian();
-    std::string guid = "ffffffffffffffff";
-    guid.resize(20, '\0');
-    body.writeBytes(guid.data(), guid.size());
-    body.writeByte(PetData::PET_VECTOR_LIST);
-    body.writeInt(1);
-    body.writeInt(size);
-    body.writeByte(0);
-    data.Pet()->newPet(body);
-  }
   static void addPet(int slot, const std::string& guid, const std::string& name, int level) {
     const auto pet = PetData::newPet();
     pet->guid = guid;
@@ -107,13 +86,6 @@ class RoleDetailInfoViewTest : public testing::RolePanelFixture {
     PetData::addPet(PetData::PET_VECTOR_LIST, pet, slot, false);
   }
   void tapItem(int index) { tap(panel->teamItems()[static_cast<std::size_t>(index)]->content()); }
-  // The body of the one request the client sent, after its 7-byte header.
-  std::size_t sentBody(int number, std::size_t size) {
-    const Bytes sent = takeSent(7 + size);
-    EXPECT_EQ(sent.size(), 7 + size);
-    EXPECT_EQ(sent[0] | (sent[1] << 8), number);
-    return sent.size() - 7;
-  }
 
   std::shared_ptr<RoleDetailInfoView> panelView;
   std::shared_ptr<RoleDetailInfo> panel;

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "HudFixture.h"
 #include "WindowFixture.h"
+#include "character/PetData.h"
+#include "character/PlayerController.h"
+#include "character/PlayerData.h"
+#include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "launcher/URI.h"
+#include "platform/core/ByteArray.h"
 #include "platform/formats/Xml.h"
 
 namespace role::testing {
@@ -50,6 +58,52 @@ class RoleInfoFixtureOf : public Base {
     view->loadResources({"RoleDetailInfo", "ToolBar"},
                         std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
     EXPECT_TRUE(waitFor([&] { return loaded; }));
+  }
+
+  // The view's services record the pop-up tips and count the own player's ingots.
+  void countOwnIngots() {
+    core::View::Services services;
+    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
+      this->tips.push_back(text);
+    };
+    services.playerAmounts = [this] {
+      core::View::PlayerAmounts amounts;
+      amounts.gold = static_cast<std::uint32_t>(this->ctrl.playerCtrl()->ownData->roleInfo.gold);
+      return amounts;
+    };
+    view->setServices(std::move(services));
+  }
+  // A new-pets message of the owner ("ffffffffffffffff": the own player) that resizes its
+  // carried list to `size` and adds no pet; no listener hears it.
+  void resizePets(const std::string& owner, int size) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    std::string guid = owner;
+    guid.resize(20, '\0');
+    body.writeBytes(guid.data(), guid.size());
+    body.writeByte(character::PetData::PET_VECTOR_LIST);
+    body.writeInt(1);
+    body.writeInt(size);
+    body.writeByte(0);
+    this->data.Pet()->newPet(body);
+  }
+  // The other-player detail request for the GUID and purpose.
+  static auto detailRequest(const std::string& guid, int purpose) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    std::string text = guid;
+    text.resize(20, '\0');
+    body.writeBytes(text.data(), text.size());
+    body.writeInt(purpose);
+    return Base::request(107, body);
+  }
+  // The body size of the one request the client sent, checked against its number, after its
+  // 7-byte header.
+  std::size_t sentBody(int number, std::size_t size) {
+    const auto sent = this->takeSent(7 + size);
+    EXPECT_EQ(sent.size(), 7 + size);
+    EXPECT_EQ(sent.size() < 2 ? -1 : sent[0] | (sent[1] << 8), number);
+    return sent.size() - 7;
   }
 };
 

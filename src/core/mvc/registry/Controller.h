@@ -11,6 +11,7 @@ class PlayerController;
 }
 namespace crafting {
 class PetRecuitController;
+class PetStoneController;
 }
 namespace formation {
 class DanTiaoController;
@@ -44,6 +45,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
+  std::shared_ptr<crafting::PetStoneController> petStoneCtrl();
   std::shared_ptr<formation::DeployController> deployCtrl();
   std::shared_ptr<formation::DanTiaoController> danTiaoCtrl();
   std::shared_ptr<town::MapController> mapCtrl();

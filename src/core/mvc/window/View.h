@@ -115,8 +115,11 @@ class ActivitiesView;
 }  // namespace activity
 namespace role {
 class OtherHeadView;
+class OtherPlayerInfoView;
+class OtherPlayerView;
 class OtherRoleDetailInfoView;
 class RoleDetailInfoView;
+class RoleInfoView;
 class RoleView;
 }
 
@@ -201,6 +204,9 @@ class View : public ViewBase {
   std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();
   std::shared_ptr<role::RoleDetailInfoView> roleDetailInfo();
   std::shared_ptr<role::RoleView> role();
+  std::shared_ptr<role::RoleInfoView> roleinfo();
+  std::shared_ptr<role::OtherPlayerView> otherPlayer();
+  std::shared_ptr<role::OtherPlayerInfoView> otherPlayerInfo();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
