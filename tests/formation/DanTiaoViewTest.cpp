@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -145,6 +146,9 @@ TEST_F(DanTiaoViewTest, AStripDragSendsTheSwitchWithoutTheRepeatGuard) {
 TEST_F(DanTiaoViewTest, ARunsReportsPlayInTurnAndOneAfterTheEndStartsAgainFromTheFirst) {
   open();
   battle::fixture::configure();
+  // The first fight's sheet stays in flight, so the later reports wait for it to play.
+  server.route("/mclient/assets/roles/war/JingLingNan.vmv",
+               {.body = "xx", .chunkSize = 1, .pause = std::chrono::minutes(1)});
   tap(layout()->current().getChild("_start"));
   const int wave = DantTiaoType::waveId(18, 0, 0);
   EXPECT_EQ(sentBody(), body(3, wave, core::DataUtils::GUID_INVALID, -1, -1));
