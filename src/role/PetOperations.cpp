@@ -6,6 +6,8 @@
 #include "character/PetDataLang.h"
 #include "character/PlayerController.h"
 #include "character/PlayerRoleInfo.h"
+#include "chat/ChatLink.h"
+#include "chat/ChatMsgType.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
@@ -116,6 +118,13 @@ void PetOperations::openGrid(int slot) const {
           data->call(Mod_Player::OpenBox, {}, {RoleDetailInfoView::PET_BOX_KIND, slot});
         }
       });
+}
+
+std::vector<std::string> PetOperations::petLink(const std::string& guid) const {
+  const auto pet = character::PetData::GetPetByGUID(guid);
+  if (!pet) return {};
+  return chat::ChatLink::parts(chat::ChatMsgType::PET, pet->guid, pet->info.name,
+                               pet->info.nameColor(), m_ctrl.playerCtrl()->playerId());
 }
 
 }  // namespace role

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace core {
 class Controller;
@@ -33,6 +34,8 @@ class PetOperations {
   // Buys every closed carried-pet slot up to `slot` (counted from 0), the ingots checked
   // before the box.
   void openGrid(int slot) const;
+  // The chat link parts of an own pet, empty when the pet is not there.
+  std::vector<std::string> petLink(const std::string& guid) const;
 
  private:
   static void requestFreePlayerPet(core::Data& data, const std::string& guid);

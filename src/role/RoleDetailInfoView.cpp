@@ -10,8 +10,6 @@
 #include "character/PlayerInfo.h"
 #include "character/PlayerRoleInfo.h"
 #include "character/VIPType.h"
-#include "chat/ChatLink.h"
-#include "chat/ChatMsgType.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -249,10 +247,8 @@ void RoleDetailInfoView::clean(const std::string& guid, int option, const std::s
 }
 
 void RoleDetailInfoView::addPetLink(const std::string& guid) {
-  const auto pet = PetData::GetPetByGUID(guid);
-  if (!pet || !showMsg) return;
-  showMsg(chat::ChatLink::parts(chat::ChatMsgType::PET, pet->guid, pet->info.name,
-                                pet->info.nameColor(), _ctrl->playerCtrl()->playerId()));
+  if (!showMsg) return;
+  if (const auto parts = operations().petLink(guid); !parts.empty()) showMsg(parts);
 }
 
 void RoleDetailInfoView::afterRelease() {

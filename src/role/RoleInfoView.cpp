@@ -62,6 +62,7 @@ void RoleInfoView::build() {
   _iroleInfo->setOnShowRoleInfo([this](const std::string& guid) { showRoleInfo(guid); });
   _iroleInfo->setOnShowMainRole([this] { showMainRole(); });
   _iroleInfo->setOnRemove([this](const std::string& guid) { operations().removePet(guid); });
+  _iroleInfo->setOnShow([this](const std::string& guid) { addPetLink(guid); });
   _iroleInfo->setOnDistribute([this](const std::string& guid, IRoleInfo::Callback done) {
     operations().distribute(guid, done);
   });
@@ -151,6 +152,11 @@ void RoleInfoView::updateOpenGrids() {
 }
 
 void RoleInfoView::openGrid(int index) { operations().openGrid(index); }
+
+void RoleInfoView::addPetLink(const std::string& guid) {
+  if (!showMsg) return;
+  if (const auto parts = operations().petLink(guid); !parts.empty()) showMsg(parts);
+}
 
 }  // namespace role
 

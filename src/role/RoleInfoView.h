@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/protocols/DataUtils.h"
@@ -28,6 +30,7 @@ class RoleInfoView : public PetWindow {
   // Shows the own pet's record, holes and figure; index 0 also selects the first icon.
   void showRoleInfo(const std::string& guid, int index = -1);
   void openGrid(int index);
+  void addPetLink(const std::string& guid);
 
   const std::shared_ptr<IRoleInfo>& layout() const { return _iroleInfo; }
   const std::shared_ptr<scene::IFrameSprite>& avatar() const { return _avatar; }
@@ -35,6 +38,8 @@ class RoleInfoView : public PetWindow {
   // Set by the equipment window before it shows this one; the window shows the own pets
   // whatever it holds.
   std::string _playerId = core::DataUtils::GUID_INVALID;
+  // Takes a chat link's parts to the chat window.
+  std::function<void(const std::vector<std::string>& parts)> showMsg;
 
  private:
   void render() override;

@@ -164,6 +164,16 @@ TEST_F(RoleInfoViewTest, ReleaseAsksTwiceAndAPetGoneFromTheStoreAsksNothing) {
   EXPECT_EQ(alertText(), "(no box)");
 }
 
+TEST_F(RoleInfoViewTest, TheShowButtonSendsTheSelectedPetsLinkToTheChat) {
+  std::vector<std::string> links;
+  window->showMsg = [&links](const std::vector<std::string>& parts) {
+    links.push_back(parts.at(1) + "|" + parts.at(2));
+  };
+  tap(layout->icons()[1]->content());
+  tap(layout->getChild("_show"));
+  EXPECT_EQ(links, std::vector<std::string>{std::string(kFire) + "|火灵"});
+}
+
 TEST_F(RoleInfoViewTest, AddingAPointNeedsFreePointsAndAConfirmation) {
   tap(layout->getChild("_Distribute"));
   ASSERT_EQ(tips.size(), 1U);
