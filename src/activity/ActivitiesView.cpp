@@ -51,7 +51,7 @@ void ActivitiesView::build() {
     m_strip = std::make_shared<platform::Sprite>();
     m_strip->setName("Activities");
     _ui = platform::DisplayObjectPtr(m_strip);
-    for (const std::string& type : m_buttons) addButton(type);
+    for (const std::string& type : m_opened) addButton(type);
   }
   m_strip->setX(0);
   m_strip->setY(STRIP_Y);
@@ -66,12 +66,13 @@ void ActivitiesView::close() {
 bool ActivitiesView::inStage() const { return m_strip && m_strip->parent(); }
 
 void ActivitiesView::openActivity(const std::string& type, bool) {
-  m_buttons.insert(type);
+  if (m_buttons.insert(type).second) m_opened.push_back(type);
   if (m_strip) addButton(type);
 }
 
 void ActivitiesView::removeActivity(const std::string& type) {
   m_buttons.erase(type);
+  std::erase(m_opened, type);
   m_lit.erase(type);
   const auto at = std::find_if(m_clips.begin(), m_clips.end(),
                                [&type](const auto& entry) { return entry.first == type; });
@@ -111,6 +112,9 @@ void ActivitiesView::addButton(const std::string& type) {
   clip->setName(type);
   clip->gotoAndStop(kNormalFrame);
   clip->setButtonMode(true);
+  // The frames swap their children on hover: the clip itself takes the pointer, so a press
+  // never lands on a child that the hover has just replaced.
+  clip->setMouseChildren(false);
   auto& ids = m_clipListeners[type];
   ids.push_back(m_listeners.listen(*clip, platform::MouseEvent::CLICK,
                                    [this, type](platform::Event&) { onStartActivity(type); }));

@@ -62,6 +62,8 @@ class ActivitiesView : public core::SubView {
   void placeButtons();
 
   std::set<std::string, std::less<>> m_buttons;
+  // The opened keys in opening order: the strip builds their buttons in that order.
+  std::vector<std::string> m_opened;
   std::set<std::string, std::less<>> m_lit;
   platform::SpritePtr m_strip;
   // The strip's buttons in opening order.
