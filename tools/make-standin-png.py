@@ -352,6 +352,20 @@ def role_heads():
     return pictures
 
 
+# The pet duel's pictures: the battle sheet of the pets that share the role's model, the wave
+# panels' monster heads and the formation skill's icon.
+def duel_pictures():
+    return [
+        ("roles/war/JingLingNan.movie/sheet.png", 693, 393,
+         lambda: role_sheet((90, 160, 60), (40, 60, 30), 1)),
+        ("icons/monster/monster_1.png", 50, 50,
+         lambda: role_head(50, (110, 90, 70), (70, 60, 50), False)),
+        ("icons/monster/N_shanzei.png", 50, 50,
+         lambda: role_head(50, (60, 40, 30), (120, 40, 30), False)),
+        ("icons/skill/skill_2001.png", 40, 40, lambda: war_icon((255, 140, 30))),
+    ]
+
+
 def war_icon(colour):
     dark = tuple(c // 3 for c in colour)
     return draw(40, 40, [(disc(20, 20, 19.5), dark), (disc(20, 20, 16), colour),
@@ -438,7 +452,7 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-] + feature_war_pictures() + role_heads()
+] + feature_war_pictures() + role_heads() + duel_pictures()
 
 
 def main():
