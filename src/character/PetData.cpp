@@ -334,6 +334,9 @@ std::vector<PetData::PetIcon> PetData::getPetIconList(bool isSelf) {
   for (int index : isSelf ? s.lists[PET_VECTOR_LIST] : s.otherList) {
     const PetPtr pet = isSelf ? getPet(index) : getOtherPet(index);
     if (!pet) continue;
+    // The carried pets come with the scene entry, before the role table is loaded: a pet read
+    // then has no sign yet and gets its pictures from its model now.
+    if (pet->avatarInfo.sign.empty()) setPictures(*pet);
     const PlayerRoleInfo& info = pet->info;
     const PlayerInfo& avatar = pet->avatarInfo;
     icons.push_back(PetIcon{.id = pet->guid,

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -109,12 +110,23 @@ TEST(FormationEndToEndTest, TheButtonOpensTheWindowAPetIsDraggedOntoASlotAndActi
                                     formation::DeployData::SKILL_COUNT;
   })) << run.log();
   EXPECT_TRUE(logged(run, "answered Mod_Deploy(module:4), Deploy_List")) << run.log();
-  EXPECT_EQ(count(run, "answered Mod_Deploy(module:4), GET_SKILL_LIST"), 2) << run.log();
+  // The toolbar's first refresh and the window each ask once.
+  EXPECT_TRUE(pumpUntil(loop, [&] {
+    return count(run, "answered Mod_Deploy(module:4), GET_SKILL_LIST") == 2;
+  })) << run.log();
   formation::Deploy& layout = *deploy->layoutObject();
   EXPECT_EQ(layout.deployButtonCount(), 5u);
+  // Every unit's head picture is decoded and faded in before the picture is taken.
   ASSERT_TRUE(pumpUntil(loop, [] {
+    for (const auto& unit : core::Data::getInstance().deploy()->getCurrentPlayerList()) {
+      const auto entry = ui::Image::cache().find(unit.icon);
+      if (entry == ui::Image::cache().end() ||
+          !std::holds_alternative<platform::BitmapDataPtr>(entry->second)) {
+        return false;
+      }
+    }
     return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0;
-  }));
+  })) << run.log();
   EXPECT_TRUE(session.window().saveScreenshot(VORN_FORMATION_SCREENSHOT));
 
   // A pet of the list dragged onto slot 3: 501 goes, and the slot holds the pet after 504.
