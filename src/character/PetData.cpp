@@ -300,6 +300,14 @@ void PetData::delPet(int vector, int slot, bool destroy) {
   held = -1;
 }
 
+void PetData::refreshPictures() {
+  for (PetStore::Pool* pool : {&store().ownPool, &store().otherPool}) {
+    for (const PetPtr& pet : *pool) {
+      if (!pet->m_free) setPictures(*pet);
+    }
+  }
+}
+
 PetPtr PetData::getPet(int index) { return PetStore::taken(store().ownPool, index); }
 PetPtr PetData::getOtherPet(int index) { return PetStore::taken(store().otherPool, index); }
 
@@ -334,9 +342,6 @@ std::vector<PetData::PetIcon> PetData::getPetIconList(bool isSelf) {
   for (int index : isSelf ? s.lists[PET_VECTOR_LIST] : s.otherList) {
     const PetPtr pet = isSelf ? getPet(index) : getOtherPet(index);
     if (!pet) continue;
-    // The carried pets come with the scene entry, before the role table is loaded: a pet read
-    // then has no sign yet and gets its pictures from its model now.
-    if (pet->avatarInfo.sign.empty()) setPictures(*pet);
     const PlayerRoleInfo& info = pet->info;
     const PlayerInfo& avatar = pet->avatarInfo;
     icons.push_back(PetIcon{.id = pet->guid,

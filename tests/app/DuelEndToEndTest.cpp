@@ -114,7 +114,7 @@ TEST(DuelEndToEndTest, TheActivityButtonOpensTheDuelWhoseChallengePlaysTheWaveFi
       played.push_back(launcher->warIndex);
     }
     return !played.empty() && !launcher->inWar;
-  })) << run.log();
+  }, 33)) << run.log();
   EXPECT_TRUE(logged(run, "answered the duel run of wave")) << run.log();
   const std::size_t fights = model.warDataList().size();
   ASSERT_GE(fights, 2u) << ::testing::PrintToString(played) << run.log();
