@@ -1,13 +1,12 @@
 #include <memory>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ClientSession.h"
 #include "DevServerRun.h"
+#include "PictureWait.h"
 #include "activity/ActivitiesView.h"
 #include "battle/view/DanTiaoWarView.h"
 #include "core/mvc/connection/Data.h"
@@ -26,7 +25,6 @@
 #include "scene/MapStatic.h"
 #include "support/Tap.h"
 #include "town/map/TownMapView.h"
-#include "ui/Image.h"
 
 namespace {
 
@@ -34,19 +32,6 @@ using apptest::pumpUntil;
 
 bool logged(const apptest::DevServerRun& run, const std::string& line) {
   return run.log().find(line) != std::string::npos;
-}
-
-// The picture of that address has been decoded.
-bool cached(const std::optional<std::string>& url) {
-  if (!url) return false;
-  const auto entry = ui::Image::cache().find(*url);
-  return entry != ui::Image::cache().end() &&
-         std::holds_alternative<platform::BitmapDataPtr>(entry->second);
-}
-
-// Lets the pictures asked for so far arrive and fade in.
-bool picturesSettle(platform::Loop& loop) {
-  return pumpUntil(loop, [] { return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0; });
 }
 
 // An account whose scene entry opens the duel activity 18, with a pet in the first slot of its
@@ -97,9 +82,10 @@ TEST(DuelEndToEndTest, TheActivityButtonOpensTheDuelWhoseChallengePlaysTheWaveFi
   ASSERT_TRUE(window);
   // The wave's monsters and the line-up's pet get their pictures.
   ASSERT_TRUE(pumpUntil(loop, [&] {
-    return cached(window->current().list()[0]->icon()) && cached(window->petGridList()[0].mc->icon());
+    return apptest::decoded(window->current().list()[0]->icon()) &&
+           apptest::decoded(window->petGridList()[0].mc->icon());
   })) << run.log();
-  ASSERT_TRUE(picturesSettle(loop));
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_DUEL_SCREENSHOT));
 
   // The first wave's challenge: the run's reports come one per fight and play in turn.
@@ -129,7 +115,7 @@ TEST(DuelEndToEndTest, TheActivityButtonOpensTheDuelWhoseChallengePlaysTheWaveFi
   const auto lineUp = view.dantiaoConfig();
   lineUp->show();
   ASSERT_TRUE(pumpUntil(loop, [&] { return lineUp->inStage(); })) << run.log();
-  ASSERT_TRUE(picturesSettle(loop));
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_DUEL_LINEUP_SCREENSHOT));
 }
 

@@ -1,11 +1,12 @@
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "ClientSession.h"
 #include "DevServerRun.h"
+#include "PictureWait.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
@@ -25,7 +26,6 @@
 #include "scene/MapStatic.h"
 #include "support/Tap.h"
 #include "town/map/TownMapView.h"
-#include "ui/Image.h"
 
 namespace {
 
@@ -118,15 +118,11 @@ TEST(FormationEndToEndTest, TheButtonOpensTheWindowAPetIsDraggedOntoASlotAndActi
   EXPECT_EQ(layout.deployButtonCount(), 5u);
   // Every unit's head picture is decoded and faded in before the picture is taken.
   ASSERT_TRUE(pumpUntil(loop, [] {
-    for (const auto& unit : core::Data::getInstance().deploy()->getCurrentPlayerList()) {
-      const auto entry = ui::Image::cache().find(unit.icon);
-      if (entry == ui::Image::cache().end() ||
-          !std::holds_alternative<platform::BitmapDataPtr>(entry->second)) {
-        return false;
-      }
-    }
-    return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0;
+    const auto& units = core::Data::getInstance().deploy()->getCurrentPlayerList();
+    return std::all_of(units.begin(), units.end(),
+                       [](const auto& unit) { return apptest::decoded(unit.icon); });
   })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_FORMATION_SCREENSHOT));
 
   // A pet of the list dragged onto slot 3: 501 goes, and the slot holds the pet after 504.
