@@ -325,6 +325,47 @@ FEATURE_WARS = [
 ]
 
 
+# A role's head picture, used for the main role and the pets of the same model: a face
+# with its hair over a tinted back, square (the list and slot icons) or round (the avatar).
+def role_head(size, hair, back, round_back):
+    c = size / 2
+    shape = disc(c, c, c) if round_back else box(0, 0, size, size)
+    return draw(size, size, [
+        (shape, (60, 45, 25)),
+        (disc(c, c, c - 2) if round_back else box(2, 2, size - 2, size - 2), back),
+        (disc(c, size * 0.95, size * 0.38), hair),
+        (disc(c, size * 0.46, size * 0.26), hair),
+        (disc(c, size * 0.52, size * 0.21), (240, 205, 170)),
+        (disc(c - size * 0.08, size * 0.5, size * 0.03), (40, 30, 20)),
+        (disc(c + size * 0.08, size * 0.5, size * 0.03), (40, 30, 20))])
+
+
+def role_heads():
+    pictures = []
+    for sign, hair, back in [("JingLingNan", (90, 160, 60), (40, 60, 90)),
+                             ("JingLingNv", (200, 120, 170), (70, 40, 80))]:
+        pictures += [
+            (f"roles/icons/{sign}.jpg", 50, 50, lambda h=hair, b=back: role_head(50, h, b, False)),
+            (f"roles/icons/{sign}.png", 60, 60, lambda h=hair, b=back: role_head(60, h, b, False)),
+            (f"roles/avatar/{sign}.png", 60, 60, lambda h=hair, b=back: role_head(60, h, b, True)),
+        ]
+    return pictures
+
+
+# The pet duel's pictures: the battle sheet of the pets that share the role's model, the wave
+# panels' monster heads and the formation skill's icon.
+def duel_pictures():
+    return [
+        ("roles/war/JingLingNan.movie/sheet.png", 693, 393,
+         lambda: role_sheet((90, 160, 60), (40, 60, 30), 1)),
+        ("icons/monster/monster_1.png", 50, 50,
+         lambda: role_head(50, (110, 90, 70), (70, 60, 50), False)),
+        ("icons/monster/N_shanzei.png", 50, 50,
+         lambda: role_head(50, (60, 40, 30), (120, 40, 30), False)),
+        ("icons/skill/skill_2001.png", 40, 40, lambda: war_icon((255, 140, 30))),
+    ]
+
+
 def war_icon(colour):
     dark = tuple(c // 3 for c in colour)
     return draw(40, 40, [(disc(20, 20, 19.5), dark), (disc(20, 20, 16), colour),
@@ -411,7 +452,7 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-] + feature_war_pictures()
+] + feature_war_pictures() + role_heads() + duel_pictures()
 
 
 def main():

@@ -300,6 +300,14 @@ void PetData::delPet(int vector, int slot, bool destroy) {
   held = -1;
 }
 
+void PetData::refreshPictures() {
+  for (PetStore::Pool* pool : {&store().ownPool, &store().otherPool}) {
+    for (const PetPtr& pet : *pool) {
+      if (!pet->m_free) setPictures(*pet);
+    }
+  }
+}
+
 PetPtr PetData::getPet(int index) { return PetStore::taken(store().ownPool, index); }
 PetPtr PetData::getOtherPet(int index) { return PetStore::taken(store().otherPool, index); }
 

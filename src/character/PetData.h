@@ -140,6 +140,9 @@ class PetData : public core::SubData, public PetValues {
   static void delPet(int vector, int slot, bool destroy);
 
   // --- Queries
+  // Derives the head pictures of every held pet from its model again: the carried pets come with
+  // the scene entry, before the role table is read, and are read then without a sign.
+  static void refreshPictures();
   static PetPtr getPet(int index);
   static PetPtr getOtherPet(int index);
   static PetPtr GetPet(int vector, int slot);

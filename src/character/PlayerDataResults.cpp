@@ -36,11 +36,9 @@ using core::OperatorTipLang;
 core::View* view() { return core::View::hasInstance() ? &core::View::getInstance() : nullptr; }
 
 constexpr std::int32_t FIND_BACK_ID = 2013;
-constexpr std::array<std::int32_t, 6> Activity_DanTiao_ID_List{18, 19, 20, 21, 22, 23};
-
 bool isDanTiao(std::int32_t id) {
-  return std::find(Activity_DanTiao_ID_List.begin(), Activity_DanTiao_ID_List.end(), id) !=
-         Activity_DanTiao_ID_List.end();
+  const auto& ids = formation::DanTiaoData::Activity_DanTiao_ID_List;
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // The model's own reaction to a result code; true ends the handling.

@@ -46,6 +46,13 @@ std::optional<DanTiaoData::PetRef> DanTiaoData::petRef(const std::string& guid) 
   return PetRef{guid, pet->avatarInfo.circleFullHeadUrl};
 }
 
+void DanTiaoData::refreshPetIcons() {
+  for (Slot& slot : _config) {
+    if (!slot.pet) continue;
+    if (auto held = petRef(slot.pet->id)) slot.pet = std::move(held);
+  }
+}
+
 std::optional<DanTiaoData::SkillRef> DanTiaoData::skillRef(int id) {
   if (id == -1) return std::nullopt;
   return SkillRef{

@@ -91,6 +91,9 @@ class DanTiaoData : public core::SubData {
   // --- Queries
   LineUp& getConfigInfo() { return _config; }
   LineUp& currentPetGroupInfo() { return _config; }
+  // Takes each placed pet's picture again from the pet store: a state push read before the
+  // role table leaves the pictures without a sign.
+  void refreshPetIcons();
   std::int64_t currentPetTotalStrength() const;
   const std::vector<PetEntry>& getCurrentPetList();
   // Marks which of the formation's first eight skills stand in a slot; a new list of them.

@@ -9,6 +9,7 @@
 #include "battle/WarData.h"
 #include "challenge/TowerType.h"
 #include "character/ExpType.h"
+#include "character/PetData.h"
 #include "character/PetType.h"
 #include "character/ReputationType.h"
 #include "character/RoleStunt.h"
@@ -71,6 +72,7 @@ namespace {
 // among them: it runs from a timer of its own, kPoolDelayMs later.
 constexpr void (*kReaders[])() = {
     &character::RoleType::init,
+    &character::PetData::refreshPictures,
     &character::RoleStunt::init,
     &formation::DeployType::init,
     &town::QuestType::init,

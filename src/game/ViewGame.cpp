@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "activity/ActivitiesView.h"
 #include "character/Mod_Player.h"
 #include "core/Shortcut.h"
 #include "core/Structure.h"
@@ -148,9 +149,11 @@ void View::mapSwitched(int type) {
   if (m_services.sceneEntering) m_services.sceneEntering(type);
   if (type == TOWN) triggerDelayed(townReleases());
   if (type == TOWN) {
+    activities()->show();
     guide()->triggerTip();
-  } else if (type == MISSION || type == WORLD_BOSS) {
-    guide()->checkTipVisible();
+  } else if (type == MISSION || type == WORLD_BOSS || type == FACTION_WAR) {
+    activities()->close();
+    if (type != FACTION_WAR) guide()->checkTipVisible();
   }
   if (m_services.sceneEntered) m_services.sceneEntered(type);
   processTips()->checkVisible();

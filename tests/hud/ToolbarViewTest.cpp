@@ -14,12 +14,15 @@
 #include "chat/Mod_Chat.h"
 #include "core/protocols/DataUtils.h"
 #include "hud/EventQueueData.h"
+#include "formation/Mod_Deploy.h"
+#include "hud/FcuntionOpenType.h"
 #include "hud/FunctionType.h"
 #include "hud/QueueType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/HeLuoMini.h"
 #include "hud/toolbar/ToolBar.h"
 #include "launcher/Config.h"
+#include "platform/formats/Xml.h"
 #include "launcher/SoundManager.h"
 #include "mission/drama/DramaLevelTenView.h"
 #include "platform/display/MouseEvent.h"
@@ -114,6 +117,44 @@ TEST_F(ToolbarViewTest, AGainBeforeAnySceneViewIsCached) {
   const auto map = enterScene();
   toolbar->playNextRoleAttrTip();
   EXPECT_EQ(map->shown, (std::vector<Shown>{{"经验+40", 0x00FF00}}));
+}
+
+// The first refresh with a level runs the login unlock pass; the formation skill list is asked
+// for once, at the first refresh that knows the role's model.
+TEST_F(ToolbarViewTest, TheFirstRefreshRunsTheUnlockPassAndAsksForTheSkillListOnce) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><FunctionOpens><FunctionOpen id="1" icon="friend" level="10"/></FunctionOpens>)"
+      R"(</Config>)");
+  FcuntionOpenType::init();
+  const auto toolbar = hud();
+  auto& role = data.player()->roleInfo;
+  role.level = 12;
+  const int skillList = formation::Mod_Deploy::GET_SKILL_LIST.protocol_req;
+  // The requests up to a formation list request sent after them, by number.
+  const auto sentBefore = [&] {
+    loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+    data.call(formation::Mod_Deploy::Deploy_List);
+    std::vector<int> numbers;
+    const auto listed = [&] {
+      numbers.clear();
+      for (const auto& request : requests()) numbers.push_back(request.number);
+      return !numbers.empty() && numbers.back() == formation::Mod_Deploy::Deploy_List.protocol_req;
+    };
+    // The server reads on its own thread: the loop is woken in short steps.
+    for (int i = 0; i < 500 && !listed(); ++i) loop.runUntil(listed, std::chrono::milliseconds(10));
+    EXPECT_TRUE(listed());
+    server.clearReceived();
+    numbers.pop_back();
+    return numbers;
+  };
+
+  toolbar->updatePlayerData();
+  EXPECT_TRUE(FunctionType::isOpened(FunctionType::Friend));
+  EXPECT_EQ(sentBefore(), std::vector<int>{}) << "no model yet";
+  role.modelId = 3;
+  toolbar->updatePlayerData();
+  toolbar->updatePlayerData();
+  EXPECT_EQ(sentBefore(), std::vector<int>{skillList});
 }
 
 TEST_F(ToolbarViewTest, BattleStrengthIsShownBothWaysFromTheOldValue) {

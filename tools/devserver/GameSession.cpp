@@ -539,6 +539,11 @@ void GameSession::onPlayerDetail(const core::ValueList& values) {
   }
   log("answered " + describe(Mod_Player::Get_Player_Detail) + " for " + guid);
   sendPlayerDetail(*role);
+  // The formation list follows the first detail unasked, once the client's HUD waits for it.
+  if (!m_formationsPushed && guid == m_role) {
+    m_formationsPushed = true;
+    sendDeployList("pushed ");
+  }
 }
 
 void GameSession::onShowEventList(const core::ValueList& values) {

@@ -173,6 +173,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // upgrading a skill answers a new skill list. Requests outside the five formations or the
   // nine slots are logged and not answered.
   void onDeployList(const core::ValueList& values);
+  // The formation list 503, logged with the verb ("answered ", "pushed ").
+  void sendDeployList(const std::string& verb);
   void onSetDeploy(const core::ValueList& values);
   void onActiveDeploy(const core::ValueList& values);
   void onExchangeDeploy(const core::ValueList& values);
@@ -231,6 +233,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int m_serverId = 0;
   // The role that entered the scene on this connection; its items answer the item requests.
   std::string m_role;
+  // The formation list was pushed after the first detail of the role.
+  bool m_formationsPushed = false;
   // The role standing in a town on this connection; empty before its first entry.
   std::string m_inTown;
   // The gift codes redeemed on this connection.

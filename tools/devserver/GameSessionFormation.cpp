@@ -75,6 +75,10 @@ std::map<int, GameSession::Handler> GameSession::formationHandlers() {
 
 void GameSession::onDeployList(const core::ValueList&) {
   if (m_role.empty()) return log("refused " + describe(Mod_Deploy::Deploy_List) + ": no role");
+  sendDeployList("answered ");
+}
+
+void GameSession::sendDeployList(const std::string& verb) {
   const std::vector<StoredFormation> formations = m_accounts.formations().list(m_role);
   const auto active = std::find_if(formations.begin(), formations.end(),
                                    [](const StoredFormation& f) { return f.active; });
@@ -84,7 +88,7 @@ void GameSession::onDeployList(const core::ValueList&) {
   body.writeInt(active == formations.end() ? -1 : active->id);
   body.writeInt(static_cast<int>(formations.size()));
   for (const StoredFormation& formation : formations) writeFormation(body, formation);
-  log("answered " + describe(Mod_Deploy::Deploy_List) + ": " + std::to_string(formations.size()) +
+  log(verb + describe(Mod_Deploy::Deploy_List) + ": " + std::to_string(formations.size()) +
       " formations");
   sendFrame(Mod_Deploy::Deploy_List.protocol_res, body);
 }

@@ -26,6 +26,12 @@ DanTiaoWarView::~DanTiaoWarView() {
   if (m_listId != 0) launcher::File::stopLoadList(m_listId);
 }
 
+void DanTiaoWarView::loadResources() {
+  removeTimeOut();
+  _warData = warData;
+  loadRoleResource();
+}
+
 void DanTiaoWarView::onCloseHandler(bool win) {
   if (_target) _target->close();
   if (!continuous) {

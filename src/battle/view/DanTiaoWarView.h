@@ -24,6 +24,8 @@ class DanTiaoWarView : public FeatureWarView {
   bool inWar = false;       // a sequence of fights plays
   int warRound = 0;         // the duel round, for the duel view
 
+  // Stops the watchdog and plays `warData`, the duel's report, rather than the mission's.
+  void loadResources() override;
   void onCloseHandler(bool win) override;
   // Takes the view and the mask down and switches the keyboard shortcuts on; the window, the
   // background and the loading panel are left to onCloseHandler and clear.

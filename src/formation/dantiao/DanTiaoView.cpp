@@ -100,6 +100,7 @@ void DanTiaoView::refreshWaves(bool canNextWar, bool canBefore, bool canNext) {
 
 void DanTiaoView::fullRefresh() {
   const auto model = _data->danTiao();
+  model->refreshPetIcons();
   _dantiao->updateMonsterIndex(0, model->currentMonsterGroupIndex());
   _dantiao->updatePetGroup(model->currentPetGroupInfo(), model->currentPetTotalStrength());
   _dantiao->updatePetIndex(model->currentPetIndex());

@@ -25,6 +25,7 @@
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
 #include "formation/DeployView.h"
+#include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
@@ -231,6 +232,7 @@ void ToolbarView::updatePlayerData() {
   gainNotice(own->repAdded, ToolbarViewLang::GET_FRAM(), kBeadColour);
   m_layout->power(info.actionPoint, info.actionPointLimit());
   gainNotice(own->powerAdded, ToolbarViewLang::GET_POWER(), kPowerColour);
+  updateFunctionOpen(static_cast<int>(info.level));
   if (own->allBattleStrengthAdded != 0) {
     const std::int64_t change = own->allBattleStrengthAdded;
     const std::string old = std::to_string(info.allBattleStrength - change);
@@ -238,6 +240,10 @@ void ToolbarView::updatePlayerData() {
         change > 0 ? " +" + std::to_string(change) : " " + std::to_string(change);
     showGain({"战力:" + old + shown, kBeadColour});
     own->allBattleStrengthAdded = 0;
+  }
+  if (m_firstSkillList && info.modelId > 0) {
+    m_firstSkillList = false;
+    _data->call(formation::Mod_Deploy::GET_SKILL_LIST);
   }
 }
 

@@ -199,6 +199,8 @@ class ToolbarView : public core::SubView {
   platform::SpritePtr m_functionLinkLayer;
   std::shared_ptr<FunctionBar> m_functionBar;
   bool m_functionOpenSwept = false;
+  // The formation skill list is still to be asked for once the role's model is known.
+  bool m_firstSkillList = true;
   core::DataListener m_deployListWaiter;  // the unlock pass's one wait for the formation list
   bool m_functionBarVisible = true;
   bool m_powerVisible = false;

@@ -613,6 +613,8 @@ TEST_F(DevServerTest, OpenBoxChargesIngotsAndGrowsTheContainer) {
   // Both are kept: the detail and the warehouse listing ask again.
   client.send(Mod_Player::Get_Player_Detail, {guid, 0});
   EXPECT_EQ(ingots(), 6);
+  EXPECT_EQ(client.read().number, formation::Mod_Deploy::Deploy_List.protocol_res)
+      << "the formation list follows the first detail";
   client.send(Mod_Player::NewItem, {ItemData::EM_ITEM_CONTAINER_STORAGE});
   container();
   EXPECT_EQ(ItemData::sizeOf(ItemData::EM_ITEM_CONTAINER_STORAGE), 40);
@@ -1201,6 +1203,35 @@ TEST_F(DevServerTest, FormationsAreListedChangedAndKeptForTheRole) {
   EXPECT_EQ(formations[0].units[3], DataUtils::GUID_INVALID);
   EXPECT_EQ(formations[0].skills[2], 2001);
   EXPECT_EQ(formations[0].skills[0], -1);
+}
+
+// The role's first detail asked on a connection is followed by the formation list unasked, once
+// per connection: a second detail is answered alone, and a new connection pushes it again.
+TEST_F(DevServerTest, TheFormationListFollowsTheFirstDetailOncePerConnection) {
+  using formation::Mod_Deploy;
+  const std::string guid = addRole("gil", "Gil", 1, {});
+  for (int connection = 0; connection < 2; ++connection) {
+    GameClient client(server.gamePort());
+    logIn(client, "gil");
+    enterScene(client, guid);
+    client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+    EXPECT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+    const auto [active, formations] = readFormations(client);
+    EXPECT_EQ(active, 1);
+    EXPECT_EQ(formations.size(), 5u);
+    client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+    EXPECT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+    client.send(Mod_Deploy::GET_SKILL_LIST, {});
+    EXPECT_EQ(client.read().number, Mod_Deploy::GET_SKILL_LIST.protocol_res)
+        << "no second push after the second detail";
+  }
+  const std::string log = server.logText();
+  int pushes = 0;
+  for (auto at = log.find("pushed Mod_Deploy"); at != std::string::npos;
+       at = log.find("pushed Mod_Deploy", at + 1)) {
+    ++pushes;
+  }
+  EXPECT_EQ(pushes, 2);
 }
 
 

@@ -9,9 +9,11 @@
 #include "core/utils/HtmlFormat.h"
 #include "items/BoxGrid.h"
 #include "launcher/Cookie.h"
+#include "launcher/NativeOperator.h"
 #include "launcher/SoundEffect.h"
 #include "launcher/URI.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/storage/FileStorage.h"
 #include "scene/MapStatic.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip.h"
@@ -238,6 +240,9 @@ TEST_F(ViewTest, AFrameCountedActionRunsOnItsLastFrame) {
 }
 
 TEST_F(ViewTest, TownEntryReleasesItsKindsAndOtherScenesNone) {
+  // The town entry asks for the activity strip's movie, which is not there.
+  platform::FileStorage files(loop, {storage / "package", storage / "app"});
+  launcher::NativeOperator::setup(loop, files);
   std::vector<std::string> log;
   for (const char* kind :
        {DelayType::LevelUp, DelayType::AutoEnterMission, DelayType::ProcessTips}) {
@@ -254,6 +259,7 @@ TEST_F(ViewTest, TownEntryReleasesItsKindsAndOtherScenesNone) {
   EXPECT_EQ(log, (std::vector<std::string>{DelayType::AutoEnterMission, DelayType::LevelUp}));
   EXPECT_TRUE(view->hasDelayed(DelayType::ProcessTips));
   EXPECT_EQ(phases, (std::vector<std::string>{"entering1", "entered1", "entering0", "entered0"}));
+  launcher::NativeOperator::shutdown();
 }
 
 TEST_F(ViewTest, EnterGameBuildsTheScreenInOrderAndTurnsKeysOn) {
