@@ -14,9 +14,7 @@
 #include "launcher/File.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
-#include "scene/MapStatic.h"
 #include "support/Tap.h"
-#include "town/map/TownMapView.h"
 
 namespace {
 
@@ -37,10 +35,8 @@ TEST(BattleEndToEndTest, AMissionFightIsAskedForLoadedReplayedAndLeftWon) {
   ClientSession session(run.client("e2e-wen"), platform::Loop::Clock::Manual);
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();
-  ASSERT_TRUE(apptest::pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }))
-      << run.log();
+  ASSERT_TRUE(apptest::enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
-  ASSERT_TRUE(apptest::pumpUntil(loop, [&view] { return view.townMap()->inMap(); })) << run.log();
 
   // The mission scene's preload: the own figure, the mission's monsters, the library, the icon.
   const auto launcher = view.war();

@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "core/mvc/window/View.h"
 #include "platform/core/Loop.h"
+#include "platform/display/Stage.h"
+#include "scene/MapStatic.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
+#include "town/map/TownMapView.h"
 
 namespace apptest {
 
@@ -42,6 +46,13 @@ inline bool pumpUntil(platform::Loop& loop, const std::function<bool()>& done,
     if (!done()) loop.advance(stepMs);
   }
   return true;
+}
+
+// With a manual clock: pumps until the game is entered (the scene statics point at the stage)
+// and the town stands; false when either did not happen within the deadline.
+inline bool enterTown(platform::Loop& loop, platform::Stage& stage) {
+  return pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }) &&
+         pumpUntil(loop, [] { return core::View::getInstance().townMap()->inMap(); });
 }
 
 // The development server as a child process on free loopback ports, its accounts file and log

@@ -22,12 +22,11 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
-#include "scene/MapStatic.h"
 #include "support/Tap.h"
-#include "town/map/TownMapView.h"
 
 namespace {
 
+using apptest::enterTown;
 using apptest::pumpUntil;
 
 bool logged(const apptest::DevServerRun& run, const std::string& line) {
@@ -59,10 +58,8 @@ TEST(DuelEndToEndTest, TheActivityButtonOpensTheDuelWhoseChallengePlaysTheWaveFi
   ClientSession session(run.client("e2e-duelist"), platform::Loop::Clock::Manual);
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();
-  ASSERT_TRUE(pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }))
-      << run.log();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
-  ASSERT_TRUE(pumpUntil(loop, [&view] { return view.townMap()->inMap(); })) << run.log();
 
   // The activity push brings the duel button onto the strip; the toolbar's fold on the first
   // town entry is waited out before it is tapped.

@@ -23,12 +23,11 @@
 #include "platform/display/InputRouter.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
-#include "scene/MapStatic.h"
 #include "support/Tap.h"
-#include "town/map/TownMapView.h"
 
 namespace {
 
+using apptest::enterTown;
 using apptest::pumpUntil;
 
 // The centre of an object's bounds on the stage.
@@ -79,10 +78,8 @@ TEST(FormationEndToEndTest, TheButtonOpensTheWindowAPetIsDraggedOntoASlotAndActi
   ClientSession session(run.client("e2e-strategist"), platform::Loop::Clock::Manual);
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();
-  ASSERT_TRUE(pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }))
-      << run.log();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
-  ASSERT_TRUE(pumpUntil(loop, [&view] { return view.townMap()->inMap(); })) << run.log();
 
   // The login sweep's formation list brings the formation button into the function bar.
   ASSERT_TRUE(pumpUntil(loop, [] { return hud::FunctionType::isOpened(hud::FunctionType::Deploy); }))

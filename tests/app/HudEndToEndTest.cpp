@@ -29,12 +29,10 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
 #include "platform/text/TextField.h"
-#include "scene/MapStatic.h"
 #include "support/ChildProcess.h"
 #include "support/Tap.h"
 #include "support/TempDir.h"
 #include "tools/devserver/ServerHarness.h"
-#include "town/map/TownMapView.h"
 
 namespace {
 
@@ -124,11 +122,8 @@ TEST(HudEndToEndTest, QueuesUnlocksAndTheTutorialPlayInTown) {
   const auto logged = [&run](const std::string& line) {
     return run.log().find(line) != std::string::npos;
   };
-  // The game is entered once the scene statics point at the stage; then the town stands.
-  ASSERT_TRUE(apptest::pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }))
-      << run.log();
+  ASSERT_TRUE(apptest::enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
-  ASSERT_TRUE(apptest::pumpUntil(loop, [&view] { return view.townMap()->inMap(); })) << run.log();
   const auto toolbar = view.toolbar();
 
   // The queue row counts the server's busy queue down from its 310.
