@@ -16,6 +16,7 @@
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
+#include "hud/FcuntionOpenType.h"
 #include "hud/toolbar/ToolBar.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "launcher/Cookie.h"
@@ -88,6 +89,9 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
   static constexpr const char* kOwnGuid = "0000000100000001";
 
   ToolbarFixture() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
+    // The unlock table may still point into an earlier test's configuration, which is gone;
+    // a test that wants unlocks reads its own.
+    FcuntionOpenType::FunctionOpens_XML = {};
     launcher::URI::analyze();
     for (const char* stem : {"alert", "kit", "toolbar", "drama_level_ten"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
