@@ -66,12 +66,11 @@ void ActivitiesView::close() {
 bool ActivitiesView::inStage() const { return m_strip && m_strip->parent(); }
 
 void ActivitiesView::openActivity(const std::string& type, bool) {
-  if (m_buttons.insert(type).second) m_opened.push_back(type);
+  if (!hasActivity(type)) m_opened.push_back(type);
   if (m_strip) addButton(type);
 }
 
 void ActivitiesView::removeActivity(const std::string& type) {
-  m_buttons.erase(type);
   std::erase(m_opened, type);
   m_lit.erase(type);
   const auto at = std::find_if(m_clips.begin(), m_clips.end(),

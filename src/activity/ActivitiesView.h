@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -51,7 +52,9 @@ class ActivitiesView : public core::SubView {
   // Anchors the strip to the stage's right part and places the buttons again.
   void reposition();
 
-  bool hasActivity(const std::string& type) const { return m_buttons.count(type) != 0; }
+  bool hasActivity(const std::string& type) const {
+    return std::find(m_opened.begin(), m_opened.end(), type) != m_opened.end();
+  }
   bool highlighted(const std::string& type) const { return m_lit.count(type) != 0; }
   // The strip's button of that key, or null while it has none.
   platform::DisplayObjectPtr button(const std::string& type) const;
@@ -61,7 +64,6 @@ class ActivitiesView : public core::SubView {
   void addButton(const std::string& type);
   void placeButtons();
 
-  std::set<std::string, std::less<>> m_buttons;
   // The opened keys in opening order: the strip builds their buttons in that order.
   std::vector<std::string> m_opened;
   std::set<std::string, std::less<>> m_lit;
