@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang 16 and runs each for a bounded time
-# (VORN_FUZZ_SECONDS, default 20) from its seeds and with its dictionary. Fails on any finding.
+# (VORN_FUZZ_SECONDS, default 20) from its seeds and with its dictionary, as many at once as
+# there are cores. Fails on any finding.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -23,17 +24,26 @@ declare -A dictionaries=(
 )
 
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
-for target in "$build"/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+
+# Fuzzes one target; on a finding prints the end of its log and fails.
+fuzz_one() {
+  local target=$1 name corpus
   name=$(basename "$target")
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
-  seeds=()
+  local seeds=() options=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
-  options=()
   [ -n "${dictionaries[$name]:-}" ] && options=(-dict="fuzz/dicts/${dictionaries[$name]}.dict")
   echo "fuzzing $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="$build/$name-" \
-    "${options[@]}" "$corpus" "${seeds[@]}" 2>"$build/$name.log" || { tail -50 "$build/$name.log"; exit 1; }
+    "${options[@]}" "$corpus" "${seeds[@]}" 2>"$build/$name.log" || { echo "finding in $name:"; tail -50 "$build/$name.log"; return 1; }
+}
+
+# The targets run side by side, one a core.
+source "$root/scripts/pool.sh"
+for target in "$build"/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  pool_add fuzz_one "$target"
 done
+pool_end || exit 1
 echo "fuzzing finished without a finding"

@@ -23,8 +23,23 @@ ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
 
 # Every test program once more on its own, from its folder as ctest runs it, with its tests
 # shuffled and run twice in one process: no test may lean on the state or the order of another.
+# The programs run side by side, one a core; a failing one's output is printed whole.
 tests=$(cd "$build/tests" && pwd)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+shuffled() {
+  local program=$1 log
+  log="$logs/$(basename "$program").log"
+  if (cd "$(dirname "$program")" && GTEST_SHUFFLE=1 GTEST_REPEAT=2 GTEST_BRIEF=1 "$program") >"$log" 2>&1; then
+    echo "shuffled twice: ${program#"$tests"/}"
+  else
+    echo "shuffled twice: ${program#"$tests"/} FAILED"
+    cat "$log"
+    return 1
+  fi
+}
+source "$root/scripts/pool.sh"
 while IFS= read -r program; do
-  echo "shuffled twice: ${program#"$tests"/}"
-  (cd "$(dirname "$program")" && GTEST_SHUFFLE=1 GTEST_REPEAT=2 GTEST_BRIEF=1 "$program")
+  pool_add shuffled "$program"
 done < <(find "$tests" -type f -executable -name '*_tests' -not -path '*/CMakeFiles/*' | sort)
+pool_end
