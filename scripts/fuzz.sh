@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang 16 and runs each for a bounded time
-# (VORN_FUZZ_SECONDS, default 20) from its seeds and with its dictionary, as many at once as
-# there are cores. Fails on any finding.
+# Builds the libFuzzer targets in the sanitized build (clang 16, build-sanitize; see
+# scripts/configure.sh) and runs each for a bounded time (VORN_FUZZ_SECONDS, default 20) from its
+# seeds and with its dictionary, as many at once as there are cores. Fails on any finding.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/setup.sh
 seconds=${VORN_FUZZ_SECONDS:-20}
-build=build-fuzz
+build=${VORN_BUILD_DIR:-build-sanitize}
 
-CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
-  -DCMAKE_C_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+source "$root/scripts/configure.sh"
+configure_build "$build" 1
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 
 # The dictionary of each target that reads a markup language.
