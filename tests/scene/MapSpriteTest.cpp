@@ -33,7 +33,6 @@
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
 #include "scene/SceneClasses.h"
-#include "town/Mod_Town.h"
 
 namespace scene {
 namespace {
@@ -517,14 +516,14 @@ TEST_F(WalkTest, ThePracticePanelParksBelowTheSceneOrShowsAboveTheStageBottom) {
   load(200, 300);
   const auto& panel = MapSprite::practice();
   auto& record = *map->player()->info;
-  record.practice = town::Mod_Town::OFF_PRACTICE;
+  record.practice = character::PlayerInfo::OFF_PRACTICE;
   map->updatePracticePanel();
   EXPECT_EQ(panel->toY(), 487) << "below the 480 visible rows";
   EXPECT_EQ(panel->y(), 487);
   map->reposition();
   EXPECT_EQ(panel->y(), 487) << "a parked panel stays";
 
-  record.practice = town::Mod_Town::ON_PRACTICE;
+  record.practice = character::PlayerInfo::ON_PRACTICE;
   record.practiceTime = loop.getTimer() + 90'000;
   map->updatePracticePanel();
   EXPECT_EQ(panel->toY(), 235);

@@ -12,11 +12,11 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/structure/PopUp.h"
 #include "crafting/PetRecuitController.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
-#include "items/PackageView.h"
 #include "launcher/File.h"
 #include "launcher/Log.h"
 #include "launcher/URI.h"
@@ -25,11 +25,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieLoader.h"
-#include "progress/QiShuView.h"
 #include "shell/processtips/ProcessTips.h"
 #include "shell/processtips/ProcessTipsType.h"
 #include "shell/processtips/ShopType.h"
-#include "town/Mod_Town.h"
 #include "town/NPCType.h"
 #include "town/map/TownMapView.h"
 
@@ -305,7 +303,7 @@ void ProcessTipsView::runAction(int kind) {
 
 void ProcessTipsView::startPractice() {
   const auto info = _ctrl->playerCtrl()->playerInfo();
-  if (info && info->practice != town::Mod_Town::ON_PRACTICE &&
+  if (info && info->practice != character::PlayerInfo::ON_PRACTICE &&
       info->state != character::PlayerInfo::SEAT) {
     _view->toolbar()->onPractice();
   }
@@ -323,9 +321,9 @@ void ProcessTipsView::walkToPetRecruiter() {
   }
 }
 
-void ProcessTipsView::openResearch() { _view->qishu()->show(); }
+void ProcessTipsView::openResearch() { core::ViewNames::find(*_view, "qishu")->show(); }
 
-void ProcessTipsView::openBag() { _view->pack()->show(); }
+void ProcessTipsView::openBag() { core::ViewNames::find(*_view, "pack")->show(); }
 
 void ProcessTipsView::openSkillTab() {
   const auto deploy = _view->deploy();
