@@ -351,7 +351,6 @@ TEST_F(WalkTest, APausedOrClearedSceneLeavesItsFiguresWhereTheyAre) {
   EXPECT_FALSE(figure->parent());
 }
 
-
 // Another player's record at a scene point.
 std::shared_ptr<character::PlayerInfo> otherPlayer(const std::string& guid, int x, int y,
                                                    const std::string& family = "ffffffffffffffff") {
@@ -451,7 +450,8 @@ TEST_F(WalkTest, OtherPlayersLeaveWithTheAppearEffectAndWalkStraight) {
   EXPECT_FALSE(other->parent());
   EXPECT_EQ(map->players().count("00000000000000b2"), 0u);
   const auto& layer = map->avatarLayer();
-  const auto effect = std::dynamic_pointer_cast<LoseClip>(layer->getChildAt(layer->numChildren() - 1));
+  const auto effect =
+      std::dynamic_pointer_cast<LoseClip>(layer->getChildAt(layer->numChildren() - 1));
   ASSERT_TRUE(effect);
   EXPECT_EQ(effect->x(), 420);
   EXPECT_EQ(effect->y(), 310);

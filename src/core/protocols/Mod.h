@@ -19,6 +19,9 @@ struct ModTable {
   void (*registerHandlers)(Data& data);
   // The features' handlers of the table's replies, bound after the table's own in this order.
   std::vector<void (*)(Data& data)> featureHandlers;
+
+  // Binds the table's own handlers, then the features'.
+  void bind(Data& data) const;
 };
 
 class Mod {

@@ -6,6 +6,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/GlobalFunction.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "hud/GuidesType.h"
@@ -24,7 +25,6 @@
 #include "role/RoleView.h"
 #include "shell/tip/ITip.h"
 #include "shell/tip/TipView.h"
-#include "core/mvc/window/ViewNames.h"
 #include "town/map/TownMapView.h"
 
 namespace hud {

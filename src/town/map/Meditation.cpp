@@ -79,8 +79,8 @@ void Meditation::startPractice() {
 
 void Meditation::closePractice(bool send) {
   const auto info = m_ctrl.playerCtrl()->playerInfo();
-  if (!info ||
-      (info->practice != character::PlayerInfo::ON_PRACTICE && info->state != character::PlayerInfo::SEAT))
+  if (!info || (info->practice != character::PlayerInfo::ON_PRACTICE &&
+                info->state != character::PlayerInfo::SEAT))
     return;
   info->state = character::PlayerInfo::STAND;
   info->practice = character::PlayerInfo::OFF_PRACTICE;
