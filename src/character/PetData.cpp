@@ -16,7 +16,6 @@
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlFormat.h"
 #include "core/utils/Lang.h"
-#include "items/ItemBase.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 #include "platform/text/HtmlEscape.h"
@@ -129,20 +128,6 @@ void setPictures(PetValues& pet) {
       launcher::URI::dramaUrl() + "HeadIcon/" + avatar.sign + launcher::URI::MOVIE_SUFFIX;
 }
 
-// A fate card's soul items: count int8, then per soul its cell int8, table id int32 and an item
-// record. The pet keeps the card's id and level; a soul of no item class has no known length,
-// so the record cannot be read on.
-void skipSouls(platform::ByteArray& buffer) {
-  const int souls = buffer.readByte();
-  for (int i = 0; i < souls; ++i) {
-    buffer.readByte();
-    const std::int32_t id = buffer.readInt();
-    if (!items::ItemBase::readRecord(items::ItemBase::getItemClass(id), buffer)) {
-      throw platform::EndOfDataError();
-    }
-  }
-}
-
 // One whole pet record into `pet`, which starts from an empty record.
 void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetValues& pet) {
   PlayerRoleInfo& info = pet.info;
@@ -181,7 +166,7 @@ void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetVal
   pet.skillNum = readInts(buffer, buffer.readByte(), pet.skillList);
   pet.mingpaiId = buffer.readInt();
   pet.mingpaiLevel = buffer.readByte();
-  if (pet.mingpaiId != -1) skipSouls(buffer);
+  if (pet.mingpaiId != -1) PetData::skipSouls(buffer);
   info.typeName = PetType::getPetattrs(pet.tableId)["professional"];
   setPictures(pet);
 }

@@ -4,14 +4,11 @@
 #include <optional>
 
 #include "core/RunContext.h"
-#include "items/ItemBasicLang.h"
 #include "launcher/Config.h"
 
 namespace character {
 
 namespace {
-
-constexpr int kSilverCost = 5;
 
 using Record = PetType::Record;
 
@@ -71,10 +68,6 @@ std::string secondElement(const std::string& list) {
 const std::map<int, std::string>& PetType::Recruit_Condition_Type() {
   static const std::map<int, std::string> texts{{1, "玩家等级"}, {4, "灵兽宫等级"}, {5, "声望"}};
   return texts;
-}
-
-std::map<int, std::string> PetType::CostTypeNames() {
-  return {{kSilverCost, items::ItemBasicLang::Money()}};
 }
 
 void PetType::init() {

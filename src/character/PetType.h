@@ -39,7 +39,8 @@ class PetType {
 
   // Condition kind of a recruit offer to its text.
   static const std::map<int, std::string>& Recruit_Condition_Type();
-  // Cost kind of a recruit offer to its name.
+  // Cost kind of a recruit offer to its name; the names are item texts
+  // (items/PetTypeCostTypeNames.cpp).
   static std::map<int, std::string> CostTypeNames();
 
   static void init();

@@ -41,7 +41,8 @@ class RoleStunt {
 
   // The skill's tip as three markup texts: the current level, the next level and what
   // reaching it needs. A skill's level is the level of the glyph item that teaches it; at
-  // level 10 the last two are empty. Not learned: the skill itself is the next level.
+  // level 10 the last two are empty. Not learned: the skill itself is the next level. Worded
+  // by the skill texts (formation/RoleStuntSkillTip.cpp).
   static std::array<std::string, 3> getSkillTip(int skillId, bool learned = true);
 };
 

@@ -137,6 +137,17 @@ std::string MissionData::getFallItemDesc(const std::string& color, const std::st
   return "<font size='18' color='" + color + "'>" + name + "</font>";
 }
 
+void MissionData::bindPlayerReplies(core::Data& data) {
+  const auto player = data.player();
+  const auto mission = data.mission();
+  player->claimTownEntry([mission] { return mission->enterOutstanding(); });
+  data.registerDataCallback(Mod_Mission::Leave_Mission,
+                            [player, mission](const core::Reply& reply) {
+                              player->updatePlayerDataForTown(reply.body);
+                              mission->leaveMission();
+                            });
+}
+
 }  // namespace mission
 
 namespace core {
