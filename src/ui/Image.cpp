@@ -99,7 +99,7 @@ void Image::show(const std::string& path) {
       return;
     }
     if (auto* cls = std::get_if<PictureClass>(&it->second)) {
-      addChild((*cls)());
+      addMade(*cls);
       complete();
       return;
     }
@@ -119,7 +119,12 @@ void Image::show(const std::string& path) {
     if (image && file && image->m_file == file) image->loadFailed(file);
   };
   m_file->load(path);
-  if (withTempBack && loadClass()) addChild(loadClass()());
+  if (withTempBack) addMade(loadClass());
+}
+
+void Image::addMade(const PictureClass& pictureClass) {
+  if (!pictureClass) return;
+  if (auto picture = pictureClass()) addChild(std::move(picture));
 }
 
 void Image::loadSucceeded(const launcher::FilePtr& file) {

@@ -230,6 +230,23 @@ TEST_F(ImageTest, FailedLoadShowsTheErrorPictureAndStillCompletes) {
   }
 }
 
+TEST_F(ImageTest, AClassThatMakesNothingAddsNothing) {
+  const Image::PictureClass nothing = [] { return platform::DisplayObjectPtr(); };
+  Image::loadClass() = nothing;
+  auto loading = Image::create(std::string("icons/missing.png"), true);
+  EXPECT_EQ(loading->numChildren(), 0) << "no placeholder";
+  loadInto(loading);
+  EXPECT_TRUE(shown(*loading)) << "the error picture still shows";
+
+  Image::cache()["icons/farm/empty.vmv"] = nothing;
+  auto cached = Image::create(std::string("icons/farm/empty.vmv"));
+  int completions = 0;
+  cached->onComplete = [&] { ++completions; };
+  EXPECT_EQ(cached->numChildren(), 0);
+  Image::enterFrameImage();
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ImageTest, CompletionPassSurvivesErrorsAndRunsCompletionsQueuedDuringIt) {
   picture("icons/a.png", 0xFF808080);
   picture("icons/b.png", 0xFF404040);
