@@ -5,6 +5,7 @@
 #include "core/RunContext.h"
 #include "launcher/File.h"
 #include "launcher/NativeOperator.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -199,12 +200,11 @@ void Image::enterFrameImage() {
   for (std::size_t i = 0; i < queue.size(); ++i) {
     auto image = queue[i].lock();
     if (!image || !image->onComplete) continue;
-    try {
+    // A failing callback must not keep the other images from completing.
+    platform::FaultGuard::run("image completion", [&image] {
       ImageCallback callback = image->onComplete;
       callback(*image);
-    } catch (...) {
-      // A failing callback must not keep the other images from completing.
-    }
+    });
   }
   queue.clear();
   state().runningCompletions = false;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/render/PngFile.h"
 #include "platform/storage/FileStorage.h"
+#include "support/ExpectContainedFaults.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 #include "ui/Image.h"
@@ -271,7 +273,12 @@ TEST_F(ImageTest, CompletionPassSurvivesErrorsAndRunsCompletionsQueuedDuringIt) 
     ++chainingCalls;
     later->initUrl("icons/b.png");
   };
-  EXPECT_NO_THROW(Image::enterFrameImage());
+  {
+    support::ExpectContainedFaults faults;
+    EXPECT_NO_THROW(Image::enterFrameImage());
+    EXPECT_EQ(faults.lines(),
+              std::vector<std::string>{"contained fault in image completion: callback fault"});
+  }
   EXPECT_EQ(switchingCalls, 2);
   EXPECT_EQ(chainingCalls, 1);
   EXPECT_EQ(laterCalls, 1);
