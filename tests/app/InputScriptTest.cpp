@@ -64,7 +64,7 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
       EXPECT_EQ(std::string(error.what()).rfind("line 3 ", 0), 0u) << error.what();
     }
   }
-  EXPECT_THROW(InputScript::load("/nonexistent/script.txt"), std::invalid_argument);
+  EXPECT_THROW(InputScript::load("/nonexistent/script.txt"), CommandLineError);
 }
 
 // A headless session on the manual clock plays the script through the stage's input router.
