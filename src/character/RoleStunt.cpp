@@ -1,5 +1,6 @@
 #include "character/RoleStunt.h"
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/Lang.h"
@@ -12,8 +13,7 @@ namespace character {
 namespace {
 
 struct State {
-  pugi::xml_node skills_XML;
-  std::map<int, RoleStunt::Record> skills;
+  core::RowCache<int, RoleStunt::Record> skills;
   std::map<std::string, std::string> beforeBySign;
   std::map<int, RoleStunt::Record> buffs;
 };
@@ -26,11 +26,12 @@ constexpr const char* kBreak = "<br/>";
 std::string line(const std::string& markup) { return markup + kBreak; }
 
 // Heading, name, description and activation rate of one skill level.
-std::string levelBlock(const std::string& heading, RoleStunt::Record& skill) {
+std::string levelBlock(const std::string& heading, const RoleStunt::Record& skill) {
   using core::HtmlText;
-  const std::string rate = skill["probability"] + "%";
-  return line(HtmlText::white(heading)) + line(HtmlText::yellow(skill["name"])) +
-         line(HtmlText::white(skill["desc"])) +
+  const auto field = [&skill](const char* name) { return core::CustomObject::field(skill, name); };
+  const std::string rate = field("probability") + "%";
+  return line(HtmlText::white(heading)) + line(HtmlText::yellow(field("name"))) +
+         line(HtmlText::white(field("desc"))) +
          line(HtmlText::white(core::Lang::sprintf(formation::SkillLang::ACTIVE_RATE(), rate)));
 }
 
@@ -45,26 +46,26 @@ const items::ItemType::Record& glyphOf(int skillId) {
 
 void RoleStunt::init() {
   using launcher::Config;
-  state().skills_XML = Config::section("skills");
+  state().skills = core::RowCache<int, Record>(
+      Config::section("skills"), "skill", core::numberKey("id"), [](pugi::xml_node row) {
+        Record skill;
+        if (!row) return skill;
+        core::CustomObject::listFromXmltoObj(row, skill, Skill_DATA_FORMAT);
+        state().beforeBySign[skill["url"]] = skill["before"];
+        return skill;
+      });
   state().buffs =
       Config::recordsBy("buffs", "buff", "id", {"id", "name", "url", "desc", "skillaffect"});
   platform::Xml::release(Config::section("buffs"));
 }
 
-RoleStunt::Record& RoleStunt::getSkillById(int skillId) {
-  auto& skills = state().skills;
-  if (const auto found = skills.find(skillId); found != skills.end()) return found->second;
-  Record& skill = skills[skillId];
-  for (const auto& row : platform::Xml::rowsWhere(state().skills_XML, "id", skillId)) {
-    if (std::string(row.name()) != "skill") continue;
-    core::CustomObject::listFromXmltoObj(row, skill, Skill_DATA_FORMAT);
-    state().beforeBySign[skill["url"]] = skill["before"];
-    break;
-  }
-  return skill;
+const RoleStunt::Record& RoleStunt::getSkillById(int skillId) {
+  return state().skills.get(skillId);
 }
 
-std::string RoleStunt::getSkillSignById(int skillId) { return getSkillById(skillId)["url"]; }
+std::string RoleStunt::getSkillSignById(int skillId) {
+  return core::CustomObject::field(getSkillById(skillId), "url");
+}
 
 std::optional<std::string> RoleStunt::getSkillBeforeBySign(const std::string& sign) {
   const auto& signs = state().beforeBySign;
@@ -83,7 +84,7 @@ std::array<std::string, 3> RoleStunt::getSkillTip(int skillId, bool learned) {
   using core::HtmlText;
   using formation::SkillLang;
   using items::ItemType;
-  Record& skill = getSkillById(skillId);
+  const Record& skill = getSkillById(skillId);
   const auto& glyph = glyphOf(skillId);
   if (!learned) {
     return {line(HtmlText::red(SkillLang::NOT_LEARNED())),
