@@ -21,6 +21,18 @@ declare -A dictionaries=(
   [fuzz_deploytype]=xml [fuzz_dramascript]=xml
 )
 
+# The longest input of each target whose readers' caps lie past libFuzzer's default of 4096
+# bytes: counts of report actions, missions, quests, container items and town players, text
+# and element caps of the strip, template, drama, frame-list and sprite-sheet readers.
+declare -A max_lengths=(
+  [fuzz_warreport]=65536 [fuzz_duelreplies]=65536 [fuzz_missionreplies]=65536
+  [fuzz_framerouter]=65536 [fuzz_socketframes]=65536 [fuzz_longsession]=65536
+  [fuzz_stripheader]=65536 [fuzz_missiontemplate]=65536 [fuzz_dramascript]=1048576
+  [fuzz_framelist]=65536 [fuzz_rolebmd]=65536 [fuzz_questreply_507]=65536
+  [fuzz_customerservice]=65536 [fuzz_townreply_104]=16384 [fuzz_movie]=262144
+)
+for reply in 201 200 202 203 208 214 143; do max_lengths[fuzz_itemmessage_$reply]=16384; done
+
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 
 # Fuzzes one target; on a finding prints the end of its log and fails.
@@ -32,6 +44,7 @@ fuzz_one() {
   local seeds=() options=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
   [ -n "${dictionaries[$name]:-}" ] && options=(-dict="fuzz/dicts/${dictionaries[$name]}.dict")
+  [ -n "${max_lengths[$name]:-}" ] && options+=(-max_len="${max_lengths[$name]}")
   echo "fuzzing $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="$build/$name-" \
     "${options[@]}" "$corpus" "${seeds[@]}" 2>"$build/$name.log" || { echo "finding in $name:"; tail -50 "$build/$name.log"; return 1; }

@@ -167,7 +167,7 @@ void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetVal
   pet.mingpaiId = buffer.readInt();
   pet.mingpaiLevel = buffer.readByte();
   if (pet.mingpaiId != -1) PetData::skipSouls(buffer);
-  info.typeName = PetType::getPetattrs(pet.tableId)["professional"];
+  info.typeName = core::CustomObject::field(PetType::getPetattrs(pet.tableId), "professional");
   setPictures(pet);
 }
 
@@ -386,13 +386,16 @@ std::shared_ptr<PetTip> PetData::getTipsSprite() {
        Lang::AttackSpeed() + text(info.attackSpeed)},
   };
   if (m_vectorType == PET_VECTOR_RECRUIT) {
-    PetType::Record& recruit = PetType::getPetRecruits(tableId);
-    const std::string condition = recruit["conditionValue"];
+    const PetType::Record& recruit = PetType::getPetRecruits(tableId);
+    const auto field = [&recruit](const char* name) {
+      return core::CustomObject::field(recruit, name);
+    };
+    const std::string condition = field("conditionValue");
     rows.push_back({"---"});
     rows.push_back({condition == "-1" ? Lang::Recruit() + Lang::NOT()
-                                      : Lang::Recruit() + recruit["condition"] + " " + condition});
-    const std::string cost = recruit["cost"] + "：" + recruit["costValue"];
-    const std::int64_t price = std::strtoll(recruit["costValue"].c_str(), nullptr, 10);
+                                      : Lang::Recruit() + field("condition") + " " + condition});
+    const std::string cost = field("cost") + "：" + field("costValue");
+    const std::int64_t price = std::strtoll(field("costValue").c_str(), nullptr, 10);
     const std::int64_t money =
         core::Data::hasInstance() ? core::Data::getInstance().player()->roleInfo.money : 0;
     rows.push_back({money < price ? core::HtmlFormat::format(cost, -1, 0xFF0000) : cost});

@@ -1,5 +1,6 @@
 #include "character/RoleStunt.h"
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
 
@@ -8,8 +9,7 @@ namespace character {
 namespace {
 
 struct State {
-  pugi::xml_node skills_XML;
-  std::map<int, RoleStunt::Record> skills;
+  core::RowCache<int, RoleStunt::Record> skills;
   std::map<std::string, std::string> beforeBySign;
   std::map<int, RoleStunt::Record> buffs;
 };
@@ -20,26 +20,26 @@ State& state() { return core::RunContext::current().get<State>(); }
 
 void RoleStunt::init() {
   using launcher::Config;
-  state().skills_XML = Config::section("skills");
+  state().skills = core::RowCache<int, Record>(
+      Config::section("skills"), "skill", core::numberKey("id"), [](pugi::xml_node row) {
+        Record skill;
+        if (!row) return skill;
+        core::CustomObject::listFromXmltoObj(row, skill, Skill_DATA_FORMAT);
+        state().beforeBySign[skill["url"]] = skill["before"];
+        return skill;
+      });
   state().buffs =
       Config::recordsBy("buffs", "buff", "id", {"id", "name", "url", "desc", "skillaffect"});
   platform::Xml::release(Config::section("buffs"));
 }
 
-RoleStunt::Record& RoleStunt::getSkillById(int skillId) {
-  auto& skills = state().skills;
-  if (const auto found = skills.find(skillId); found != skills.end()) return found->second;
-  Record& skill = skills[skillId];
-  for (const auto& row : platform::Xml::rowsWhere(state().skills_XML, "id", skillId)) {
-    if (std::string(row.name()) != "skill") continue;
-    core::CustomObject::listFromXmltoObj(row, skill, Skill_DATA_FORMAT);
-    state().beforeBySign[skill["url"]] = skill["before"];
-    break;
-  }
-  return skill;
+const RoleStunt::Record& RoleStunt::getSkillById(int skillId) {
+  return state().skills.get(skillId);
 }
 
-std::string RoleStunt::getSkillSignById(int skillId) { return getSkillById(skillId)["url"]; }
+std::string RoleStunt::getSkillSignById(int skillId) {
+  return core::CustomObject::field(getSkillById(skillId), "url");
+}
 
 std::optional<std::string> RoleStunt::getSkillBeforeBySign(const std::string& sign) {
   const auto& signs = state().beforeBySign;

@@ -1,5 +1,6 @@
 // The skill tip, worded by the skill texts and naming the glyph items that teach each level.
 #include "character/RoleStunt.h"
+#include "core/CustomObject.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/Lang.h"
 #include "formation/SkillLang.h"
@@ -15,11 +16,12 @@ constexpr const char* kBreak = "<br/>";
 std::string line(const std::string& markup) { return markup + kBreak; }
 
 // Heading, name, description and activation rate of one skill level.
-std::string levelBlock(const std::string& heading, RoleStunt::Record& skill) {
+std::string levelBlock(const std::string& heading, const RoleStunt::Record& skill) {
   using core::HtmlText;
-  const std::string rate = skill["probability"] + "%";
-  return line(HtmlText::white(heading)) + line(HtmlText::yellow(skill["name"])) +
-         line(HtmlText::white(skill["desc"])) +
+  const auto field = [&skill](const char* name) { return core::CustomObject::field(skill, name); };
+  const std::string rate = field("probability") + "%";
+  return line(HtmlText::white(heading)) + line(HtmlText::yellow(field("name"))) +
+         line(HtmlText::white(field("desc"))) +
          line(HtmlText::white(core::Lang::sprintf(formation::SkillLang::ACTIVE_RATE(), rate)));
 }
 
@@ -36,7 +38,7 @@ std::array<std::string, 3> RoleStunt::getSkillTip(int skillId, bool learned) {
   using core::HtmlText;
   using formation::SkillLang;
   using items::ItemType;
-  Record& skill = getSkillById(skillId);
+  const Record& skill = getSkillById(skillId);
   const auto& glyph = glyphOf(skillId);
   if (!learned) {
     return {line(HtmlText::red(SkillLang::NOT_LEARNED())),

@@ -113,7 +113,7 @@ void MissionData::updateBoxReward(ByteArray& body) {
   isPass = passed;
   giftId = box;
   const int prestige = std::atoi(MissionType::getMission(missionId).at("prestige").c_str());
-  core::CustomObject::Record& gift = items::GiftType::getGift(box);
+  core::CustomObject::Record gift = items::GiftType::getGift(box);
   gift["url"] = launcher::URI::boxIconUrl() + core::CustomObject::field(gift, "icon") + ".jpg";
   gift["reward"] = "可能会获得奖励";
   awardList.push_back(gift);

@@ -43,6 +43,7 @@ TEST_F(MonsterTypeTest, LookupsByIdWithTheirDefaults) {
     EXPECT_EQ(MonsterType::getMonsterSound(id), "default.mp3");
     EXPECT_EQ(MonsterType::getMonsterStrength(id), 0);
   }
+  EXPECT_EQ(&MonsterType::getMonsterById("5"), &MonsterType::getMonsterById("6"));
   EXPECT_EQ(MonsterType::sameResource("N_shanzei"), "N_shanzei");
 }
 

@@ -198,6 +198,7 @@ TEST(GuidesTypeTest, RowsAreSharedAndBuiltInRowsNeverComeFromTheConfiguration) {
   EXPECT_EQ(missing->text, "");
   EXPECT_EQ(missing->type, 0);
   EXPECT_EQ(GuidesType::getGuideById(40), missing);
+  EXPECT_EQ(GuidesType::getGuideById(41), missing);
 }
 
 }  // namespace
