@@ -85,8 +85,8 @@ TEST(BFSGraphTest, LinksEverySpanThatSharesAColumnAboveOrBelow) {
     std::vector<std::vector<const scene::Node*>> rows(height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const bool open = std::size_t(y) < cells.size() && std::size_t(x) < cells[y].size() &&
-                          cells[y][x] == 1;
+        const bool open =
+            std::size_t(y) < cells.size() && std::size_t(x) < cells[y].size() && cells[y][x] == 1;
         const scene::Node* span = finder.getPointNode(x, y);
         ASSERT_EQ(span != nullptr, open) << x << "," << y;
         if (span && (rows[y].empty() || rows[y].back() != span)) rows[y].push_back(span);

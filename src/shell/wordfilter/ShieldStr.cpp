@@ -1,8 +1,8 @@
 #include "shell/wordfilter/ShieldStr.h"
 
 #include <algorithm>
-#include <numeric>
 #include <glib.h>
+#include <numeric>
 
 #include "core/RunContext.h"
 #include "platform/text/Utf8.h"
@@ -145,8 +145,7 @@ void ShieldStr::scan(const std::u32string& chars, Found found) const {
     if (const std::uint32_t length = m_nodes[node].longest; length > 0) {
       // Back over the word's other characters, passing the spaces between them.
       std::size_t first = i;
-      for (std::uint32_t counted = 1; counted < length;)
-        counted += isSpace(chars[--first]) ? 0 : 1;
+      for (std::uint32_t counted = 1; counted < length;) counted += isSpace(chars[--first]) ? 0 : 1;
       if (!found(first, i)) return;
     }
   }

@@ -61,7 +61,7 @@ TEST(ShieldStrTest, MasksEveryListedWordWhereverItStarts) {
        "b",
        "xa\xFE"
        "by",
-       "x***y"},  // a broken byte in the word matches one in the text
+       "x***y"},               // a broken byte in the word matches one in the text
       {"a||!", "!a!", "***"},  // characters that share a node's child bit
   };
   for (const auto& c : cases) {
@@ -148,7 +148,8 @@ TEST(ShieldStrTest, MasksAsAScanOfEveryWordOnRandomLists) {
       list += platform::toUtf8(word) + "||";
     }
     std::u32string text;
-    for (int k = int(random() % 24); k > 0; --k) text.push_back(alphabet[random() % alphabet.size()]);
+    for (int k = int(random() % 24); k > 0; --k)
+      text.push_back(alphabet[random() % alphabet.size()]);
     SCOPED_TRACE(list + " / " + platform::toUtf8(text));
     ShieldStr filter;
     filter.unCompress1(list, "||");
