@@ -149,7 +149,7 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.render(*arena.stage));
       });
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BattlePace(benchmark::State& state) {
   Arena arena;
@@ -165,7 +165,7 @@ void BM_BattlePace(benchmark::State& state) {
   }
   state.counters["battle_over_wall"] = battleMs / wallMs;
 }
-BENCHMARK(BM_BattlePace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattlePace)->Unit(benchmark::kMillisecond);
 
 // Reads the body that `report(first)` builds, whose ids start at `first`, once per iteration
 // with fresh ids; the body's building is not timed.
