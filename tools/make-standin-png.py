@@ -344,7 +344,11 @@ def role_head(size, hair, back, round_back):
 def role_heads():
     pictures = []
     for sign, hair, back in [("JingLingNan", (90, 160, 60), (40, 60, 90)),
-                             ("JingLingNv", (200, 120, 170), (70, 40, 80))]:
+                             ("JingLingNv", (200, 120, 170), (70, 40, 80)),
+                             ("RenLeiNan", (60, 50, 40), (50, 70, 120)),
+                             ("RenLeiNv", (110, 70, 40), (90, 120, 170)),
+                             ("XiuLuoNan", (150, 30, 30), (60, 30, 30)),
+                             ("XiuLuoNv", (230, 110, 110), (90, 40, 50))]:
         pictures += [
             (f"roles/icons/{sign}.jpg", 50, 50, lambda h=hair, b=back: role_head(50, h, b, False)),
             (f"roles/icons/{sign}.png", 60, 60, lambda h=hair, b=back: role_head(60, h, b, False)),
@@ -372,6 +376,29 @@ def war_icon(colour):
     return draw(40, 40, [(disc(20, 20, 19.5), dark), (disc(20, 20, 16), colour),
                          (stroke([(12, 28), (28, 12)], 2.5), (250, 245, 230)),
                          (stroke([(12, 12), (28, 28)], 2.5), (250, 245, 230))])
+
+
+# The battle sheets of the role signs that have no hand-made movie, for a player of any role:
+# each in the sign's colours, facing "right", described like RenLeiNan's sheet.
+ROLE_WAR_SIGNS = [("JingLingNv", (90, 190, 140), (40, 90, 60)),
+                  ("RenLeiNv", (100, 150, 220), (40, 60, 110)),
+                  ("XiuLuoNan", (180, 60, 60), (90, 30, 30)),
+                  ("XiuLuoNv", (220, 110, 110), (110, 50, 50))]
+
+
+def role_war_pictures():
+    return [(f"roles/war/{sign}.movie/sheet.png", 693, 393,
+             lambda b=body, t=trim: role_sheet(b, t, 1)) for sign, body, trim in ROLE_WAR_SIGNS]
+
+
+def role_war_movie(sign):
+    return "\n".join([
+        f'<movie name="war_{sign}">',
+        f"  <!-- The battle sheet of {sign}: four strips from y = 0 (standBy, attack, attack1, attacked),",
+        "       described by the RoleBmd document. -->",
+        '  <bitmap class="BMD" file="sheet.png"/>',
+        '  <text class="RoleBmd" file="RoleBmd.xml"/>',
+        "</movie>", ""])
 
 
 def feature_war_pictures():
@@ -476,7 +503,7 @@ def standin_pictures():
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each
-# role sign (icons/role/, the creation window's figure without its caption), the NPC dialog's
+# role sign (icons/role/, the creation window's figure, smaller and without its caption), the NPC dialog's
 # portraits (icons/npc_dialog/) and the quest marks over an NPC's head (icons/npc/<flag>),
 # drawn above the head layer's origin.
 ROLE_COLOURS = [("JingLingNan", 0x3C9A5A), ("JingLingNv", 0x5AC08A), ("RenLeiNan", 0x3A6EC0),
@@ -497,9 +524,10 @@ def manifest(name, comment, body):
 
 
 def role_figure(sign, colour):
-    return manifest(sign, "A role's figure in the character panels, 140 × 258 from its top left.", [
-        rect(40, 0, 60, 60, colour, 30), rect(25, 64, 90, 130, colour, 18),
-        rect(40, 198, 22, 60, colour, 6), rect(78, 198, 22, 60, colour, 6)])
+    return manifest(sign, "A role's figure in the character panels, drawn within a team strip "
+                    "item's 130 × 112 above its name.", [
+                        rect(50, 6, 30, 30, colour, 15), rect(42, 38, 46, 50, colour, 10),
+                        rect(49, 90, 11, 22, colour, 4), rect(70, 90, 11, 22, colour, 4)])
 
 
 def portrait(sign, coat, hair):
@@ -589,7 +617,7 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures()
+] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures() + role_war_pictures()
 
 
 def write(path, data):
@@ -604,6 +632,11 @@ def main():
         write(path, png(width, height, make()))
     for folder, make in MANIFESTS:
         write(folder + "/manifest.xml", make().encode("utf-8"))
+    with open(os.path.join(ROOT, "roles/war/RenLeiNan.movie/RoleBmd.xml"), "rb") as layout:
+        sheet_layout = layout.read()
+    for sign, _, _ in ROLE_WAR_SIGNS:
+        write(f"roles/war/{sign}.movie/manifest.xml", role_war_movie(sign).encode("utf-8"))
+        write(f"roles/war/{sign}.movie/RoleBmd.xml", sheet_layout)
     for name in SOUNDS:
         write("map/sound/" + name, silent_mp3())
 
