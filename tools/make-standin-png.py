@@ -505,7 +505,8 @@ def standin_pictures():
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each
 # role sign (icons/role/, the creation window's figure, smaller and without its caption), the NPC dialog's
 # portraits (icons/npc_dialog/) and the quest marks over an NPC's head (icons/npc/<flag>),
-# drawn above the head layer's origin.
+# drawn above the head layer's origin, and the drama's head icons of the role signs that have
+# no hand-made one.
 ROLE_COLOURS = [("JingLingNan", 0x3C9A5A), ("JingLingNv", 0x5AC08A), ("RenLeiNan", 0x3A6EC0),
                 ("RenLeiNv", 0x6A9AE0), ("XiuLuoNan", 0xB03A3A), ("XiuLuoNv", 0xD86A6A)]
 PORTRAITS = [("NpcCunZhang", 0x8A7A5A, 0xE0E0E0), ("NpcShangRen", 0x9A6A30, 0x503018)]
@@ -548,12 +549,24 @@ def quest_mark(flag, mark, colour):
         "  </sprite>", "</movie>", ""])
 
 
+def drama_head(sign, colour):
+    return "\n".join([
+        f'<movie name="{sign}" root="HeadIcon">',
+        f'  <!-- Head icon of the player\'s sign "{sign}" in the dialogue boxes: 120x140, drawn from',
+        "       its top-left corner; the code stands it on the box's head-icon holder. -->",
+        '  <sprite class="HeadIcon">',
+        rect(0, 0, 120, 140, colour, 16), rect(30, 20, 60, 60, 0xF0C8A0, 30),
+        "  </sprite>", "</movie>", ""])
+
+
 MANIFESTS = ([(f"icons/role/{sign}.movie", lambda s=sign, c=colour: role_figure(s, c))
               for sign, colour in ROLE_COLOURS] +
              [(f"icons/npc_dialog/{sign}.movie", lambda s=sign, c=coat, h=hair: portrait(s, c, h))
               for sign, coat, hair in PORTRAITS] +
              [(f"icons/npc/{flag}.movie", lambda f=flag, m=mark, c=colour: quest_mark(f, m, c))
-              for flag, mark, colour in QUEST_MARKS])
+              for flag, mark, colour in QUEST_MARKS] +
+             [(f"drama/HeadIcon/{sign}.movie", lambda s=sign, c=colour: drama_head(s, c))
+              for sign, colour in ROLE_COLOURS if sign != "RenLeiNan"])
 
 
 # The scenes' and battles' music: half a second of silent MPEG-1 Layer III frames (48 kHz
