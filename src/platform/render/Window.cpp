@@ -55,7 +55,7 @@ bool Window::open() {
   if (!m_window) return fail();
   // cairo draws the frame; SDL only shows it, through its software renderer on the window's
   // own framebuffer. An accelerated renderer would load an OpenGL driver, and with a software
-  // rasteriser (llvmpipe) that alone holds some 70 MB.
+  // rasteriser (llvmpipe) that alone holds some 90 MB.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   if (!m_sdlRenderer) return fail();
