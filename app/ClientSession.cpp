@@ -4,11 +4,14 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <asio/signal_set.hpp>
 
 #include "core/Engine.h"
+#include "core/mvc/window/View.h"
 #include "game/GameFonts.h"
 #include "launcher/Config.h"
 #include "launcher/DesktopExtension.h"
@@ -18,12 +21,14 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
 #include "platform/core/ListenerScope.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
 #include "platform/system/Clipboard.h"
 #include "scene/FrameBitmapMovie.h"
 #include "scene/SceneClasses.h"
+#include "town/map/TownMapView.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 
@@ -93,6 +98,28 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_root->setQuitQuestion(launcher::DesktopExtension::quitQuestion());
   m_stage->addChild(m_root);
   m_input.schedule(*m_loop, m_stage);
+  if (platform::LogOutput::enabled()) logFirstTownFrame();
+}
+
+void ClientSession::logFirstTownFrame() {
+  // After the window's frame, which draws at a lower priority than any ordinary listener.
+  constexpr int kAfterDrawing = -2000000;
+  auto drawnBefore = std::make_shared<std::optional<std::uint64_t>>();
+  m_townFrameWatch.listen(
+      m_loop->frameEvents(), platform::Event::ENTER_FRAME,
+      [this, drawnBefore](platform::Event&) {
+        const std::uint64_t drawn = m_window->renderer().redrawCount();
+        if (!*drawnBefore) {
+          if (!core::View::hasInstance()) return;
+          const auto town = core::View::getInstance().townMap();
+          if (town && town->inMap()) *drawnBefore = drawn;
+          return;
+        }
+        if (drawn == **drawnBefore) return;
+        platform::LogOutput::write("debug", "first frame drawn in town");
+        m_loop->post([this] { m_townFrameWatch.clear(); });
+      },
+      false, kAfterDrawing);
 }
 
 ClientSession::~ClientSession() {

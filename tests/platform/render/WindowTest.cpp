@@ -1,10 +1,12 @@
 #include <fstream>
 
+#include <SDL2/SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Loop.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
@@ -86,6 +88,52 @@ TEST_F(WindowTest, ScreenshotsAndTheirFailures) {
                           [&](Event& e) { error = static_cast<ErrorEvent&>(e).text; });
   EXPECT_FALSE(window.saveScreenshot((dir / "missing" / "frame.png").string()));
   EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+// A gradient bar 2.6e11 pixels wide: cairo's surface fails on it for good.
+ShapePtr barBeyondCairosLimits() {
+  auto bar = std::make_shared<Shape>();
+  Matrix box;
+  box.createGradientBox(100, 4, 1.5);
+  bar->graphics().beginGradientFill(GradientType::Linear, {0xFFAAAA, 0xFF0000}, {1, 1}, {0, 255},
+                                    box);
+  bar->graphics().drawRoundRect(1, 1, 2.6e11, 4, 4, 4);
+  bar->graphics().endFill();
+  bar->setX(-1.3e11);
+  return bar;
+}
+
+TEST_F(WindowTest, AFailedFrameIsDroppedAndTheSessionDrawsOn) {
+  // The window's SDL side on SDL's dummy video driver, so no display is needed.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  for (const Window::Mode mode : {Window::Mode::Headless, Window::Mode::Desktop}) {
+    SCOPED_TRACE(mode == Window::Mode::Desktop ? "window" : "headless");
+    auto stage = std::make_shared<Stage>(loop, 80, 60);
+    stage->addChild(shape);
+    Window shown(loop, *stage, {.mode = mode});
+    EXPECT_EQ(shown.open(), mode == Window::Mode::Desktop);
+    loop.advance(34);
+    ASSERT_EQ(shown.renderer().redrawCount(), 1u);
+
+    auto bar = barBeyondCairosLimits();
+    stage->addChild(bar);
+    loop.advance(34);
+    EXPECT_EQ(shown.renderer().droppedFrameCount(), 1u);
+    EXPECT_EQ(shown.renderer().redrawCount(), 1u);
+    support::TempDir dir;
+    EXPECT_TRUE(shown.saveScreenshot((dir / "kept.png").string())) << "the last frame is kept";
+
+    stage->removeChild(bar);
+    shape->setX(30);
+    loop.advance(34);
+    EXPECT_EQ(shown.renderer().redrawCount(), 2u);
+    EXPECT_TRUE(shown.saveScreenshot((dir / "next.png").string()));
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(shown.renderer().surface()));
+    EXPECT_EQ(row[35], 0xFF336699u);
+    EXPECT_EQ(shown.renderer().droppedFrameCount(), 1u);
+    shape->setX(0);
+  }
 }
 
 TEST_F(WindowTest, HeadlessClipboardKeepsTextInMemory) {
