@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "OversizedBar.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
@@ -634,14 +635,7 @@ TEST_F(RendererTest, AFrameCairoFailsIsDroppedAndTheNextDrawsNormally) {
   // A gradient bar 2.6e11 pixels wide puts cairo's surface in an error state for good; drawn
   // plain and inside a filtered group.
   auto huge = [] {
-    auto bar = std::make_shared<Shape>();
-    Matrix box;
-    box.createGradientBox(100, 4, 1.5);
-    bar->graphics().beginGradientFill(GradientType::Linear, {0xFFAAAA, 0xFF0000}, {1, 1}, {0, 255},
-                                      box);
-    bar->graphics().drawRoundRect(1, 1, 2.6e11, 4, 4, 4);
-    bar->graphics().endFill();
-    bar->setX(-1.3e11);
+    auto bar = rendertest::barBeyondCairosLimits();
     bar->setY(50);
     return bar;
   };

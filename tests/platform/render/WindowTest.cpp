@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "OversizedBar.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Matrix.h"
@@ -90,19 +91,6 @@ TEST_F(WindowTest, ScreenshotsAndTheirFailures) {
   EXPECT_NE(error.find("missing"), std::string::npos);
 }
 
-// A gradient bar 2.6e11 pixels wide: cairo's surface fails on it for good.
-ShapePtr barBeyondCairosLimits() {
-  auto bar = std::make_shared<Shape>();
-  Matrix box;
-  box.createGradientBox(100, 4, 1.5);
-  bar->graphics().beginGradientFill(GradientType::Linear, {0xFFAAAA, 0xFF0000}, {1, 1}, {0, 255},
-                                    box);
-  bar->graphics().drawRoundRect(1, 1, 2.6e11, 4, 4, 4);
-  bar->graphics().endFill();
-  bar->setX(-1.3e11);
-  return bar;
-}
-
 TEST_F(WindowTest, AFailedFrameIsDroppedAndTheSessionDrawsOn) {
   // The window's SDL side on SDL's dummy video driver, so no display is needed.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -115,7 +103,7 @@ TEST_F(WindowTest, AFailedFrameIsDroppedAndTheSessionDrawsOn) {
     loop.advance(34);
     ASSERT_EQ(shown.renderer().redrawCount(), 1u);
 
-    auto bar = barBeyondCairosLimits();
+    auto bar = rendertest::barBeyondCairosLimits();
     stage->addChild(bar);
     loop.advance(34);
     EXPECT_EQ(shown.renderer().droppedFrameCount(), 1u);
