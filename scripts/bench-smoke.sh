@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: scripts/bench-smoke.sh BUILD_DIR}" && pwd)
 
 # As the tests run, for a build with the sanitizers.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+source "$root/scripts/configure.sh"
+sanitizer_options
 
 mapfile -t targets < <(sed -n 's/^vorn_bench(\([a-z_]*\) .*/\1/p' "$root/bench/CMakeLists.txt")
 cmake --build "$build" -j"${VORN_JOBS:-$(nproc)}" --target "${targets[@]}"

@@ -33,7 +33,7 @@ declare -A max_lengths=(
 )
 for reply in 201 200 202 203 208 214 143; do max_lengths[fuzz_itemmessage_$reply]=16384; done
 
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+sanitizer_options
 
 # Fuzzes one target; on a finding prints the end of its log and fails.
 fuzz_one() {

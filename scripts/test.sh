@@ -15,11 +15,7 @@ build=${VORN_BUILD_DIR:-build}
 source "$root/scripts/configure.sh"
 configure_build "$build" "$sanitize"
 cmake --build "$build" -j"$(nproc)"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-symbolizer=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)
-[ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$symbolizer}
+sanitizer_options
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
 
 # Every test program once more on its own, from its folder as ctest runs it, with its tests
