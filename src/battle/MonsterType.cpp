@@ -8,6 +8,7 @@
 
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
+#include "core/CustomObject.h"
 #include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
@@ -44,12 +45,12 @@ MonsterType::Record readRow(pugi::xml_node row) {
 
 // The attribute's text, or the fallback when it is empty or "-1".
 std::string valueOr(const std::string& id, const char* attribute, const char* fallback) {
-  const std::string& value = MonsterType::getMonsterById(id).at(attribute);
+  const std::string value = core::CustomObject::field(MonsterType::getMonsterById(id), attribute);
   return value.empty() || value == kNone ? fallback : value;
 }
 
 int number(const std::string& id, const char* attribute) {
-  return std::atoi(MonsterType::getMonsterById(id).at(attribute).c_str());
+  return std::atoi(core::CustomObject::field(MonsterType::getMonsterById(id), attribute).c_str());
 }
 
 }  // namespace

@@ -14,8 +14,11 @@ namespace hud {
 
 namespace {
 
+GuidesType::GuidePtr readRow(pugi::xml_node node);
+
+// Before the configuration is read, every id gets the row of the empty node too.
 struct State {
-  core::RowCache<int, GuidesType::GuidePtr> rows;
+  core::RowCache<int, GuidesType::GuidePtr> rows{{}, "Guide", core::numberKey("id"), readRow};
   std::map<int, GuidesType::GuidePtr> builtIns;  // ids 0 and -1
 };
 

@@ -16,8 +16,9 @@ std::shared_ptr<MapInfo> MapInfoManager::getMissionMapInfo(int missionId, int,
       Missions, std::to_string(missionId),
       [missionId](MapInfo& info) {
         const core::CustomObject::Record& mission = mission::MissionType::getMission(missionId);
-        describe(info, MapStatic::TypeMission, mission.at("name"), launcher::URI::missionUrl(),
-                 mission::MissionType::getMissionSign(missionId), mission.at("sound"));
+        describe(info, MapStatic::TypeMission, core::CustomObject::field(mission, "name"),
+                 launcher::URI::missionUrl(), mission::MissionType::getMissionSign(missionId),
+                 core::CustomObject::field(mission, "sound"));
       },
       std::move(callback), std::move(onError));
 }

@@ -6,6 +6,7 @@
 #include "battle/WarData.h"
 #include "character/PlayerData.h"
 #include "character/PlayerInfo.h"
+#include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
 #include "items/GiftType.h"
 #include "items/ItemType.h"
@@ -112,7 +113,8 @@ void MissionData::updateBoxReward(ByteArray& body) {
   const int box = body.readInt();
   isPass = passed;
   giftId = box;
-  const int prestige = std::atoi(MissionType::getMission(missionId).at("prestige").c_str());
+  const int prestige =
+      std::atoi(core::CustomObject::field(MissionType::getMission(missionId), "prestige").c_str());
   core::CustomObject::Record gift = items::GiftType::getGift(box);
   gift["url"] = launcher::URI::boxIconUrl() + core::CustomObject::field(gift, "icon") + ".jpg";
   gift["reward"] = "可能会获得奖励";

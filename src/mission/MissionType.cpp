@@ -86,13 +86,17 @@ void MissionType::init() {
 
 const core::CustomObject::Record& MissionType::getMission(int id) { return m_missions.get(id); }
 
-std::string MissionType::getMissionName(int id) { return getMission(id).at("name"); }
-std::string MissionType::getMissionIcon(int id) { return getMission(id).at("icon"); }
+std::string MissionType::getMissionName(int id) {
+  return core::CustomObject::field(getMission(id), "name");
+}
+std::string MissionType::getMissionIcon(int id) {
+  return core::CustomObject::field(getMission(id), "icon");
+}
 int MissionType::getMissionType(int id) { return number(getMission(id), "type"); }
 int MissionType::getTownIdByMissionId(int id) { return number(getMission(id), "mapid"); }
 
 std::vector<std::string> MissionType::getMissionAwardItems(int id) {
-  const std::string& items = getMission(id).at("item");
+  const std::string items = core::CustomObject::field(getMission(id), "item");
   if (items == "-1") return {};
   return core::CustomObject::splitList(items);
 }
@@ -133,7 +137,7 @@ const std::vector<MissionType::TownMission>& MissionType::getMissionListByTownId
     const core::CustomObject::Record& mission = getMission(id);
     TownMission& record = list.emplace_back();
     record.id = id;
-    record.name = mission.at("name");
+    record.name = core::CustomObject::field(mission, "name");
     record.mainName = mainNameOf(record.name);
     record.townName = town::TownType::getName(town);
     for (const std::string& item : getMissionAwardItems(id)) {
@@ -177,7 +181,7 @@ std::string MissionType::getMissionSign(int id, bool inWar) {
     sign = "JiaZu";
   } else {
     sign = town::TownType::getSign(number(mission, "mapid"));
-    sign += "/" + mission.at("url");
+    sign += "/" + core::CustomObject::field(mission, "url");
   }
   if (inWar) sign += "/war_icon.png";
   return sign;
@@ -186,7 +190,7 @@ std::string MissionType::getMissionSign(int id, bool inWar) {
 std::string MissionType::getMissionBackground(int id, bool inWar) {
   const core::CustomObject::Record& mission = getMission(id);
   const std::string town = town::TownType::getSign(number(mission, "mapid"));
-  const std::string& url = mission.at("url");
+  const std::string url = core::CustomObject::field(mission, "url");
   if (number(mission, "type") == HERO) {
     return town + "/" + url + (inWar ? std::string("/map") + launcher::URI::MOVIE_SUFFIX : "");
   }
