@@ -5,6 +5,7 @@
 #include "platform/core/Loop.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InputRouter.h"
+#include "platform/display/Point.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -36,6 +37,19 @@ platform::DisplayObjectPtr topmostShowing(const platform::DisplayObjectPtr& obje
     }
   }
   return shows(*object, words) ? (target ? target : object) : nullptr;
+}
+
+// Where a tap lands on the object, in stage points: the middle of its bounds, or of a button's
+// hit area (its drawn states may carry more, such as a tip's arrow).
+platform::Point middle(const platform::DisplayObject& object, platform::Stage& stage) {
+  const auto* button = dynamic_cast<const platform::SimpleButton*>(&object);
+  if (const auto hit = button ? button->hitTestState() : nullptr) {
+    const auto area = hit->getBounds(hit.get());
+    return object.localToGlobal(
+        {hit->x() + area.x + area.width / 2, hit->y() + area.y + area.height / 2});
+  }
+  const auto bounds = object.getBounds(&stage);
+  return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
 }  // namespace
@@ -110,12 +124,10 @@ bool InputPlayer::play(const InputScript::Step& step, const platform::StagePtr& 
     case Kind::Press: {
       const auto found = topmostShowing(stage, nullptr, step.text);
       if (!found) return false;
-      const auto bounds = found->getBounds(stage.get());
-      const double x = bounds.x + bounds.width / 2;
-      const double y = bounds.y + bounds.height / 2;
-      input.pointerMove(x, y);
-      input.pointerDown(x, y);
-      input.pointerUp(x, y);
+      const platform::Point at = middle(*found, *stage);
+      input.pointerMove(at.x, at.y);
+      input.pointerDown(at.x, at.y);
+      input.pointerUp(at.x, at.y);
       break;
     }
     case Kind::Wait:
