@@ -37,7 +37,7 @@ constexpr auto kKitLoadLimit = std::chrono::seconds(30);
 std::string applyCommandLine(const CommandLine& line) {
   if (!line.settings.empty()) {
     const std::string error = launcher::Config::loadSettingsFile(line.settings);
-    if (!error.empty()) throw std::invalid_argument(error);
+    if (!error.empty()) throw CommandLineError(error);
   }
   if (line.serverHost) {
     launcher::Config::Parameters()["ip"] = *line.serverHost;

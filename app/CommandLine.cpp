@@ -12,7 +12,7 @@ int portNumber(const std::string& text) {
   int port = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
   if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
-    throw std::invalid_argument("--server wants HOST:PORT with a port from 1 to 65535");
+    throw CommandLineError("--server wants HOST:PORT with a port from 1 to 65535");
   return port;
 }
 
@@ -20,7 +20,7 @@ double seconds(const std::string& name, const std::string& text) {
   double value = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0)
-    throw std::invalid_argument(name + " wants a number of seconds");
+    throw CommandLineError(name + " wants a number of seconds");
   return value;
 }
 
@@ -32,7 +32,7 @@ void size(CommandLine& c, const std::string& text) {
                   std::from_chars(text.data() + x + 1, text.data() + text.size(), h).ptr ==
                       text.data() + text.size() &&
                   w > 0 && h > 0 && w <= 8192 && h <= 8192;
-  if (!ok) throw std::invalid_argument("--size wants WIDTHxHEIGHT");
+  if (!ok) throw CommandLineError("--size wants WIDTHxHEIGHT");
   c.width = w;
   c.height = h;
 }
@@ -40,14 +40,14 @@ void size(CommandLine& c, const std::string& text) {
 void server(CommandLine& c, const std::string& text) {
   const std::size_t colon = text.rfind(':');
   if (colon == std::string::npos || colon == 0)
-    throw std::invalid_argument("--server wants HOST:PORT");
+    throw CommandLineError("--server wants HOST:PORT");
   c.serverHost = text.substr(0, colon);
   c.serverPort = portNumber(text.substr(colon + 1));
 }
 
 void param(CommandLine& c, const std::string& text) {
   const std::size_t eq = text.find('=');
-  if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--param wants NAME=VALUE");
+  if (eq == std::string::npos || eq == 0) throw CommandLineError("--param wants NAME=VALUE");
   c.params.emplace_back(text.substr(0, eq), text.substr(eq + 1));
 }
 
@@ -76,7 +76,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
        [](CommandLine& c, const std::string& v) {
          c.screenshotEvery = seconds("--screenshot-every", v);
          if (c.screenshotEvery <= 0)
-           throw std::invalid_argument("--screenshot-every wants more than 0 seconds");
+           throw CommandLineError("--screenshot-every wants more than 0 seconds");
        }},
   };
   CommandLine line;
@@ -87,13 +87,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
       continue;
     }
     const auto setter = valued.find(arg);
-    if (setter == valued.end()) throw std::invalid_argument("unknown option " + arg);
+    if (setter == valued.end()) throw CommandLineError("unknown option " + arg);
     if (i + 1 >= args.size() || args[i + 1].empty())
-      throw std::invalid_argument(arg + " needs a value");
+      throw CommandLineError(arg + " needs a value");
     setter->second(line, args[++i]);
   }
   if (line.screenshotEvery > 0 && line.screenshot.empty())
-    throw std::invalid_argument("--screenshot-every needs --screenshot FILE");
+    throw CommandLineError("--screenshot-every needs --screenshot FILE");
   return line;
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The client executable's command line. parse() raises std::invalid_argument with a message
-// for the user on anything it cannot take.
+// What the user wrote on the command line (or in a file it names) cannot be taken; main
+// answers it with the usage text.
+struct CommandLineError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+// The client executable's command line. parse() raises CommandLineError with a message for
+// the user on anything it cannot take.
 struct CommandLine {
   bool help = false;
   bool headless = false;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "CommandLine.h"
 #include "InputPlayer.h"
 #include "platform/display/KeyboardEvent.h"
 
@@ -218,11 +219,11 @@ InputScript InputScript::parse(std::istream& in) {
 
 InputScript InputScript::load(const std::string& file) {
   std::ifstream in(file);
-  if (!in) throw std::invalid_argument("--input: cannot open " + file);
+  if (!in) throw CommandLineError("--input: cannot open " + file);
   try {
     return parse(in);
   } catch (const std::invalid_argument& error) {
-    throw std::invalid_argument("--input " + file + ": " + error.what());
+    throw CommandLineError("--input " + file + ": " + error.what());
   }
 }
 

@@ -59,7 +59,7 @@ class InputScript {
 
   // Raises std::invalid_argument naming the first line it cannot read and why.
   static InputScript parse(std::istream& in);
-  // The same for a file; also when the file cannot be opened.
+  // The same for a file, as a CommandLineError; also when the file cannot be opened.
   static InputScript load(const std::string& file);
 
   const std::vector<Step>& steps() const { return m_steps; }

@@ -1,5 +1,6 @@
 // The game client: parses the command line, runs one session of the client and tears it
 // down in reverse.
+#include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -9,13 +10,21 @@
 #include "CommandLine.h"
 #include "platform/core/LogOutput.h"
 
+namespace {
+
+int usageError(const CommandLineError& error) {
+  std::cerr << "vorn: " << error.what() << "\n" << CommandLine::usage();
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CommandLine line;
   try {
     line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::invalid_argument& error) {
-    std::cerr << "vorn: " << error.what() << "\n" << CommandLine::usage();
-    return 2;
+  } catch (const CommandLineError& error) {
+    return usageError(error);
   }
   if (line.help) {
     std::cout << CommandLine::usage();
@@ -25,11 +34,18 @@ int main(int argc, char** argv) {
   try {
     ClientSession session(line);
     return session.run();
-  } catch (const std::invalid_argument& error) {
-    std::cerr << "vorn: " << error.what() << "\n" << CommandLine::usage();
-    return 2;
+  } catch (const CommandLineError& error) {
+    return usageError(error);
   } catch (const std::runtime_error& error) {
     std::cerr << "vorn: " << error.what() << "\n";
+    return 1;
+  } catch (const std::exception& error) {
+    // The loop contains what its callbacks raise; what still comes here is a fault of the
+    // client, not of its command line.
+    std::cerr << "vorn: fault: " << error.what() << "\n";
+    return 1;
+  } catch (...) {
+    std::cerr << "vorn: fault of unknown type\n";
     return 1;
   }
 }

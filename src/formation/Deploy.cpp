@@ -225,6 +225,7 @@ void Deploy::setCurrTab(int tab) {
   m_backLayer->setVisible(units);
   m_skillLayer->setVisible(!units);
   const auto pageButton = m_pager->pageBtn();
+  if (!pageButton) return;
   if (units) {
     _spriteInstance->addChild(pageButton);
     part("_TakeOff")->setVisible(false);

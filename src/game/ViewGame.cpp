@@ -108,6 +108,7 @@ bool View::inEditableText(const platform::KeyboardEvent& event) const {
 
 void View::onKeyDown(platform::KeyboardEvent& event) {
   _hasKeyDown = true;
+  m_escapeClosedWindows = false;
   if (event.ctrlKey && event.keyCode == kKeyResetHost) {
     resetHost();
     clearFocus();
@@ -125,7 +126,11 @@ void View::onKeyDown(platform::KeyboardEvent& event) {
   }
   if (inEditableText(event)) return;
   if (event.keyCode == platform::Keyboard::ESCAPE) {
-    if (_structure != nullptr) _structure->popupLayer()->closeAll();
+    if (_structure != nullptr) {
+      PopUp& windows = *_structure->popupLayer();
+      m_escapeClosedWindows = !windows.viewsList().empty();
+      windows.closeAll();
+    }
   } else if (event.keyCode == platform::Keyboard::UP || event.keyCode == platform::Keyboard::DOWN ||
              event.keyCode == platform::Keyboard::SPACE) {
     const bool taken = event.keyCode == platform::Keyboard::UP     ? Shortcut::moveUp()

@@ -42,7 +42,8 @@ ExtensionContextPtr DesktopExtension::install(platform::Loop& loop, const Option
 
 std::function<void()> DesktopExtension::quitQuestion() {
   return [] {
-    if (core::View* view = core::Engine::view()) view->system()->askToExit();
+    core::View* view = core::Engine::view();
+    if (view != nullptr && !view->escapeClosedWindows()) view->system()->askToExit();
   };
 }
 

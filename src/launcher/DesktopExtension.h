@@ -23,7 +23,7 @@ class DesktopExtension {
   static ExtensionContextPtr install(platform::Loop& loop, const Options& options);
   // The back key's quit question on the desktop, where Escape stands in for that key and no
   // native dialog asks the player: the game's message box asks as the system menu does, once
-  // the engine runs and the box's movie is there.
+  // the engine runs and the box's movie is there. An Escape that closed windows asks nothing.
   static std::function<void()> quitQuestion();
 };
 

@@ -88,7 +88,7 @@ int File::loadList(const std::vector<std::string>& paths, ListCallback callback,
       if (!list) return;
       lists().erase(list->id);
       if (!list->cancelled && list->callback) list->callback(list->files);
-    });
+    }, "file completion");
   } else {
     startIndex(run, 0);
   }

@@ -179,7 +179,7 @@ void NativeOperator::getResourceBuffer(const std::string& path, BytesCallback ca
     Log::error(0, refusal);
     l.post(guarded([onError = std::move(onError), refusal] {
       if (onError) onError(refusal);
-    }));
+    }), "file completion");
     return;
   }
   auto& all = reads();

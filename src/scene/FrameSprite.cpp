@@ -229,7 +229,7 @@ void FrameSprite::setFactionWarVisible(bool visible) {
     return;
   }
   if (!m_warIcon) m_warIcon = core::View::getInstance().getAssetsObject("Map", "MCWarIcon");
-  nameLayer->addChild(m_warIcon);
+  if (m_warIcon) nameLayer->addChild(m_warIcon);
 }
 
 void FrameSprite::attachLayers() {

@@ -25,6 +25,7 @@ const platform::DisplayObjectPtr& MapNpcAvatar::speakMark() { return speak(); }
 MapNpcAvatar::MapNpcAvatar() {
   nameLayer()->addChild(_npcHeadLayer);
   if (!speak()) speak() = core::View::getInstance().getAssetsObject("Map", "MCNPCSpeak");
+  if (!speak()) return;
   speak()->setX(30);
   speak()->setY(30);
 }
@@ -78,10 +79,12 @@ void MapNpcAvatar::setHeadImgSourceIndex(int flag) {
   m_questFlag = flag;
 }
 
-void MapNpcAvatar::showSpeak() { nameLayer()->addChild(speak()); }
+void MapNpcAvatar::showSpeak() {
+  if (speak()) nameLayer()->addChild(speak());
+}
 
 void MapNpcAvatar::hideSpeak() {
-  if (speak()->parent() == nameLayer()) nameLayer()->removeChild(speak());
+  if (speak() && speak()->parent() == nameLayer()) nameLayer()->removeChild(speak());
 }
 
 }  // namespace scene

@@ -15,7 +15,9 @@ void WorldBossMapData::activitySwitch(const core::ValueList& values) {
 }
 
 void WorldBossMapData::fight_world_boss(platform::ByteArray& body) {
-  if (!core::View::getInstance().worldBossWar()->opened()) return;
+  // The report is the world boss's only while its battle window is open; without a view (a
+  // bare data session) it is the mission fight's.
+  if (!core::View::hasInstance() || !core::View::getInstance().worldBossWar()->opened()) return;
   auto report = std::make_shared<battle::WarData>();
   body.setPosition(0);
   report->parseWarData(body);

@@ -5,6 +5,7 @@
 #include "core/RunContext.h"
 #include "launcher/File.h"
 #include "launcher/NativeOperator.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -99,7 +100,7 @@ void Image::show(const std::string& path) {
       return;
     }
     if (auto* cls = std::get_if<PictureClass>(&it->second)) {
-      addChild((*cls)());
+      addMade(*cls);
       complete();
       return;
     }
@@ -119,7 +120,12 @@ void Image::show(const std::string& path) {
     if (image && file && image->m_file == file) image->loadFailed(file);
   };
   m_file->load(path);
-  if (withTempBack && loadClass()) addChild(loadClass()());
+  if (withTempBack) addMade(loadClass());
+}
+
+void Image::addMade(const PictureClass& pictureClass) {
+  if (!pictureClass) return;
+  if (auto picture = pictureClass()) addChild(std::move(picture));
 }
 
 void Image::loadSucceeded(const launcher::FilePtr& file) {
@@ -194,12 +200,11 @@ void Image::enterFrameImage() {
   for (std::size_t i = 0; i < queue.size(); ++i) {
     auto image = queue[i].lock();
     if (!image || !image->onComplete) continue;
-    try {
+    // A failing callback must not keep the other images from completing.
+    platform::FaultGuard::run("image completion", [&image] {
       ImageCallback callback = image->onComplete;
       callback(*image);
-    } catch (...) {
-      // A failing callback must not keep the other images from completing.
-    }
+    });
   }
   queue.clear();
   state().runningCompletions = false;

@@ -81,6 +81,8 @@ class Image : public platform::Sprite {
  private:
   Image(bool withTempBack, int fadeTime);
   void show(const std::string& path);
+  // Adds what the class makes; a class that makes nothing adds nothing.
+  void addMade(const PictureClass& pictureClass);
   void loadSucceeded(const launcher::FilePtr& file);
   void loadFailed(const launcher::FilePtr& file);
   void complete();

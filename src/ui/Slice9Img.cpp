@@ -20,17 +20,17 @@ Slice9Img::Slice9Img(const ImageClassPtr& imgClass, const platform::Point& p1,
   render();
 }
 
+// The written value itself is compared with the stored whole number: 120.7 differs from the
+// 120 it stores, so writing it again redraws at the same size.
 void Slice9Img::setWidth(double w) {
-  const auto value = static_cast<std::int32_t>(w);
-  if (value == _width) return;
-  _width = value;
+  if (w == _width) return;
+  _width = static_cast<std::int32_t>(w);
   render();
 }
 
 void Slice9Img::setHeight(double h) {
-  const auto value = static_cast<std::int32_t>(h);
-  if (value == _height) return;
-  _height = value;
+  if (h == _height) return;
+  _height = static_cast<std::int32_t>(h);
   render();
 }
 

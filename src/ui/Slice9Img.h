@@ -14,7 +14,8 @@ class Slice9Img : public platform::Sprite {
  public:
   Slice9Img(const ImageClassPtr& imgClass, const platform::Point& p1, const platform::Point& p2);
 
-  // The size to draw; writing a different whole number (cut toward zero) redraws.
+  // The size to draw; writing a value other than the stored whole number stores it cut
+  // toward zero and redraws.
   double width() const override { return _width; }
   double height() const override { return _height; }
   void setWidth(double w) override;

@@ -71,7 +71,7 @@ TEST(CommandLineTest, RefusesWhatItCannotTake) {
                                             {"--uid", ""},
                                             {"--screenshot-every", "1"},
                                             {"--screenshot", "a.png", "--screenshot-every", "0"}}) {
-    EXPECT_THROW(CommandLine::parse(args), std::invalid_argument) << args[0];
+    EXPECT_THROW(CommandLine::parse(args), CommandLineError) << args[0];
   }
 }
 

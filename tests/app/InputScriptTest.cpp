@@ -103,7 +103,7 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
   EXPECT_THROW(parse("10 shot " + std::string(InputScript::kMaxShotName + 1, 'a')),
                std::invalid_argument);
   EXPECT_NO_THROW(parse("10 shot " + std::string(InputScript::kMaxShotName, 'a')));
-  EXPECT_THROW(InputScript::load("/nonexistent/script.txt"), std::invalid_argument);
+  EXPECT_THROW(InputScript::load("/nonexistent/script.txt"), CommandLineError);
 }
 
 // A headless session on the manual clock plays the script through the stage's input router.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/storage/FileStorage.h"
 #include "platform/text/TextField.h"
 #include "support/TempDir.h"
+#include "ui/Image.h"
 
 namespace items {
 namespace {
@@ -199,6 +201,24 @@ TEST_F(BoxGridTest, ShopAndEmptySlotsStartNoDrag) {
     EXPECT_TRUE(gestures.empty()) << "the release is no click either";
     stage.removeChild(slot->box()->content());
   }
+}
+
+TEST_F(BoxGridTest, SlotsFillWhileTheirPicturesAreMissing) {
+  // The scene's loading picture is missing from its movie, and the icon files are not there.
+  ui::Image::loadClass() = [] { return platform::DisplayObjectPtr(); };
+  std::vector<std::unique_ptr<BoxGrid>> slots;
+  for (int i = 0; i < 3; ++i) ASSERT_NO_THROW(slots.push_back(grid(50.0 * i)));
+  const auto iconOf = [](const BoxGrid& slot) {
+    return std::dynamic_pointer_cast<ui::Image>(slot.box()->icon()->getChildAt(0));
+  };
+  for (const auto& slot : slots) {
+    ASSERT_NE(iconOf(*slot), nullptr);
+    EXPECT_EQ(iconOf(*slot)->numChildren(), 0) << "no placeholder while it loads";
+  }
+  ASSERT_TRUE(loop.runUntil([] { return ui::Image::queuedCompletions() == 3; },
+                            std::chrono::seconds(5)));
+  ui::Image::enterFrameImage();
+  for (const auto& slot : slots) EXPECT_EQ(iconOf(*slot)->numChildren(), 1) << "the error picture";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/RunContext.h"
+#include "platform/core/FaultGuard.h"
+#include "support/ExpectContainedFaults.h"
 
 namespace {
 
@@ -26,5 +28,7 @@ int main(int argc, char** argv) {
   // The program's own context serves what runs outside a test (suite and environment set-up).
   core::RunContext program;
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunContext);
+  // Tests stay strict: a fault the loop contained fails the test it happened in.
+  platform::FaultGuard::setObserver(support::ExpectContainedFaults::observe);
   return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/render/PngFile.h"
 #include "platform/storage/FileStorage.h"
+#include "support/ExpectContainedFaults.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 #include "ui/Image.h"
@@ -230,6 +232,23 @@ TEST_F(ImageTest, FailedLoadShowsTheErrorPictureAndStillCompletes) {
   }
 }
 
+TEST_F(ImageTest, AClassThatMakesNothingAddsNothing) {
+  const Image::PictureClass nothing = [] { return platform::DisplayObjectPtr(); };
+  Image::loadClass() = nothing;
+  auto loading = Image::create(std::string("icons/missing.png"), true);
+  EXPECT_EQ(loading->numChildren(), 0) << "no placeholder";
+  loadInto(loading);
+  EXPECT_TRUE(shown(*loading)) << "the error picture still shows";
+
+  Image::cache()["icons/farm/empty.vmv"] = nothing;
+  auto cached = Image::create(std::string("icons/farm/empty.vmv"));
+  int completions = 0;
+  cached->onComplete = [&] { ++completions; };
+  EXPECT_EQ(cached->numChildren(), 0);
+  Image::enterFrameImage();
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ImageTest, CompletionPassSurvivesErrorsAndRunsCompletionsQueuedDuringIt) {
   picture("icons/a.png", 0xFF808080);
   picture("icons/b.png", 0xFF404040);
@@ -254,7 +273,12 @@ TEST_F(ImageTest, CompletionPassSurvivesErrorsAndRunsCompletionsQueuedDuringIt) 
     ++chainingCalls;
     later->initUrl("icons/b.png");
   };
-  EXPECT_NO_THROW(Image::enterFrameImage());
+  {
+    support::ExpectContainedFaults faults;
+    EXPECT_NO_THROW(Image::enterFrameImage());
+    EXPECT_EQ(faults.lines(),
+              std::vector<std::string>{"contained fault in image completion: callback fault"});
+  }
   EXPECT_EQ(switchingCalls, 2);
   EXPECT_EQ(chainingCalls, 1);
   EXPECT_EQ(laterCalls, 1);

@@ -109,6 +109,27 @@ TEST_F(SliceTest, SizesAreWholeNumbersCutTowardZero) {
   EXPECT_EQ(img->height(), -3);
 }
 
+TEST_F(SliceTest, AWrittenSizeRedrawsUnlessItIsTheStoredWholeNumber) {
+  auto img = body();
+  // Each row: the value written and whether it redraws, in order.
+  const struct {
+    bool width;
+    double value;
+    bool redraws;
+  } writes[] = {
+      {true, 120.7, true},  {true, 120.7, true},  {true, 120, false},  {true, 121, true},
+      {false, 80.5, true},  {false, 80.5, true},  {false, 80, false},  {false, -3.9, true},
+  };
+  for (const auto& write : writes) {
+    img->graphics().clear();
+    write.width ? img->setWidth(write.value) : img->setHeight(write.value);
+    EXPECT_EQ(!img->graphics().empty(), write.redraws)
+        << (write.width ? "width " : "height ") << write.value;
+  }
+  EXPECT_EQ(img->width(), 121);
+  EXPECT_EQ(img->height(), -3);
+}
+
 TEST_F(SliceTest, ThreeSliceBarDrawsRightCapLeftCapThenMiddle) {
   ui::Slice3Img bar(ui::ImageClass::forName("ProgressBarBg"), 10, 206);
   EXPECT_EQ(bar.width(), 216);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/core/FaultGuard.h"
+
 namespace platform {
 
 namespace {
@@ -40,7 +42,7 @@ bool ListenerTable::remove(ListenerId id) {
 
 bool ListenerTable::has(const std::string& type) const { return m_byType.count(type) != 0; }
 
-void ListenerTable::notify(Event& event, bool capturePhase) {
+void ListenerTable::notify(Event& event, bool capturePhase, const char* faultSource) {
   auto it = m_byType.find(event.type());
   if (it == m_byType.end()) return;
   // A snapshot keeps every entry (and its function) alive while it runs, whatever the
@@ -48,7 +50,11 @@ void ListenerTable::notify(Event& event, bool capturePhase) {
   const std::vector<std::shared_ptr<Entry>> snapshot = it->second;
   for (const auto& entry : snapshot) {
     if (entry->removed || entry->capture != capturePhase) continue;
-    entry->fn(event);
+    if (faultSource != nullptr) {
+      FaultGuard::run(faultSource, [&] { entry->fn(event); });
+    } else {
+      entry->fn(event);
+    }
     if (event.immediatePropagationStopped()) break;
   }
 }
@@ -91,7 +97,7 @@ void EventDispatcher::notifyListeners(Event& event, EventPhase phase) {
   event.m_phase = phase;
   // Keep the table alive even if a listener destroys this dispatcher.
   auto table = m_table;
-  table->notify(event, phase == EventPhase::Capturing);
+  table->notify(event, phase == EventPhase::Capturing, m_faultSource);
 }
 
 }  // namespace platform

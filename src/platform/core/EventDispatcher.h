@@ -43,6 +43,11 @@ class EventDispatcher {
   // The table outlives this object for holders that remove listeners later (ListenerScope).
   std::weak_ptr<ListenerTable> listenerTable() const { return m_table; }
 
+  // For the dispatchers the loop drives (frame pulse, timers, sockets): each listener runs
+  // inside the fault guard under this source, so a failing one stops neither the others
+  // nor the loop.
+  void containFaults(const char* source) { m_faultSource = source; }
+
  protected:
   // For dispatchers that walk a propagation path (the display list).
   static void beginDispatch(Event& event, EventDispatcher* target);
@@ -52,6 +57,7 @@ class EventDispatcher {
 
  private:
   std::shared_ptr<ListenerTable> m_table;
+  const char* m_faultSource = nullptr;
 };
 
 // The registrations of one dispatcher.
@@ -62,7 +68,8 @@ class ListenerTable {
   bool remove(ListenerId id);
   bool has(const std::string& type) const;
   std::size_t size() const { return m_typeOf.size(); }
-  void notify(Event& event, bool capturePhase);
+  // faultSource: run each listener inside the fault guard under it (null: unguarded).
+  void notify(Event& event, bool capturePhase, const char* faultSource = nullptr);
 
  private:
   struct Entry {

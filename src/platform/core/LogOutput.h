@@ -9,7 +9,8 @@
 namespace platform {
 
 // Where the game's logging facades write when diagnostics are on (the client's --verbose flag):
-// standard error. Off by default, and then nothing is formatted at all.
+// standard error. Off by default, and then nothing is formatted at all. Faults the loop
+// contained are written whether diagnostics are on or not (writeAlways).
 class LogOutput {
  public:
   static bool enabled() { return s_enabled; }
@@ -17,7 +18,11 @@ class LogOutput {
 
   template <class... Values>
   static void write(std::string_view level, const Values&... values) {
-    if (!s_enabled) return;
+    if (s_enabled) writeAlways(level, values...);
+  }
+
+  template <class... Values>
+  static void writeAlways(std::string_view level, const Values&... values) {
     std::ostringstream line;
     line << level << ':';
     (append(line, values), ...);

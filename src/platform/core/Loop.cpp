@@ -11,7 +11,9 @@ Loop::Loop(Clock clock)
       m_work(asio::make_work_guard(m_io)),
       m_wake(m_io),
       m_start(std::chrono::steady_clock::now()),
-      m_wallClock(std::make_unique<WallClock>()) {}
+      m_wallClock(std::make_unique<WallClock>()) {
+  m_frameEvents.containFaults("frame");
+}
 
 Loop::~Loop() = default;
 
@@ -54,7 +56,9 @@ std::int64_t Loop::nextFrameDue() const {
   return m_frameEpoch + static_cast<std::int64_t>(std::ceil(at - 1e-9));
 }
 
-void Loop::post(std::function<void()> fn) { asio::post(m_io, std::move(fn)); }
+void Loop::post(std::function<void()> fn, FaultSource source) {
+  asio::post(m_io, [fn = std::move(fn), source] { FaultGuard::run(source, fn); });
+}
 
 void Loop::fireDue(std::int64_t until) {
   m_firing = true;
@@ -67,7 +71,7 @@ void Loop::fireDue(std::int64_t until) {
     if (timeoutFirst) {
       auto node = m_queue.extract(m_queue.begin());
       m_keyOf.erase(node.mapped().first);
-      node.mapped().second();
+      FaultGuard::run("delay", node.mapped().second);
     } else {
       ++m_framesAtRate;
       ++m_frameCount;

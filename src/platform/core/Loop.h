@@ -12,6 +12,7 @@
 #include <asio/steady_timer.hpp>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/declarations.h"
 
@@ -23,6 +24,9 @@ namespace platform {
 // With the manual clock (tests) time moves only through advance(), which fires what falls
 // due in time order. Callbacks due at the same millisecond run in the order they were
 // scheduled, and before that millisecond's frame pulse.
+//
+// Every callback it runs (delays, posted work, each frame listener) runs inside the fault
+// guard: a callback that raises is logged with its source and the loop goes on.
 class Loop {
  public:
   enum class Clock { Real, Manual };
@@ -52,8 +56,9 @@ class Loop {
 
   // --- I/O
   asio::io_context& io() { return m_io; }
-  // Runs fn on the loop thread; callable from any thread.
-  void post(std::function<void()> fn);
+  // Runs fn on the loop thread; callable from any thread. A fault in fn is logged under
+  // source.
+  void post(std::function<void()> fn, FaultSource source = "posted work");
 
   // --- Running with the real clock
   // Runs until quit(); returns the exit code given to quit().

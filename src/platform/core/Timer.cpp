@@ -7,7 +7,9 @@
 namespace platform {
 
 Timer::Timer(Loop& loop, std::int64_t delayMs, int repeatCount)
-    : m_loop(loop), m_delay(std::max<std::int64_t>(1, delayMs)), m_repeatCount(repeatCount) {}
+    : m_loop(loop), m_delay(std::max<std::int64_t>(1, delayMs)), m_repeatCount(repeatCount) {
+  containFaults("timer");
+}
 
 Timer::~Timer() {
   *m_alive = false;

@@ -9,7 +9,7 @@
 namespace platform {
 
 // An interval timer on a Loop. Each tick raises TIMER; after repeatCount ticks (0: for
-// ever) it stops and raises TIMER_COMPLETE.
+// ever) it stops and raises TIMER_COMPLETE. Listeners run inside the fault guard.
 class Timer : public EventDispatcher {
  public:
   static constexpr const char* TIMER = "timer";

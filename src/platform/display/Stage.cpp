@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Loop.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/FocusEvent.h"
@@ -60,7 +61,8 @@ void Stage::pulse() {
   DisplayObject::forEachLive([&clips](const DisplayObjectPtr& object) {
     if (auto clip = std::dynamic_pointer_cast<MovieClip>(object)) clips.push_back(clip);
   });
-  for (const auto& clip : clips) clip->advanceFrame();
+  // Each clip and each listener alone: one that fails keeps none of the others from its frame.
+  for (const auto& clip : clips) FaultGuard::run("frame", [&clip] { clip->advanceFrame(); });
 
   std::vector<DisplayObjectPtr> listeners;
   DisplayObject::forEachLive([&listeners](const DisplayObjectPtr& object) {
@@ -68,8 +70,10 @@ void Stage::pulse() {
   });
   for (const auto& object : listeners) {
     // A broadcast: the object alone hears it, with no capture or bubbling.
-    Event enterFrame(Event::ENTER_FRAME);
-    object->EventDispatcher::dispatchEvent(enterFrame);
+    FaultGuard::run("frame", [&object] {
+      Event enterFrame(Event::ENTER_FRAME);
+      object->EventDispatcher::dispatchEvent(enterFrame);
+    });
   }
 }
 

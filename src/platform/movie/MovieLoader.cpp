@@ -112,7 +112,7 @@ void MovieLoader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& 
     m_loop.post([weak, generation, assets = std::move(assets), error]() mutable {
       if (const MovieLoaderPtr self = weak.lock())
         self->finish(generation, std::move(assets), error);
-    });
+    }, "file completion");
   });
 }
 

@@ -37,6 +37,7 @@ struct Socket::Connection {
 };
 
 Socket::Socket(Loop& loop) : m_loop(loop) {
+  containFaults("socket");
   m_input.setEndian(Endian::Little);
   m_output.setEndian(Endian::Little);
 }

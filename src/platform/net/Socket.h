@@ -20,7 +20,7 @@ namespace platform {
 // (bytesLoaded = the bytes of that batch); Event::CLOSE when the peer closes (what arrived
 // before stays readable), never for close(); ErrorEvent::IO_ERROR when the connection cannot be
 // made, times out, or fails. Bytes that a listener leaves unread stay available for the next data
-// event.
+// event. Listeners run inside the fault guard: one that fails leaves the connection reading.
 class Socket : public EventDispatcher {
  public:
   static constexpr std::int64_t DEFAULT_TIMEOUT_MS = 20000;

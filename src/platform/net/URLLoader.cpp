@@ -73,7 +73,7 @@ std::size_t URLLoader::Transfer::onBody(char* data, std::size_t size, std::size_
   const std::uint64_t total = length > 0 ? static_cast<std::uint64_t>(length) : 0;
   t->loop.post([strong = t->self.lock(), loaded, total] {
     if (strong->owner) strong->owner->onProgress(loaded, total);
-  });
+  }, "http");
   return size * count;
 }
 
@@ -93,7 +93,7 @@ void URLLoader::Transfer::run() {
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   loop.post([strong = self.lock(), result, status] {
     if (strong->owner) strong->owner->onDone(result, status);
-  });
+  }, "http");
 }
 
 URLLoader::URLLoader(Loop& loop) : m_loop(loop) { initCurlOnce(); }

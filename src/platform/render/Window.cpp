@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include "platform/core/ErrorEvent.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/Loop.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/Stage.h"
@@ -106,6 +107,10 @@ void Window::frame() {
 }
 
 void Window::handleEvent(const SDL_Event& event) {
+  FaultGuard::run("input", [this, &event] { handle(event); });
+}
+
+void Window::handle(const SDL_Event& event) {
   if (m_input.handle(event)) return;
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     m_input.setWindowSize(event.window.data1, event.window.data2);

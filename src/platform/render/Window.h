@@ -54,10 +54,12 @@ class Window : public EventDispatcher {
   Clipboard& clipboard();
   SdlInput& input() { return m_input; }
   void setCursorVisible(bool visible);
-  // One SDL event as the frame's poll delivers it (tests inject them in headless mode).
+  // One SDL event as the frame's poll delivers it (tests inject them in headless mode),
+  // inside the fault guard: a failing input listener keeps the frame from nothing.
   void handleEvent(const SDL_Event& event);
 
  private:
+  void handle(const SDL_Event& event);
   void present();
   void close();
 

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The fault guard's name for what the operations' listeners do on completion.
+constexpr const char* kSource = "file completion";
+
 std::string describe(const char* what, const FileOperation& op, int error) {
   return std::string(what) + " " + op.path() + ": " + std::strerror(error);
 }
@@ -43,7 +46,7 @@ std::pair<FileOperationPtr, std::optional<fs::path>> FileStorage::start(Root roo
   auto op = std::make_shared<FileOperation>(std::string(path));
   auto file = resolve(root, path);
   if (!file) {
-    m_loop.post([op] { op->fail("refused path: " + op->path(), EINVAL); });
+    m_loop.post([op] { op->fail("refused path: " + op->path(), EINVAL); }, kSource);
   }
   return {std::move(op), std::move(file)};
 }
@@ -55,12 +58,12 @@ FileOperationPtr FileStorage::read(Root root, std::string_view path) {
   m_worker->submit([&loop = m_loop, op, file = *file] {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     const int error = DiskFile::read(file, *bytes, [&](std::uint64_t done, std::uint64_t total) {
-      loop.post([op, done, total] { op->progress(done, total); });
+      loop.post([op, done, total] { op->progress(done, total); }, kSource);
     });
     if (error != 0) {
-      loop.post([op, error] { op->fail(describe("read", *op, error), error); });
+      loop.post([op, error] { op->fail(describe("read", *op, error), error); }, kSource);
     } else {
-      loop.post([op, bytes] { op->complete(ByteArray(std::move(*bytes))); });
+      loop.post([op, bytes] { op->complete(ByteArray(std::move(*bytes))); }, kSource);
     }
   });
   return op;
@@ -78,7 +81,7 @@ FileOperationPtr FileStorage::write(std::string_view path, const ByteArray& byte
       } else {
         op->complete({});
       }
-    });
+    }, kSource);
   });
   return op;
 }
@@ -90,13 +93,13 @@ FileOperationPtr FileStorage::copyFromPackage(std::string_view path) {
   if (!to) return op;
   auto from = resolve(Root::Package, path);
   if (!from) {
-    m_loop.post([op] { op->fail("refused path: " + op->path(), EINVAL); });
+    m_loop.post([op] { op->fail("refused path: " + op->path(), EINVAL); }, kSource);
     return op;
   }
   m_worker->submit([&loop = m_loop, op, from = *from, to = *to] {
     const int error =
         DiskFile::copyNoReplace(from, to, [&](std::uint64_t done, std::uint64_t total) {
-          loop.post([op, done, total] { op->progress(done, total); });
+          loop.post([op, done, total] { op->progress(done, total); }, kSource);
         });
     loop.post([op, error] {
       if (error != 0) {
@@ -104,7 +107,7 @@ FileOperationPtr FileStorage::copyFromPackage(std::string_view path) {
       } else {
         op->complete({});
       }
-    });
+    }, kSource);
   });
   return op;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/mvc/window/View.h"
 #include "core/utils/FontUtils.h"
@@ -66,8 +67,9 @@ void DelayMessage::reposition(double width, double height) {
 
 void DelayMessage::addMessage(const DelayMessageRecord& record) {
   if (record.id != DelayNotifyType::Mail && hasFriendRequest(record.message)) return;
-  auto button = std::make_shared<PlayerMessageBtn>(
-      core::View::getInstance().getAssetsObject(ASSET, "PlayerMessageBtn"));
+  auto display = core::View::getInstance().getAssetsObject(ASSET, "PlayerMessageBtn");
+  if (!display) return;
+  auto button = std::make_shared<PlayerMessageBtn>(std::move(display));
   button->id = record.id;
   button->index = record.index;
   button->flags = record.flags;

@@ -27,6 +27,7 @@ PageButtons::Class PageButtons::defaultClass() {
 platform::DisplayObjectPtr PageButtons::make(const Class& buttonClass,
                                              std::function<void(int page)> onClick) {
   auto button = buttonClass();
+  if (!button) return nullptr;
   if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(button)) clip->gotoAndStop(1);
   if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(button)) {
     sprite->setMouseChildren(false);

@@ -18,7 +18,8 @@ class PageButtons {
   // made.
   static Class defaultClass();
   // A new button of the class on frame 1, its children not taking the pointer, with a hand
-  // pointer; a click on it calls onClick with the page it shows (0-based).
+  // pointer; a click on it calls onClick with the page it shows (0-based). Null when the
+  // class makes nothing.
   static platform::DisplayObjectPtr make(const Class& buttonClass,
                                          std::function<void(int page)> onClick);
   // Shows page + 1, on frame 2 for the current page and frame 1 otherwise.

@@ -98,7 +98,7 @@ platform::DisplayObjectPtr PageContainer::pageBtn() {
   }
   if (!m_singleBtn) {
     setPageBtn(pageBtnClass()());
-    baseAddChild(m_singleBtn);
+    if (m_singleBtn) baseAddChild(m_singleBtn);
   }
   return m_singleBtn;
 }
@@ -156,6 +156,7 @@ void PageContainer::renderNumbered() {
   if (count == 1) return;
   for (int p = 0; p < count; ++p) {
     auto button = pageBtn();
+    if (!button) break;
     button->setX((button->width() + PAGE_BTN_GAP) * p);
     PageButtons::label(*button, p, p == m_page);
     m_btnLayer->addChild(button);
@@ -172,6 +173,7 @@ void PageContainer::renderNumbered() {
 
 void PageContainer::renderSingle() {
   const auto button = pageBtn();
+  if (!button) return;
   if (m_pageBtnXY) {
     button->setX(m_pageBtnXY->x);
     button->setY(m_pageBtnXY->y);

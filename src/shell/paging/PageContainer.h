@@ -55,7 +55,8 @@ class PageContainer : public platform::Sprite {
   const PageButtons::Class& pageBtnClass();
   void setPageBtnClass(PageButtons::Class buttonClass) { m_pageBtnClass = std::move(buttonClass); }
   // The numbered type: a new numbered button. The one-button type: the single button, made
-  // from the page button class and added to the container when there is none.
+  // from the page button class and added to the container when there is none. Null when
+  // the class makes nothing.
   platform::DisplayObjectPtr pageBtn();
   // The owner's single button (a ui::TxtComponent, whose text is set); it stays where
   // the owner placed it.

@@ -102,6 +102,7 @@ void PageGrid::renderPageButtons() {
   if (!m_pageBtnClass && pageCount() > 0) m_pageBtnClass = PageButtons::defaultClass();
   for (int p = 0; p < pageCount(); ++p) {
     auto button = PageButtons::make(m_pageBtnClass, [this](int page) { onPageButton(page); });
+    if (!button) break;
     button->setX((button->width() + PAGE_BTN_GAP) * p);
     PageButtons::label(*button, p, p == m_page);
     m_btnLayer->addChild(button);

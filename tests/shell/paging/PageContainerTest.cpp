@@ -111,6 +111,19 @@ TEST_F(PageContainerTest, TheSingleButtonTogglesBetweenTheFirstTwoPages) {
   EXPECT_EQ(container->pageBtnLayer()->numChildren(), 0);
 }
 
+TEST_F(PageContainerTest, AButtonClassThatMakesNothingLeavesThePagesWithoutButtons) {
+  for (const int type : {PageContainer::PAGE_BTN_TYPE_MULTIPLE, PageContainer::PAGE_BTN_TYPE_ONE}) {
+    auto container = PageContainer::create(1, 2, 0, 4);
+    container->setPageBtnClass([] { return platform::DisplayObjectPtr(); });
+    container->setPageBtnType(type);
+    stage->addChild(container);
+    fill(*container, 5);
+    EXPECT_EQ(container->pageCount(), 3) << type;
+    EXPECT_EQ(container->pageBtn(), nullptr) << type;
+    EXPECT_EQ(container->pageBtnLayer()->numChildren(), 0) << type;
+  }
+}
+
 TEST_F(PageContainerTest, AFixedCellHeightSizesTheBackgroundFromTheFirstItemOn) {
   auto container = make(3, 2, 0, 10);
   container->setItemHeight(30);

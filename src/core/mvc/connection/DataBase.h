@@ -118,7 +118,8 @@ class DataBase : public SuperBase {
   // Runs the listeners of the list (null: none), last added first.
   void dispatchList(ListenerList* list, int module, int action);
   bool showMessageBox(const std::string& text, Hook onOk = {});
-  // Routes one frame under the next serial; any error ends that frame only and is logged here.
+  // Routes one frame under the next serial; a body that ends early is logged here, any other
+  // error ends that frame only as a contained fault of the reply.
   void routeFrame(platform::ByteArray& body, int protocol);
   // Logs a body that ended before its reader did, decoded or read raw; a failed decode is
   // also shown, since its handler never ran.

@@ -6,6 +6,7 @@
 #include "core/protocols/Protocol.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/ProgressEvent.h"
 
@@ -154,13 +155,13 @@ void DataBase::endedEarly(const platform::EndOfDataError& error, const platform:
 
 void DataBase::routeFrame(platform::ByteArray& body, int number) {
   ++m_frameSerial;
-  try {
-    parseSocketData(body, number);
-  } catch (const platform::EndOfDataError& e) {
-    endedEarly(e, body, number);
-  } catch (const std::exception& e) {
-    platform::LogOutput::write("error", "reply", number, "failed:", e.what());
-  }
+  platform::FaultGuard::run({"reply", number}, [&] {
+    try {
+      parseSocketData(body, number);
+    } catch (const platform::EndOfDataError& e) {
+      endedEarly(e, body, number);
+    }
+  });
 }
 
 }  // namespace core

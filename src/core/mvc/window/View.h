@@ -301,6 +301,9 @@ class View : public ViewBase {
   void setSceneStatics();
   bool hasEvent() const { return _hasEvent; }
   bool hasKeyDown() const { return _hasKeyDown; }
+  // The last key press was an Escape that closed normal windows: the back key's question to
+  // quit is asked only for an Escape that closed none.
+  bool escapeClosedWindows() const { return m_escapeClosedWindows; }
 
   bool hasDelayed(const std::string& type) const { return _delayList.count(type) != 0; }
   // Parks callback under the kind, replacing an action parked there; under OpenFunction it
@@ -338,6 +341,7 @@ class View : public ViewBase {
 
   bool _hasEvent = true;
   bool _hasKeyDown = false;
+  bool m_escapeClosedWindows = false;
   std::map<std::string, Delayed> _delayList;
   std::shared_ptr<platform::TextField> _info;
   platform::ListenerScope m_keyListeners;

@@ -12,6 +12,7 @@
 #include "formation/Mod_Deploy.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
+#include "support/ExpectContainedFaults.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "town/Mod_Npc.h"
@@ -354,12 +355,14 @@ TEST_F(DataTest, DecodedRepliesAndTheirErrors) {
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_EQ(log, (std::vector<std::string>{"msg:1"}));
 
-  // An error inside a handler ends that frame only.
+  // An error inside a handler ends that frame only, as a contained fault of the reply.
   data.registerDataCallback(Mod_Home::ROBOT_UPDATE,
                             [](const Reply&) { throw std::runtime_error("x"); });
+  support::ExpectContainedFaults faults;
   serve(join({frame(630, {}), frame(651, {})}));
   EXPECT_EQ(log.back(), "msg:0");
   EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(faults.lines(), std::vector<std::string>{"contained fault in reply 630: x"});
 }
 
 TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndRoutingGoesOn) {

@@ -337,6 +337,18 @@ TEST_F(KeyRoutingTest, EscapeClosesNormalWindowsThenReachesTheMovementKeys) {
   EXPECT_EQ(log, (std::vector<std::string>{"down27", "up27"}));
 }
 
+TEST_F(KeyRoutingTest, OnlyAnEscapeThatClosedNoWindowLeavesTheQuitQuestionToAsk) {
+  press(27);
+  EXPECT_FALSE(window->inStage());
+  EXPECT_TRUE(view->escapeClosedWindows());
+  press(27);
+  EXPECT_FALSE(view->escapeClosedWindows()) << "nothing was open";
+  window->show();
+  press(27);
+  press(65);
+  EXPECT_FALSE(view->escapeClosedWindows()) << "a later key clears it";
+}
+
 TEST_F(KeyRoutingTest, VisibleMessageBoxSwallowsKeysAndEnterAnswersIt) {
   std::vector<unsigned> answers;
   view->alert()->confirmYesOrNo("?", "", "", [&](unsigned b) { answers.push_back(b); });
