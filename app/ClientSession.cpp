@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -97,7 +98,13 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_root = launcher::ClientAndroid::create(*m_app, m_webServerUri);
   m_root->setQuitQuestion(launcher::DesktopExtension::quitQuestion());
   m_stage->addChild(m_root);
-  m_input.schedule(*m_loop, m_stage);
+  m_input.schedule(
+      *m_loop, m_stage,
+      {[this](const std::string& name) { saveShot(name); }, [this] { m_loop->quit(0); },
+       [this](const std::string& why) {
+         std::cerr << "vorn: --input " << m_line.input << " " << why << "\n";
+         m_loop->quit(1);
+       }});
   if (platform::LogOutput::enabled()) logFirstTownFrame();
 }
 
@@ -153,6 +160,14 @@ void ClientSession::loadKit() {
   ui::ImageClass::installKit(m_kitLoader->movie());
 }
 
+void ClientSession::saveShot(const std::string& name) {
+  const std::string file =
+      (std::filesystem::path(m_line.screenshot).parent_path() / (name + ".png")).string();
+  if (m_window->saveScreenshot(file)) return;
+  std::cerr << "vorn: could not write " << file << "\n";
+  m_shotFailed = true;
+}
+
 int ClientSession::run() {
   if (m_line.quitAfter >= 0) {
     m_loop->setTimeout([this] { m_loop->quit(0); }, milliseconds(m_line.quitAfter));
@@ -177,9 +192,9 @@ int ClientSession::run() {
   stops.cancel();
   if (!m_line.screenshot.empty() && !m_window->saveScreenshot(m_line.screenshot)) {
     std::cerr << "vorn: could not write " << m_line.screenshot << "\n";
-    if (code == 0) code = 1;
+    m_shotFailed = true;
   }
-  return code;
+  return code == 0 && m_shotFailed ? 1 : code;
 }
 
 void ClientSession::shutdown() {

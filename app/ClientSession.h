@@ -43,8 +43,8 @@ class ClientSession {
   const std::string& webServerUri() const { return m_webServerUri; }
 
   // Runs the loop until something quits it (the app, the window's close, --quit-after,
-  // SIGINT or SIGTERM) and writes the screenshots the command line asks for; returns the
-  // exit code, 1 when the last screenshot could not be written.
+  // SIGINT or SIGTERM, the input script's quit) and writes the screenshots the command line
+  // asks for; returns the exit code, 1 when a screenshot could not be written.
   int run();
   // Shuts the engine down, takes the launcher off the stage, stops the resource cache's reads
   // and unloads the kit; the run's context, then the loop, the stage and the window go in the
@@ -55,6 +55,9 @@ class ClientSession {
   void loadKit();
   // With --verbose, logs the first frame drawn in town once (start-up measurements read it).
   void logFirstTownFrame();
+  // The input script's shot: NAME.png in the folder of --screenshot's file, else the working
+  // folder.
+  void saveShot(const std::string& name);
 
   std::unique_ptr<core::RunContext> m_context;
   CommandLine m_line;
@@ -69,4 +72,5 @@ class ClientSession {
   launcher::ClientAndroidPtr m_root;
   platform::ListenerScope m_townFrameWatch;
   bool m_shutDown = false;
+  bool m_shotFailed = false;
 };

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <functional>
@@ -9,10 +10,8 @@
 #include <stdexcept>
 
 #include "CommandLine.h"
-#include "platform/core/Loop.h"
-#include "platform/display/InputRouter.h"
+#include "InputPlayer.h"
 #include "platform/display/KeyboardEvent.h"
-#include "platform/display/Stage.h"
 
 namespace {
 
@@ -136,44 +135,60 @@ void key(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   out.push_back(keyStep(at, Kind::KeyUp, found->second));
 }
 
-void text(std::int64_t at, std::istream& words, std::vector<Step>& out) {
+// An action that takes the rest of the line as its words.
+template <Kind kind>
+void rest(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   std::string rest;
   std::getline(words >> std::ws, rest);
-  if (rest.empty()) throw std::invalid_argument("wants the text to type");
+  if (rest.empty())
+    throw std::invalid_argument(kind == Kind::Text ? "wants the text to type"
+                                                   : "wants the words to look for");
   Step step;
   step.at = at;
-  step.kind = Kind::Text;
+  step.kind = kind;
   step.text = rest;
+  out.push_back(step);
+}
+
+void shot(std::int64_t at, std::istream& words, std::vector<Step>& out) {
+  std::string name;
+  if (!(words >> name)) throw std::invalid_argument("wants the shot's name");
+  endOfLine(words);
+  const bool plain = name.size() <= InputScript::kMaxShotName &&
+                     std::all_of(name.begin(), name.end(), [](unsigned char c) {
+                       return std::isalnum(c) || c == '-' || c == '_';
+                     });
+  if (!plain) {
+    throw std::invalid_argument("wants a shot name of up to " +
+                                std::to_string(InputScript::kMaxShotName) +
+                                " letters, digits, \"-\" and \"_\", not \"" + name + "\"");
+  }
+  Step step;
+  step.at = at;
+  step.kind = Kind::Shot;
+  step.text = name;
+  out.push_back(step);
+}
+
+void quit(std::int64_t at, std::istream& words, std::vector<Step>& out) {
+  endOfLine(words);
+  Step step;
+  step.at = at;
+  step.kind = Kind::Quit;
   out.push_back(step);
 }
 
 using Action = std::function<void(std::int64_t, std::istream&, std::vector<Step>&)>;
 
-const std::map<std::string, Action> kActions{
-    {"tap", tap}, {"drag", drag}, {"key", key}, {"text", text}};
-
-void play(const Step& step, platform::InputRouter& input) {
-  switch (step.kind) {
-    case Kind::Down:
-      input.pointerDown(step.x, step.y);
-      break;
-    case Kind::Move:
-      input.pointerMove(step.x, step.y);
-      break;
-    case Kind::Up:
-      input.pointerUp(step.x, step.y);
-      break;
-    case Kind::KeyDown:
-      input.keyDown(step.keyCode, step.charCode);
-      break;
-    case Kind::KeyUp:
-      input.keyUp(step.keyCode, step.charCode);
-      break;
-    case Kind::Text:
-      input.textInput(step.text);
-      break;
-  }
-}
+const std::map<std::string, Action> kActions{{"tap", tap},
+                                             {"drag", drag},
+                                             {"key", key},
+                                             {"text", rest<Kind::Text>},
+                                             {"press", rest<Kind::Press>},
+                                             {"wait", rest<Kind::Wait>},
+                                             {"gone", rest<Kind::Gone>},
+                                             {"shot", shot},
+                                             {"quit", quit}};
 
 }  // namespace
 
@@ -192,7 +207,9 @@ InputScript InputScript::parse(std::istream& in) {
       if (!(words >> name)) throw std::invalid_argument("wants an action after the time");
       const auto action = kActions.find(name);
       if (action == kActions.end()) throw std::invalid_argument("knows no action \"" + name + "\"");
+      const std::size_t first = script.m_steps.size();
       action->second(at, words, script.m_steps);
+      for (std::size_t i = first; i < script.m_steps.size(); ++i) script.m_steps[i].line = number;
     } catch (const std::invalid_argument& error) {
       throw std::invalid_argument("line " + std::to_string(number) + " " + error.what());
     }
@@ -210,12 +227,7 @@ InputScript InputScript::load(const std::string& file) {
   }
 }
 
-void InputScript::schedule(platform::Loop& loop, const platform::StagePtr& stage) const {
-  for (const Step& step : m_steps) {
-    loop.setTimeout(
-        [step, weak = std::weak_ptr<platform::Stage>(stage)] {
-          if (const auto alive = weak.lock()) play(step, alive->input());
-        },
-        step.at);
-  }
+void InputScript::schedule(platform::Loop& loop, const platform::StagePtr& stage,
+                           const Hooks& hooks) const {
+  InputPlayer::start(loop, stage, m_steps, hooks);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -14,25 +15,47 @@
 //   TIME drag X1 Y1 X2 Y2 [MS]    press, move in frame-sized steps for MS (default 300), release
 //   TIME key NAME                 press and release a key (ENTER, ESCAPE, A, 7, F1, LEFT, ...)
 //   TIME text WORDS...            the rest of the line, typed
+//   TIME press WORDS...           once something shows WORDS (see below), a tap at its centre
+//   TIME wait WORDS...            nothing more until something shows WORDS
+//   TIME gone WORDS...            nothing more until nothing shows WORDS
+//   TIME shot NAME                a screenshot named NAME (letters, digits, "-" and "_")
+//   TIME quit                     the end of the run, as a quit of the client
 //
 // TIME is in milliseconds from the start of the run; blank lines and lines that start with
-// "#" are skipped. The actions go through the stage's input router as a person's would.
+// "#" are skipped. An object on the stage shows WORDS when it and its parents are visible and
+// its editor name is WORDS or it is a text field whose text holds WORDS; a button shows what
+// its current state shows. Where several do, the topmost counts. A press, wait or gone that
+// is met late delays every later step by as much; one not met within kWaitMs fails the run.
+// The input actions go through the stage's input router as a person's would; shots, the end
+// and failures go to the run's hooks.
 class InputScript {
  public:
   struct Step {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Press, Wait, Gone, Shot, Quit };
     std::int64_t at = 0;
+    // The script's line, for the message of a failure.
+    int line = 0;
     Kind kind = Kind::Down;
     double x = 0;
     double y = 0;
     int keyCode = 0;
     std::uint32_t charCode = 0;
+    // The typed text, the words looked for, or the shot's name.
     std::string text;
 
     bool operator==(const Step&) const = default;
   };
 
+  // What the run does for the steps that are not input.
+  struct Hooks {
+    std::function<void(const std::string& name)> shot;
+    std::function<void()> quit;
+    std::function<void(const std::string& why)> fail;
+  };
+
   static constexpr std::int64_t kDefaultDragMs = 300;
+  static constexpr std::size_t kMaxShotName = 64;
+  static constexpr std::int64_t kWaitMs = 30000;
 
   // Raises std::invalid_argument naming the first line it cannot read and why.
   static InputScript parse(std::istream& in);
@@ -40,9 +63,9 @@ class InputScript {
   static InputScript load(const std::string& file);
 
   const std::vector<Step>& steps() const { return m_steps; }
-  // Plays every step on the loop's clock, its time counted from now. Steps that fall due
-  // after the stage has gone do nothing.
-  void schedule(platform::Loop& loop, const platform::StagePtr& stage) const;
+  // Plays the steps in order on the loop's clock, their times counted from now. Steps that
+  // fall due after the stage has gone do nothing.
+  void schedule(platform::Loop& loop, const platform::StagePtr& stage, const Hooks& hooks) const;
 
  private:
   std::vector<Step> m_steps;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -10,8 +11,10 @@
 #include "ClientSession.h"
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "platform/core/Loop.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -33,7 +36,12 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
       "100 tap 5 6\r\n"
       "200 drag 0 0 30 60 66\n"
       "300 key F2\n"
-      "400 text  你好 world \n");
+      "400 text  你好 world \n"
+      "500 shot town-1_a\n"
+      "550 press  开始 游戏\n"
+      "560 wait _Pack\n"
+      "570 gone 背包\n"
+      "600 quit\n");
   std::vector<std::pair<std::int64_t, Kind>> timeline;
   for (const auto& step : script.steps()) timeline.emplace_back(step.at, step.kind);
   EXPECT_EQ(timeline, (std::vector<std::pair<std::int64_t, Kind>>{{100, Kind::Down},
@@ -44,19 +52,47 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
                                                                   {266, Kind::Up},
                                                                   {300, Kind::KeyDown},
                                                                   {300, Kind::KeyUp},
-                                                                  {400, Kind::Text}}));
+                                                                  {400, Kind::Text},
+                                                                  {500, Kind::Shot},
+                                                                  {550, Kind::Press},
+                                                                  {560, Kind::Wait},
+                                                                  {570, Kind::Gone},
+                                                                  {600, Kind::Quit}}));
   const auto& steps = script.steps();
   EXPECT_DOUBLE_EQ(steps[3].x, 15);
   EXPECT_DOUBLE_EQ(steps[3].y, 30);
   EXPECT_DOUBLE_EQ(steps[5].x, 30);
   EXPECT_EQ(steps[6].keyCode, platform::Keyboard::function(2));
   EXPECT_EQ(steps[8].text, "你好 world ");
+  EXPECT_EQ(steps[9].text, "town-1_a");
+  EXPECT_EQ(steps[10].text, "开始 游戏");
+  EXPECT_EQ(steps[11].text, "_Pack");
+  EXPECT_EQ(steps[6].line, 5);
+  EXPECT_EQ(steps[12].line, 10);
 }
 
 TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
-  for (const char* bad : {"soon tap 1 2", "-5 tap 1 2", "10", "10 fly 1 2", "10 tap 1",
-                          "10 tap 1 x", "10 tap 1 2 3", "10 drag 1 2 3", "10 drag 1 2 3 4 -1",
-                          "10 key", "10 key ENTRE", "10 text", "10 key ENTER ENTER"}) {
+  for (const char* bad : {"soon tap 1 2",
+                          "-5 tap 1 2",
+                          "10",
+                          "10 fly 1 2",
+                          "10 tap 1",
+                          "10 tap 1 x",
+                          "10 tap 1 2 3",
+                          "10 drag 1 2 3",
+                          "10 drag 1 2 3 4 -1",
+                          "10 key",
+                          "10 key ENTRE",
+                          "10 text",
+                          "10 key ENTER ENTER",
+                          "10 shot",
+                          "10 shot a b",
+                          "10 shot ../up",
+                          "10 shot a.png",
+                          "10 quit now",
+                          "10 press",
+                          "10 wait  ",
+                          "10 gone"}) {
     try {
       parse("# fine\n100 tap 1 2\n" + std::string(bad) + "\n200 tap 1 2\n");
       ADD_FAILURE() << bad;
@@ -64,6 +100,9 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
       EXPECT_EQ(std::string(error.what()).rfind("line 3 ", 0), 0u) << error.what();
     }
   }
+  EXPECT_THROW(parse("10 shot " + std::string(InputScript::kMaxShotName + 1, 'a')),
+               std::invalid_argument);
+  EXPECT_NO_THROW(parse("10 shot " + std::string(InputScript::kMaxShotName, 'a')));
   EXPECT_THROW(InputScript::load("/nonexistent/script.txt"), CommandLineError);
 }
 
@@ -119,6 +158,113 @@ TEST(InputScriptTest, AScriptDrivesAHeadlessSession) {
   EXPECT_EQ(keys, std::vector<int>{platform::Keyboard::ENTER});
   session.loop().advance(200);
   EXPECT_EQ(field->text(), "你好");
+}
+
+// A stage with a button that shows its label in its up state, and the taps it hears.
+struct ButtonStage {
+  ButtonStage() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
+    auto up = std::make_shared<platform::Sprite>();
+    up->graphics().beginFill(0);
+    up->graphics().drawRect(0, 0, 40, 20);
+    up->graphics().endFill();
+    auto label = std::make_shared<platform::TextField>();
+    label->setText("开始游戏");
+    label->setWidth(40);
+    label->setHeight(20);
+    up->addChild(label);
+    button->setUpState(up);
+    button->setOverState(up);
+    button->setDownState(up);
+    button->setHitTestState(up);
+    button->setX(100);
+    button->setY(200);
+    button->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+      const auto& mouse = static_cast<platform::MouseEvent&>(e);
+      taps.push_back(std::to_string(loop.getTimer()) + " " +
+                     std::to_string(static_cast<int>(mouse.stageX)) + "," +
+                     std::to_string(static_cast<int>(mouse.stageY)));
+    });
+  }
+
+  // Plays the script; the run's failures and quits are noted.
+  void play(const std::string& text) {
+    parse(text).schedule(loop, stage,
+                         {[](const std::string&) {},
+                          [this] { ends.push_back(std::to_string(loop.getTimer()) + " quit"); },
+                          [this](const std::string& why) {
+                            ends.push_back(std::to_string(loop.getTimer()) + " " + why);
+                          }});
+  }
+
+  platform::Loop loop{platform::Loop::Clock::Manual};
+  platform::StagePtr stage;
+  std::shared_ptr<platform::SimpleButton> button = std::make_shared<platform::SimpleButton>();
+  std::vector<std::string> taps;
+  std::vector<std::string> ends;
+};
+
+// A press waits for what it names, taps a button through its state's text, and delays the
+// later steps by its lateness; a gone waits for it to leave, and a hidden parent hides it.
+TEST(InputScriptTest, PressAndWaitsHoldTheLaterStepsUntilTheyAreMet) {
+  ButtonStage run;
+  run.play(
+      "100 press 开始\n"
+      "150 tap 120 210\n"
+      "200 gone 开始\n"
+      "300 quit\n");
+  run.loop.advance(1000);
+  EXPECT_TRUE(run.taps.empty());
+  run.stage->addChild(run.button);
+  run.loop.advance(50);
+  ASSERT_EQ(run.taps.size(), 1u);
+  EXPECT_EQ(run.taps[0].substr(run.taps[0].find(' ')), " 120,210");
+  const std::int64_t pressed = std::stoll(run.taps[0]);
+  run.loop.advance(50);
+  EXPECT_EQ(run.taps.size(), 2u) << "the tap comes 50 ms after the press, however late";
+  EXPECT_EQ(run.taps[1], std::to_string(pressed + 50) + " 120,210");
+
+  run.loop.advance(500);
+  EXPECT_TRUE(run.ends.empty()) << "the button still shows its text";
+  run.button->setVisible(false);
+  run.loop.advance(200);
+  ASSERT_EQ(run.ends.size(), 1u);
+  EXPECT_EQ(run.ends[0].substr(run.ends[0].find(' ')), " quit");
+}
+
+// A wait that is never met fails the run with its line once the bound has passed; a name
+// that nothing on the stage shows (text is matched in text fields only) is never met.
+TEST(InputScriptTest, AWaitNeverMetFailsTheRunWithItsLine) {
+  ButtonStage run;
+  run.stage->addChild(run.button);
+  run.button->setName("_Start");
+  run.play(
+      "# the button stands\n"
+      "0 wait _Start\n"
+      "10 wait 游戏开始\n"
+      "20 quit\n");
+  run.loop.advance(InputScript::kWaitMs - 10);
+  EXPECT_TRUE(run.ends.empty());
+  run.loop.advance(100);
+  ASSERT_EQ(run.ends.size(), 1u);
+  EXPECT_NE(run.ends[0].find("line 3: after 30 s nothing shows \"游戏开始\""), std::string::npos)
+      << run.ends[0];
+  run.loop.advance(1000);
+  EXPECT_EQ(run.ends.size(), 1u) << "nothing plays after a failure";
+}
+
+// A real run: a shot lands beside the last screenshot, and the quit ends the run with 0.
+TEST(InputScriptTest, AScriptsShotAndQuitEndARealRun) {
+  support::TempDir dir;
+  const std::string file = (dir / "input.txt").string();
+  std::ofstream(file) << "0 shot early\n"
+                         "50 quit\n";
+  ClientSession session(
+      CommandLine::parse({"--headless", "--package", VORN_ASSET_DIR, "--storage",
+                          (dir / "storage").string(), "--resources", "http://127.0.0.1:1/",
+                          "--input", file, "--screenshot", (dir / "last.png").string()}));
+  EXPECT_EQ(session.run(), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "early.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "last.png"));
 }
 
 }  // namespace

@@ -13,6 +13,11 @@
 #include "character/VIPType.h"
 #include "chat/Mod_Chat.h"
 #include "core/protocols/DataUtils.h"
+#include "character/PlayerController.h"
+#include "town/world/WorldView.h"
+#include "town/TownType.h"
+#include "scene/Map.h"
+#include "core/mvc/window/Layout.h"
 #include "hud/EventQueueData.h"
 #include "formation/Mod_Deploy.h"
 #include "hud/FcuntionOpenType.h"
@@ -245,6 +250,35 @@ TEST_F(ToolbarViewTest, ThePracticeActionMeditatesThenPlaysTheStoryPanelWithoutA
   loop.advance(panel->layout()->clip()->totalFrames() * 1000 / 30 + 100);
   EXPECT_FALSE(panel->inStage());
   EXPECT_EQ(map->practiceStarts, 1);
+}
+
+TEST_F(ToolbarViewTest, TheWorldButtonOpensTheWorldMapAndATapAgainClosesIt) {
+  for (const char* stem : {"world", "map"}) {
+    const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
+  }
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><towns><town id="1" url="YueHeCun" type="0" lock="-1"/></towns></Config>)");
+  town::TownType::init();
+  bool loaded = false;
+  view->loadResources({"World", "Map"},
+                      std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  scene::Map::install();
+  ctrl.playerCtrl()->ownData = data.player();
+  data.player()->townId = 1;
+  const auto bar = layout();
+  enterScene();
+  const auto tapWorld = [&bar] {
+    bar->otherBar()->getChildByName("_WorldBtn")->dispatchEvent(
+        platform::Event(platform::MouseEvent::CLICK, true));
+  };
+  const auto world = view->world();
+  tapWorld();
+  EXPECT_TRUE(waitFor([&world] { return world->inStage(); }));
+  tapWorld();
+  EXPECT_TRUE(waitFor([&world] { return !world->inStage(); }));
+  core::Layout::getInstance().delLayoutObject<scene::Map>();
 }
 
 TEST_F(ToolbarViewTest, BuyingActionPointsAsksAboutVipOnlyPastTheDaysLimit) {

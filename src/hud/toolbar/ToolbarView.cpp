@@ -64,6 +64,7 @@
 #include "town/quest/QuestPhoneView.h"
 #include "town/quest/QuestView.h"
 #include "town/screen/ScreenView.h"
+#include "town/world/WorldView.h"
 #include "ui/Menu.h"
 
 namespace hud {
@@ -187,6 +188,7 @@ void ToolbarView::wireLayout() {
   m_layout->on("Head", [this] { _view->roleDetailInfo()->show(); });
   m_layout->on(FunctionType::Practice, [this] { onPractice(); });
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
+  m_layout->on("WorldBtn", [this] { onWorldBtn(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
   m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
@@ -372,6 +374,11 @@ void ToolbarView::onPractice() {
     map->startPractice();
   }
   _view->dramaLevelTen()->show();
+}
+
+void ToolbarView::onWorldBtn() {
+  if (const auto& map = _view->screen()->currentMap()) map->stopPractice();
+  _view->world()->switchSelf();
 }
 
 void ToolbarView::buyPower() {

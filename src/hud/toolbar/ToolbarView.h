@@ -85,6 +85,8 @@ class ToolbarView : public core::SubView {
   // The meditation action: the current scene view's meditation start, which stands a seated
   // player up; then the level-ten story panel, without a finish action.
   void onPractice();
+  // The world button: stands a seated player up, then opens or closes the world map.
+  void onWorldBtn();
   // The bag-full and crop-ripe marks of the HUD.
   void packageFull(bool value) { m_packageFull = value; }
   bool packageFull() const { return m_packageFull; }
