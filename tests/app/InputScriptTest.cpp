@@ -231,6 +231,35 @@ TEST(InputScriptTest, PressAndWaitsHoldTheLaterStepsUntilTheyAreMet) {
   EXPECT_EQ(run.ends[0].substr(run.ends[0].find(' ')), " quit");
 }
 
+// A button without a hit state whose up state carries a guide arrow below it, which its
+// hover moves into the over state: the press taps the button, not the arrow's place.
+TEST(InputScriptTest, APressTapsAButtonWhereItIsPressed) {
+  ButtonStage run;
+  const auto rect = [](double y, double h) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->graphics().beginFill(0);
+    sprite->graphics().drawRect(0, y, 40, h);
+    sprite->graphics().endFill();
+    return sprite;
+  };
+  auto up = rect(0, 20);
+  auto over = rect(0, 20);
+  const auto arrow = rect(20, 40);
+  up->addChild(arrow);
+  run.button->setUpState(up);
+  run.button->setOverState(over);
+  run.button->setDownState(rect(0, 20));
+  run.button->setHitTestState(nullptr);
+  run.button->addEventListener(platform::MouseEvent::MOUSE_OVER,
+                               [&](platform::Event&) { over->addChild(arrow); });
+  run.button->setName("_Pack");
+  run.stage->addChild(run.button);
+  run.play("0 press _Pack\n");
+  run.loop.advance(10);
+  ASSERT_EQ(run.taps.size(), 1u);
+  EXPECT_EQ(run.taps[0].substr(run.taps[0].find(' ')), " 120,210");
+}
+
 // A wait that is never met fails the run with its line once the bound has passed; a name
 // that nothing on the stage shows (text is matched in text fields only) is never met.
 TEST(InputScriptTest, AWaitNeverMetFailsTheRunWithItsLine) {
