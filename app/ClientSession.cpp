@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <asio/signal_set.hpp>
 
 #include "core/Engine.h"
+#include "core/mvc/window/View.h"
 #include "game/GameFonts.h"
 #include "launcher/Config.h"
 #include "launcher/DesktopExtension.h"
@@ -19,12 +22,14 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
 #include "platform/core/ListenerScope.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
 #include "platform/system/Clipboard.h"
 #include "scene/FrameBitmapMovie.h"
 #include "scene/SceneClasses.h"
+#include "town/map/TownMapView.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 
@@ -100,6 +105,28 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
          std::cerr << "vorn: --input " << m_line.input << " " << why << "\n";
          m_loop->quit(1);
        }});
+  if (platform::LogOutput::enabled()) logFirstTownFrame();
+}
+
+void ClientSession::logFirstTownFrame() {
+  // After the window's frame, which draws at a lower priority than any ordinary listener.
+  constexpr int kAfterDrawing = -2000000;
+  auto drawnBefore = std::make_shared<std::optional<std::uint64_t>>();
+  m_townFrameWatch.listen(
+      m_loop->frameEvents(), platform::Event::ENTER_FRAME,
+      [this, drawnBefore](platform::Event&) {
+        const std::uint64_t drawn = m_window->renderer().redrawCount();
+        if (!*drawnBefore) {
+          if (!core::View::hasInstance()) return;
+          const auto town = core::View::getInstance().townMap();
+          if (town && town->inMap()) *drawnBefore = drawn;
+          return;
+        }
+        if (drawn == **drawnBefore) return;
+        platform::LogOutput::write("debug", "first frame drawn in town");
+        m_loop->post([this] { m_townFrameWatch.clear(); });
+      },
+      false, kAfterDrawing);
 }
 
 ClientSession::~ClientSession() {

@@ -7,6 +7,7 @@
 #include "InputScript.h"
 #include "core/RunContext.h"
 #include "launcher/ClientAndroid.h"
+#include "platform/core/ListenerScope.h"
 #include "platform/core/Loop.h"
 #include "platform/core/declarations.h"
 #include "platform/display/Stage.h"
@@ -52,6 +53,8 @@ class ClientSession {
 
  private:
   void loadKit();
+  // With --verbose, logs the first frame drawn in town once (start-up measurements read it).
+  void logFirstTownFrame();
   // The input script's shot: NAME.png in the folder of --screenshot's file, else the working
   // folder.
   void saveShot(const std::string& name);
@@ -67,6 +70,7 @@ class ClientSession {
   std::unique_ptr<platform::Window> m_window;
   platform::MovieLoaderPtr m_kitLoader;
   launcher::ClientAndroidPtr m_root;
+  platform::ListenerScope m_townFrameWatch;
   bool m_shutDown = false;
   bool m_shotFailed = false;
 };

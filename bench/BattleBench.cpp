@@ -1,9 +1,14 @@
 // One battle replayed headless at 800 × 480: 30 rounds of three units a side, 180 actions of
 // short, ranged and skill attacks on the built battle library and stand-in role movies.
 // BM_BattleFrame draws every frame; BM_BattlePace plays the battle without drawing and reports
-// battle time over wall time.
+// battle time over wall time. BM_ReportOfNewAwardIds and BM_ReportOfNewSkillIds read reports
+// that name ids the configuration lacks, new ones in every report, and report the heap that
+// the lookups keep after each (glibc's bytes in use once the report's model is gone).
+
+#include <malloc.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -21,6 +26,7 @@
 #include "battle/display/RoleBmd.h"
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
+#include "core/RunContext.h"
 #include "launcher/Config.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -143,7 +149,7 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.render(*arena.stage));
       });
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BattlePace(benchmark::State& state) {
   Arena arena;
@@ -159,6 +165,74 @@ void BM_BattlePace(benchmark::State& state) {
   }
   state.counters["battle_over_wall"] = battleMs / wallMs;
 }
-BENCHMARK(BM_BattlePace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattlePace)->Unit(benchmark::kMillisecond);
+
+// Reads the body that `report(first)` builds, whose ids start at `first`, once per iteration
+// with fresh ids; the body's building is not timed.
+template <class Report, class Read>
+void readNewIds(benchmark::State& state, std::uint32_t idsPerReport, Report report, Read read) {
+  core::RunContext run;
+  battle::fixture::configure();
+  std::int64_t kept = 0;
+  std::uint32_t first = 990000000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::ByteArray body = report(first);
+    first += idsPerReport;
+    const auto before = static_cast<std::int64_t>(mallinfo2().uordblks);
+    state.ResumeTiming();
+    {
+      battle::WarData war;
+      try {
+        read(war, body);
+      } catch (const platform::EndOfDataError&) {
+        // A refused report reads nothing more.
+      }
+    }
+    state.PauseTiming();
+    kept += static_cast<std::int64_t>(mallinfo2().uordblks) - before;
+    state.ResumeTiming();
+  }
+  state.counters["kept_MB_per_report"] =
+      static_cast<double>(kept) / 1e6 / static_cast<double>(state.iterations());
+}
+
+// A reply 401 whose award list names 100,000 item ids.
+void BM_ReportOfNewAwardIds(benchmark::State& state) {
+  constexpr std::uint32_t kIds = 100000;
+  readNewIds(
+      state, kIds,
+      [](std::uint32_t first) {
+        WarReportWriter::Outcome end = battle::fixture::outcome();
+        for (std::uint32_t id = first; id < first + kIds; ++id) end.items.push_back({id, 1});
+        return battle::fixture::war(battle::fixture::fight(), end);
+      },
+      [](battle::WarData& war, platform::ByteArray& body) { war.parseWarData(body); });
+}
+BENCHMARK(BM_ReportOfNewAwardIds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A reply 410 of the most actions and targets, each naming a skill id of its own.
+void BM_ReportOfNewSkillIds(benchmark::State& state) {
+  constexpr auto kActions = static_cast<std::uint32_t>(battle::WarData::MAX_ACTIONS);
+  constexpr auto kTargets = static_cast<std::uint32_t>(battle::WarData::MAX_TARGETS);
+  readNewIds(
+      state, kActions * (kTargets + 1),
+      [](std::uint32_t first) {
+        WarReportWriter::Fight fight = battle::fixture::fight();
+        const WarReportWriter::Action action = fight.actions[0];
+        fight.actions.assign(kActions, action);
+        std::uint32_t id = first;
+        for (WarReportWriter::Action& each : fight.actions) {
+          each.skillId = static_cast<std::int32_t>(id++);
+          each.targets.assign(kTargets, action.targets[0]);
+          for (WarReportWriter::Target& target : each.targets) {
+            target.skillId = static_cast<std::int32_t>(id++);
+          }
+        }
+        return battle::fixture::duel(fight);
+      },
+      [](battle::WarData& war, platform::ByteArray& body) { war.parse(body); });
+}
+BENCHMARK(BM_ReportOfNewSkillIds)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -41,6 +41,6 @@ void BM_HudFrame(benchmark::State& state) {
   toolbar->sceneEntered(core::View::TOWN);
   town.run(state);
 }
-BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

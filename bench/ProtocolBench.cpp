@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "character/Mod_Home.h"
+#include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
@@ -27,6 +28,7 @@ std::vector<std::uint8_t> stream() {
 
 void BM_RouteFrames(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = stream();
+  core::RunContext run;
   platform::Loop loop(platform::Loop::Clock::Manual);
   core::Data data(loop);
   std::int64_t handled = 0;

@@ -1,5 +1,7 @@
 // A frame of 500 moving sprites, half bitmaps and half text fields, at 800×480 headless.
-// The second run gives every text field the game's black outline glow.
+// The second run gives every text field the game's black outline glow. BM_RenderFadingText
+// draws twenty fading damage numbers a frame, as a battle's strikes leave them, first solid
+// and then faded or tinted.
 
 #include <chrono>
 #include <string>
@@ -73,5 +75,38 @@ void BM_RenderMovingSprites(benchmark::State& state) {
                                    static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RenderMovingSprites)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFadingText(benchmark::State& state) {
+  Loop loop(Loop::Clock::Manual);
+  auto stage = std::make_shared<Stage>(loop, 800, 480);
+  Renderer renderer;
+  ColorTransform look;
+  look.alphaMultiplier = 0.5;
+  if (state.range(0) == 2) look.redOffset = 60;
+  std::vector<TextFieldPtr> numbers;
+  for (int i = 0; i < 20; ++i) {
+    auto field = std::make_shared<TextField>();
+    TextFormat format;
+    format.size = 18;
+    format.color = 0xFF3030;
+    field->setDefaultTextFormat(format);
+    field->setText("-" + std::to_string(1000 + i * 37));
+    field->setWidth(70);
+    field->setHeight(26);
+    if (state.range(0) != 0) field->setColorTransform(look);
+    field->setX((i * 97) % 720);
+    field->setY((i * 53) % 440);
+    stage->addChild(field);
+    numbers.push_back(field);
+  }
+  renderer.render(*stage);
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (const auto& field : numbers) field->setY(static_cast<double>((frame * 3) % 440));
+    benchmark::DoNotOptimize(renderer.render(*stage));
+  }
+}
+BENCHMARK(BM_RenderFadingText)->ArgName("solid_faded_tinted")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/movie/PlacedInstance.h"
 #include "platform/render/Renderer.h"
+#include "scene/FramePool.h"
 #include "scene/MapClass.h"
 #include "scene/MapInfo.h"
 #include "scene/MapSprite.h"
@@ -64,7 +65,7 @@ class Town : public scene::testing::SceneFixture {
       map->addPlayer(record);
       ids.push_back(record->id);
     }
-    waitFor([] { return false; });
+    waitFor([] { return !FramePool::loading() && FramePool::queued() == 0; });
   }
   ~Town() override {
     map->clear();
@@ -102,6 +103,6 @@ void BM_TownFrame(benchmark::State& state) {
       });
   state.counters["figures"] = static_cast<double>(town.map->avatarLayer()->numChildren());
 }
-BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,6 @@ void BM_TownViewFrame(benchmark::State& state) {
   });
   town.run(state);
 }
-BENCHMARK(BM_TownViewFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownViewFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,7 @@ cd "$root"
 
 bash scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)" --target vorn vorn-devserver movies shield
+cmake --build build -j"$(nproc)" --target vorn vorn-devserver movies shield videos
 
 run=build/run
 mkdir -p "$run"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the stand-in start-up movies under assets/dev/.
+"""Writes the pictures of the stand-in movies under assets/dev/, with the few stand-ins that
+are not pictures: the manifests of the small shape-only movies and the silent music.
 
 Run it from anywhere: python3 tools/make-standin-png.py. Each picture is drawn from a few
 plain shapes (gradients, discs, bars and strokes), four-by-four supersampled for smooth
@@ -343,7 +344,11 @@ def role_head(size, hair, back, round_back):
 def role_heads():
     pictures = []
     for sign, hair, back in [("JingLingNan", (90, 160, 60), (40, 60, 90)),
-                             ("JingLingNv", (200, 120, 170), (70, 40, 80))]:
+                             ("JingLingNv", (200, 120, 170), (70, 40, 80)),
+                             ("RenLeiNan", (60, 50, 40), (50, 70, 120)),
+                             ("RenLeiNv", (110, 70, 40), (90, 120, 170)),
+                             ("XiuLuoNan", (150, 30, 30), (60, 30, 30)),
+                             ("XiuLuoNv", (230, 110, 110), (90, 40, 50))]:
         pictures += [
             (f"roles/icons/{sign}.jpg", 50, 50, lambda h=hair, b=back: role_head(50, h, b, False)),
             (f"roles/icons/{sign}.png", 60, 60, lambda h=hair, b=back: role_head(60, h, b, False)),
@@ -373,6 +378,29 @@ def war_icon(colour):
                          (stroke([(12, 12), (28, 28)], 2.5), (250, 245, 230))])
 
 
+# The battle sheets of the role signs that have no hand-made movie, for a player of any role:
+# each in the sign's colours, facing "right", described like RenLeiNan's sheet.
+ROLE_WAR_SIGNS = [("JingLingNv", (90, 190, 140), (40, 90, 60)),
+                  ("RenLeiNv", (100, 150, 220), (40, 60, 110)),
+                  ("XiuLuoNan", (180, 60, 60), (90, 30, 30)),
+                  ("XiuLuoNv", (220, 110, 110), (110, 50, 50))]
+
+
+def role_war_pictures():
+    return [(f"roles/war/{sign}.movie/sheet.png", 693, 393,
+             lambda b=body, t=trim: role_sheet(b, t, 1)) for sign, body, trim in ROLE_WAR_SIGNS]
+
+
+def role_war_movie(sign):
+    return "\n".join([
+        f'<movie name="war_{sign}">',
+        f"  <!-- The battle sheet of {sign}: four strips from y = 0 (standBy, attack, attack1, attacked),",
+        "       described by the RoleBmd document. -->",
+        '  <bitmap class="BMD" file="sheet.png"/>',
+        '  <text class="RoleBmd" file="RoleBmd.xml"/>',
+        "</movie>", ""])
+
+
 def feature_war_pictures():
     pictures = []
     for folder, colour, backdrop in FEATURE_WARS:
@@ -400,6 +428,156 @@ def war_defense():
         layers.append((cx - half + 6, cy - half + 6, cx + half - 6, cy + half - 6,
                        (200, 230, 255, 160)))
     return blocks(1476, 183, layers)
+
+
+
+# The queue labels' icons (24 × 24, the label's icon holder): one colour and mark per queue.
+QUEUES = [(1, (200, 70, 50)), (2, (60, 140, 210)), (3, (70, 170, 80))]
+
+
+def queue_icon(colour, count):
+    marks = [(disc(12 + (pip - (count - 1) / 2) * 6, 12, 2.2), (255, 255, 255))
+             for pip in range(count)]
+    return draw(24, 24, [(disc(12, 12, 11.5), (40, 30, 20)), (disc(12, 12, 10), colour)] + marks)
+
+
+# The unlock window's pictures (its 400 × 220 picture holder), one per configured icon: a
+# framed band in the function's colour over a dark field.
+TRIGGERS = [("friend", (220, 120, 160)), ("strengthen", (210, 140, 40)),
+            ("calendar", (70, 150, 210)), ("pk", (200, 60, 50)), ("vodai", (200, 170, 60)),
+            ("bible", (170, 130, 80)), ("practice", (90, 170, 160)), ("tower", (110, 110, 200)),
+            ("farm", (90, 170, 70)), ("faction", (150, 80, 170))]
+
+
+def trigger_picture(colour):
+    dark = tuple(c // 4 for c in colour)
+    return blocks(400, 220, [(0, 0, 400, 220, dark + (255,)), (8, 8, 392, 212, (30, 22, 14, 255)),
+                             (40, 70, 360, 150, colour + (255,)),
+                             (60, 90, 340, 130, tuple(min(255, c + 60) for c in colour) + (255,))])
+
+
+# The mission scenes' own backdrop (their walk grid is open from end to end, under the same
+# back wall as the town): a dusk sky, a rock wall with a cave mouth over a stony floor, and
+# dark grass along the bottom edge. The battle's backdrop is a capture of it.
+def mission_back_middle():
+    width, height = 1875, 487
+    cell = 18.75
+    layers = [(0, 0, width, 9 * cell, (90, 80, 90, 255)),
+              (0, 9 * cell, width, height, (120, 110, 90, 255)),
+              (0, 16 * cell, width, 19 * cell, (150, 135, 105, 255))]
+    layers += [(x, 2 * cell, x + 5 * cell, 9 * cell, (40, 30, 35, 255)) for x in range(150, width, 600)]
+    layers += [(x, 11 * cell, x + 2 * cell, 12 * cell, (95, 85, 70, 255)) for x in range(60, width, 210)]
+    return blocks(width, height, layers)
+
+
+def mission_back_top():
+    width, height = 1875, 40
+    return blocks(width, height, [(x, 14, x + 120, height, (60, 70, 40, 255))
+                                  for x in range(80, width, 330)])
+
+
+def mission_name():
+    return draw(120, 30, [(box(0, 0, 120, 30), (40, 30, 35)), (box(3, 3, 117, 27), (150, 120, 90)),
+                          (box(20, 12, 100, 18), (40, 30, 35))])
+
+
+def mission_backdrops():
+    pictures = []
+    for mission in ("m1101", "m1102", "m1103"):
+        folder = f"map/mission/YueHeCun/{mission}/map.movie/"
+        pictures += [
+            (folder + "far.png", 1200, 487, lambda: gradient(1200, 487, (70, 60, 110), (200, 140, 110))),
+            (folder + "middle.png", 1875, 487, mission_back_middle),
+            (folder + "top.png", 1875, 40, mission_back_top),
+            (folder + "name.png", 120, 30, mission_name),
+        ]
+    return pictures
+
+
+def standin_pictures():
+    pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
+                for queue, colour in QUEUES]
+    pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
+                 for name, colour in TRIGGERS]
+    return pictures + mission_backdrops()
+
+
+# Movies drawn from shapes alone, written as manifests: the character panels' figure of each
+# role sign (icons/role/, the creation window's figure, smaller and without its caption), the NPC dialog's
+# portraits (icons/npc_dialog/) and the quest marks over an NPC's head (icons/npc/<flag>),
+# drawn above the head layer's origin, and the drama's head icons of the role signs that have
+# no hand-made one.
+ROLE_COLOURS = [("JingLingNan", 0x3C9A5A), ("JingLingNv", 0x5AC08A), ("RenLeiNan", 0x3A6EC0),
+                ("RenLeiNv", 0x6A9AE0), ("XiuLuoNan", 0xB03A3A), ("XiuLuoNv", 0xD86A6A)]
+PORTRAITS = [("NpcCunZhang", 0x8A7A5A, 0xE0E0E0), ("NpcShangRen", 0x9A6A30, 0x503018)]
+QUEST_MARKS = [(0, "!", 0xFFD800), (1, "?", 0xB0B0B0), (2, "?", 0xFFD800)]
+
+
+def rect(x, y, width, height, colour, radius=0):
+    corner = f' radius="{radius}"' if radius else ""
+    return (f'    <shape><rect x="{x}" y="{y}" width="{width}" height="{height}" '
+            f'color="0x{colour:06X}"{corner}/></shape>')
+
+
+def manifest(name, comment, body):
+    return "\n".join([f'<movie name="{name}" root="Icon">', f"  <!-- {comment} -->",
+                      '  <sprite class="Icon">'] + body + ["  </sprite>", "</movie>", ""])
+
+
+def role_figure(sign, colour):
+    return manifest(sign, "A role's figure in the character panels, drawn within a team strip "
+                    "item's 130 × 112 above its name.", [
+                        rect(50, 6, 30, 30, colour, 15), rect(42, 38, 46, 50, colour, 10),
+                        rect(49, 90, 11, 22, colour, 4), rect(70, 90, 11, 22, colour, 4)])
+
+
+def portrait(sign, coat, hair):
+    return manifest(sign, "An NPC's bust in the dialog and the quest trace, 160 × 200 from its top left.", [
+        rect(20, 110, 120, 90, coat, 24), rect(40, 20, 80, 90, 0xF0C8A0, 36),
+        rect(36, 12, 88, 26, hair, 12), rect(52, 58, 10, 10, 0x302010, 5),
+        rect(98, 58, 10, 10, 0x302010, 5)])
+
+
+def quest_mark(flag, mark, colour):
+    return "\n".join([
+        f'<movie name="{flag}" root="Icon">',
+        "  <!-- A quest mark over an NPC's name, centred on the origin and above it. -->",
+        '  <sprite class="Icon">',
+        rect(-15, -44, 30, 38, 0x302010, 8), rect(-13, -42, 26, 34, colour, 7),
+        f'    <text x="-15" y="-44" width="30" height="36" size="26" bold="true" color="0x302010" '
+        f'align="center" selectable="false">{mark}</text>',
+        "  </sprite>", "</movie>", ""])
+
+
+def drama_head(sign, colour):
+    return "\n".join([
+        f'<movie name="{sign}" root="HeadIcon">',
+        f'  <!-- Head icon of the player\'s sign "{sign}" in the dialogue boxes: 120x140, drawn from',
+        "       its top-left corner; the code stands it on the box's head-icon holder. -->",
+        '  <sprite class="HeadIcon">',
+        rect(0, 0, 120, 140, colour, 16), rect(30, 20, 60, 60, 0xF0C8A0, 30),
+        "  </sprite>", "</movie>", ""])
+
+
+MANIFESTS = ([(f"icons/role/{sign}.movie", lambda s=sign, c=colour: role_figure(s, c))
+              for sign, colour in ROLE_COLOURS] +
+             [(f"icons/npc_dialog/{sign}.movie", lambda s=sign, c=coat, h=hair: portrait(s, c, h))
+              for sign, coat, hair in PORTRAITS] +
+             [(f"icons/npc/{flag}.movie", lambda f=flag, m=mark, c=colour: quest_mark(f, m, c))
+              for flag, mark, colour in QUEST_MARKS] +
+             [(f"drama/HeadIcon/{sign}.movie", lambda s=sign, c=colour: drama_head(s, c))
+              for sign, colour in ROLE_COLOURS if sign != "RenLeiNan"])
+
+
+# The scenes' and battles' music: half a second of silent MPEG-1 Layer III frames (48 kHz
+# mono at 32 kbit/s, 96 bytes a frame, every side-information bit zero), which the sound
+# layer decodes like any track.
+SOUNDS = ["town_1.mp3", "mission_1.mp3", "wolf.mp3", "bandit.mp3", "default.mp3", "BossWar.mp3"]
+
+
+def silent_mp3(frames=21):
+    frame = bytes([0xFF, 0xFB, 0x14, 0xC0]) + bytes(92)
+    return frame * frames
 
 
 PICTURES = [
@@ -452,15 +630,28 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-] + feature_war_pictures() + role_heads() + duel_pictures()
+] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures() + role_war_pictures()
+
+
+def write(path, data):
+    target = os.path.normpath(os.path.join(ROOT, path))
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "wb") as out:
+        out.write(data)
 
 
 def main():
     for path, width, height, make in PICTURES:
-        target = os.path.normpath(os.path.join(ROOT, path))
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "wb") as out:
-            out.write(png(width, height, make()))
+        write(path, png(width, height, make()))
+    for folder, make in MANIFESTS:
+        write(folder + "/manifest.xml", make().encode("utf-8"))
+    with open(os.path.join(ROOT, "roles/war/RenLeiNan.movie/RoleBmd.xml"), "rb") as layout:
+        sheet_layout = layout.read()
+    for sign, _, _ in ROLE_WAR_SIGNS:
+        write(f"roles/war/{sign}.movie/manifest.xml", role_war_movie(sign).encode("utf-8"))
+        write(f"roles/war/{sign}.movie/RoleBmd.xml", sheet_layout)
+    for name in SOUNDS:
+        write("map/sound/" + name, silent_mp3())
 
 
 if __name__ == "__main__":

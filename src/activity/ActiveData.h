@@ -11,6 +11,8 @@ namespace activity {
 // activity windows. The windows read the bodies; the model takes each whole.
 class ActiveData : public core::SubData {
  public:
+  // The player table's active-value and timed-activity replies.
+  static void bindPlayerReplies(core::Data& data);
   void onRequestActiveValue(platform::ByteArray&) {}
   void onMonthActiveValueChange(platform::ByteArray&) {}
   void ReceiveAwardInfo(platform::ByteArray&) {}

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <map>
+#include <string>
 
 #include <pugixml.hpp>
 
 #include "core/CustomObject.h"
+#include "core/RowCache.h"
 
 namespace activity {
 
@@ -12,13 +13,13 @@ namespace activity {
 class HuoDongType {
  public:
   static void init();
-  // The activity's record; an id without a row gives an empty record, cached as well.
+  // The activity's record; every id without a row shares one empty record.
   static const core::CustomObject::Record& getHuoDone(int id);
 
   static inline pugi::xml_node HuoDongs_XML;
 
  private:
-  static inline std::map<int, core::CustomObject::Record> s_cache;
+  static inline core::RowCache<std::string, core::CustomObject::Record> s_cache;
 };
 
 }  // namespace activity

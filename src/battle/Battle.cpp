@@ -17,6 +17,7 @@
 #include "battle/role/PlayerAttacked.h"
 #include "battle/role/Role.h"
 #include "character/RoleType.h"
+#include "platform/core/Loop.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/MovieClip.h"
@@ -288,7 +289,8 @@ void Battle::updatePercent(platform::Graphics& bar, int health, int maximum) {
   bar.beginFill(0x000000, 0.7);
   bar.drawRoundRect(0, 0, kBarWidth, kBarHeight, kBarWidth, kBarWidth);
   bar.endFill();
-  double width = maximum > 0 ? kBarWidth * std::max(health, 0) / maximum : 0;
+  const double share = maximum > 0 ? static_cast<double>(health) / maximum : 0;
+  double width = kBarWidth * std::clamp(share, 0.0, 1.0);
   width = (width > 0 && width < 1) ? 1 : std::floor(width);
   platform::Matrix box;
   box.createGradientBox(kBarWidth, kBarHeight, std::numbers::pi / 2);
@@ -312,6 +314,8 @@ void Battle::start() {
     gameOver();
     return;
   }
+  progress();
+  watch(STALL_LIMIT_MS);
   doProcesses();
 }
 
@@ -332,6 +336,7 @@ void Battle::doActionItem() {
   m_delayLimit = 0;
   ++m_actionSerial;
   m_actionOpen = true;
+  progress();
   if (!m_warData || m_processIndex >= m_warData->processes.size() ||
       m_actionIndex >= m_warData->processes[m_processIndex].size()) {
     m_actionOpen = false;
@@ -342,7 +347,8 @@ void Battle::doActionItem() {
   m_masterIsAttacker = m_warData->attackerId == m_action.masterId;
   const auto& units = side(m_masterIsAttacker);
   const auto actor = units.find(m_action.masterSoldierId);
-  if (actor == units.end()) {
+  // A unit that has died is cleared and can no longer move.
+  if (actor == units.end() || actor->second->hasDie) {
     m_master.reset();
     endEarly();
     return;
@@ -361,6 +367,7 @@ Battle::Callback Battle::done() {
 void Battle::doNextDelay(std::uint64_t serial) {
   if (!m_owner || m_owner->clearing()) return;
   if (serial != m_actionSerial || !m_actionOpen) return;
+  progress();
   ++m_delayCount;
   if (m_delayCount < m_delayLimit) return;
   if (!continuousAttackArr.empty()) {
@@ -398,7 +405,27 @@ void Battle::doNext() {
 
 void Battle::gameOver() {
   m_stoped = true;
+  m_loop.clearTimeout(m_watchdog);
+  m_watchdog = 0;
   if (m_owner) m_owner->battleFinish(*this);
+}
+
+void Battle::progress() { m_lastProgress = m_loop.getTimer(); }
+
+void Battle::watch(std::int64_t after) {
+  m_watchdog = m_loop.setTimeout(guard([](Battle& self) {
+                                   self.m_watchdog = 0;
+                                   if (self.m_stoped) return;
+                                   const std::int64_t idle =
+                                       self.m_loop.getTimer() - self.m_lastProgress;
+                                   if (idle < STALL_LIMIT_MS) {
+                                     self.watch(STALL_LIMIT_MS - idle);
+                                     return;
+                                   }
+                                   self.m_actionOpen = false;
+                                   self.gameOver();
+                                 }),
+                                 after);
 }
 
 void Battle::continuousAttack() {
@@ -448,6 +475,8 @@ void Battle::clear() {
   m_master.reset();
   m_slaves.clear();
   continuousAttackArr.clear();
+  m_loop.clearTimeout(m_watchdog);
+  m_watchdog = 0;
   m_owner = nullptr;
   m_warData.reset();
 }

@@ -42,6 +42,8 @@ class Battle : public platform::Sprite {
   static constexpr int START_DELAY = 20;
   static constexpr int NEXT_DELAY = 1;
   static constexpr int EARLY_END_DELAY = 15;
+  // A replay that makes no progress this long (loop clock) ends as its report says.
+  static constexpr std::int64_t STALL_LIMIT_MS = 10000;
 
   // The 24 cells, row by row; a cell's key is its column digit and its row digit ("00".."72").
   static const std::array<Cell, COLUMNS * ROWS>& Grids();
@@ -123,6 +125,10 @@ class Battle : public platform::Sprite {
   // Ends the running action early: the next one follows after EARLY_END_DELAY frames.
   void endEarly();
   void gameOver();
+  // The running replay went on: an action began or a participant reported.
+  void progress();
+  // Checks `after` ms from now whether the replay went on within the stall limit.
+  void watch(std::int64_t after);
   void continuousAttack();
   int getDisplayIndex(bool attacker, const std::string& id) const;
   void addEffect(const platform::DisplayObjectPtr& object, bool scale = true);
@@ -220,6 +226,8 @@ class Battle : public platform::Sprite {
   bool m_actionOpen = false;         // the running action still waits for its reports
   int m_delayCount = 0;
   int m_delayLimit = 0;
+  std::int64_t m_lastProgress = 0;
+  platform::TimeoutId m_watchdog = 0;  // 0: none pending
   std::vector<Callback> continuousAttackArr;
   std::vector<platform::Point> m_trackList;  // landing point first
   WarValues::Action m_action;

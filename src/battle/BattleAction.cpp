@@ -100,13 +100,26 @@ void Battle::findTargets() {
   m_slaveRecords.clear();
   for (const WarValues::Target& target : m_action.slaveSignList) {
     const auto found = units.find(target.id);
-    // A target that names no unit takes no part: it is not waited for.
-    if (found == units.end()) {
+    // A target that names no unit, or one that has died, takes no part: it is not waited for.
+    if (found == units.end() || found->second->hasDie) {
       --m_delayLimit;
       continue;
     }
-    m_slaves.push_back(found->second);
-    m_slaveRecords.push_back(target);
+    // A unit has one stop handler, so it reports once: a unit named again takes part once,
+    // with all its hits and its last health, and the actor among its targets reports only
+    // through its own end.
+    const auto known = std::find(m_slaves.begin(), m_slaves.end(), found->second);
+    if (known != m_slaves.end() || found->second == m_master) --m_delayLimit;
+    if (known == m_slaves.end()) {
+      m_slaves.push_back(found->second);
+      m_slaveRecords.push_back(target);
+      continue;
+    }
+    WarValues::Target& merged = m_slaveRecords[static_cast<std::size_t>(known - m_slaves.begin())];
+    merged.continuousList.insert(merged.continuousList.end(), target.continuousList.begin(),
+                                 target.continuousList.end());
+    merged.beStunt = target.beStunt;
+    merged.leftHp = target.leftHp;
   }
   continuousAttackArr.clear();
   continuousAttackArr.push_back(guard([](Battle& self) { self.strike(); }));
@@ -197,19 +210,23 @@ void Battle::slaveAttack(const RolePtr& target, const WarValues::Target& record)
                                                               : record.continuousList.front();
   const bool hit = !record.continuousList.empty() && first.hit == 1;
   const bool dodged = !record.continuousList.empty() && first.hit == 0;
+  // The actor struck by its own action keeps its own stop handler and reports through it.
+  const bool reports = target != m_master;
   if (hit && first.hurt == 0) {
     slaveBeAttacked(target, record.beStunt);
-    doNextDelay(m_actionSerial);
+    if (reports) doNextDelay(m_actionSerial);
     return;
   }
-  target->setStopFrame(1);
-  target->setStopHandler([end = guard([target, report = done()](Battle& self) {
-                            target->setStopFrame(0);
-                            target->setStopHandler(nullptr);
-                            target->standby();
-                            if (target->leftHealth <= 0) self.dieToHide(target);
-                            report();
-                          })](const std::string&) { end(); });
+  if (reports) {
+    target->setStopFrame(1);
+    target->setStopHandler([end = guard([target, report = done()](Battle& self) {
+                              target->setStopFrame(0);
+                              target->setStopHandler(nullptr);
+                              target->standby();
+                              if (target->leftHealth <= 0) self.dieToHide(target);
+                              report();
+                            })](const std::string&) { end(); });
+  }
   if (first.block != 0) {
     target->defense(nullptr);
     defenseEffect(*target);
@@ -281,6 +298,7 @@ void Battle::hpDown(const RolePtr& unit, int value, int position, bool critical)
 }
 
 void Battle::dieToHide(const RolePtr& unit) {
+  unit->hasDie = true;
   if (m_owner && m_owner->tip() && unit->hotArea()) m_owner->tip()->removeTarget(unit->hotArea());
   unit->removeAllStunt();
   const FrameScheduler::Key key = ownKey();
@@ -334,9 +352,12 @@ void Battle::jumpToAttack(const RolePtr& actor, const RolePtr& target, Callback 
     } else if (*frame == 2) {
       self.addEffect(actor, false);
     } else if (*frame == 4) {
-      const platform::SpritePtr& layer = self.unitLayer(!actor->isAttacker());
+      // The target's own layer: an action may strike the actor's own side.
+      const platform::SpritePtr& layer = self.unitLayer(target->isAttacker());
       if (!target->parent()) layer->addChild(target);
-      const int index = layer->getChildIndex(target) + 1;
+      // The actor striking itself is on the effect layer and goes on top of its own.
+      const int index =
+          target->parent() == layer ? layer->getChildIndex(target) + 1 : layer->numChildren();
       layer->addChildAt(actor, std::min(index, layer->numChildren()));
       self.blurRole(*actor, false);
       actor->showShadow();

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <string_view>
 
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
+#include "core/CustomObject.h"
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kNone = "-1";
 
 struct State {
   pugi::xml_node Monsters_XML;
-  std::map<std::string, MonsterType::Record> monsters;
+  core::RowCache<std::string, MonsterType::Record> monsters;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
@@ -34,35 +35,34 @@ pugi::xml_node rowWhere(const char* attribute, const std::string& text) {
   return {};
 }
 
-// Caches the row (all its attributes, empty ones for a missing row) under the id.
-const MonsterType::Record& cache(const std::string& id, pugi::xml_node row) {
-  MonsterType::Record& record = state().monsters[id];
+// All attributes of the row, empty ones for a missing row.
+MonsterType::Record readRow(pugi::xml_node row) {
+  MonsterType::Record record;
   for (const std::string& name : MonsterType::Monster_DATA_FORMAT) record[name];
-  if (row) core::CustomObject::listFromXmltoObj(row, record, MonsterType::Monster_DATA_FORMAT);
+  core::CustomObject::listFromXmltoObj(row, record, MonsterType::Monster_DATA_FORMAT);
   return record;
 }
 
 // The attribute's text, or the fallback when it is empty or "-1".
 std::string valueOr(const std::string& id, const char* attribute, const char* fallback) {
-  const std::string& value = MonsterType::getMonsterById(id).at(attribute);
+  const std::string value = core::CustomObject::field(MonsterType::getMonsterById(id), attribute);
   return value.empty() || value == kNone ? fallback : value;
 }
 
 int number(const std::string& id, const char* attribute) {
-  return std::atoi(MonsterType::getMonsterById(id).at(attribute).c_str());
+  return std::atoi(core::CustomObject::field(MonsterType::getMonsterById(id), attribute).c_str());
 }
 
 }  // namespace
 
 void MonsterType::init() {
-  state().Monsters_XML = launcher::Config::section("Monsters");
-  state().monsters.clear();
+  State& monsters = state();
+  monsters.Monsters_XML = launcher::Config::section("Monsters");
+  monsters.monsters = {monsters.Monsters_XML, kRow, core::textKey("id"), readRow};
 }
 
 const MonsterType::Record& MonsterType::getMonsterById(const std::string& id) {
-  const auto& monsters = state().monsters;
-  if (const auto found = monsters.find(id); found != monsters.end()) return found->second;
-  return cache(id, rowWhere("id", id));
+  return state().monsters.get(id);
 }
 
 std::string MonsterType::getMonsterSign(const std::string& id) { return valueOr(id, "model", ""); }
@@ -70,7 +70,8 @@ std::string MonsterType::getMonsterSign(const std::string& id) { return valueOr(
 std::string MonsterType::getMonsterSkillName(const std::string& id) {
   const std::string skill = valueOr(id, "skill", "");
   if (skill.empty()) return "无";
-  return character::RoleStunt::getSkillById(std::atoi(skill.c_str()))["name"];
+  return core::CustomObject::field(character::RoleStunt::getSkillById(std::atoi(skill.c_str())),
+                                   "name");
 }
 
 std::string MonsterType::getMonsterJobSignById(const std::string& id) {
@@ -112,12 +113,9 @@ int MonsterType::getMonsterStrength(const std::string& id) {
 }
 
 int MonsterType::getMonsterIdByName(const std::string& name) {
-  for (const auto& [id, record] : state().monsters) {
-    if (record.at("name") == name) return std::atoi(record.at("id").c_str());
-  }
   const pugi::xml_node row = rowWhere("name", name);
-  const std::string id = row ? row.attribute("id").value() : "0";
-  return std::atoi(cache(id, row).at("id").c_str());
+  if (!row) return 0;
+  return std::atoi(getMonsterById(row.attribute("id").value()).at("id").c_str());
 }
 
 std::string MonsterType::sameResource(const std::string& sign) { return sign; }

@@ -10,9 +10,9 @@
 namespace battle {
 
 // The monsters of the game configuration (the `Monster` rows of section `Monsters`), kept as
-// the section and read into records by id on first use. Every lookup caches the whole row,
-// also the empty record of an id without one, so a record reads the same however it was
-// first found. The value "-1" of `model`, `skill`, `sound`, `name` and `bubble` means none.
+// the section and read into records by id on first use. Every lookup caches the whole row, so
+// a record reads the same however it was first found; every id without a row shares one record
+// of empty values. The value "-1" of `model`, `skill`, `sound`, `name` and `bubble` means none.
 class MonsterType {
  public:
   using Record = core::CustomObject::Record;
@@ -46,8 +46,7 @@ class MonsterType {
   // (attack + defense) × hp / 1000, truncated.
   static int getMonsterStrength(const std::string& id);
 
-  // The id of a monster of that name, a cached one first; 0 when no row has the name (the
-  // empty record is then cached under "0").
+  // The id of the first monster of that name; 0 when no row has the name.
   static int getMonsterIdByName(const std::string& name);
   // The sign whose sprite sheet a monster sign reuses: itself.
   static std::string sameResource(const std::string& sign);

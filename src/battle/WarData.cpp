@@ -96,7 +96,8 @@ WarValues::Fighter readFighter(ByteArray& body, bool attacker) {
   unit.stations = (attacker ? "A" : "B") + std::to_string(station + 1);
   unit.power = body.readInt();
   const std::int32_t skillId = body.readInt();
-  unit.skillName = skillId == -1 ? "无" : RoleStunt::getSkillById(skillId)["name"];
+  unit.skillName =
+      skillId == -1 ? "无" : core::CustomObject::field(RoleStunt::getSkillById(skillId), "name");
 
   // An attacker's unit takes its sign from the role table, whatever its GUID says.
   const std::uint32_t number = attacker ? 0 : guidNumber(unit.id);
@@ -167,10 +168,10 @@ WarValues::Action readAction(ByteArray& body) {
   action.masterSoldierId = core::SubData::readGuid(body);
   // Skill ids 0 and 1 mean none, as -1 does.
   if (const std::int32_t skillId = body.readInt(); skillId > 1) {
-    RoleStunt::Record& skill = RoleStunt::getSkillById(skillId);
-    action.stunt = skill["url"];
-    action.stuntType = std::atoi(skill["type"].c_str());
-    action.stuntName = skill["name"];
+    const RoleStunt::Record& skill = RoleStunt::getSkillById(skillId);
+    action.stunt = core::CustomObject::field(skill, "url");
+    action.stuntType = std::atoi(core::CustomObject::field(skill, "type").c_str());
+    action.stuntName = core::CustomObject::field(skill, "name");
   }
   action.beStunt = readBuffs(body);
   action.masterMomentum = body.readInt();
@@ -212,7 +213,7 @@ std::vector<std::string> signsOf(const WarValues::Process& actions) {
 std::vector<WarValues::AwardItem> readAwards(ByteArray& body) {
   std::vector<WarValues::AwardItem> items;
   std::map<int, std::size_t> indexById;
-  for (std::size_t i = countOf(body, kAwardPairSize); i > 0; --i) {
+  for (std::size_t i = countOf(body, kAwardPairSize, WarData::MAX_AWARDS); i > 0; --i) {
     const auto id = static_cast<int>(body.readUnsignedInt());
     const std::int32_t count = body.readInt();
     const auto [entry, added] = indexById.try_emplace(id, items.size());

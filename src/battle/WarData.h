@@ -133,6 +133,9 @@ class WarData : public core::SubData, public WarValues {
   static constexpr std::size_t MAX_SOLDIERS = 9;  // units a side
   static constexpr std::size_t MAX_TARGETS = 18;  // targets of one action
   static constexpr std::size_t MAX_ACTIONS = 512;
+  // (item id, count) pairs of one award list: the result panel shows three, and a fight
+  // hands out a handful; 64 lies far above any real list.
+  static constexpr std::size_t MAX_AWARDS = 64;
 
   // The item-suffix function that the report calls for both sides' main roles, installed by
   // the configuration bootstrap.

@@ -1,14 +1,7 @@
 #include "character/Mod_Home.h"
 
 #include "character/PlayerData.h"
-#include "chat/FriendData.h"
-#include "commerce/MarketData.h"
-#include "core/mvc/connection/Data.h"
-#include "crafting/PetRecruitData.h"
-#include "home/ExpPoolData.h"
-#include "home/FarmData.h"
-#include "home/TreeData.h"
-#include "progress/QiShuData.h"
+#include "core/mvc/connection/ReplyReader.h"
 
 namespace character {
 
@@ -43,30 +36,10 @@ const core::ActionList& Mod_Home::Actions() {
   return list;
 }
 
-namespace {
-
-// Binds the record's reply to a model's reader of the whole raw body.
-template <class Model>
-void bind(core::Data& data, const core::ActionRecord& record,
-          void (Model::*reader)(platform::ByteArray&)) {
-  const auto model = data.createObject<Model>();
-  data.registerDataCallback(
-      record, [model, reader](const core::Reply& reply) { ((*model).*reader)(reply.body); });
-}
-
-}  // namespace
-
+// The own player's home result; the farm, tree, pool, recruit, research, market and friend
+// models bind their pushes after it (the assembly's table list).
 void Mod_Home::registerHandlers(core::Data& data) {
-  bind(data, HOME_ACTION_RESULT, &PlayerData::OnOperatorResult2);
-  bind(data, GET_FARM_INFO, &home::FarmData::updateFarmInfo);
-  bind(data, PET_RECRUIT_UPDATE, &crafting::PetRecruitData::updatePetRecruit);
-  bind(data, DEPLOY_UPDATE, &progress::QiShuData::updateDeployInfo);
-  bind(data, TECHNOLOGY_UPDATE, &progress::QiShuData::updateTechnology);
-  bind(data, MARKET_UPDATE, &commerce::MarketData::updateMarket);
-  bind(data, TREE_UPDATE, &home::TreeData::updateTree);
-  bind(data, MSG_UPDATE, &home::FarmData::updateMsg);
-  bind(data, POOL_UPDATE, &home::ExpPoolData::updatePool);
-  bind(data, UPDATE_FRIEND_CAN_FRAM_TREE, &chat::FriendData::updateFriendCanFarmTree);
+  core::bindReader(data, HOME_ACTION_RESULT, &PlayerData::OnOperatorResult2);
 }
 
 }  // namespace character

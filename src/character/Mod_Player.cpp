@@ -1,17 +1,9 @@
 #include "character/Mod_Player.h"
 
-#include "activity/ActiveData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
-#include "family/Mod_Family.h"
-#include "hud/EventQueueData.h"
-#include "items/ItemData.h"
-#include "mission/MissionData.h"
-#include "mission/Mod_Mission.h"
-#include "town/Mod_Npc.h"
-#include "town/NpcData.h"
 
 namespace character {
 
@@ -64,10 +56,10 @@ const core::ActionList& Mod_Player::Actions() {
   return list;
 }
 
-// Binds the replies whose models exist, in the table's binding order.
+// Binds the replies of the player's own models, in the table's binding order; the features
+// bind theirs after these (the assembly's table list).
 void Mod_Player::registerHandlers(core::Data& data) {
   const auto player = data.player();
-  const auto mission = data.mission();
   data.registerDataCallback(Connect,
                             [player](const core::Reply& reply) { player->connect(reply.body); });
   data.registerDataCallback(Register, [player](const core::Reply& reply) {
@@ -76,10 +68,8 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(GET_SCENE_INFO, [player](const core::Reply& reply) {
     if (reply.values) player->getSceneInfo(*reply.values);
   });
-  // A mission entry is answered with 103 as well; while one is outstanding the reply is the
-  // mission data's, so it does not take the mission's id as the town.
-  data.registerDataCallback(Prepare_Enter_TOWN, [player, mission](const core::Reply& reply) {
-    if (!mission->enterOutstanding()) player->prepareEnterTown(reply.body);
+  data.registerDataCallback(Prepare_Enter_TOWN, [player](const core::Reply& reply) {
+    if (!player->townEntryClaimed()) player->prepareEnterTown(reply.body);
   });
   data.registerDataCallback(Get_Player_Detail, [player](const core::Reply& reply) {
     player->getPlayerDetailInfo(reply.body);
@@ -88,17 +78,6 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(Get_OtherPlayer_Detail, [otherPlayer](const core::Reply& reply) {
     otherPlayer->getPlayerDetailInfo(reply.body);
   });
-  const auto item = data.Item();
-  data.registerDataCallback(NewItem,
-                            [item](const core::Reply& reply) { item->newItem(reply.body); });
-  data.registerDataCallback(DiscardItem,
-                            [item](const core::Reply& reply) { item->delItem(reply.body); });
-  data.registerDataCallback(UseItem,
-                            [item](const core::Reply& reply) { item->UpdateItem(reply.body); });
-  data.registerDataCallback(MoveItem,
-                            [item](const core::Reply& reply) { item->SwapItem(reply.body); });
-  data.registerDataCallback(
-      ItemPostionChange, [item](const core::Reply& reply) { item->ItemPostionChange(reply.body); });
   const auto pet = data.Pet();
   data.registerDataCallback(NewPet, [pet](const core::Reply& reply) { pet->newPet(reply.body); });
   data.registerDataCallback(Update_Pet_Data,
@@ -112,24 +91,6 @@ void Mod_Player::registerHandlers(core::Data& data) {
   data.registerDataCallback(UPDATE_PRACTICE, [player](const core::Reply& reply) {
     if (reply.values) player->updatePractice(*reply.values);
   });
-  const auto active = data.active();
-  data.registerDataCallback(RequestActiveValue, [active](const core::Reply& reply) {
-    active->onRequestActiveValue(reply.body);
-  });
-  const auto npc = data.npc();
-  data.registerDataCallback(
-      OpenActiveShop, [npc](const core::Reply& reply) { npc->OpenShop(reply.body, reply.serial); });
-  data.registerDataCallback(MonthActiveValueChange, [active](const core::Reply& reply) {
-    active->onMonthActiveValueChange(reply.body);
-  });
-  const auto queue = data.queue();
-  data.registerDataCallback(QueueUpdate,
-                            [queue](const core::Reply& reply) { queue->QueueUpdate(reply.body); });
-  data.registerDataCallback(RequestSortItem,
-                            [item](const core::Reply& reply) { item->SortItem(reply.body); });
-  data.registerDataCallback(ReceiveAwardInfo, [active](const core::Reply& reply) {
-    active->ReceiveAwardInfo(reply.body);
-  });
   data.registerDataCallback(
       Activity_Open, [player](const core::Reply& reply) { player->activityOpen(reply.body); });
   data.registerDataCallback(
@@ -140,30 +101,11 @@ void Mod_Player::registerHandlers(core::Data& data) {
                             [pet](const core::Reply& reply) { pet->MergeLingshi(reply.body); });
   data.registerDataCallback(
       VodaiAttr, [player](const core::Reply& reply) { player->updateVodaiAttr(reply.body); });
-  data.registerDataCallback(TIME_ACTIVITY, [active](const core::Reply& reply) {
-    active->updateTimeActivityList(reply.body);
-  });
-  data.registerDataCallback(TIME_ACTIVITY_UPDATE, [active](const core::Reply& reply) {
-    active->updateTimeActivity(reply.body);
-  });
   data.registerDataCallback(MergeLingPo,
                             [pet](const core::Reply& reply) { pet->MergeLingPo(reply.body); });
   data.registerDataCallback(UPDTE_PET_FLY_NUM_INFO, [player](const core::Reply& reply) {
     player->updatePetFlyNumInfo(reply.body);
   });
-  // Replies of other tables that move or count the own player; leaving a mission also ends
-  // the own run in the mission data.
-  data.registerDataCallback(mission::Mod_Mission::Leave_Mission,
-                            [player, mission](const core::Reply& reply) {
-                              player->updatePlayerDataForTown(reply.body);
-                              mission->leaveMission();
-                            });
-  data.registerDataCallback(town::Mod_Npc::FamilyOperate, [player](const core::Reply& reply) {
-    player->enterFamilyWarScense(reply.body);
-  });
-  data.registerDataCallback(
-      family::Mod_Family::UPDATE_INCENSE_TIMES,
-      [player](const core::Reply& reply) { player->updateFamilyIncenseTimes(reply.body); });
 }
 
 }  // namespace character

@@ -16,7 +16,6 @@
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlFormat.h"
 #include "core/utils/Lang.h"
-#include "items/ItemBase.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 #include "platform/text/HtmlEscape.h"
@@ -129,20 +128,6 @@ void setPictures(PetValues& pet) {
       launcher::URI::dramaUrl() + "HeadIcon/" + avatar.sign + launcher::URI::MOVIE_SUFFIX;
 }
 
-// A fate card's soul items: count int8, then per soul its cell int8, table id int32 and an item
-// record. The pet keeps the card's id and level; a soul of no item class has no known length,
-// so the record cannot be read on.
-void skipSouls(platform::ByteArray& buffer) {
-  const int souls = buffer.readByte();
-  for (int i = 0; i < souls; ++i) {
-    buffer.readByte();
-    const std::int32_t id = buffer.readInt();
-    if (!items::ItemBase::readRecord(items::ItemBase::getItemClass(id), buffer)) {
-      throw platform::EndOfDataError();
-    }
-  }
-}
-
 // One whole pet record into `pet`, which starts from an empty record.
 void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetValues& pet) {
   PlayerRoleInfo& info = pet.info;
@@ -181,8 +166,8 @@ void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetVal
   pet.skillNum = readInts(buffer, buffer.readByte(), pet.skillList);
   pet.mingpaiId = buffer.readInt();
   pet.mingpaiLevel = buffer.readByte();
-  if (pet.mingpaiId != -1) skipSouls(buffer);
-  info.typeName = PetType::getPetattrs(pet.tableId)["professional"];
+  if (pet.mingpaiId != -1) PetData::skipSouls(buffer);
+  info.typeName = core::CustomObject::field(PetType::getPetattrs(pet.tableId), "professional");
   setPictures(pet);
 }
 
@@ -401,13 +386,16 @@ std::shared_ptr<PetTip> PetData::getTipsSprite() {
        Lang::AttackSpeed() + text(info.attackSpeed)},
   };
   if (m_vectorType == PET_VECTOR_RECRUIT) {
-    PetType::Record& recruit = PetType::getPetRecruits(tableId);
-    const std::string condition = recruit["conditionValue"];
+    const PetType::Record& recruit = PetType::getPetRecruits(tableId);
+    const auto field = [&recruit](const char* name) {
+      return core::CustomObject::field(recruit, name);
+    };
+    const std::string condition = field("conditionValue");
     rows.push_back({"---"});
     rows.push_back({condition == "-1" ? Lang::Recruit() + Lang::NOT()
-                                      : Lang::Recruit() + recruit["condition"] + " " + condition});
-    const std::string cost = recruit["cost"] + "：" + recruit["costValue"];
-    const std::int64_t price = std::strtoll(recruit["costValue"].c_str(), nullptr, 10);
+                                      : Lang::Recruit() + field("condition") + " " + condition});
+    const std::string cost = field("cost") + "：" + field("costValue");
+    const std::int64_t price = std::strtoll(field("costValue").c_str(), nullptr, 10);
     const std::int64_t money =
         core::Data::hasInstance() ? core::Data::getInstance().player()->roleInfo.money : 0;
     rows.push_back({money < price ? core::HtmlFormat::format(cost, -1, 0xFF0000) : cost});

@@ -160,6 +160,10 @@ class PetData : public core::SubData, public PetValues {
   // --- The record
   // Reads one whole pet record into this record; one that ends early changes nothing.
   void formatData(platform::ByteArray& buffer);
+  // Reads past a fate card's soul items: count int8, then per soul its cell int8, table id
+  // int32 and an item record (items/PetDataSouls.cpp). A soul of no item class has no known
+  // length, so the record cannot be read on: it ends early.
+  static void skipSouls(platform::ByteArray& buffer);
   int _id() const { return m_id; }
   bool bFree() const { return m_free; }
   int _vectorType() const { return m_vectorType; }

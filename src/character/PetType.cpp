@@ -3,30 +3,26 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
-#include "items/ItemBasicLang.h"
 #include "launcher/Config.h"
 
 namespace character {
 
 namespace {
 
-constexpr int kSilverCost = 5;
-
 using Record = PetType::Record;
 
 struct State {
-  pugi::xml_node PetAttrs_XML;
   pugi::xml_node PetGrows_XML;
   pugi::xml_node PetRecruits_XML;
-  pugi::xml_node PetRandomAttrs_XML;
-  std::map<int, Record> petAttrs;
-  std::map<int, Record> petGrows;
+  core::RowCache<int, Record> petAttrs;
+  core::RowCache<int, Record> petGrows;
   Record noGrade;
-  std::map<int, Record> recruitsByTable;
-  std::map<int, Record> recruitsByPos;
-  std::optional<std::vector<Record*>> allRecruits;
-  std::map<int, Record> randomAttrs;
+  core::RowCache<int, Record> recruitsByTable;
+  core::RowCache<int, Record> recruitsByPos;
+  std::optional<std::vector<const Record*>> allRecruits;
+  core::RowCache<int, Record> randomAttrs;
   std::map<int, Record> petScores;
 };
 
@@ -34,21 +30,13 @@ State& state() { return core::RunContext::current().get<State>(); }
 
 int numberOf(const std::string& text) { return std::atoi(text.c_str()); }
 
-// The cached record of `key`; on a miss, the first `rowName` row whose `keyName` equals the
-// key is copied by `format` and handed to `convert`, also for a key without a row.
-template <class Convert>
-Record& cachedRow(std::map<int, Record>& cache, int key, pugi::xml_node section,
-                  const char* rowName, const char* keyName, const std::vector<std::string>& format,
-                  Convert convert) {
-  if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  Record& record = cache[key];
-  for (const auto& row : platform::Xml::rowsWhere(section, keyName, key)) {
-    if (std::string(row.name()) != rowName) continue;
-    core::CustomObject::listFromXmltoObj(row, record, format);
-    break;
-  }
-  convert(record);
-  return record;
+// The `rowName` rows of the section by `keyName`, copied by `format` and handed to `convert`,
+// also for a key without a row.
+core::RowCache<int, Record> rowsBy(pugi::xml_node section, const char* rowName, const char* keyName,
+                                   const std::vector<std::string>& format,
+                                   std::function<void(Record&)> convert) {
+  return {section, rowName, core::numberKey(keyName),
+          core::formatRecord(format, std::move(convert))};
 }
 
 void convertRecruit(Record& record) {
@@ -73,34 +61,37 @@ const std::map<int, std::string>& PetType::Recruit_Condition_Type() {
   return texts;
 }
 
-std::map<int, std::string> PetType::CostTypeNames() {
-  return {{kSilverCost, items::ItemBasicLang::Money()}};
-}
-
 void PetType::init() {
   using launcher::Config;
   State& pets = state();
-  pets.PetAttrs_XML = Config::section("PetAttrs");
+  pets = State{};
   pets.PetGrows_XML = Config::section("PetGrows");
   pets.PetRecruits_XML = Config::section("PetRecruits");
-  pets.PetRandomAttrs_XML = Config::section("PetRandomAttrs");
+  pets.petAttrs = rowsBy(
+      Config::section("PetAttrs"), "PetAttr", "id", PetAttr_DATA_FORMAT,
+      [](Record& record) { record["skill"] = numberOf(record["skill"]) == 1 ? "远程" : "近战"; });
+  pets.petGrows = rowsBy(pets.PetGrows_XML, "PetGrow", "id", PetGrow_DATA_FORMAT,
+                         [](Record& record) { record["color"] = "0x" + record["color"]; });
+  pets.recruitsByTable =
+      rowsBy(pets.PetRecruits_XML, "PetRecruit", "tableId", PetRecruit_DATA_FORMAT, convertRecruit);
+  pets.recruitsByPos =
+      rowsBy(pets.PetRecruits_XML, "PetRecruit", "posId", PetRecruit_DATA_FORMAT, convertRecruit);
+  pets.randomAttrs = rowsBy(Config::section("PetRandomAttrs"), "PetRandomAttr", "id",
+                            PetRandomAttr_DATA_FORMAT, [](Record& record) {
+                              for (const char* name : {"attack", "defense", "hp", "grow"}) {
+                                record[name] = secondElement(record[name]);
+                              }
+                            });
   pets.petScores =
       Config::recordsBy("PetScores", "PetScore", "index", {"index", "score", "des", "color"});
   platform::Xml::release(Config::section("PetScores"));
 }
 
-Record& PetType::getPetattrs(int id) {
-  return cachedRow(
-      state().petAttrs, id, state().PetAttrs_XML, "PetAttr", "id", PetAttr_DATA_FORMAT,
-      [](Record& record) { record["skill"] = numberOf(record["skill"]) == 1 ? "远程" : "近战"; });
-}
+const Record& PetType::getPetattrs(int id) { return state().petAttrs.get(id); }
 
-Record& PetType::getPetGrow(int id) {
-  return cachedRow(state().petGrows, id, state().PetGrows_XML, "PetGrow", "id", PetGrow_DATA_FORMAT,
-                   [](Record& record) { record["color"] = "0x" + record["color"]; });
-}
+const Record& PetType::getPetGrow(int id) { return state().petGrows.get(id); }
 
-Record& PetType::getPetGrowByVaule(double growth) {
+const Record& PetType::getPetGrowByVaule(double growth) {
   const auto rows = platform::Xml::rows(state().PetGrows_XML, "PetGrow");
   if (rows.empty()) return state().noGrade;
   pugi::xml_node grade = rows.front();
@@ -114,21 +105,17 @@ Record& PetType::getPetGrowByVaule(double growth) {
 }
 
 std::vector<std::string> PetType::getPetGrowPointRates(int tableId) {
-  Record& pet = getPetattrs(tableId);
-  return {pet["effectAttackbyLevel"], pet["effectDefendbyLevel"], pet["effectHpbyLevel"]};
+  const Record& pet = getPetattrs(tableId);
+  return {core::CustomObject::field(pet, "effectAttackbyLevel"),
+          core::CustomObject::field(pet, "effectDefendbyLevel"),
+          core::CustomObject::field(pet, "effectHpbyLevel")};
 }
 
-Record& PetType::getPetRecruits(int tableId) {
-  return cachedRow(state().recruitsByTable, tableId, state().PetRecruits_XML, "PetRecruit",
-                   "tableId", PetRecruit_DATA_FORMAT, convertRecruit);
-}
+const Record& PetType::getPetRecruits(int tableId) { return state().recruitsByTable.get(tableId); }
 
-Record& PetType::getPetRecruitsByPos(int posId) {
-  return cachedRow(state().recruitsByPos, posId, state().PetRecruits_XML, "PetRecruit", "posId",
-                   PetRecruit_DATA_FORMAT, convertRecruit);
-}
+const Record& PetType::getPetRecruitsByPos(int posId) { return state().recruitsByPos.get(posId); }
 
-const std::vector<Record*>& PetType::getAllPetRecruits() {
+const std::vector<const Record*>& PetType::getAllPetRecruits() {
   auto& all = state().allRecruits;
   if (!all) {
     all.emplace();
@@ -139,14 +126,7 @@ const std::vector<Record*>& PetType::getAllPetRecruits() {
   return *all;
 }
 
-Record& PetType::getPetRandomAttrs(int id) {
-  return cachedRow(state().randomAttrs, id, state().PetRandomAttrs_XML, "PetRandomAttr", "id",
-                   PetRandomAttr_DATA_FORMAT, [](Record& record) {
-                     for (const char* name : {"attack", "defense", "hp", "grow"}) {
-                       record[name] = secondElement(record[name]);
-                     }
-                   });
-}
+const Record& PetType::getPetRandomAttrs(int id) { return state().randomAttrs.get(id); }
 
 const std::map<int, Record>& PetType::petScores() { return state().petScores; }
 

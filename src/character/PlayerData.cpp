@@ -2,19 +2,14 @@
 
 #include <optional>
 
-#include "activity/ActiveData.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
 #include "core/GameEvent.h"
 #include "core/mvc/connection/Data.h"
-#include "items/ItemInfo.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Loop.h"
-#include "timedevent/MengYanData.h"
-#include "town/Mod_Town.h"
-#include "town/TaskData.h"
 
 namespace character {
 
@@ -114,11 +109,11 @@ void PlayerData::updatePractice(const core::ValueList& values) {
   const std::int64_t seconds = values[0].asInt();
   PlayerInfo& avatar = *avatarInfo;
   if (seconds == 0) {
-    avatar.practice = town::Mod_Town::FINISHED_PRACTICE;
+    avatar.practice = character::PlayerInfo::FINISHED_PRACTICE;
   } else if (avatar.state == PlayerInfo::STAND) {
-    avatar.practice = town::Mod_Town::OFF_PRACTICE;
+    avatar.practice = character::PlayerInfo::OFF_PRACTICE;
   } else if (avatar.state == PlayerInfo::SEAT) {
-    avatar.practice = town::Mod_Town::ON_PRACTICE;
+    avatar.practice = character::PlayerInfo::ON_PRACTICE;
   }
   avatar.practiceExp = values[1].asInt();
   avatar.practiceTime = seconds * 1000 + (_data ? _data->loop().getTimer() : 0);
@@ -197,9 +192,7 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       break;
     case Attr::LEVEL:
       level = now;
-      items::ItemInfo::roleLv() = static_cast<int>(now);
-      items::ItemInfo::playerlv() = static_cast<int>(now);
-      if (_data != nullptr) _data->task()->updateAcceptableList();
+      reactTo(attr, now);
       if (before != 0) {
         if (now != before) isLevelUp = true;
         send(core::GameEvent::Player_Level_Change);
@@ -218,7 +211,7 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       break;
     case Attr::ROLE_ID:
       mainRoleId = now;
-      items::ItemInfo::roleJobId() = static_cast<int>(now);
+      reactTo(attr, now);
       break;
     case Attr::HP:
       hp = now;
@@ -242,7 +235,7 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
       send(core::GameEvent::Player_HunLi_Change);
       break;
     case Attr::HUMAN_DETAIL_ATTR_CurrentReputation:
-      items::ItemInfo::playerFram() = static_cast<int>(now);
+      reactTo(attr, now);
       increment(repAdded, before, now);
       if (before != 0) send(core::GameEvent::Player_CurrentReputation_Change);
       break;
@@ -295,18 +288,15 @@ void PlayerData::updateDetailAttr(int attr, const core::Value& value) {
     case Attr::BATTLE_STRENGTH:
       increment(allBattleStrengthAdded, before, now);
       break;
-    case Attr::MENG_YAN_CURR_LAYER:
-      if (_data != nullptr) _data->mengYan()->setCurrLayer(static_cast<int>(now));
-      break;
-    case Attr::MENG_YAN_MAX_LAYER:
-      if (_data != nullptr) _data->mengYan()->historyLayer = static_cast<int>(now);
-      break;
-    case Attr::SELF_DAY_ACITIVE_VALUE:
-      if (_data != nullptr) _data->active()->_curTodayActiveValue = static_cast<std::int32_t>(now);
-      break;
     default:
+      reactTo(attr, now);
       break;
   }
+}
+
+void PlayerData::reactTo(int attr, std::int64_t value) {
+  const auto [first, last] = detailReactions().equal_range(attr);
+  for (auto reaction = first; reaction != last; ++reaction) reaction->second(_data, value);
 }
 
 std::string PlayerData::removeNickNameSuffix(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ class PlayerData : public core::SubData {
   void getSceneInfo(const core::ValueList& values);
   // Town entry (raw): state int8, town int32, one byte, x, y float32, the own GUID.
   void prepareEnterTown(platform::ByteArray& body);
+  // A model that is answered with the town entry's reply while it waits for its own (a
+  // mission entry) claims it; the player then leaves that reply alone.
+  void claimTownEntry(std::function<bool()> claimed) { m_townEntryClaim = std::move(claimed); }
+  bool townEntryClaimed() const { return m_townEntryClaim && m_townEntryClaim(); }
   // The player detail delta (raw); one for another player changes nothing.
   void getPlayerDetailInfo(platform::ByteArray& body);
   // UPDATE_PRACTICE: seconds left, experience.
@@ -48,6 +53,11 @@ class PlayerData : public core::SubData {
   // the value before it in oldDatas, stores the new one, sets the increments and sends the
   // change events at once.
   void updateDetailAttr(int attr, const core::Value& value);
+  // A feature's reaction to a new value of a detail attribute; data is null without a root.
+  using DetailReaction = void (*)(core::Data* data, std::int64_t value);
+  // The features' reactions by attribute, run in order where the attribute's own update puts
+  // them; the assembly lists them.
+  static const std::multimap<int, DetailReaction>& detailReactions();
 
   // The name without the launch parameter "nickname_suffix" at its end.
   static std::string removeNickNameSuffix(const std::string& name);
@@ -62,11 +72,21 @@ class PlayerData : public core::SubData {
     int result = 0;
     std::vector<Entry> data;
   };
-  // Reply 130 (raw): code, parameter. The model's own reaction for a few codes, then the
-  // code's callbacks (unless only the home result runs them) and its text.
+  // Reply 130 (raw): code, parameter. The model's own or a feature's reaction for a few
+  // codes, then the code's callbacks (unless only the home result runs them) and its text.
   void OnOperatorResult(platform::ByteArray& body);
   // Reply 751 (raw): code, then a payload by code; then the code's callbacks, no text.
   void OnOperatorResult2(platform::ByteArray& body);
+  // A reaction to a result code and its parameter; true ends the handling. The view is null
+  // before one is made (the model works without windows).
+  using ResultReaction = bool (*)(PlayerData& player, core::View* view, std::int32_t parameter);
+  // A reaction to a home result code that reads the rest of its body.
+  using HomeResultReaction = void (*)(PlayerData& player, core::View* view,
+                                      platform::ByteArray& body);
+  // The features' reactions by result code (reply 130) and by home result code (reply 751);
+  // the assembly lists them.
+  static const std::map<std::int32_t, ResultReaction>& resultReactions();
+  static const std::map<std::int32_t, HomeResultReaction>& homeResultReactions();
   // Pushes 932 and 933 (raw): the activity id.
   void activityOpen(platform::ByteArray& body);
   void activityClose(platform::ByteArray& body);
@@ -131,6 +151,14 @@ class PlayerData : public core::SubData {
   std::int64_t allBattleStrengthAdded = 0;
   bool isLevelUp = false;
   bool soundChanged = true;
+
+ private:
+  // The view root, null before one is made (the model works without windows).
+  static core::View* rootView();
+  // Runs the features' reactions to the attribute's new value.
+  void reactTo(int attr, std::int64_t value);
+
+  std::function<bool()> m_townEntryClaim;
 };
 
 }  // namespace character

@@ -12,6 +12,10 @@ struct PlayerInfo {
   static constexpr int STAND = 0;
   static constexpr int RUN = 1;
   static constexpr int SEAT = 2;
+  // The practice states of `practice`, as the town module's replies give them.
+  static constexpr int ON_PRACTICE = 4;
+  static constexpr int OFF_PRACTICE = 5;
+  static constexpr int FINISHED_PRACTICE = 6;
 
   static constexpr std::uint32_t MINE_NAME_COLOR = 0xF39800;
   static constexpr std::uint32_t NAME_COLOR = 0xEEEEEE;
@@ -64,7 +68,7 @@ struct PlayerInfo {
   std::string factionId = "ffffffffffffffff";
   std::string factionName = "未知";
   std::uint32_t factionColor = NAME_COLOR;
-  int practice = 0;  // a practice state of Mod_Town; 0 before the first report
+  int practice = 0;  // a practice state above; 0 before the first report
   std::int64_t practiceExp = 0;
   std::int64_t practiceTime = 0;  // client-clock ms at which the practice ends
   int petLv = 0;

@@ -28,11 +28,14 @@ std::int64_t PlayerRoleInfo::expMax() const {
 }
 
 std::int64_t PlayerRoleInfo::growMax() const {
-  return core::Value(PetType::getPetattrs(static_cast<int>(_tableId))["chengzhang"]).asInt();
+  return core::Value(core::CustomObject::field(PetType::getPetattrs(static_cast<int>(_tableId)),
+                                               "chengzhang"))
+      .asInt();
 }
 
 std::string PlayerRoleInfo::nameColor() const {
-  const std::string colour = PetType::getPetGrowByVaule(static_cast<double>(grow))["color"];
+  const std::string colour =
+      core::CustomObject::field(PetType::getPetGrowByVaule(static_cast<double>(grow)), "color");
   return colour.starts_with("0x") ? colour.substr(2) : colour;
 }
 

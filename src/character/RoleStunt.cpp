@@ -1,10 +1,7 @@
 #include "character/RoleStunt.h"
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
-#include "core/utils/HtmlText.h"
-#include "core/utils/Lang.h"
-#include "formation/SkillLang.h"
-#include "items/ItemType.h"
 #include "launcher/Config.h"
 
 namespace character {
@@ -12,59 +9,37 @@ namespace character {
 namespace {
 
 struct State {
-  pugi::xml_node skills_XML;
-  std::map<int, RoleStunt::Record> skills;
+  core::RowCache<int, RoleStunt::Record> skills;
   std::map<std::string, std::string> beforeBySign;
   std::map<int, RoleStunt::Record> buffs;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
 
-constexpr int kMaxSkillLevel = 10;
-constexpr const char* kBreak = "<br/>";
-
-std::string line(const std::string& markup) { return markup + kBreak; }
-
-// Heading, name, description and activation rate of one skill level.
-std::string levelBlock(const std::string& heading, RoleStunt::Record& skill) {
-  using core::HtmlText;
-  const std::string rate = skill["probability"] + "%";
-  return line(HtmlText::white(heading)) + line(HtmlText::yellow(skill["name"])) +
-         line(HtmlText::white(skill["desc"])) +
-         line(HtmlText::white(core::Lang::sprintf(formation::SkillLang::ACTIVE_RATE(), rate)));
-}
-
-// The glyph item that teaches the skill id; its name and level are empty without one.
-const items::ItemType::Record& glyphOf(int skillId) {
-  static const items::ItemType::Record none;
-  const auto* glyph = items::ItemType::getGlyphItemBySkillId(skillId);
-  return glyph ? *glyph : none;
-}
-
 }  // namespace
 
 void RoleStunt::init() {
   using launcher::Config;
-  state().skills_XML = Config::section("skills");
+  state().skills = core::RowCache<int, Record>(
+      Config::section("skills"), "skill", core::numberKey("id"), [](pugi::xml_node row) {
+        Record skill;
+        if (!row) return skill;
+        core::CustomObject::listFromXmltoObj(row, skill, Skill_DATA_FORMAT);
+        state().beforeBySign[skill["url"]] = skill["before"];
+        return skill;
+      });
   state().buffs =
       Config::recordsBy("buffs", "buff", "id", {"id", "name", "url", "desc", "skillaffect"});
   platform::Xml::release(Config::section("buffs"));
 }
 
-RoleStunt::Record& RoleStunt::getSkillById(int skillId) {
-  auto& skills = state().skills;
-  if (const auto found = skills.find(skillId); found != skills.end()) return found->second;
-  Record& skill = skills[skillId];
-  for (const auto& row : platform::Xml::rowsWhere(state().skills_XML, "id", skillId)) {
-    if (std::string(row.name()) != "skill") continue;
-    core::CustomObject::listFromXmltoObj(row, skill, Skill_DATA_FORMAT);
-    state().beforeBySign[skill["url"]] = skill["before"];
-    break;
-  }
-  return skill;
+const RoleStunt::Record& RoleStunt::getSkillById(int skillId) {
+  return state().skills.get(skillId);
 }
 
-std::string RoleStunt::getSkillSignById(int skillId) { return getSkillById(skillId)["url"]; }
+std::string RoleStunt::getSkillSignById(int skillId) {
+  return core::CustomObject::field(getSkillById(skillId), "url");
+}
 
 std::optional<std::string> RoleStunt::getSkillBeforeBySign(const std::string& sign) {
   const auto& signs = state().beforeBySign;
@@ -77,28 +52,6 @@ const RoleStunt::Record* RoleStunt::getBuffById(int buffId) {
   const auto& buffs = state().buffs;
   const auto found = buffs.find(buffId);
   return found == buffs.end() ? nullptr : &found->second;
-}
-
-std::array<std::string, 3> RoleStunt::getSkillTip(int skillId, bool learned) {
-  using core::HtmlText;
-  using formation::SkillLang;
-  using items::ItemType;
-  Record& skill = getSkillById(skillId);
-  const auto& glyph = glyphOf(skillId);
-  if (!learned) {
-    return {line(HtmlText::red(SkillLang::NOT_LEARNED())),
-            levelBlock(SkillLang::NEXT_LEVEL(), skill),
-            HtmlText::white(SkillLang::LEARN_NEED()) + " " +
-                HtmlText::yellow(ItemType::field(glyph, "name")) + kBreak +
-                HtmlText::gray(SkillLang::BUY_FROM_NPC_SHOP())};
-  }
-  std::array<std::string, 3> tip{levelBlock(SkillLang::CURRENT_LEVEL(), skill), "", ""};
-  if (ItemType::intField(glyph, "level") < kMaxSkillLevel) {
-    tip[1] = levelBlock(SkillLang::NEXT_LEVEL(), getSkillById(skillId + 1));
-    tip[2] = HtmlText::white(SkillLang::LEVEL_UP_NEED()) + " " +
-             HtmlText::yellow(ItemType::field(glyphOf(skillId + 1), "name"));
-  }
-  return tip;
 }
 
 }  // namespace character

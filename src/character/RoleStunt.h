@@ -11,8 +11,9 @@
 namespace character {
 
 // The skills and buffs of the game configuration. A skill row (section `skills`) is read into
-// a shared record on first request; the `buff` rows of `buffs` become the buff table at init,
-// and that section is released. A skill's levels are consecutive skill ids.
+// a shared record on first request, and every id without a row shares one empty record; the
+// `buff` rows of `buffs` become the buff table at init, and that section is released. A
+// skill's levels are consecutive skill ids.
 class RoleStunt {
  public:
   using Record = core::CustomObject::Record;
@@ -32,7 +33,7 @@ class RoleStunt {
 
   // The skill's record (empty for an id without a row); building it records its `before`
   // under its `url`.
-  static Record& getSkillById(int skillId);
+  static const Record& getSkillById(int skillId);
   static std::string getSkillSignById(int skillId);
   // The before-sign of an effect sign, known once a skill of that sign was looked up.
   static std::optional<std::string> getSkillBeforeBySign(const std::string& sign);
@@ -41,7 +42,8 @@ class RoleStunt {
 
   // The skill's tip as three markup texts: the current level, the next level and what
   // reaching it needs. A skill's level is the level of the glyph item that teaches it; at
-  // level 10 the last two are empty. Not learned: the skill itself is the next level.
+  // level 10 the last two are empty. Not learned: the skill itself is the next level. Worded
+  // by the skill texts (formation/RoleStuntSkillTip.cpp).
   static std::array<std::string, 3> getSkillTip(int skillId, bool learned = true);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/Mod_Home.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
@@ -9,6 +11,10 @@ namespace commerce {
 class MarketData : public core::SubData {
  public:
   void updateMarket(platform::ByteArray&) {}
+  // The home table's market push.
+  static void bindHomeReplies(core::Data& data) {
+    core::bindReader(data, character::Mod_Home::MARKET_UPDATE, &MarketData::updateMarket);
+  }
 };
 
 }  // namespace commerce

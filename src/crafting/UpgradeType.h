@@ -14,7 +14,7 @@ class UpgradeType {
 
   // The `EquipStrengthen` row of a strengthen level with every attribute as text, cached
   // by level; its `strengthen` is the percentage the level adds to an equipment's base life,
-  // attack and defence. Empty for a level without a row.
+  // attack and defence. One shared empty record for every level without a row.
   static const core::CustomObject::Record& getStrengthen(int level);
 
   static inline pugi::xml_node EquipManufactures_XML;

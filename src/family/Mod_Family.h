@@ -12,6 +12,8 @@ namespace family {
 // The table of module 19; its records come with its features.
 class Mod_Family {
  public:
+  // The incense counters that the own player keeps, bound after the player table's own.
+  static void bindPlayerReplies(core::Data& data);
   static constexpr const char* NAME = "Mod_Family";
   static constexpr int MODULE = 19;
 

@@ -56,7 +56,8 @@ void DanTiaoData::refreshPetIcons() {
 std::optional<DanTiaoData::SkillRef> DanTiaoData::skillRef(int id) {
   if (id == -1) return std::nullopt;
   return SkillRef{
-      id, launcher::URI::skillIconUrl() + character::RoleStunt::getSkillById(id)["icon"] + ".png"};
+      id, launcher::URI::skillIconUrl() +
+              core::CustomObject::field(character::RoleStunt::getSkillById(id), "icon") + ".png"};
 }
 
 void DanTiaoData::updatePosition(platform::ByteArray& body) {

@@ -20,27 +20,19 @@ int number(const DantTiaoType::Record& record, const char* name) {
 void DantTiaoType::init() {
   DanTiaos_XML = launcher::Config::section("DanTiaos");
   SIZE = platform::Xml::childCount(DanTiaos_XML);
-  s_cache.clear();
+  s_cache = {DanTiaos_XML, "DanTiao", core::textKey("id"), [](pugi::xml_node row) {
+               Wave made;
+               core::CustomObject::listFromXmltoObj(row, made.record, DanTiao_DATA_FORMAT);
+               return made;
+             }};
 }
 
-DantTiaoType::Wave& DantTiaoType::wave(int id) {
-  const auto cached = s_cache.find(id);
-  if (cached != s_cache.end()) return cached->second;
-  Wave& made = s_cache[id];
-  const std::string key = std::to_string(id);
-  for (const pugi::xml_node row : DanTiaos_XML.children("DanTiao")) {
-    if (platform::Xml::attribute(row, "id") == key) {
-      core::CustomObject::listFromXmltoObj(row, made.record, DanTiao_DATA_FORMAT);
-      break;
-    }
-  }
-  return made;
+const DantTiaoType::Record& DantTiaoType::getMonsterList(int id) {
+  return s_cache.get(std::to_string(id)).record;
 }
-
-const DantTiaoType::Record& DantTiaoType::getMonsterList(int id) { return wave(id).record; }
 
 const DantTiaoType::PanelList& DantTiaoType::getMonsterSignList(int id) {
-  Wave& found = wave(id);
+  const Wave& found = s_cache.get(std::to_string(id));
   if (found.monsterSignList) return *found.monsterSignList;
   PanelList list{number(found.record, "combatpower"),
                  number(found.record, "money"),
@@ -59,7 +51,7 @@ const DantTiaoType::PanelList& DantTiaoType::getMonsterSignList(int id) {
 }
 
 const std::vector<std::string>& DantTiaoType::getWarMonsterSignList(int id) {
-  Wave& found = wave(id);
+  const Wave& found = s_cache.get(std::to_string(id));
   if (found.warMonsterSignList) return *found.warMonsterSignList;
   std::vector<std::string> signs;
   const std::string monsters = core::CustomObject::field(found.record, "battlemonsters");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +8,14 @@
 #include <pugixml.hpp>
 
 #include "core/CustomObject.h"
+#include "core/RowCache.h"
 
 namespace formation {
 
 // The waves of the pet duel (the `DanTiao` rows of section `DanTiaos`). A wave is found by its
 // id, made of the activity id, the panel (0 or 1), a 0 and the player's level. Records and
-// their derived lists are built on first lookup and kept until the next `init`.
+// their derived lists are built on first lookup and kept until the next `init`; every id
+// without a row shares one empty wave.
 class DantTiaoType {
  public:
   using Record = core::CustomObject::Record;
@@ -43,7 +44,7 @@ class DantTiaoType {
   // Binds the section, counts its rows and empties the cache.
   static void init();
 
-  // The wave's record; an id without a row gives an empty record, cached as well.
+  // The wave's record; empty for an id without a row.
   static const Record& getMonsterList(int id);
   static const PanelList& getMonsterSignList(int id);
   // The sprite signs of the monsters that the wave's battles use.
@@ -58,13 +59,13 @@ class DantTiaoType {
   static inline std::size_t SIZE = 0;
 
  private:
+  // A wave's record and the lists derived from it, each built on first use.
   struct Wave {
     Record record;
-    std::optional<PanelList> monsterSignList;
-    std::optional<std::vector<std::string>> warMonsterSignList;
+    mutable std::optional<PanelList> monsterSignList;
+    mutable std::optional<std::vector<std::string>> warMonsterSignList;
   };
-  static Wave& wave(int id);
-  static inline std::map<int, Wave> s_cache;
+  static inline core::RowCache<std::string, Wave> s_cache;
 };
 
 }  // namespace formation

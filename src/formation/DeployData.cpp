@@ -389,9 +389,10 @@ std::optional<DeployData::Unit> DeployData::getPlayerDataForDeploy(const std::st
 
 std::optional<DeployData::Skill> DeployData::getSkillDataForDeploy(int skillId) {
   if (skillId == -1) return std::nullopt;
-  auto& row = character::RoleStunt::getSkillById(skillId);
-  return Skill{skillId, row["name"], row["desc"],
-               launcher::URI::skillIconUrl() + row["icon"] + ".png", row["probability"] + "%"};
+  const auto& row = character::RoleStunt::getSkillById(skillId);
+  const auto field = [&row](const char* name) { return core::CustomObject::field(row, name); };
+  return Skill{skillId, field("name"), field("desc"),
+               launcher::URI::skillIconUrl() + field("icon") + ".png", field("probability") + "%"};
 }
 
 void DeployData::updateDeployGridInfo(Unit& unit) const {

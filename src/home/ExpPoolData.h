@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/Mod_Home.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
@@ -9,6 +11,10 @@ namespace home {
 class ExpPoolData : public core::SubData {
  public:
   void updatePool(platform::ByteArray&) {}
+  // The home table's pool push.
+  static void bindHomeReplies(core::Data& data) {
+    core::bindReader(data, character::Mod_Home::POOL_UPDATE, &ExpPoolData::updatePool);
+  }
 };
 
 }  // namespace home

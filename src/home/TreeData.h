@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/Mod_Home.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
@@ -9,6 +11,10 @@ namespace home {
 class TreeData : public core::SubData {
  public:
   void updateTree(platform::ByteArray&) {}
+  // The home table's tree push.
+  static void bindHomeReplies(core::Data& data) {
+    core::bindReader(data, character::Mod_Home::TREE_UPDATE, &TreeData::updateTree);
+  }
 };
 
 }  // namespace home

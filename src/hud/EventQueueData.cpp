@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/VIPType.h"
 #include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/utils/Lang.h"
 #include "hud/EventQueueDataLang.h"
@@ -267,6 +269,10 @@ EventQueueDataPtr EventQueueData::getMinLeftItemQueue(int kind) {
     if (!choice || std::floor(queue->leftSeconds()) < choice->leftSeconds()) choice = queue;
   }
   return choice;
+}
+
+void EventQueueData::bindPlayerReplies(core::Data& data) {
+  core::bindReader(data, character::Mod_Player::QueueUpdate, &EventQueueData::QueueUpdate);
 }
 
 }  // namespace hud

@@ -19,6 +19,8 @@ using EventQueueDataPtr = std::shared_ptr<EventQueueData>;
 // answers the HUD; the records are plain instances, one per queue id, never removed.
 class EventQueueData : public core::SubData {
  public:
+  // The player table's queue push.
+  static void bindPlayerReplies(core::Data& data);
   // --- Kinds (EventType)
   static constexpr int EM_QUEUE_CAVE = 0;
   static constexpr int EM_QUEUE_SCICENCE = 1;

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -13,9 +14,12 @@ namespace hud {
 
 namespace {
 
+GuidesType::GuidePtr readRow(pugi::xml_node node);
+
+// Before the configuration is read, every id gets the row of the empty node too.
 struct State {
-  pugi::xml_node Guides_XML;
-  std::map<int, GuidesType::GuidePtr> rows;
+  core::RowCache<int, GuidesType::GuidePtr> rows{{}, "Guide", core::numberKey("id"), readRow};
+  std::map<int, GuidesType::GuidePtr> builtIns;  // ids 0 and -1
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
@@ -43,6 +47,7 @@ GuidesType::GuidePtr builtIn(int id) {
   return row;
 }
 
+// The empty node gives the row of every id without one.
 GuidesType::GuidePtr readRow(pugi::xml_node node) {
   const auto text = [&node](const char* name) { return platform::Xml::attribute(node, name); };
   const auto number = [&text](const char* name) { return std::atoi(text(name).c_str()); };
@@ -66,26 +71,15 @@ GuidesType::GuidePtr readRow(pugi::xml_node node) {
 }  // namespace
 
 void GuidesType::init() {
-  State& s = state();
-  s.Guides_XML = launcher::Config::section("Guides");
-  s.rows.clear();
+  state() = {{launcher::Config::section("Guides"), "Guide", core::numberKey("id"), readRow}, {}};
 }
 
 GuidesType::GuidePtr GuidesType::getGuideById(int id) {
   State& s = state();
-  if (const auto found = s.rows.find(id); found != s.rows.end()) return found->second;
-  GuidePtr row;
-  if (id == 0 || id == -1) {
-    row = builtIn(id);
-  } else {
-    for (const pugi::xml_node& node : platform::Xml::rowsWhere(s.Guides_XML, "id", id)) {
-      if (std::string(node.name()) != "Guide") continue;
-      row = readRow(node);
-      break;
-    }
-    if (!row) row = std::make_shared<Guide>();
-  }
-  return s.rows.emplace(id, row).first->second;
+  if (id != 0 && id != -1) return s.rows.get(id);
+  GuidePtr& row = s.builtIns[id];
+  if (!row) row = builtIn(id);
+  return row;
 }
 
 }  // namespace hud

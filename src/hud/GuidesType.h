@@ -36,7 +36,7 @@ class GuidesType {
 
   // Binds the configuration's first `Guides` section and forgets the rows read before.
   static void init();
-  // The row of a guide id, cached for the run; an id without a row gets an empty one.
+  // The row of a guide id, cached for the run; every id without a row shares one empty row.
   static GuidePtr getGuideById(int id);
 };
 

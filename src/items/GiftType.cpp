@@ -1,7 +1,6 @@
 #include "items/GiftType.h"
 
-#include <map>
-
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
 
@@ -10,26 +9,18 @@ namespace items {
 namespace {
 
 struct State {
-  pugi::xml_node GiftPacks_XML;
-  std::map<int, core::CustomObject::Record> gifts;
+  core::RowCache<int, core::CustomObject::Record> gifts;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
 
 }  // namespace
 
-void GiftType::init() { state().GiftPacks_XML = launcher::Config::section("GiftPacks"); }
-
-core::CustomObject::Record& GiftType::getGift(int id) {
-  auto& gifts = state().gifts;
-  if (const auto found = gifts.find(id); found != gifts.end()) return found->second;
-  core::CustomObject::Record& gift = gifts[id];
-  for (const auto& row : platform::Xml::rowsWhere(state().GiftPacks_XML, "id", id)) {
-    if (std::string(row.name()) != "GiftPack") continue;
-    core::CustomObject::listFromXmltoObj(row, gift, GiftPack_DATA_FORMAT);
-    break;
-  }
-  return gift;
+void GiftType::init() {
+  state().gifts = {launcher::Config::section("GiftPacks"), "GiftPack", core::numberKey("id"),
+                   core::formatRecord(GiftPack_DATA_FORMAT)};
 }
+
+const core::CustomObject::Record& GiftType::getGift(int id) { return state().gifts.get(id); }
 
 }  // namespace items

@@ -18,9 +18,9 @@ class GiftType {
       "experience", "sprite",     "chip",      "active"};
 
   static void init();
-  // The pack's record, one object per id for the run; readers may add fields to it. An id
-  // without a row gives an empty record.
-  static core::CustomObject::Record& getGift(int id);
+  // The pack's record, one object per id for the run; every id without a row shares one empty
+  // record.
+  static const core::CustomObject::Record& getGift(int id);
 };
 
 }  // namespace items

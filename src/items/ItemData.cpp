@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "challenge/SaoDangData.h"
+#include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "items/ItemEquip.h"
 #include "items/ItemMingHun.h"
 #include "platform/core/ByteArray.h"
@@ -407,6 +409,16 @@ bool ItemData::sellItem(const ItemPtr& item, int npcId, int shopId) {
   return _data->call(town::Mod_Npc::SellItem, {},
                      {npcId, shopId, item->vectorPos(), item->guid(), item->num()}) ==
          core::CallResult::Sent;
+}
+
+void ItemData::bindPlayerReplies(core::Data& data) {
+  using character::Mod_Player;
+  core::bindReader(data, Mod_Player::NewItem, &ItemData::newItem);
+  core::bindReader(data, Mod_Player::DiscardItem, &ItemData::delItem);
+  core::bindReader(data, Mod_Player::UseItem, &ItemData::UpdateItem);
+  core::bindReader(data, Mod_Player::MoveItem, &ItemData::SwapItem);
+  core::bindReader(data, Mod_Player::ItemPostionChange, &ItemData::ItemPostionChange);
+  core::bindReader(data, Mod_Player::RequestSortItem, &ItemData::SortItem);
 }
 
 }  // namespace items

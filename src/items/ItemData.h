@@ -15,6 +15,8 @@ namespace items {
 // messages. Containers hold logic ids of registered items; the server decides every change.
 class ItemData : public core::SubData {
  public:
+  // The player table's item replies, bound after the player's own.
+  static void bindPlayerReplies(core::Data& data);
   static constexpr int EM_ITEM_CONTAINER_BAG = 0;
   static constexpr int EM_ITEM_CONTAINER_QUEST = 1;
   static constexpr int EM_ITEM_CONTAINER_EQUIP = 2;

@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "core/utils/HtmlText.h"
 #include "launcher/Config.h"
@@ -91,10 +93,16 @@ const Section* sectionOf(int classId) {
   return nullptr;
 }
 
+using PairKey = std::pair<int, int>;
+
 struct ItemTypeState {
   // Section elements by class, each looked up on first use.
   std::map<int, pugi::xml_node> nodes;
-  std::map<std::string, ItemType::Record, std::less<>> cache;
+  // The records of each class but the souls by table id, the souls by table id and level and
+  // by fate-card hand cell; each made on first use.
+  std::map<int, core::RowCache<int, ItemType::Record>> byId;
+  std::optional<core::RowCache<PairKey, ItemType::Record>> souls;
+  std::optional<core::RowCache<PairKey, ItemType::Record>> soulsByCell;
   std::optional<std::vector<const ItemType::Record*>> exchange;
 };
 
@@ -111,14 +119,22 @@ int intAttribute(pugi::xml_node row, std::string_view name) {
   return std::atoi(platform::Xml::attribute(row, name).c_str());
 }
 
-// A cache entry under `key`, made empty and stored before `fill` searches the document.
-template <class Fill>
-const ItemType::Record& cached(const std::string& key, Fill fill) {
-  auto& cache = state().cache;
-  if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  ItemType::Record& record = cache[key];
-  fill(record);
-  return record;
+// The two attributes of a soul row, each as atoi reads it.
+core::RowKey<PairKey> pairKey(const char* first, const char* second) {
+  return [first, second](pugi::xml_node row) -> std::optional<PairKey> {
+    return PairKey{intAttribute(row, first), intAttribute(row, second)};
+  };
+}
+
+core::RowCache<PairKey, ItemType::Record>& soulRows(
+    std::optional<core::RowCache<PairKey, ItemType::Record>>& rows, const char* first,
+    const char* second) {
+  if (!rows) {
+    const Section& section = *sectionOf(kMingHunClass);
+    rows.emplace(nodeOf(section), section.row, pairKey(first, second),
+                 core::formatRecord(section.fields));
+  }
+  return *rows;
 }
 
 }  // namespace
@@ -146,21 +162,21 @@ int ItemType::getItemType(int id) {
 }
 
 const ItemType::Record& ItemType::getItemInfoById(int id, int level) {
-  std::string key = std::to_string(id);
-  if (level != 0) key += "_" + std::to_string(level);
-  return cached(key, [&](Record& record) {
-    const int classId = getItemType(id);
-    const Section* section = sectionOf(classId);
-    if (section == nullptr) return;
-    for (const auto& row : platform::Xml::rows(nodeOf(*section), section->row)) {
-      if (intAttribute(row, "id") != id) continue;
-      if (classId == kMingHunClass && intAttribute(row, "level") != level) {
-        continue;
-      }
-      core::CustomObject::listFromXmltoObj(row, record, section->fields);
-      return;
-    }
-  });
+  static const Record none;
+  const int classId = getItemType(id);
+  if (classId == kMingHunClass) {
+    return soulRows(state().souls, "id", "level").get({id, level});
+  }
+  const Section* section = sectionOf(classId);
+  if (section == nullptr) return none;
+  auto& byId = state().byId;
+  auto rows = byId.find(classId);
+  if (rows == byId.end()) {
+    rows = byId.try_emplace(classId, nodeOf(*section), section->row, core::leadingNumberKey("id"),
+                            core::formatRecord(section->fields))
+               .first;
+  }
+  return rows->second.get(id);
 }
 
 std::string ItemType::getName(int id) { return field(getItemInfoById(id), "name"); }
@@ -204,17 +220,7 @@ const ItemType::Record* ItemType::getGlyphItemBySkillId(int skillId) {
 }
 
 const ItemType::Record& ItemType::getMingHunInfoByTypeAndSerial(int type, int serial) {
-  // The separator keeps (1, 23) and (12, 3) apart; no table id key holds a comma.
-  const std::string key = std::to_string(type) + "," + std::to_string(serial);
-  return cached(key, [&](Record& record) {
-    const Section& section = *sectionOf(kMingHunClass);
-    for (const auto& row : platform::Xml::rows(nodeOf(section), section.row)) {
-      if (intAttribute(row, "type") == type && intAttribute(row, "serialnumber") == serial) {
-        core::CustomObject::listFromXmltoObj(row, record, section.fields);
-        return;
-      }
-    }
-  });
+  return soulRows(state().soulsByCell, "type", "serialnumber").get({type, serial});
 }
 
 }  // namespace items

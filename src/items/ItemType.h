@@ -11,7 +11,7 @@ namespace items {
 
 // Item configuration lookups: one record per table id (and level, for soul items) from the
 // item sections of the game configuration, each section looked up on first use and each
-// record cached for the run, misses included.
+// record cached for the run; every id without a row shares one empty record.
 class ItemType {
  public:
   using Record = core::CustomObject::Record;

@@ -33,6 +33,7 @@
 #include "platform/text/TextFormat.h"
 #include "platform/video/VideoDecoder.h"
 #include "scene/AssetPath.h"
+#include "scene/Map.h"
 #include "scene/MapStatic.h"
 
 namespace mission {
@@ -224,17 +225,18 @@ std::string DramaManage::regMsg(const std::string& text) {
 
 platform::VideoHolder::Opener& DramaManage::videoOpener() {
   struct Video {
-    platform::VideoHolder::Opener opener = [](const std::string& path, std::function<void(platform::VideoSourcePtr)> done) {
-        auto shared = std::make_shared<std::function<void(platform::VideoSourcePtr)>>(
-            std::move(done));
-        launcher::NativeOperator::getResourceBuffer(
-            path,
-            [shared](const platform::ByteArray& bytes) {
-              std::string error;
-              (*shared)(platform::VideoDecoder::fromBytes(
-                  std::vector<std::uint8_t>(bytes.data(), bytes.data() + bytes.length()), error));
-            },
-            {}, [shared](const std::string&) { (*shared)(nullptr); });
+    platform::VideoHolder::Opener opener = [](const std::string& path,
+                                              std::function<void(platform::VideoSourcePtr)> done) {
+      auto shared =
+          std::make_shared<std::function<void(platform::VideoSourcePtr)>>(std::move(done));
+      launcher::NativeOperator::getResourceBuffer(
+          path,
+          [shared](const platform::ByteArray& bytes) {
+            std::string error;
+            (*shared)(platform::VideoDecoder::fromBytes(
+                std::vector<std::uint8_t>(bytes.data(), bytes.data() + bytes.length()), error));
+          },
+          {}, [shared](const std::string&) { (*shared)(nullptr); });
     };
   };
   return core::RunContext::current().get<Video>().opener;
@@ -254,13 +256,12 @@ void DramaManage::initXMLUrl(const std::string& file, const std::string& sign,
   userName() = name;
   std::string plain = file;
   std::erase_if(plain, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-  const std::string path =
-      scene::AssetPath::join(scene::MapStatic::FolderDrama() + XML_DIR, plain);
+  const std::string path = scene::AssetPath::join(scene::MapStatic::FolderDrama() + XML_DIR, plain);
   launcher::NativeOperator::getResourceBuffer(
       path,
-      platform::whileAlive(this, [](DramaManage& self, const platform::ByteArray& bytes) {
-        self.parseDramaXML(bytes);
-      }),
+      platform::whileAlive(
+          this,
+          [](DramaManage& self, const platform::ByteArray& bytes) { self.parseDramaXML(bytes); }),
       {}, platform::whileAlive(this, [](DramaManage& self, const std::string&) { self.fail(); }));
 }
 
@@ -286,15 +287,15 @@ void DramaManage::parseDramaXML(const platform::ByteArray& bytes) {
   for (const auto& sound : script->sounds) {
     auto made = std::make_shared<SoundObj>(sound.url, sound.type, sound.t1, sound.t2);
     m_sounds.push_back(made);
-    SoundObj::enqueue(made, platform::whileAlive(this, [](DramaManage& self) {
-                        self.loadDramaFile();
-                      }));
+    SoundObj::enqueue(made,
+                      platform::whileAlive(this, [](DramaManage& self) { self.loadDramaFile(); }));
   }
   for (auto step : script->movies) {
     step.userSign = userSign();
-    auto movie = std::make_shared<DramaMovie>(launcher::NativeOperator::loop(), videoOpener(), step);
-    movie->onVideoEnd = platform::whileAlive(
-        this, [weak = std::weak_ptr(movie)](DramaManage& self) {
+    auto movie =
+        std::make_shared<DramaMovie>(launcher::NativeOperator::loop(), videoOpener(), step);
+    movie->onVideoEnd =
+        platform::whileAlive(this, [weak = std::weak_ptr(movie)](DramaManage& self) {
           if (const auto ended = weak.lock()) self.videoEnd(*ended);
         });
     m_movies.push_back(std::move(movie));
@@ -314,10 +315,9 @@ void DramaManage::parseDramaXML(const platform::ByteArray& bytes) {
       actor->adddoXML(step.actor);
       continue;
     }
-    DramaSay::Step say{step.say.dir,          step.say.scale, step.say.t1,
-                       step.say.t2,           regMsg(step.say.msg),
-                       actor->pSign,          actor->playerSayName(),
-                       actor->color};
+    DramaSay::Step say{
+        step.say.dir, step.say.scale,         step.say.t1, step.say.t2, regMsg(step.say.msg),
+        actor->pSign, actor->playerSayName(), actor->color};
     auto line = std::make_shared<DramaSay>(say);
     m_says.push_back(line);
     m_allSays.push_back(std::move(line));
@@ -327,7 +327,7 @@ void DramaManage::parseDramaXML(const platform::ByteArray& bytes) {
   progress(MapLang::InLoadPlot());
   withSharedMovie(this, platform::whileAlive(this, [](DramaManage& self) { self.loadDramaFile(); }),
                   platform::whileAlive(this, [](DramaManage& self) {
-                                    self.progress(MapLang::LoadPlotError());
+                    self.progress(MapLang::LoadPlotError());
                     self.fail();
                   }));
 }
@@ -377,13 +377,12 @@ void DramaManage::play(bool toWar, EndAction onEnd, ProgressAction onProgress) {
     return;
   }
   m_delays.clear();
-  m_delays.delay(
-      launcher::NativeOperator::loop(),
-      platform::whileAlive(this,
-                           [](DramaManage& self) {
-                             if (!self.m_timer) self.fail();
-                           }),
-      READY_LIMIT);
+  m_delays.delay(launcher::NativeOperator::loop(),
+                 platform::whileAlive(this,
+                                      [](DramaManage& self) {
+                                        if (!self.m_timer) self.fail();
+                                      }),
+                 READY_LIMIT);
   dramaStart();
 }
 
@@ -391,9 +390,9 @@ void DramaManage::dramaStart() {
   if (!m_playing || (m_timer && m_timer->running())) return;
   if (!m_loaded) {
     if (m_read)
-      m_delays.delay(
-          launcher::NativeOperator::loop(),
-          platform::whileAlive(this, [](DramaManage& self) { self.loadDramaFile(); }), RETRY_MS);
+      m_delays.delay(launcher::NativeOperator::loop(),
+                     platform::whileAlive(this, [](DramaManage& self) { self.loadDramaFile(); }),
+                     RETRY_MS);
     return;
   }
   m_delays.clear();
@@ -408,8 +407,7 @@ void DramaManage::dramaStart() {
   auto& loop = launcher::NativeOperator::loop();
   m_lastTick = loop.getTimer();
   m_timer = std::make_unique<platform::Timer>(loop, TICK_MS);
-  m_timer->addEventListener(platform::Timer::TIMER,
-                            [this](platform::Event&) { timerHandler(); });
+  m_timer->addEventListener(platform::Timer::TIMER, [this](platform::Event&) { timerHandler(); });
   m_timer->start();
   if (platform::Stage* on = dramaStage()) {
     m_stageListeners.listen(*on, platform::MouseEvent::CLICK,
@@ -602,8 +600,7 @@ void DramaManage::clickHandler() {
 void DramaManage::passSay() {
   for (const char* side : {DramaSay::LEFT, DramaSay::RIGHT}) {
     DramaSay* say = DramaSay::now(side);
-    if (!say || !say->holder()->parent() || say->tp == drama::NEVER || say->tp < m_clock)
-      continue;
+    if (!say || !say->holder()->parent() || say->tp == drama::NEVER || say->tp < m_clock) continue;
     const auto held = std::find_if(m_says.begin(), m_says.end(),
                                    [say](const auto& line) { return line.get() == say; });
     if (held == m_says.end()) continue;
@@ -667,3 +664,11 @@ void DramaManage::Clear() {
 }
 
 }  // namespace mission
+
+namespace scene {
+
+std::shared_ptr<mission::DramaManage> Map::drama() const {
+  return std::make_shared<mission::DramaManage>();
+}
+
+}  // namespace scene

@@ -6,6 +6,7 @@
 #include "battle/WarData.h"
 #include "character/PlayerData.h"
 #include "character/PlayerInfo.h"
+#include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
 #include "items/GiftType.h"
 #include "items/ItemType.h"
@@ -112,8 +113,9 @@ void MissionData::updateBoxReward(ByteArray& body) {
   const int box = body.readInt();
   isPass = passed;
   giftId = box;
-  const int prestige = std::atoi(MissionType::getMission(missionId).at("prestige").c_str());
-  core::CustomObject::Record& gift = items::GiftType::getGift(box);
+  const int prestige =
+      std::atoi(core::CustomObject::field(MissionType::getMission(missionId), "prestige").c_str());
+  core::CustomObject::Record gift = items::GiftType::getGift(box);
   gift["url"] = launcher::URI::boxIconUrl() + core::CustomObject::field(gift, "icon") + ".jpg";
   gift["reward"] = "可能会获得奖励";
   awardList.push_back(gift);
@@ -135,6 +137,17 @@ void MissionData::showResult(ByteArray& body) {
 
 std::string MissionData::getFallItemDesc(const std::string& color, const std::string& name) {
   return "<font size='18' color='" + color + "'>" + name + "</font>";
+}
+
+void MissionData::bindPlayerReplies(core::Data& data) {
+  const auto player = data.player();
+  const auto mission = data.mission();
+  player->claimTownEntry([mission] { return mission->enterOutstanding(); });
+  data.registerDataCallback(Mod_Mission::Leave_Mission,
+                            [player, mission](const core::Reply& reply) {
+                              player->updatePlayerDataForTown(reply.body);
+                              mission->leaveMission();
+                            });
 }
 
 }  // namespace mission

@@ -22,6 +22,9 @@ namespace mission {
 // raises platform::EndOfDataError and changes nothing.
 class MissionData : public core::SubData {
  public:
+  // Leaving a mission moves the own player back to its town and ends the own run; a
+  // mission entry outstanding claims the town entry's reply (103 answers both).
+  static void bindPlayerReplies(core::Data& data);
   // Reward ids up to this are special rewards (silver, ingots, ...), above it items.
   static constexpr int SOURCE_ID_OFFSET = 1000;
   // The most entries of reply 129 that are kept; further ones are read and dropped.

@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/Utf8.h"
 #include "scene/FramePool.h"
+#include "scene/Map.h"
 #include "scene/MapMonsterAvatar.h"
 #include "scene/MapPlayerAvatar.h"
 #include "scene/MapStatic.h"
@@ -310,3 +311,11 @@ void MissionMap::clear() {
 }
 
 }  // namespace mission
+
+namespace scene {
+
+std::shared_ptr<mission::MissionMap> Map::mission() const {
+  return std::make_shared<mission::MissionMap>();
+}
+
+}  // namespace scene

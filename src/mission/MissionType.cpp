@@ -58,14 +58,23 @@ std::vector<std::string> distinct(const std::vector<std::string>& ids,
 void MissionType::init() {
   using launcher::Config;
   using platform::Xml;
+  static const std::vector<std::string> names = {
+      "id",       "name",  "url",      "desc",  "type", "preChapter", "nextChapter", "limitmode",
+      "limitnum", "money", "prestige", "mapid", "item", "sound",      "monst1",      "icon"};
   chapters_XML = Config::section("chapters");
   CopySceneMonsters_XML = Config::section("CopySceneMonsters");
-  missions.clear();
+  m_missions = {chapters_XML, "chapter", core::numberKey("id"),
+                core::formatRecord(names, [](core::CustomObject::Record& record) {
+                  for (const std::string& name : names) record[name];
+                })};
   scores.clear();
-  m_townMissionIds.clear();
+  m_townMissionIds.reset();
   m_townMissions.clear();
   m_templates.clear();
-  m_monsterIds.clear();
+  m_monsterIds = {CopySceneMonsters_XML, "CopySceneMonster", core::numberKey("id"),
+                  [](pugi::xml_node row) {
+                    return core::CustomObject::splitList(Xml::attribute(row, "monsters"));
+                  }};
   const pugi::xml_node section = Config::requiredSection("Scores");
   for (const auto& row : Xml::rows(section, "Score")) {
     const int id = std::atoi(Xml::attribute(row, "id").c_str());
@@ -75,29 +84,19 @@ void MissionType::init() {
   Xml::release(section);
 }
 
-const core::CustomObject::Record& MissionType::getMission(int id) {
-  const auto cached = missions.find(id);
-  if (cached != missions.end()) return cached->second;
-  static const std::vector<std::string> names = {
-      "id",       "name",  "url",      "desc",  "type", "preChapter", "nextChapter", "limitmode",
-      "limitnum", "money", "prestige", "mapid", "item", "sound",      "monst1",      "icon"};
-  core::CustomObject::Record& record = missions[id];
-  for (const std::string& name : names) record[name];
-  for (const pugi::xml_node row : platform::Xml::rowsWhere(chapters_XML, "id", id)) {
-    if (std::string_view(row.name()) != "chapter") continue;
-    core::CustomObject::listFromXmltoObj(row, record, names);
-    break;
-  }
-  return record;
-}
+const core::CustomObject::Record& MissionType::getMission(int id) { return m_missions.get(id); }
 
-std::string MissionType::getMissionName(int id) { return getMission(id).at("name"); }
-std::string MissionType::getMissionIcon(int id) { return getMission(id).at("icon"); }
+std::string MissionType::getMissionName(int id) {
+  return core::CustomObject::field(getMission(id), "name");
+}
+std::string MissionType::getMissionIcon(int id) {
+  return core::CustomObject::field(getMission(id), "icon");
+}
 int MissionType::getMissionType(int id) { return number(getMission(id), "type"); }
 int MissionType::getTownIdByMissionId(int id) { return number(getMission(id), "mapid"); }
 
 std::vector<std::string> MissionType::getMissionAwardItems(int id) {
-  const std::string& items = getMission(id).at("item");
+  const std::string items = core::CustomObject::field(getMission(id), "item");
   if (items == "-1") return {};
   return core::CustomObject::splitList(items);
 }
@@ -116,15 +115,16 @@ int MissionType::getMissionMapIndexByName(const std::string& name) {
 }
 
 const std::vector<int>& MissionType::getMissionIdListByTownId(int town) {
-  const auto cached = m_townMissionIds.find(town);
-  if (cached != m_townMissionIds.end()) return cached->second;
-  std::vector<int>& ids = m_townMissionIds[town];
-  for (const pugi::xml_node row : platform::Xml::rows(chapters_XML, "chapter")) {
-    if (std::atoi(platform::Xml::attribute(row, "mapid").c_str()) == town) {
-      ids.push_back(std::atoi(platform::Xml::attribute(row, "id").c_str()));
+  static const std::vector<int> none;
+  if (!m_townMissionIds) {
+    auto& towns = m_townMissionIds.emplace();
+    for (const pugi::xml_node row : platform::Xml::rows(chapters_XML, "chapter")) {
+      towns[std::atoi(platform::Xml::attribute(row, "mapid").c_str())].push_back(
+          std::atoi(platform::Xml::attribute(row, "id").c_str()));
     }
   }
-  return ids;
+  const auto found = m_townMissionIds->find(town);
+  return found == m_townMissionIds->end() ? none : found->second;
 }
 
 const std::vector<MissionType::TownMission>& MissionType::getMissionListByTownId(int town,
@@ -137,7 +137,7 @@ const std::vector<MissionType::TownMission>& MissionType::getMissionListByTownId
     const core::CustomObject::Record& mission = getMission(id);
     TownMission& record = list.emplace_back();
     record.id = id;
-    record.name = mission.at("name");
+    record.name = core::CustomObject::field(mission, "name");
     record.mainName = mainNameOf(record.name);
     record.townName = town::TownType::getName(town);
     for (const std::string& item : getMissionAwardItems(id)) {
@@ -149,6 +149,9 @@ const std::vector<MissionType::TownMission>& MissionType::getMissionListByTownId
     record.fram = number(mission, "prestige");
     record.missionNum = std::to_string(getMissionOrder(id));
   }
+  // A town without missions of the kind keeps nothing.
+  static const std::vector<TownMission> none;
+  if (list.empty()) return none;
   for (std::size_t i = 0; i < list.size(); ++i) {
     list[i].minTownNum = static_cast<int>(i + 1);
     list[i].townMissionNum = std::to_string(i + 1);
@@ -178,7 +181,7 @@ std::string MissionType::getMissionSign(int id, bool inWar) {
     sign = "JiaZu";
   } else {
     sign = town::TownType::getSign(number(mission, "mapid"));
-    sign += "/" + mission.at("url");
+    sign += "/" + core::CustomObject::field(mission, "url");
   }
   if (inWar) sign += "/war_icon.png";
   return sign;
@@ -187,7 +190,7 @@ std::string MissionType::getMissionSign(int id, bool inWar) {
 std::string MissionType::getMissionBackground(int id, bool inWar) {
   const core::CustomObject::Record& mission = getMission(id);
   const std::string town = town::TownType::getSign(number(mission, "mapid"));
-  const std::string& url = mission.at("url");
+  const std::string url = core::CustomObject::field(mission, "url");
   if (number(mission, "type") == HERO) {
     return town + "/" + url + (inWar ? std::string("/map") + launcher::URI::MOVIE_SUFFIX : "");
   }
@@ -241,15 +244,7 @@ const std::vector<MissionTemplate::Scene>& MissionType::getSences(int id) {
 }
 
 const std::vector<std::string>& MissionType::getMissionMonsterIdList(int id) {
-  const auto cached = m_monsterIds.find(id);
-  if (cached != m_monsterIds.end()) return cached->second;
-  std::vector<std::string>& ids = m_monsterIds[id];
-  for (const pugi::xml_node row : platform::Xml::rowsWhere(CopySceneMonsters_XML, "id", id)) {
-    if (std::string_view(row.name()) != "CopySceneMonster") continue;
-    ids = core::CustomObject::splitList(platform::Xml::attribute(row, "monsters"));
-    break;
-  }
-  return ids;
+  return m_monsterIds.get(id);
 }
 
 std::vector<std::string> MissionType::getMissionMonsterList(int id) {

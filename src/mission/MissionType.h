@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "core/CustomObject.h"
+#include "core/RowCache.h"
 #include "mission/MissionTemplate.h"
 
 namespace mission {
@@ -17,7 +19,8 @@ namespace mission {
 // The missions of the game configuration: the chapters and the mission monsters are kept for
 // their lookups; the `Score` rows of `Scores` become the score table, and the section is
 // released. Mission templates are loaded through the resource cache. Every cache lasts until
-// the next init.
+// the next init and keeps only what the configuration has: ids and towns without rows share
+// one empty value.
 class MissionType {
  public:
   // The full score the reward window shows beside the run's.
@@ -60,7 +63,7 @@ class MissionType {
 
   // --- Chapter records
   // The chapter row of a mission with every attribute as text, read on first use and cached
-  // (an id without a row gives a record of empty texts, cached too).
+  // (every id without a row shares one record of empty texts).
   static const core::CustomObject::Record& getMission(int id);
   static std::string getMissionName(int id);
   static std::string getLocalMissionName(int id) { return getMissionName(id); }
@@ -132,13 +135,13 @@ class MissionType {
   static inline pugi::xml_node chapters_XML;
   static inline pugi::xml_node CopySceneMonsters_XML;
   static inline std::map<int, Score> scores;
-  static inline std::map<int, core::CustomObject::Record> missions;
 
  private:
-  static inline std::map<int, std::vector<int>> m_townMissionIds;
+  static inline core::RowCache<int, core::CustomObject::Record> m_missions;
+  static inline std::optional<std::map<int, std::vector<int>>> m_townMissionIds;
   static inline std::map<std::pair<int, int>, std::vector<TownMission>> m_townMissions;
   static inline std::map<int, MissionTemplate> m_templates;
-  static inline std::map<int, std::vector<std::string>> m_monsterIds;
+  static inline core::RowCache<int, std::vector<std::string>> m_monsterIds;
 };
 
 }  // namespace mission

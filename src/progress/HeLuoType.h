@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "core/CustomObject.h"
+#include "core/RowCache.h"
 
 namespace progress {
 
@@ -22,7 +22,7 @@ class HeLuoType {
 
   // Binds the section and empties the cache.
   static void init();
-  // The row whose `id` is that goal id; an empty record for none.
+  // The row whose `id` is that goal id; one shared empty record for none.
   static const Record& getHeLuo(int id);
   // The number of goals.
   static int count();
@@ -30,7 +30,7 @@ class HeLuoType {
   static inline pugi::xml_node HeLuoShiKes_XML;
 
  private:
-  static inline std::map<int, Record> s_cache;
+  static inline core::RowCache<std::string, Record> s_cache;
 };
 
 }  // namespace progress

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "character/Mod_Home.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
@@ -19,6 +21,11 @@ class QiShuData : public core::SubData {
 
   void updateDeployInfo(platform::ByteArray&) {}
   void updateTechnology(platform::ByteArray&) {}
+  // The home table's formation and technology pushes.
+  static void bindHomeReplies(core::Data& data) {
+    core::bindReader(data, character::Mod_Home::DEPLOY_UPDATE, &QiShuData::updateDeployInfo);
+    core::bindReader(data, character::Mod_Home::TECHNOLOGY_UPDATE, &QiShuData::updateTechnology);
+  }
   // Sets the formation's level and marks it learned; nothing for an id outside 1 to 5.
   void updateMatrix(int id, int level);
   const std::array<Matrix, MATRIX_COUNT>& matrixs() const { return m_matrixs; }

@@ -1,12 +1,11 @@
 #include "role/PetGetLevel.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
-#include "platform/formats/Xml.h"
 
 namespace role {
 
@@ -15,8 +14,7 @@ namespace {
 const std::vector<std::string> kFormat{"level", "costtype", "costvalue", "feisheng", "gold"};
 
 struct State {
-  pugi::xml_node PetGetLevels_XML;
-  std::map<int, PetGetLevel::Record> levels;
+  core::RowCache<int, PetGetLevel::Record> levels;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
@@ -24,20 +22,12 @@ State& state() { return core::RunContext::current().get<State>(); }
 }  // namespace
 
 void PetGetLevel::init() {
-  state().PetGetLevels_XML = launcher::Config::section("PetGetLevels");
-  state().levels.clear();
+  state().levels = {launcher::Config::section("PetGetLevels"), "PetGetLevel",
+                    core::numberKey("level"), core::formatRecord(kFormat)};
 }
 
-PetGetLevel::Record& PetGetLevel::getPetGetLevel(int level) {
-  auto& levels = state().levels;
-  if (const auto found = levels.find(level); found != levels.end()) return found->second;
-  Record& record = levels[level];
-  for (const auto& row : platform::Xml::rowsWhere(state().PetGetLevels_XML, "level", level)) {
-    if (std::string(row.name()) != "PetGetLevel") continue;
-    core::CustomObject::listFromXmltoObj(row, record, kFormat);
-    break;
-  }
-  return record;
+const PetGetLevel::Record& PetGetLevel::getPetGetLevel(int level) {
+  return state().levels.get(level);
 }
 
 }  // namespace role

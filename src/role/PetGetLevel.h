@@ -13,9 +13,9 @@ class PetGetLevel {
   using Record = core::CustomObject::Record;
 
   static void init();
-  // The record of that pet level, read on first lookup and kept for the run; a level without
-  // a row keeps an empty record.
-  static Record& getPetGetLevel(int level);
+  // The record of that pet level, read on first lookup and kept for the run; every level
+  // without a row shares one empty record.
+  static const Record& getPetGetLevel(int level);
 };
 
 }  // namespace role

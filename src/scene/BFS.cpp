@@ -67,6 +67,29 @@ void trace(BFS::Cell from, BFS::Cell to, Step step) {
   }
 }
 
+// Links each span of a row with each span of the row below that shares a column, both ways.
+// Both rows run from left to right, so one walk over the two finds every pair, and each span
+// gains its links in ascending span number; the rows are linked from the top down, so a span
+// gains the links of the row above before those of the row below.
+void linkRows(std::vector<Node>& spans, const std::vector<int>& upper,
+              const std::vector<int>& lower) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < upper.size() && j < lower.size()) {
+    Node& above = spans[upper[i]];
+    Node& below = spans[lower[j]];
+    if (above.minX <= below.maxX && below.minX <= above.maxX) {
+      above.canto.push_back(below.id);
+      below.canto.push_back(above.id);
+    }
+    // The span that ends first meets no later span of the other row.
+    if (above.maxX < below.maxX)
+      ++i;
+    else
+      ++j;
+  }
+}
+
 std::shared_ptr<BFS::Graph> build(const MapInfo::Barriers& grid, int width, int height) {
   auto graph = std::make_shared<BFS::Graph>();
   graph->width = std::max(width, 0);
@@ -94,19 +117,7 @@ std::shared_ptr<BFS::Graph> build(const MapInfo::Barriers& grid, int width, int 
       graph->spans.push_back(std::move(span));
     }
   }
-  auto& spans = graph->spans;
-  const auto linkRow = [&spans, &rowSpans](Node& span, std::size_t y) {
-    for (int other : rowSpans[y]) {
-      if (span.minX <= spans[other].maxX && span.maxX >= spans[other].minX)
-        span.canto.push_back(other);
-    }
-  };
-  for (std::size_t y = 0; y < rows; ++y) {
-    for (int id : rowSpans[y]) {
-      if (y > 0) linkRow(spans[id], y - 1);
-      if (y + 1 < rows) linkRow(spans[id], y + 1);
-    }
-  }
+  for (std::size_t y = 0; y + 1 < rows; ++y) linkRows(graph->spans, rowSpans[y], rowSpans[y + 1]);
   return graph;
 }
 

@@ -2,16 +2,10 @@
 
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
-#include "familywar/FamilyWarMap.h"
-#include "mission/DramaManage.h"
-#include "mission/MissionMap.h"
 #include "platform/movie/ClassDefinition.h"
 #include "platform/movie/Movie.h"
 #include "scene/FrameSprite.h"
 #include "scene/MapStatic.h"
-#include "timedevent/WorldBossMap.h"
-#include "town/map/TownMap.h"
-#include "town/world/WorldMapPlayerAvatar.h"
 #include "ui/Image.h"
 
 namespace scene {
@@ -43,29 +37,7 @@ std::shared_ptr<Map> Map::install() {
   return map;
 }
 
-std::shared_ptr<town::TownMap> Map::town() const { return std::make_shared<town::TownMap>(); }
-
-std::shared_ptr<mission::MissionMap> Map::mission() const {
-  return std::make_shared<mission::MissionMap>();
-}
-
-std::shared_ptr<familywar::FamilyWarMap> Map::familyWar() const {
-  return std::make_shared<familywar::FamilyWarMap>();
-}
-
-std::shared_ptr<timedevent::WorldBossMap> Map::boss() const {
-  return std::make_shared<timedevent::WorldBossMap>();
-}
-
-std::shared_ptr<mission::DramaManage> Map::drama() const {
-  return std::make_shared<mission::DramaManage>();
-}
-
 std::shared_ptr<IFrameSprite> Map::frame() const { return FrameSprite::getInstance(); }
-
-std::shared_ptr<IWorldFrame> Map::worldFrame() const {
-  return std::make_shared<town::WorldMapPlayerAvatar>();
-}
 
 platform::DisplayObjectPtr Map::boxObj() const { return instanceOf(MapStatic::boxClass()); }
 

@@ -18,6 +18,7 @@ namespace scene {
 
 // The scene-object factory. Making it takes the image widget's error picture and loading
 // clip and the tip-box and gold-star classes from the "Map" movie, which must be loaded.
+// Each scene kind it hands out is made in the folder of its class.
 class Map : public IMapInstance {
  public:
   Map();

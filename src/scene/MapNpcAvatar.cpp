@@ -42,7 +42,8 @@ void MapNpcAvatar::init(std::shared_ptr<NPCInfo> record) {
   body->setLoopFrame(info->build ? 0 : MapStatic::NPC_LOOP_FRAME);
   _npcHeadLayer->setVisible(!info->build);
   _npcHeadLayer->removeChildren();
-  if (info->topIcon != "-1")
+  // "-1" and an empty name both mean no icon.
+  if (!info->topIcon.empty() && info->topIcon != "-1")
     m_headIcon = ui::Image::create(AssetPath::join(MapStatic::FolderNPC(), info->topIcon, ".png"));
   else
     m_headIcon = std::make_shared<platform::Sprite>();

@@ -14,7 +14,6 @@
 #include "scene/MapPortalAvatar.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
-#include "town/Mod_Town.h"
 
 namespace scene {
 
@@ -168,15 +167,15 @@ void MapSprite::updatePracticePanel() {
   const character::PlayerInfo& record = *_player->info;
   Practice& panel = *practice();
   const double scaleY = launcher::Config::MapScaleY();
-  if (record.practice == town::Mod_Town::OFF_PRACTICE) {
+  if (record.practice == character::PlayerInfo::OFF_PRACTICE) {
     panel.setToY(static_cast<int>(_mapH / scaleY));
   } else {
     _topLayer->addChild(practice());
     panel.setToY(static_cast<int>((MapStatic::stageH() - PRACTICE_SHOWN_ABOVE) / scaleY));
     panel.setPraticeTime(record.practiceTime);
     panel.setExp(static_cast<int>(record.practiceExp));
-    if (record.practice == town::Mod_Town::ON_PRACTICE) panel.start();
-    if (record.practice == town::Mod_Town::FINISHED_PRACTICE) panel.end();
+    if (record.practice == character::PlayerInfo::ON_PRACTICE) panel.start();
+    if (record.practice == character::PlayerInfo::FINISHED_PRACTICE) panel.end();
   }
   panel.play();
   updateBodyUrl(record.id);

@@ -7,7 +7,6 @@
 #include "core/utils/HtmlText.h"
 #include "core/utils/Lang.h"
 #include "core/utils/TimeFormat.h"
-#include "mission/MapLang.h"
 #include "platform/core/Loop.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -108,8 +107,7 @@ void Practice::refresh() {
     text->setText(TIME_PREFIX + core::TimeFormat::timeFormat1(std::uint32_t(seconds)));
   if (m_hover) {
     const std::int64_t minutes = (seconds + 59) / 60;
-    m_hover->setHtmlText(
-        core::HtmlText::white(core::Lang::sprintf(mission::MapLang::PRACTICE_AT_ONCE(), minutes)));
+    m_hover->setHtmlText(core::HtmlText::white(core::Lang::sprintf(atOnceFormat(), minutes)));
   }
   if (seconds == 0) {
     m_refreshing = false;

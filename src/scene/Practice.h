@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/ListenerScope.h"
 #include "platform/display/Sprite.h"
@@ -50,6 +51,9 @@ class Practice : public platform::Sprite {
   // Whole seconds left, never below 0.
   std::int64_t secondsLeft() const;
   std::int64_t now() const;
+  // The speed-up hover text's format ("$<1>": the minutes left), a mission text
+  // (mission/PracticeLang.cpp).
+  static std::string atOnceFormat();
 
   platform::SpritePtr m_content;
   platform::TextFieldPtr m_hover;

@@ -18,9 +18,6 @@ class Mod_Town {
   static constexpr int FAILED = 1;
   static constexpr int FULL = 2;
   static constexpr int NOT_ENOUGH_INGOT = 3;
-  static constexpr int ON_PRACTICE = 4;
-  static constexpr int OFF_PRACTICE = 5;
-  static constexpr int FINISHED_PRACTICE = 6;
 
   static inline const core::ActionRecord RequestBaseAttr{.protocol_req = 106,
                                                          .protocol_res = 104,

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
+#include "character/Mod_Player.h"
+#include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/HtmlFormat.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "platform/core/ByteArray.h"
 #include "platform/text/HtmlEscape.h"
+#include "town/Mod_Npc.h"
 
 namespace town {
 
@@ -159,6 +162,17 @@ items::ItemPtr NpcData::getItem(int pos) {
 
 items::ItemPtr NpcData::getRecycleItem(int pos) {
   return ItemData::getItem(ItemData::CONTAINER_SHOP_REC, pos);
+}
+
+void NpcData::bindPlayerReplies(core::Data& data) {
+  const auto npc = data.npc();
+  data.registerDataCallback(character::Mod_Player::OpenActiveShop, [npc](const core::Reply& reply) {
+    npc->OpenShop(reply.body, reply.serial);
+  });
+  const auto player = data.player();
+  data.registerDataCallback(Mod_Npc::FamilyOperate, [player](const core::Reply& reply) {
+    player->enterFamilyWarScense(reply.body);
+  });
 }
 
 }  // namespace town

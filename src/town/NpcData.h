@@ -19,6 +19,9 @@ namespace town {
 // are items of the shop container) and the last gift-code result.
 class NpcData : public core::SubData {
  public:
+  // The player table's active-value shop, read by the shop reader, and the NPC table's
+  // family operation, which moves the own player to the family war scene.
+  static void bindPlayerReplies(core::Data& data);
   // --- Event kinds
   static constexpr int EVENT_INVALID = -1;
   static constexpr int EVENT_QUEST = 0;

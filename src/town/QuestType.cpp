@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -16,27 +17,13 @@ using Record = QuestType::Record;
 
 struct State {
   pugi::xml_node Quests_XML;
-  pugi::xml_node QuestDialogs_XML;
-  std::map<int, Record> quests;
-  std::map<int, Record> dialogs;
+  core::RowCache<int, Record> quests;
+  core::RowCache<int, Record> dialogs;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
 
 int numberOf(const std::string& text) { return std::atoi(text.c_str()); }
-
-// The cached record of id; on a miss the first `rowName` row with that id, or none.
-Record& cachedRow(std::map<int, Record>& cache, int id, pugi::xml_node section, const char* rowName,
-                  const std::vector<std::string>& format) {
-  if (const auto found = cache.find(id); found != cache.end()) return found->second;
-  Record& record = cache[id];
-  for (const auto& row : platform::Xml::rowsWhere(section, "id", id)) {
-    if (std::string(row.name()) != rowName) continue;
-    core::CustomObject::listFromXmltoObj(row, record, format);
-    break;
-  }
-  return record;
-}
 
 }  // namespace
 
@@ -44,21 +31,19 @@ void QuestType::init() {
   State& quests = state();
   quests = State{};
   quests.Quests_XML = launcher::Config::section("Quests");
-  quests.QuestDialogs_XML = launcher::Config::section("QuestDialogs");
+  quests.quests = {quests.Quests_XML, "Quest", core::numberKey("id"),
+                   core::formatRecord(Quest_DATA_FORMAT)};
+  quests.dialogs = {launcher::Config::section("QuestDialogs"), "QuestDialog", core::numberKey("id"),
+                    core::formatRecord(QuestDialog_DATA_FORMAT)};
 }
 
-Record& QuestType::getQuest(int id) {
-  return cachedRow(state().quests, id, state().Quests_XML, "Quest", Quest_DATA_FORMAT);
-}
+const Record& QuestType::getQuest(int id) { return state().quests.get(id); }
 
-Record& QuestType::getQuestDialog(int id) {
-  return cachedRow(state().dialogs, id, state().QuestDialogs_XML, "QuestDialog",
-                   QuestDialog_DATA_FORMAT);
-}
+const Record& QuestType::getQuestDialog(int id) { return state().dialogs.get(id); }
 
-std::vector<Record*> QuestType::getQuestListByLevel(int level, int interval) {
+std::vector<const Record*> QuestType::getQuestListByLevel(int level, int interval) {
   const int top = interval == -1 ? level : level + interval;
-  std::vector<std::pair<int, Record*>> found;
+  std::vector<std::pair<int, const Record*>> found;
   for (const auto& row : platform::Xml::rows(state().Quests_XML, "Quest")) {
     if (numberOf(platform::Xml::attribute(row, "level")) > top) continue;
     const int id = numberOf(platform::Xml::attribute(row, "id"));
@@ -66,7 +51,7 @@ std::vector<Record*> QuestType::getQuestListByLevel(int level, int interval) {
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<Record*> list;
+  std::vector<const Record*> list;
   list.reserve(found.size());
   for (const auto& entry : found) list.push_back(entry.second);
   return list;

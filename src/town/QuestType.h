@@ -11,8 +11,8 @@ namespace town {
 
 // The quests and their dialogs of the game configuration (sections `Quests` with rows `Quest`
 // and `QuestDialogs` with rows `QuestDialog`). Both sections stay in the document; a row is
-// read into a shared record on its first lookup, and an id without a row gives an empty record,
-// cached like the others.
+// read into a shared record on its first lookup; every id without a row shares one empty
+// record.
 class QuestType {
  public:
   using Record = core::CustomObject::Record;
@@ -75,11 +75,11 @@ class QuestType {
   // Keeps the first section of each kind; the caches of an earlier document go.
   static void init();
 
-  static Record& getQuest(int id);
-  static Record& getQuestDialog(int id);
+  static const Record& getQuest(int id);
+  static const Record& getQuestDialog(int id);
   // The quests whose `level` (as a number) is at most level, or level + interval when
   // interval is not -1: the records getQuest hands out, highest id first.
-  static std::vector<Record*> getQuestListByLevel(int level, int interval = -1);
+  static std::vector<const Record*> getQuestListByLevel(int level, int interval = -1);
 
   // An attribute read as a number, as the rows compare them: "" is 0, "-1" is -1.
   static int number(const Record& record, const std::string& name);

@@ -19,7 +19,7 @@ using Record = QuestType::Record;
 
 struct State {
   TaskData::QuestList AcceptedList;
-  std::vector<Record*> AcceptableList;
+  std::vector<const Record*> AcceptableList;
   TaskData::QuestList CompletedList;
   TaskData::QuestList SpecialTaskList;
   std::map<std::int32_t, std::int32_t> TaskStatuseList;
@@ -200,8 +200,8 @@ void TaskData::UpdateTaskStatus(platform::ByteArray& body) {
 
 void TaskData::updateAcceptableList() {
   const int level = playerLevel();
-  std::vector<Record*> acceptable;
-  for (Record* quest : QuestType::getQuestListByLevel(level)) {
+  std::vector<const Record*> acceptable;
+  for (const Record* quest : QuestType::getQuestListByLevel(level)) {
     const std::int32_t id = QuestType::number(*quest, "id");
     if (IsInListByTaskId(id, 0) || IsInListByTaskId(id, 1)) continue;
     if (__QuestHasDoned(id) && !IsInListByTaskId(id, 2)) continue;
@@ -227,7 +227,7 @@ int TaskData::playerLevel() const {
 }
 
 TaskData::QuestList& TaskData::AcceptedList() { return state().AcceptedList; }
-std::vector<Record*>& TaskData::AcceptableList() { return state().AcceptableList; }
+std::vector<const Record*>& TaskData::AcceptableList() { return state().AcceptableList; }
 TaskData::QuestList& TaskData::CompletedList() { return state().CompletedList; }
 TaskData::QuestList& TaskData::SpecialTaskList() { return state().SpecialTaskList; }
 std::map<std::int32_t, std::int32_t>& TaskData::TaskStatuseList() {
@@ -311,7 +311,7 @@ void TaskData::sortList(QuestList& list) {
   });
 }
 
-void TaskData::sortList(std::vector<Record*>& list) {
+void TaskData::sortList(std::vector<const Record*>& list) {
   std::stable_sort(list.begin(), list.end(), [](const Record* a, const Record* b) {
     return rank(STATUS_NOT_ACCEPT, tableType(*a)) < rank(STATUS_NOT_ACCEPT, tableType(*b));
   });

@@ -96,7 +96,7 @@ class TaskData : public core::SubData {
 
   // The shared lists.
   static QuestList& AcceptedList();
-  static std::vector<QuestType::Record*>& AcceptableList();
+  static std::vector<const QuestType::Record*>& AcceptableList();
   static QuestList& CompletedList();
   static QuestList& SpecialTaskList();
   static std::map<std::int32_t, std::int32_t>& TaskStatuseList();
@@ -119,7 +119,7 @@ class TaskData : public core::SubData {
   static int getNpcHeadTipFlag(int npcId);
   // Status 2 first (main quests first among them), then main quests, then the others.
   static void sortList(QuestList& list);
-  static void sortList(std::vector<QuestType::Record*>& list);
+  static void sortList(std::vector<const QuestType::Record*>& list);
 
   // The quest-log groups: name, whether open, and the entries of the quests of that type.
   struct LogEntry {

@@ -116,7 +116,7 @@ const Kind kKinds[] = {
     {[](const Record& q) { return set(q, "pet"); },
      [](int, const Record& q) {
        const std::string pet =
-           escaped(character::PetType::getPetattrs(QuestType::number(q, "pet"))["name"]);
+           escaped(attribute(character::PetType::getPetattrs(QuestType::number(q, "pet")), "name"));
        const int npc = QuestType::number(q, "taskTracking");
        if (npc == 0) return "招募宠物" + pet;
        const std::string id = std::to_string(npc);
@@ -125,8 +125,8 @@ const Kind kKinds[] = {
     {[](const Record& q) { return set(q, "skill"); },
      [](int, const Record& q) {
        const std::string npc = attribute(q, "commitTaskNpcId");
-       const std::string skill =
-           escaped(character::RoleStunt::getSkillById(QuestType::number(q, "skill"))["name"]);
+       const std::string skill = escaped(
+           attribute(character::RoleStunt::getSkillById(QuestType::number(q, "skill")), "name"));
        return "在" + npcLink(npc) + "处学习技能" + link(WayFindingLink::LINK_NPC, npc, skill);
      }},
     {[](const Record& q) { return set(q, "pata"); },

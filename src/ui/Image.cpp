@@ -1,6 +1,7 @@
 #include "ui/Image.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/RunContext.h"
 #include "launcher/File.h"
@@ -24,6 +25,8 @@ platform::DisplayObjectPtr emptyContainer() { return std::make_shared<platform::
 
 struct State {
   std::map<std::string, Image::CacheEntry> cache;
+  // Paths whose load failed in this run; they show the error picture without a new fetch.
+  std::set<std::string> failedPaths;
   std::vector<std::weak_ptr<Image>> completionQueue;
   std::vector<std::weak_ptr<Image>> fadeList;
   // While the completion pass runs, removed steps are blanked rather than erased, so the pass
@@ -105,6 +108,10 @@ void Image::show(const std::string& path) {
       return;
     }
   }
+  if (state().failedPaths.count(path) != 0) {
+    showError();
+    return;
+  }
   m_fadeInForce = fadeTime;
   m_file = launcher::File::create();
   std::weak_ptr<Image> self = std::static_pointer_cast<Image>(shared_from_this());
@@ -147,8 +154,13 @@ void Image::loadSucceeded(const launcher::FilePtr& file) {
   complete();
 }
 
-void Image::loadFailed(const launcher::FilePtr&) {
+void Image::loadFailed(const launcher::FilePtr& file) {
+  state().failedPaths.insert(url.value_or(file->uri()));
   clearThis();
+  showError();
+}
+
+void Image::showError() {
   addChild(std::make_shared<platform::Bitmap>(errorImage()));
   complete();
 }

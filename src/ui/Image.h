@@ -45,7 +45,8 @@ class ImageCallback {
 
 // Shows one picture file or small movie by resource path. Decoded pictures are shared by
 // path among all images; completions run on the next per-frame step (enterFrameImage), and
-// loaded pictures fade in. Make it with create().
+// loaded pictures fade in. A path that failed to load is remembered for the run: later images
+// of it show the error picture at once, without asking for it again. Make it with create().
 class Image : public platform::Sprite {
  public:
   using PictureClass = std::function<platform::DisplayObjectPtr()>;
@@ -85,6 +86,7 @@ class Image : public platform::Sprite {
   void addMade(const PictureClass& pictureClass);
   void loadSucceeded(const launcher::FilePtr& file);
   void loadFailed(const launcher::FilePtr& file);
+  void showError();
   void complete();
   void fadeStep();
   void abandonLoad();

@@ -50,7 +50,8 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
 
   const auto store = core::Controller::getInstance().mapCtrl();
   const std::string walker = "0000walker000001";
-  ASSERT_TRUE(until([&] { return store->showList().count(walker) != 0; }));
+  // The walkers arrive one by one, perhaps frames apart.
+  ASSERT_TRUE(until([&] { return store->showList().count(walker) != 0 && store->showCount() >= 4; }));
   EXPECT_EQ(store->showCount(), 4) << "the own player, the seeded player and two walkers";
   const int startX = store->showList().at(walker)->x();
   ASSERT_TRUE(until([&] { return store->showList().at(walker)->x() != startX; }))

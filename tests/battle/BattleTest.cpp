@@ -1,5 +1,6 @@
 #include "battle/Battle.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -338,6 +339,88 @@ TEST_F(BattleTest, TheDeadFadeAndAreClearedOnTheTwelfthFrame) {
   EXPECT_LT(bandit->alpha(), 0);
   frames(1);
   EXPECT_FALSE(bandit->hotArea());
+}
+
+// Reports a server may send whose actions once never reported done. Each now plays to its
+// end well within the stall limit, as the report says.
+TEST_F(BattleTest, ReportsWithRepeatedSharedOrDeadUnitsPlayToTheirEnd) {
+  struct Case {
+    const char* name;
+    WarReportWriter::Fight report;
+    const char* id;  // a unit's health after the replay
+    int health;
+  };
+  std::vector<Case> cases;
+  {
+    auto report = fight(0);
+    auto action = strike(1, {{30, 1, 0, 0}}, 970);
+    action.targets.push_back(action.targets[0]);
+    action.targets[1].leftHp = 940;
+    report.actions = {action};
+    cases.push_back({"a unit listed twice among the targets", report, kBandit, 940});
+  }
+  {
+    // The hero shares the bandit's GUID: its strike on that GUID is on itself.
+    auto report = fight(0);
+    report.attacker.units[0].guid = kBandit;
+    auto action = strike(1, {{10, 1, 0, 0}}, 90);
+    action.unit = kBandit;
+    report.actions = {action};
+    cases.push_back({"two units sharing a GUID", report, kBandit, 90});
+  }
+  for (const int dead : {0, std::numeric_limits<std::int32_t>::min()}) {
+    auto report = fight(0);
+    report.actions = {strike(1, {{1000, 1, 0, 0}}, dead), strike(0, {{30, 1, 0, 0}}, -30)};
+    cases.push_back({"a strike on a dead unit", report, kBandit, dead});
+  }
+  {
+    auto report = fight(0);
+    auto answer = strike(1, {{50, 1, 0, 0}}, 50);
+    answer.team = fixture::kDefenderTeam;
+    answer.unit = kBandit;
+    answer.targetSide = fixture::kAttackerTeam;
+    answer.targets[0].guid = kHero;
+    report.actions = {strike(1, {{1000, 1, 0, 0}}, 0), answer};
+    cases.push_back({"a dead unit's action", report, kHero, 100});
+  }
+  {
+    auto report = fight(0);
+    report.attacker.units.push_back(report.attacker.units[0]);
+    report.attacker.units[1].guid = kThug;
+    report.attacker.units[1].station = 2;
+    auto action = strike(0, {{30, 1, 0, 0}}, 70);
+    action.targets[0].guid = kThug;
+    report.actions = {action};
+    cases.push_back({"a short attack on the actor's own side", report, kThug, 70});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    owner.finished = 0;
+    owner.confirms.clear();
+    play(c.report);
+    until(4000);
+    EXPECT_EQ(owner.finished, 1);
+    EXPECT_TRUE(owner.confirms.empty());
+    EXPECT_TRUE(battle->win());
+    EXPECT_EQ(unit(c.id)->leftHealth, c.health);
+    battle->stop();
+    battle->clear();
+  }
+}
+
+// A target whose reaction never ends holds the replay still; ten seconds after the last
+// report the battle ends as the report says.
+TEST_F(BattleTest, AReplayWithoutProgressForTenSecondsEndsAsItsReportSays) {
+  play(fight(1));
+  until(417);
+  unit(kBandit)->setStopHandler(nullptr);
+  until(10500);
+  EXPECT_EQ(owner.finished, 0);
+  until(12000);
+  EXPECT_EQ(owner.finished, 1);
+  EXPECT_TRUE(battle->win());
+  until(30000);
+  EXPECT_EQ(owner.finished, 1);
 }
 
 TEST_F(BattleTest, AUnitWithoutSpriteDataEndsTheBattleAsLostWithAMessage) {

@@ -22,6 +22,14 @@ class MonsterTypeTest : public ::testing::Test {
   }
 };
 
+// A report read before the configuration (or without its section) still finds every monster.
+TEST(MonsterTypeUnreadTest, BeforeTheConfigurationIsReadLookupsGiveTheirDefaults) {
+  EXPECT_EQ(MonsterType::getMonsterSign("901001"), "");
+  EXPECT_EQ(MonsterType::getMonsterNameById("901001"), "未知目标");
+  EXPECT_EQ(MonsterType::getMonsterSound("901001"), "default.mp3");
+  EXPECT_EQ(MonsterType::getMonsterSkillName("901001"), "无");
+}
+
 TEST_F(MonsterTypeTest, LookupsByIdWithTheirDefaults) {
   EXPECT_EQ(MonsterType::getMonsterSign("901001"), "N_shanzei");
   EXPECT_EQ(MonsterType::getMonsterSkillName("901001"), "裂地");
@@ -43,6 +51,7 @@ TEST_F(MonsterTypeTest, LookupsByIdWithTheirDefaults) {
     EXPECT_EQ(MonsterType::getMonsterSound(id), "default.mp3");
     EXPECT_EQ(MonsterType::getMonsterStrength(id), 0);
   }
+  EXPECT_EQ(&MonsterType::getMonsterById("5"), &MonsterType::getMonsterById("6"));
   EXPECT_EQ(MonsterType::sameResource("N_shanzei"), "N_shanzei");
 }
 

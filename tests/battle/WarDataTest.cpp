@@ -275,10 +275,11 @@ TEST_F(WarDataTest, EveryCountRaisedPastTheBodyIsRefused) {
   }
 }
 
-TEST_F(WarDataTest, CapsOfUnitsTargetsAndActions) {
-  const auto accepted = [](const WarReportWriter::Fight& fight) {
+TEST_F(WarDataTest, CapsOfUnitsTargetsActionsAndAwards) {
+  const auto accepted = [](const WarReportWriter::Fight& fight,
+                           const WarReportWriter::Outcome& end = fixture::outcome()) {
     WarData war;
-    platform::ByteArray body = fixture::war(fight);
+    platform::ByteArray body = fixture::war(fight, end);
     try {
       war.parseWarData(body);
       return true;
@@ -296,6 +297,15 @@ TEST_F(WarDataTest, CapsOfUnitsTargetsAndActions) {
     EXPECT_EQ(accepted(units), extra == 0);
     EXPECT_EQ(accepted(targets), extra == 0);
     EXPECT_EQ(accepted(actions), extra == 0);
+    // Distinct ids that no configuration row has, in both award lists.
+    for (const auto list :
+         {&WarReportWriter::Outcome::items, &WarReportWriter::Outcome::failureItems}) {
+      WarReportWriter::Outcome awards = fixture::outcome();
+      for (std::uint32_t id = 0; id < WarData::MAX_AWARDS + extra; ++id) {
+        (awards.*list).push_back({990000000 + id, 1});
+      }
+      EXPECT_EQ(accepted(fixture::fight(), awards), extra == 0);
+    }
   }
 }
 

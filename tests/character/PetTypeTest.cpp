@@ -28,10 +28,11 @@ class PetTypeTest : public ::testing::Test {
 };
 
 TEST_F(PetTypeTest, PetKindsWithTheirSkillKindAndGrowthRates) {
-  EXPECT_EQ(PetType::getPetattrs(1)["skill"], "远程");
-  EXPECT_EQ(PetType::getPetattrs(2)["skill"], "近战");
-  EXPECT_EQ(PetType::getPetattrs(9)["skill"], "近战");
-  EXPECT_EQ(PetType::getPetattrs(9)["name"], "");
+  EXPECT_EQ(PetType::getPetattrs(1).at("skill"), "远程");
+  EXPECT_EQ(PetType::getPetattrs(2).at("skill"), "近战");
+  EXPECT_EQ(PetType::getPetattrs(9).at("skill"), "近战");
+  EXPECT_FALSE(PetType::getPetattrs(9).contains("name"));
+  EXPECT_EQ(&PetType::getPetattrs(9), &PetType::getPetattrs(10));
   EXPECT_EQ(&PetType::getPetattrs(1), &PetType::getPetattrs(1));
   EXPECT_EQ(PetType::getPetGrowPointRates(1), (std::vector<std::string>{"1.2", "0.8", "10"}));
 }
@@ -42,36 +43,37 @@ TEST_F(PetTypeTest, GrowthGradeIsTheFirstThatReachesTheValue) {
     const char* id;
   } cases[] = {{60, "1"}, {61, "2"}, {100, "3"}, {130, "1"}};
   for (const auto& c : cases)
-    EXPECT_EQ(PetType::getPetGrowByVaule(c.growth)["id"], c.id) << c.growth;
-  EXPECT_EQ(PetType::getPetGrow(2)["color"], "0x00FF00");
-  EXPECT_EQ(PetType::getPetGrowByVaule(70)["color"], "0x00FF00");
+    EXPECT_EQ(PetType::getPetGrowByVaule(c.growth).at("id"), c.id) << c.growth;
+  EXPECT_EQ(PetType::getPetGrow(2).at("color"), "0x00FF00");
+  EXPECT_EQ(PetType::getPetGrowByVaule(70).at("color"), "0x00FF00");
 }
 
 TEST_F(PetTypeTest, RecruitOffersAreConvertedOncePerLookup) {
   auto& byTable = PetType::getPetRecruits(2);
-  EXPECT_EQ(byTable["condition"], "声望");
-  EXPECT_EQ(byTable["conditionValue"], "300");
-  EXPECT_EQ(byTable["costId"], "5");
-  EXPECT_EQ(byTable["cost"], "银币");
+  EXPECT_EQ(byTable.at("condition"), "声望");
+  EXPECT_EQ(byTable.at("conditionValue"), "300");
+  EXPECT_EQ(byTable.at("costId"), "5");
+  EXPECT_EQ(byTable.at("cost"), "银币");
   auto& byPos = PetType::getPetRecruitsByPos(3);
   EXPECT_EQ(&PetType::getPetRecruitsByPos(3), &byPos);
-  EXPECT_EQ(byPos["costId"], "5");
-  EXPECT_EQ(byPos["condition"], "声望");
+  EXPECT_EQ(byPos.at("costId"), "5");
+  EXPECT_EQ(byPos.at("condition"), "声望");
   EXPECT_NE(&byPos, &byTable);
-  EXPECT_EQ(byTable["costId"], "5");
-  EXPECT_EQ(PetType::getPetRecruits(1)["condition"], "玩家等级");
+  EXPECT_EQ(byTable.at("costId"), "5");
+  EXPECT_EQ(PetType::getPetRecruits(1).at("condition"), "玩家等级");
   EXPECT_EQ(PetType::getAllPetRecruits(),
-            (std::vector<PetType::Record*>{&PetType::getPetRecruits(1), &byTable}));
+            (std::vector<const PetType::Record*>{&PetType::getPetRecruits(1), &byTable}));
 }
 
 TEST_F(PetTypeTest, RandomAttributesTakeTheSecondListElement) {
   auto& attrs = PetType::getPetRandomAttrs(1);
-  EXPECT_EQ(attrs["attack"], "25");
-  EXPECT_EQ(attrs["defense"], "");
-  EXPECT_EQ(attrs["hp"], "2");
-  EXPECT_EQ(attrs["grow"], "80");
-  EXPECT_EQ(PetType::getPetRandomAttrs(1)["attack"], "25");
-  EXPECT_EQ(PetType::getPetRandomAttrs(5)["attack"], "");
+  EXPECT_EQ(attrs.at("attack"), "25");
+  EXPECT_EQ(attrs.at("defense"), "");
+  EXPECT_EQ(attrs.at("hp"), "2");
+  EXPECT_EQ(attrs.at("grow"), "80");
+  EXPECT_EQ(PetType::getPetRandomAttrs(1).at("attack"), "25");
+  EXPECT_EQ(PetType::getPetRandomAttrs(5).at("attack"), "");
+  EXPECT_EQ(&PetType::getPetRandomAttrs(5), &PetType::getPetRandomAttrs(6));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "character/PlayerDetailDelta.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/connection/Data.h"
+#include "core/protocols/Mod.h"
 #include "family/Mod_Family.h"
 #include "mission/Mod_Mission.h"
 #include "platform/core/Loop.h"
@@ -31,7 +32,8 @@ constexpr const char* kOther = "00000000000000b2";
 class PlayerDetailRoutingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Mod_Player::registerHandlers(data);
+    // The table as the client binds it: its own handlers, then the features' of its replies.
+    core::Mod::Modules().at(Mod_Player::MODULE).bind(data);
     data.player()->playerId = kOwn;
     data.connect("127.0.0.1", server.port());
     ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));

@@ -25,12 +25,13 @@ TEST_F(RoleStuntTest, BeforeSignIsKnownOnceTheSkillWasLookedUp) {
   EXPECT_EQ(RoleStunt::getSkillBeforeBySign("skill_fire"), "skill_cast");
   auto& skill = RoleStunt::getSkillById(2001);
   EXPECT_EQ(&RoleStunt::getSkillById(2001), &skill);
-  EXPECT_EQ(skill["name"], "火球术");
-  EXPECT_EQ(skill["money"], "");
+  EXPECT_EQ(skill.at("name"), "火球术");
+  EXPECT_EQ(skill.at("money"), "");
 }
 
 TEST_F(RoleStuntTest, MissingSkillIsEmptyAndMissingBuffIsNone) {
   EXPECT_TRUE(RoleStunt::getSkillById(9).empty());
+  EXPECT_EQ(&RoleStunt::getSkillById(9), &RoleStunt::getSkillById(10));
   EXPECT_EQ(RoleStunt::getSkillBeforeBySign(""), std::nullopt);
   ASSERT_NE(RoleStunt::getBuffById(3), nullptr);
   EXPECT_EQ(RoleStunt::getBuffById(3)->at("name"), "坚守");

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every project include under src/ names a folder that the including file's top folder may
 # include, by the allow-list (layers.txt beside this script unless another is given; its head
-# describes the format). Lists every offending include and every fault of the list, then
-# exits 1.
+# describes the format); a base layer may include base layers only. Lists every offending
+# include and every fault of the list, then exits 1.
 set -euo pipefail
 root=${1:?usage: layering.sh SOURCE_ROOT [RULES]}
 rules=${2:-$(dirname "$0")/layers.txt}
@@ -30,7 +30,10 @@ FNR == NR {
     if (!(folder in stands)) rulesFault(folder " has further folders before its own line")
     count = split(sides[2], others, " ")
     if (count == 0) rulesFault("no further folders for " folder)
-    for (i = 1; i <= count; ++i) allow(folder, others[i])
+    for (i = 1; i <= count; ++i) {
+      allow(folder, others[i])
+      further[folder, others[i]] = FNR
+    }
   } else if (match($0, /^base[ \t]*=/)) {
     count = split(substr($0, RLENGTH + 1), layers, " ")
     for (i = 1; i <= count; ++i) {
@@ -45,7 +48,7 @@ FNR == NR {
     count = split(substr($0, RLENGTH + 1), layers, " ")
     for (i = 1; i <= count; ++i) {
       if (layers[i] == "*") {
-        every[folder] = 1
+        every[folder] = FNR
       } else if (layers[i] == "base") {
         split(baseOrder, baseLayers, " ")
         for (j = 1; j in baseLayers; ++j) allow(folder, baseLayers[j])
@@ -79,6 +82,20 @@ FNR == NR {
 }
 
 END {
+  # The base reaches no feature: a base layer'"'"'s further folders are base layers too.
+  for (pair in further) {
+    split(pair, sides, SUBSEP)
+    if (sides[1] in base && !(sides[2] in base)) {
+      print rules ":" further[pair] ": " sides[1] " is a base layer and may include no feature folder (" sides[2] ")"
+      ++faults
+    }
+  }
+  for (folder in every) {
+    if (folder in base) {
+      print rules ":" every[folder] ": " folder " is a base layer and may not include every folder"
+      ++faults
+    }
+  }
   count = split(folders, present, " ")
   for (i = 1; i <= count; ++i) {
     if (!(present[i] in stands)) fault("src/" present[i] ": no line in " rules)

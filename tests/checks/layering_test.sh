@@ -62,8 +62,19 @@ rules 'platform: platform' 'core: base' 'items: base' 'town: *' 'town items'
 expect 1 'not a rule: town items'
 
 # A folder that may include every folder.
-put src/core/Engine.cpp '#include "town/Town.h"'
-rules 'platform: platform' 'core: *' 'items: base' 'town: base' 'town + items: tips'
+put src/items/Item.cpp '#include "items/Item.h"' '#include "town/Town.h"'
+rules 'platform: platform' 'core: base' 'items: *' 'town: base' 'town + items: tips'
+expect 0 '^layering ok$'
+
+# The base reaches no feature, by a further folder or by every folder; it may reach the base.
+put src/items/Item.cpp '#include "items/Item.h"'
+rules 'platform: platform' 'core: base' 'items: base' 'town: base' 'core + town items: hooks'
+expect 1 "layers.txt:6: core is a base layer and may include no feature folder \\(town\\)"
+expect 1 "core is a base layer and may include no feature folder \\(items\\)"
+rules 'platform: platform' 'core: *' 'items: base' 'town: base'
+expect 1 'layers.txt:3: core is a base layer and may not include every folder'
+rules 'platform: platform' 'platform + core: the loop logs' 'core: base' 'items: base' 'town: base' \
+  'town + items: tips'
 expect 0 '^layering ok$'
 
 # The tree's own rules: the toolkit includes no feature folder.

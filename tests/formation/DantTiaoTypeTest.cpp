@@ -53,7 +53,8 @@ TEST(DantTiaoTypeTest, PanelAndSpriteListsComeFromTheWaveRowAndAreKept) {
   EXPECT_EQ(missing.combatpower + missing.money + missing.tulingzhu + missing.gold, 0);
   EXPECT_TRUE(missing.monsters.empty());
   EXPECT_TRUE(DantTiaoType::getMonsterList(5).empty());
-  EXPECT_EQ(&DantTiaoType::getMonsterList(5), &DantTiaoType::getMonsterList(5));
+  EXPECT_EQ(&DantTiaoType::getMonsterList(5), &DantTiaoType::getMonsterList(6));
+  EXPECT_EQ(&DantTiaoType::getMonsterSignList(6), &missing);
 
   configure(R"(<DanTiao id="181035" combatpower="1"/>)");
   EXPECT_EQ(DantTiaoType::getMonsterSignList(181035).combatpower, 1) << "init rebuilds";

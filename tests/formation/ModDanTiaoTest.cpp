@@ -21,13 +21,16 @@ using core::DataUtils;
 
 class ModDanTiaoTest : public support::ConnectedFixture {
  protected:
-  // The server's reply; returns once the record's listeners ran.
+  // The server's reply; returns once the record's listeners ran. The listener stays patched in
+  // for the fixture's life, so it counts into a member.
   void push(const core::ActionRecord& record, const Bytes& body) {
-    int ran = 0;
-    data.patch(record, core::DataListener([&ran] { ++ran; }));
+    const int before = ran;
+    data.patch(record, core::DataListener([this] { ++ran; }));
     server.send(support::replyFrame(record.protocol_res, body));
-    ASSERT_TRUE(loop.runUntil([&] { return ran > 0; }, support::FakeGameServer::kWait));
+    ASSERT_TRUE(loop.runUntil([&] { return ran > before; }, support::FakeGameServer::kWait));
   }
+
+  int ran = 0;
 };
 
 TEST_F(ModDanTiaoTest, EveryOperationTravelsAsOne36ByteRequest) {

@@ -154,6 +154,13 @@ TEST_F(GuideDataTest, MalformedPushesChangeNothing) {
   }
 }
 
+TEST(GuidesTypeTest, BeforeTheConfigurationIsReadAnIdGetsAnEmptyRow) {
+  const GuidesType::GuidePtr row = GuidesType::getGuideById(12);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->type, 0);
+  EXPECT_EQ(row->text, "");
+}
+
 TEST(GuidesTypeTest, RowsAreSharedAndBuiltInRowsNeverComeFromTheConfiguration) {
   launcher::Config::GAME_CONFIG() = platform::Xml::parse(R"(<Config><Guides>
     <Guide id="0" text="configured"/><Guide id="7" type="1" functionid="-1" ui="pack"
@@ -198,6 +205,7 @@ TEST(GuidesTypeTest, RowsAreSharedAndBuiltInRowsNeverComeFromTheConfiguration) {
   EXPECT_EQ(missing->text, "");
   EXPECT_EQ(missing->type, 0);
   EXPECT_EQ(GuidesType::getGuideById(40), missing);
+  EXPECT_EQ(GuidesType::getGuideById(41), missing);
 }
 
 }  // namespace

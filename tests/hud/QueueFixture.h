@@ -13,6 +13,7 @@
 #include "character/VIPType.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
+#include "core/protocols/Mod.h"
 #include "core/utils/LangManager.h"
 #include "hud/EventQueueData.h"
 #include "hud/QueueType.h"
@@ -83,7 +84,7 @@ class QueueFixture : public ::testing::Test {
     </Langs></Language>)"));
     player = std::make_shared<character::PlayerData>();
     core::Controller::getInstance().playerCtrl()->ownData = player;
-    character::Mod_Player::registerHandlers(data);
+    core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
     data.patch(character::Mod_Player::QueueUpdate, core::DataListener([this] { ++routed; }));
     data.onConnect([] {});
     data.connect("127.0.0.1", server.port());

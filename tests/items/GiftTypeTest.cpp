@@ -15,19 +15,17 @@ TEST(GiftTypeTest, PackRecordsAreSharedAndAMissingPackIsEmpty) {
   GiftType::init();
   auto& pack = GiftType::getGift(1);
   EXPECT_EQ(&GiftType::getGift(1), &pack);
-  EXPECT_EQ(pack["name"], "新手礼包");
-  EXPECT_EQ(pack["items"], "12010001,12010002");
-  EXPECT_EQ(pack["nums"], "2,1");
-  EXPECT_EQ(pack["money"], "-1");
-  EXPECT_EQ(pack["prestige"], "");
+  EXPECT_EQ(pack.at("name"), "新手礼包");
+  EXPECT_EQ(pack.at("items"), "12010001,12010002");
+  EXPECT_EQ(pack.at("nums"), "2,1");
+  EXPECT_EQ(pack.at("money"), "-1");
+  EXPECT_EQ(pack.at("prestige"), "");
   EXPECT_EQ(pack.size(), GiftType::GiftPack_DATA_FORMAT.size());
-  // A field a reader adds stays for every later reader.
-  pack["hint"] = "x";
-  EXPECT_EQ(GiftType::getGift(1)["hint"], "x");
 
   auto& missing = GiftType::getGift(5);
   EXPECT_TRUE(missing.empty());
   EXPECT_EQ(&GiftType::getGift(5), &missing);
+  EXPECT_EQ(&GiftType::getGift(6), &missing);
 }
 
 }  // namespace

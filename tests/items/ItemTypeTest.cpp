@@ -13,12 +13,15 @@ class ItemTypeTest : public ::testing::Test {
 };
 
 TEST_F(ItemTypeTest, KeysOfIdAndLevel) {
+  // The level keys only soul rows; another item's row is one record whatever the level.
   const ItemType::Record& implicit = ItemType::getItemInfoById(12040001);
-  EXPECT_EQ(&implicit, &ItemType::getItemInfoById(12040001, 1)) << "one entry under 12040001_1";
-  const ItemType::Record& bare = ItemType::getItemInfoById(12040001, 0);
-  EXPECT_NE(&bare, &implicit);
-  EXPECT_EQ(bare, implicit);
+  EXPECT_EQ(&implicit, &ItemType::getItemInfoById(12040001, 1));
+  EXPECT_EQ(&implicit, &ItemType::getItemInfoById(12040001, 0));
   EXPECT_TRUE(ItemType::getItemInfoById(ItemType::Coin).empty());
+  // Ids without a row, of a class with a section or without one, store no record each.
+  EXPECT_EQ(&ItemType::getItemInfoById(12049999), &ItemType::getItemInfoById(12049998));
+  EXPECT_TRUE(ItemType::getItemInfoById(12049999).empty());
+  EXPECT_EQ(&ItemType::getItemInfoById(17019999, 2), &ItemType::getItemInfoById(17019998, 3));
   EXPECT_EQ(ItemType::field(implicit, "name"), "幸运石");
   EXPECT_EQ(ItemType::getItemColor(12040001), 0x00AEEFu);
   EXPECT_EQ(ItemType::getItemColorName(12040001), "<font color=\"#00aeef\">幸运石</font>");

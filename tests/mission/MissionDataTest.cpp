@@ -223,7 +223,6 @@ TEST_F(MissionDataTest, PassRewardGivesPrestigeOnTheFirstPassOnly) {
   ASSERT_EQ(missionCtrl->awardlist().size(), 1u);
   EXPECT_EQ(missionCtrl->awardlist()[0].at("url"), launcher::URI::boxIconUrl() + "box_7.jpg");
   EXPECT_EQ(missionCtrl->awardlist()[0].at("reward"), "可能会获得奖励");
-  EXPECT_EQ(items::GiftType::getGift(7).at("url"), launcher::URI::boxIconUrl() + "box_7.jpg");
 
   serve(Mod_Mission::GET_MISSION_PASS_REWAED, passReward(1, 200, 5, 7));
   EXPECT_EQ(missionCtrl->reward().rep, 0);

@@ -258,9 +258,9 @@ TEST_F(RolePagesTest, AscensionGlowShowsOnceAndOffNeverOnDoesNothing) {
 
 TEST_F(RolePagesTest, AscensionRowsAreReadOnceAndAMissingLevelReadsAsEmpty) {
   auto& row = PetGetLevel::getPetGetLevel(40);
-  EXPECT_EQ(row["costvalue"], "100");
-  EXPECT_EQ(row["feisheng"], "10");
-  EXPECT_EQ(row["gold"], "50");
+  EXPECT_EQ(row.at("costvalue"), "100");
+  EXPECT_EQ(row.at("feisheng"), "10");
+  EXPECT_EQ(row.at("gold"), "50");
   EXPECT_EQ(&PetGetLevel::getPetGetLevel(40), &row);
   auto& missing = PetGetLevel::getPetGetLevel(41);
   EXPECT_TRUE(missing.empty());

@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,48 @@ TEST_F(BFSTest, CutsRowsIntoLinkedSpans) {
   }
   for (const Cell& c : {Cell{4, 1}, Cell{0, 5}, Cell{-1, 0}, Cell{10, 0}, Cell{0, 6}})
     EXPECT_EQ(finder.getPointNode(c.x, c.y), nullptr) << c.x << "," << c.y;
+}
+
+// Random grids of varied widths, densities and ragged rows (cells of other values than 1 are
+// blocked): every walkable cell lies in a span, and every span links exactly the spans of the
+// rows above and below that share a column, those above first, each group from the left.
+TEST(BFSGraphTest, LinksEverySpanThatSharesAColumnAboveOrBelow) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    const int width = 1 + int(random() % 40);
+    const int height = 1 + int(random() % 12);
+    const unsigned density = 1 + random() % 9;  // walkable cells in ten
+    scene::MapInfo::Barriers cells(random() % (height + 2));
+    for (auto& row : cells) {
+      row.resize(random() % (width + 3));
+      for (auto& c : row) c = random() % 10 < density ? 1 : std::uint8_t(random() % 3 * 2);
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    BFS finder;
+    finder.resetMap(cells, width, height, "random/" + std::to_string(round));
+
+    std::vector<std::vector<const scene::Node*>> rows(height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool open =
+            std::size_t(y) < cells.size() && std::size_t(x) < cells[y].size() && cells[y][x] == 1;
+        const scene::Node* span = finder.getPointNode(x, y);
+        ASSERT_EQ(span != nullptr, open) << x << "," << y;
+        if (span && (rows[y].empty() || rows[y].back() != span)) rows[y].push_back(span);
+      }
+    }
+    for (int y = 0; y < height; ++y) {
+      for (const scene::Node* span : rows[y]) {
+        std::vector<int> expected;
+        for (const int other : {y - 1, y + 1}) {
+          if (other < 0 || other >= height) continue;
+          for (const scene::Node* near : rows[other])
+            if (near->minX <= span->maxX && span->minX <= near->maxX) expected.push_back(near->id);
+        }
+        EXPECT_EQ(span->canto, expected) << "span " << span->id;
+      }
+    }
+  }
 }
 
 TEST_F(BFSTest, FindsTheWaysOfTheSmallGrid) {

@@ -84,10 +84,16 @@ TEST_F(MapAvatarsTest, ABuildingShowsItsNameButNoHeadLayerAndNoIdleLoop) {
   EXPECT_FALSE(npc.body->nameField()->text().empty());
 }
 
-TEST_F(MapAvatarsTest, AnIconNameOutsideTheAllowedCharactersLoadsNothing) {
-  MapNpcAvatar npc;
-  npc.init(npcRecord("../../secret"));
-  EXPECT_EQ(headUrls(npc), std::vector<std::string>{""});
+TEST_F(MapAvatarsTest, AnEmptyOrRefusedIconNameLoadsNothing) {
+  for (const std::string name : {"", "../../secret"}) {
+    MapNpcAvatar npc;
+    npc.init(npcRecord(name));
+    EXPECT_EQ(headUrls(npc), std::vector<std::string>{""}) << name;
+  }
+  MapNpcAvatar unnamed;
+  unnamed.init(npcRecord(""));
+  EXPECT_FALSE(std::dynamic_pointer_cast<ui::Image>(unnamed._npcHeadLayer->getChildAt(0)))
+      << "an empty name makes no picture at all";
 }
 
 TEST_F(MapAvatarsTest, TheTalkMarkStaysWithTheLastNpcThatShowedIt) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "launcher/Config.h"
 #include "launcher/ResourceFixture.h"
 #include "mission/MissionType.h"
 #include "platform/formats/Xml.h"
@@ -43,15 +44,17 @@ class MapInfoManagerTest : public launcher::testing::ResourceFixture {
         {5, town("5", "魔窟", "MoKu", "2", "")},
         {6, town("6", "坏", "../up", "2", "")},
     };
-    missions = platform::Xml::parse(
+    useChapters(
         "<chapters><chapter id='101' name='第一关' url='m1' type='1' mapid='1' sound='m.mp3'/>"
         "<chapter id='300' name='家族' url='f' type='3' mapid='1'/></chapters>");
-    mission::MissionType::chapters_XML = missions.root();
-    mission::MissionType::missions.clear();
   }
-  ~MapInfoManagerTest() override {
-        mission::MissionType::chapters_XML = {};
-    mission::MissionType::missions.clear();
+  // The mission table keeps no node of this test's configuration.
+  ~MapInfoManagerTest() override { useChapters(""); }
+
+  static void useChapters(const std::string& chapters) {
+    launcher::Config::GAME_CONFIG() =
+        platform::Xml::parse("<Config>" + chapters + "<Scores/></Config>");
+    mission::MissionType::init();
   }
 
   static core::CustomObject::Record town(const char* id, const char* name, const char* url,
@@ -82,7 +85,6 @@ class MapInfoManagerTest : public launcher::testing::ResourceFixture {
     });
   }
 
-  platform::Xml missions;
   std::deque<Answer> answers;
 };
 

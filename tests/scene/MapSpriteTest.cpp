@@ -33,7 +33,6 @@
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
 #include "scene/SceneClasses.h"
-#include "town/Mod_Town.h"
 
 namespace scene {
 namespace {
@@ -352,7 +351,6 @@ TEST_F(WalkTest, APausedOrClearedSceneLeavesItsFiguresWhereTheyAre) {
   EXPECT_FALSE(figure->parent());
 }
 
-
 // Another player's record at a scene point.
 std::shared_ptr<character::PlayerInfo> otherPlayer(const std::string& guid, int x, int y,
                                                    const std::string& family = "ffffffffffffffff") {
@@ -452,7 +450,8 @@ TEST_F(WalkTest, OtherPlayersLeaveWithTheAppearEffectAndWalkStraight) {
   EXPECT_FALSE(other->parent());
   EXPECT_EQ(map->players().count("00000000000000b2"), 0u);
   const auto& layer = map->avatarLayer();
-  const auto effect = std::dynamic_pointer_cast<LoseClip>(layer->getChildAt(layer->numChildren() - 1));
+  const auto effect =
+      std::dynamic_pointer_cast<LoseClip>(layer->getChildAt(layer->numChildren() - 1));
   ASSERT_TRUE(effect);
   EXPECT_EQ(effect->x(), 420);
   EXPECT_EQ(effect->y(), 310);
@@ -517,14 +516,14 @@ TEST_F(WalkTest, ThePracticePanelParksBelowTheSceneOrShowsAboveTheStageBottom) {
   load(200, 300);
   const auto& panel = MapSprite::practice();
   auto& record = *map->player()->info;
-  record.practice = town::Mod_Town::OFF_PRACTICE;
+  record.practice = character::PlayerInfo::OFF_PRACTICE;
   map->updatePracticePanel();
   EXPECT_EQ(panel->toY(), 487) << "below the 480 visible rows";
   EXPECT_EQ(panel->y(), 487);
   map->reposition();
   EXPECT_EQ(panel->y(), 487) << "a parked panel stays";
 
-  record.practice = town::Mod_Town::ON_PRACTICE;
+  record.practice = character::PlayerInfo::ON_PRACTICE;
   record.practiceTime = loop.getTimer() + 90'000;
   map->updatePracticePanel();
   EXPECT_EQ(panel->toY(), 235);

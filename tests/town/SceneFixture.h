@@ -12,6 +12,7 @@
 #include "character/PlayerData.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/LoadResponder.h"
+#include "core/protocols/Mod.h"
 #include "launcher/InitLoading.h"
 #include "shell/HudFixture.h"
 #include "support/ReplyFrame.h"
@@ -25,7 +26,7 @@ namespace town::testing {
 class SceneFixture : public shell::testing::HudFixture {
  protected:
   SceneFixture() {
-    character::Mod_Player::registerHandlers(data);
+    core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
     Mod_Town::registerHandlers(data);
     // The controllers read the models of this fixture's data root.
     ctrl.playerCtrl()->ownData = data.player();

@@ -33,7 +33,7 @@ std::vector<int> ids(const T::QuestList& list) {
   for (const auto& quest : list) out.push_back(quest->tableId);
   return out;
 }
-std::vector<int> ids(const std::vector<QuestType::Record*>& list) {
+std::vector<int> ids(const std::vector<const QuestType::Record*>& list) {
   std::vector<int> out;
   for (const auto* quest : list) out.push_back(QuestType::number(*quest, "id"));
   return out;

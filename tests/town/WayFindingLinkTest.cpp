@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/ViewTestSupport.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/utils/LangTable.h"
 #include "items/PackageView.h"
 #include "progress/QiShuView.h"
 #include "shell/tip/TipType.h"
-#include "town/ViewNames.h"
 #include "town/WayFindingLink.h"
 
 namespace town {
@@ -101,12 +101,13 @@ class ViewNamesTest : public core::testing::ViewFixture {
 };
 
 TEST_F(ViewNamesTest, ANameFindsTheWindowOfItsGetterAndAnUnknownOneShowsTheFailureTip) {
-  EXPECT_EQ(ViewNames::findOrTip(*view, "qishu"), view->qishu());
-  EXPECT_EQ(ViewNames::find(*view, "pack"), std::static_pointer_cast<core::SubView>(view->pack()));
+  EXPECT_EQ(core::ViewNames::findOrTip(*view, "qishu"), view->qishu());
+  EXPECT_EQ(core::ViewNames::find(*view, "pack"),
+            std::static_pointer_cast<core::SubView>(view->pack()));
   EXPECT_TRUE(tips.empty());
-  EXPECT_EQ(ViewNames::find(*view, "towerExt"), nullptr);
+  EXPECT_EQ(core::ViewNames::find(*view, "towerExt"), nullptr);
   EXPECT_TRUE(tips.empty());
-  EXPECT_EQ(ViewNames::findOrTip(*view, "QiShu"), nullptr);
+  EXPECT_EQ(core::ViewNames::findOrTip(*view, "QiShu"), nullptr);
   EXPECT_EQ(tips, (std::vector<std::string>{"提示|找不到界面：QiShu|" +
                                             std::to_string(shell::TipType::FAILURE)}));
 }

@@ -249,6 +249,41 @@ TEST_F(ImageTest, AClassThatMakesNothingAddsNothing) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(ImageTest, AFailedPathIsRememberedForTheRunAndNotAskedAgain) {
+  Image::errorImage() = std::make_shared<platform::BitmapData>(2, 2, true, 0xFFFF00FF);
+  picture("icons/a.png", 0xFF00AA00);
+  const auto asked = [&] {
+    int count = 0;
+    for (const auto& target : server.requests())
+      count += target.find("icons/missing.png") != std::string::npos;
+    return count;
+  };
+  auto first = Image::create(std::string("icons/missing.png"));
+  loadInto(first);
+  Image::enterFrameImage();
+  ASSERT_EQ(asked(), 1);
+
+  // A new image and one switched to the path both show the error picture at once and still
+  // complete on the next frame; the server hears nothing more.
+  auto again = Image::create(std::string("icons/missing.png"));
+  auto switched = Image::create(std::string("icons/a.png"));
+  loadInto(switched);
+  switched->initUrl("icons/missing.png");
+  int completions = 0;
+  again->onComplete = [&] { ++completions; };
+  switched->onComplete = [&] { ++completions; };
+  for (const auto& image : {again, switched}) {
+    EXPECT_FALSE(image->file());
+    ASSERT_TRUE(shown(*image));
+    EXPECT_EQ(shown(*image)->bitmapData(), Image::errorImage());
+  }
+  Image::enterFrameImage();
+  EXPECT_EQ(completions, 2);
+  loop.runUntil([] { return launcher::NativeOperator::readsInFlight() == 0; },
+                std::chrono::seconds(1));
+  EXPECT_EQ(asked(), 1);
+}
+
 TEST_F(ImageTest, CompletionPassSurvivesErrorsAndRunsCompletionsQueuedDuringIt) {
   picture("icons/a.png", 0xFF808080);
   picture("icons/b.png", 0xFF404040);

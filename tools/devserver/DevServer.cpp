@@ -42,8 +42,7 @@ DevServer::DevServer(const Options& options)
     return rest.empty() ? raiseLevel(query) : HttpResponse::error(404);
   });
   m_http.start();
-  m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, Accounts::START_X,
-                            Accounts::START_Y);
+  m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
   // The seeded second player stands in the starting town, so that a client there sees him
   // and can tap him.
   m_game.towns().stand({.guid = std::string(GameSession::SEEDED_GUID),

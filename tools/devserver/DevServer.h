@@ -29,6 +29,10 @@ class DevServer {
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;
+  // The corner of the scripted walkers' seats (design units): open ground of the starting town
+  // right of its fence, below its house and left of the merchant, which all their rounds keep to.
+  static constexpr double WALKERS_X = 660;
+  static constexpr double WALKERS_Y = 335;
 
   // Opens the log and the accounts and binds both ports; throws when any of it fails.
   explicit DevServer(const Options& options);

@@ -1,6 +1,7 @@
 #include "devserver/Towns.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/protocols/DataUtils.h"
 #include "scene/ObjectEnum.h"
@@ -15,7 +16,26 @@ using core::DataUtils;
 using town::Mod_Town;
 
 constexpr float kWalkSpeed = 250;
-constexpr double kRoundSide = 300;
+// Each round is this wide and high; every walker walks it in step with the others, so the
+// distances between them hold.
+constexpr double kRoundWidth = 100;
+constexpr double kRoundHeight = 50;
+// Walkers are seated on a lattice right of and below the point given, far enough apart that
+// their names do not overlap; each further lattice of walkers is shifted by a fraction of a
+// seat, so no two share a spot.
+constexpr int kSeatColumns = 10;
+constexpr int kSeatRows = 5;
+constexpr double kSeatWidth = 90;
+constexpr double kSeatHeight = 50;
+constexpr int kLatticeShifts = 4;
+
+std::pair<double, double> seat(int index, double x, double y) {
+  const int seats = kSeatColumns * kSeatRows;
+  const int inLattice = index % seats;
+  const double shift = double(index / seats % kLatticeShifts) / kLatticeShifts;
+  return {x + kSeatWidth * (inLattice % kSeatColumns + shift),
+          y + kSeatHeight * (inLattice / kSeatColumns + shift)};
+}
 
 platform::ByteArray littleEndian() {
   platform::ByteArray body;
@@ -110,18 +130,17 @@ void Towns::addWalkers(int count, int townId, double x, double y) {
     const std::string number = std::to_string(i + 1);
     char guid[17];
     std::snprintf(guid, sizeof guid, "0000walker%06d", (i + 1) % 1000000);
+    const auto [left, top] = seat(i, x, y);
     Entry walker;
     walker.figure = {.guid = guid,
                      .name = "行人" + number,
                      .roleId = 1 + i % 6,
                      .townId = townId,
-                     .x = x + 40.0 * i,
-                     .y = y};
-    const double left = walker.figure.x;
-    const double top = walker.figure.y;
-    walker.round = {{left + kRoundSide, top},
-                    {left + kRoundSide, top + kRoundSide / 2},
-                    {left, top + kRoundSide / 2},
+                     .x = left,
+                     .y = top};
+    walker.round = {{left + kRoundWidth, top},
+                    {left + kRoundWidth, top + kRoundHeight},
+                    {left, top + kRoundHeight},
                     {left, top}};
     m_entries[walker.figure.guid] = std::move(walker);
   }

@@ -48,7 +48,8 @@ class Towns {
   const Figure* find(const std::string& guid) const;
   // A figure that stands in its town without a connection of its own.
   void stand(const Figure& figure);
-  // Scripted walkers in the town, each going round its own square from the point given.
+  // Scripted walkers in the town, seated apart on a lattice from the point given rightward
+  // and downward, all going round the same rectangle from their seats, in step.
   void addWalkers(int count, int townId, double x, double y);
 
   // Every walker steps to the next point of its round; the timer calls it once a step.

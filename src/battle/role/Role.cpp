@@ -301,7 +301,9 @@ void Role::updateBlood(int health) {
   g.beginFill(0x000000, 0.7);
   g.drawRoundRect(0, 0, BAR_WIDTH, 6, 6, 6);
   g.endFill();
-  double w = m_totalBlood != 0 ? FILL_WIDTH * leftHealth / m_totalBlood : 0;
+  // Health outside 0..maximum (a report may send either) fills the bar at most once.
+  const double share = m_totalBlood != 0 ? static_cast<double>(leftHealth) / m_totalBlood : 0;
+  double w = FILL_WIDTH * std::clamp(share, 0.0, 1.0);
   w = (w > 0 && w < 1) ? 1 : std::floor(w);
   if (w > 0) {
     platform::Matrix box;

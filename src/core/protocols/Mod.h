@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/protocols/ActionRecord.h"
@@ -16,6 +17,11 @@ struct ModTable {
   int module;
   const ActionList& (*Actions)();
   void (*registerHandlers)(Data& data);
+  // The features' handlers of the table's replies, bound after the table's own in this order.
+  std::vector<void (*)(Data& data)> featureHandlers;
+
+  // Binds the table's own handlers, then the features'.
+  void bind(Data& data) const;
 };
 
 class Mod {
@@ -28,10 +34,11 @@ class Mod {
 };
 
 // The ModTable of a table class: Mod_X::NAME, Mod_X::MODULE, Mod_X::Actions(),
-// Mod_X::registerHandlers(Data&).
+// Mod_X::registerHandlers(Data&), then the features' handlers.
 template <class Table>
-ModTable modTable() {
-  return ModTable{Table::NAME, Table::MODULE, &Table::Actions, &Table::registerHandlers};
+ModTable modTable(std::vector<void (*)(Data& data)> featureHandlers = {}) {
+  return ModTable{Table::NAME, Table::MODULE, &Table::Actions, &Table::registerHandlers,
+                  std::move(featureHandlers)};
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/GlobalFunction.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "hud/GuidesType.h"
@@ -24,7 +25,6 @@
 #include "role/RoleView.h"
 #include "shell/tip/ITip.h"
 #include "shell/tip/TipView.h"
-#include "town/ViewNames.h"
 #include "town/map/TownMapView.h"
 
 namespace hud {
@@ -183,7 +183,7 @@ int GuideView::showWindowTip(int id, const std::shared_ptr<IGuide>& arrow) {
     row->controlParent = "-1";
     row->control = EventQueueData::current_guid_name();
   }
-  const std::shared_ptr<core::SubView> window = town::ViewNames::findOrTip(*_view, row->ui);
+  const std::shared_ptr<core::SubView> window = core::ViewNames::findOrTip(*_view, row->ui);
   if (!window) {
     eraseArrow(GuidesType::UI, id, false);
     return DONE;
@@ -343,7 +343,7 @@ void GuideView::retry(std::vector<int>& list, const std::function<bool(int)>& wa
 
 void GuideView::showDelayTip(const core::SubView& view) {
   retry(m_parked[listOf(GuidesType::UI)], [this, &view](int id) {
-    return town::ViewNames::find(*_view, GuidesType::getGuideById(id)->ui).get() == &view;
+    return core::ViewNames::find(*_view, GuidesType::getGuideById(id)->ui).get() == &view;
   });
 }
 
@@ -405,7 +405,7 @@ void GuideView::closeUiTipWithName(const core::SubView& view, const std::string&
     for (const auto& [id, arrow] : kind) {
       const Row row = GuidesType::getGuideById(id);
       if (row->ui == "-1" || row->control != control) continue;
-      if (town::ViewNames::find(*_view, row->ui).get() != &view) continue;
+      if (core::ViewNames::find(*_view, row->ui).get() != &view) continue;
       delTip(id);
       return;
     }

@@ -23,6 +23,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
@@ -56,10 +57,8 @@
 #include "shell/tip/Tip.h"
 #include "shell/tip/TipView.h"
 #include "town/Mod_Task.h"
-#include "town/Mod_Town.h"
 #include "town/NPCType.h"
 #include "town/TaskData.h"
-#include "town/ViewNames.h"
 #include "town/map/MapViewBase.h"
 #include "town/map/TownMapView.h"
 #include "town/quest/QuestPhoneView.h"
@@ -299,7 +298,7 @@ void ToolbarView::autoPractice() {
   if (now < m_practiceDue) return;
   const auto own = _data->player();
   if (own->roleInfo.level < FunctionType::PRACTICE_LEVEL_LIMIT) return;
-  if (own->avatarInfo && own->avatarInfo->practice == town::Mod_Town::ON_PRACTICE) return;
+  if (own->avatarInfo && own->avatarInfo->practice == character::PlayerInfo::ON_PRACTICE) return;
   if (const auto& map = _view->screen()->currentMap()) {
     map->initPractice();
     map->startPractice();
@@ -457,7 +456,7 @@ void ToolbarView::ShowQueueTargetUI(const std::string& name) {
     _view->showTip("今天答题次数已用完", "");
     return;
   }
-  if (const auto window = town::ViewNames::findOrTip(*_view, name)) window->switchSelf();
+  if (const auto window = core::ViewNames::findOrTip(*_view, name)) window->switchSelf();
 }
 
 void ToolbarView::updateQuestCallBack() {

@@ -10,9 +10,7 @@
 
 namespace platform {
 
-FilterCache::~FilterCache() {
-  for (auto& [key, entry] : m_entries) cairo_surface_destroy(entry.picture.surface);
-}
+FilterCache::~FilterCache() { clear(); }
 
 bool FilterCache::holds(const Entry& entry, const DisplayObject& object,
                         const Placement& placement) {
@@ -66,6 +64,11 @@ void FilterCache::endFrame() {
       it = m_entries.erase(it);
     }
   }
+}
+
+void FilterCache::clear() {
+  for (auto& [key, entry] : m_entries) cairo_surface_destroy(entry.picture.surface);
+  m_entries.clear();
 }
 
 }  // namespace platform

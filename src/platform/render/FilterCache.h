@@ -60,6 +60,8 @@ class FilterCache {
                        cairo_surface_t* surface, Uses uses);
   // Gives back the pictures that were neither found nor stored since the previous call.
   void endFrame();
+  // Destroys every picture (after a failed frame, whose pictures cannot be trusted).
+  void clear();
   std::size_t size() const { return m_entries.size(); }
 
  private:

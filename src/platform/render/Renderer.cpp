@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include "platform/core/LogOutput.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -109,7 +111,8 @@ Renderer::~Renderer() {
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto& [key, entry] : *kept) cairo_surface_destroy(entry.surface);
   }
-  if (m_surface) cairo_surface_destroy(m_surface);
+  for (cairo_surface_t* frame : {m_surface, m_back})
+    if (frame) cairo_surface_destroy(frame);
 }
 
 void Renderer::setBackground(std::uint32_t argb) {
@@ -121,19 +124,20 @@ void Renderer::setBackground(std::uint32_t argb) {
 bool Renderer::render(const Stage& stage) {
   const int w = std::max(1, stage.stageWidth());
   const int h = std::max(1, stage.stageHeight());
-  if (!m_surface || cairo_image_surface_get_width(m_surface) != w ||
-      cairo_image_surface_get_height(m_surface) != h) {
-    if (m_surface) cairo_surface_destroy(m_surface);
-    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    m_forceRedraw = true;
-  }
+  auto sized = [w, h](cairo_surface_t* s) {
+    return s && cairo_image_surface_get_width(s) == w && cairo_image_surface_get_height(s) == h;
+  };
+  if (!sized(m_surface)) m_forceRedraw = true;
   const std::uint64_t revision = stage.revision();
   if (!m_forceRedraw && revision == m_lastRevision) return false;
   m_forceRedraw = false;
   m_lastRevision = revision;
-  ++m_redrawCount;
+  if (!sized(m_back)) {
+    if (m_back) cairo_surface_destroy(m_back);
+    m_back = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  }
 
-  cairo_t* cr = cairo_create(m_surface);
+  cairo_t* cr = cairo_create(m_back);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr, ((m_background >> 16) & 0xFF) / 255.0,
                         ((m_background >> 8) & 0xFF) / 255.0, (m_background & 0xFF) / 255.0,
@@ -142,8 +146,16 @@ bool Renderer::render(const Stage& stage) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   RenderTarget t{cr, false, false};
   drawChildren(t, stage, Matrix{}, ColorTransform{});
+  const bool dropped = failed(cr);
   cairo_destroy(cr);
-  cairo_surface_flush(m_surface);
+  if (dropped) {
+    cairo_surface_destroy(m_back);
+    m_back = nullptr;
+    return false;
+  }
+  cairo_surface_flush(m_back);
+  std::swap(m_surface, m_back);
+  ++m_redrawCount;
   endFrame();
   return true;
 }
@@ -156,7 +168,19 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDe
   drawChildren(t, object, toDevice, ct);
   cairo_restore(cr);
   // A renderer that draws frames lets go of unused surfaces once per frame instead.
-  if (!m_surface) endFrame();
+  if (!failed(cr) && !m_surface) endFrame();
+}
+
+bool Renderer::failed(cairo_t* cr) {
+  cairo_status_t status = cairo_status(cr);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(cairo_get_target(cr));
+  if (status == CAIRO_STATUS_SUCCESS) return false;
+  ++m_droppedFrames;
+  LogOutput::write("error", "renderer: frame dropped:", cairo_status_to_string(status));
+  // Groups and filtered pictures of the failed drawing may carry the error too.
+  m_filterCache.clear();
+  m_pool.clear();
+  return true;
 }
 
 void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
@@ -365,8 +389,13 @@ void Renderer::endFrame() {
   m_pool.trim();
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto it = kept->begin(); it != kept->end();) {
-      if (it->second.usedThisFrame) {
-        it->second.usedThisFrame = false;
+      bool keep = it->second.usedThisFrame;
+      if (kept == &m_mirrored) {
+        const auto source = it->second.source.lock();
+        keep = source && !source->disposed();
+      }
+      it->second.usedThisFrame = false;
+      if (keep) {
         ++it;
       } else {
         cairo_surface_destroy(it->second.surface);

@@ -27,6 +27,10 @@ namespace platform {
 // opaque). Filters work in device pixels and are not scaled by the transform. A filtered
 // object sits on whole device pixels, and its filtered picture is kept (FilterCache) and
 // drawn again from there while neither its content nor its filters changed.
+//
+// A frame in which cairo fails (a drawing beyond its limits puts the frame's surface in an
+// error state for good) is dropped and logged: surface() keeps the last complete frame, and
+// the surfaces that frame drew into are let go, so the next frame draws afresh.
 class Renderer {
  public:
   Renderer();
@@ -35,12 +39,16 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Redraws the stage into surface() when its revision or size changed since the last
-  // redraw, or after invalidate(). Returns whether it drew.
+  // redraw, or after invalidate(). Returns whether it drew a new frame.
   bool render(const Stage& stage);
   void invalidate() { m_forceRedraw = true; }
-  // The stage's frame, stage-sized; nullptr before the first render.
+  // The last complete frame, stage-sized; nullptr before the first one.
   cairo_surface_t* surface() const { return m_surface; }
   std::uint64_t redrawCount() const { return m_redrawCount; }
+  // Frames (and draw() calls) that cairo failed and that were dropped.
+  std::uint64_t droppedFrameCount() const { return m_droppedFrames; }
+  // The mirrored copies of bitmaps kept for the next frame.
+  std::size_t mirroredBitmapCount() const { return m_mirrored.size(); }
   // How often an object's filters were applied (each filter list counts once).
   std::uint64_t filterPassCount() const { return m_filterPasses; }
   // The filtered pictures kept for the next frame.
@@ -78,7 +86,8 @@ class Renderer {
 
   // --- Helpers
   // A surface wrapping the bitmap's pixels, or a copy of them through ct and mirrored left to
-  // right when asked, kept while it is drawn.
+  // right when asked. A tinted copy is kept while it is drawn in every frame, a mirrored one
+  // while its bitmap lives.
   cairo_surface_t* bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct,
                                  bool mirrored = false);
   cairo_pattern_t* bitmapPattern(const Graphics::BeginBitmapFill& fill, const ColorTransform& ct,
@@ -92,6 +101,9 @@ class Renderer {
                                               const Matrix& toGroup, int width, int height);
   void applyFilters(cairo_surface_t* surface, const DisplayObject& object);
   void endFrame();
+  // After cairo failed in cr: logs it and lets go of what the failed drawing may have drawn
+  // into. False when nothing failed.
+  bool failed(cairo_t* cr);
 
   struct TintedBitmap {
     std::weak_ptr<const BitmapData> source;  // weak: tells a reused address from the bitmap
@@ -102,11 +114,13 @@ class Renderer {
   };
 
   cairo_surface_t* m_surface = nullptr;
+  cairo_surface_t* m_back = nullptr;  // where the next frame is drawn
   std::uint64_t m_lastRevision = 0;
   bool m_forceRedraw = true;
   std::uint64_t m_redrawCount = 0;
   std::uint32_t m_background = 0xFFFFFFFF;
   std::uint64_t m_filterPasses = 0;
+  std::uint64_t m_droppedFrames = 0;
   SurfacePool m_pool;
   FilterCache m_filterCache{m_pool};
   std::unordered_map<const BitmapData*, TintedBitmap> m_tinted;

@@ -317,7 +317,7 @@ cairo_surface_t* Renderer::bitmapSurface(const BitmapDataPtr& data, const ColorT
         std::copy_n(from, data->width(), to);
       }
     }
-    transformPixels({dst, data->width(), data->height(), stride}, ct);
+    if (!ct.isIdentity()) transformPixels({dst, data->width(), data->height(), stride}, ct);
     cairo_surface_mark_dirty(entry.surface);
     entry.source = data;
     entry.version = data->version();
@@ -399,18 +399,30 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
 void Renderer::drawText(RenderTarget& t, const TextField& field, const Matrix& toDevice,
                         const ColorTransform& ct) {
   cairo_t* cr = t.cr;
-  cairo_save(cr);
-  setCairoMatrix(cr, toDevice);
   if (ct == ColorTransform{} || t.maskMode) {
+    cairo_save(cr);
+    setCairoMatrix(cr, toDevice);
     field.paint(cr);
-  } else if (isAlphaOnly(ct)) {
-    cairo_push_group(cr);
-    field.paint(cr);
+    cairo_restore(cr);
+    return;
+  }
+  // A faded or tinted field goes through a group that covers its box, on whole device pixels:
+  // all the field paints lies inside the box.
+  const auto box = field.boundsThrough(toDevice, true);
+  if (!box || box->isEmpty()) return;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  const double x0 = std::floor(box->left());
+  const double y0 = std::floor(box->top());
+  cairo_rectangle(cr, x0, y0, std::ceil(box->right()) - x0, std::ceil(box->bottom()) - y0);
+  cairo_clip(cr);
+  setCairoMatrix(cr, toDevice);
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+  field.paint(cr);
+  if (isAlphaOnly(ct)) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::clamp(ct.alphaMultiplier, 0.0, 1.0));
   } else {
-    cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
-    field.paint(cr);
     cairo_pattern_t* group = cairo_pop_group(cr);
     cairo_surface_t* surface = nullptr;
     if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS &&

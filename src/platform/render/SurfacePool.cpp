@@ -6,8 +6,11 @@
 
 namespace platform {
 
-SurfacePool::~SurfacePool() {
+SurfacePool::~SurfacePool() { clear(); }
+
+void SurfacePool::clear() {
   for (auto& e : m_free) cairo_surface_destroy(e.surface);
+  m_free.clear();
 }
 
 cairo_surface_t* SurfacePool::acquire(int width, int height) {

@@ -21,6 +21,8 @@ class SurfacePool {
   void release(cairo_surface_t* surface);
   // Destroys the free surfaces that were not used since the previous trim.
   void trim();
+  // Destroys every free surface.
+  void clear();
   std::size_t freeCount() const { return m_free.size(); }
 
  private:

@@ -54,9 +54,11 @@ bool Window::open() {
       SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        m_stage.stageWidth(), m_stage.stageHeight(), SDL_WINDOW_RESIZABLE);
   if (!m_window) return fail();
-  const Uint32 flags = SDL_RENDERER_ACCELERATED | (m_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  m_sdlRenderer = SDL_CreateRenderer(m_window, -1, flags);
-  if (!m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+  // cairo draws the frame; SDL only shows it, through its software renderer on the window's
+  // own framebuffer. An accelerated renderer would load an OpenGL driver, and with a software
+  // rasteriser (llvmpipe) that alone holds some 90 MB.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   if (!m_sdlRenderer) return fail();
   m_sdlClipboard = std::make_unique<SdlClipboard>();
   m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

@@ -33,7 +33,6 @@ class Window : public EventDispatcher {
   struct Options {
     Mode mode = Mode::Headless;
     std::string title = "vorn";
-    bool vsync = false;  // the loop's frame pulse paces frames otherwise
   };
 
   Window(Loop& loop, Stage& stage, Options options);

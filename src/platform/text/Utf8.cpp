@@ -10,8 +10,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 std::u32string toUtf32(std::string_view s) {
   static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-  std::u32string out;
-  out.reserve(s.size());
+  // Never more characters than bytes: written in place, cut to length at the end.
+  std::u32string out(s.size(), U'\0');
+  std::size_t n = 0;
   std::size_t i = 0;
   while (i < s.size()) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -28,13 +29,14 @@ std::u32string toUtf32(std::string_view s) {
       c = (c << 6) | (cont & 0x3F);
     }
     if (!ok || c < kMinimum[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out.push_back(kReplacement);
+      out[n++] = kReplacement;
       ++i;
       continue;
     }
-    out.push_back(c);
+    out[n++] = c;
     i += extra + 1;
   }
+  out.resize(n);
   return out;
 }
 

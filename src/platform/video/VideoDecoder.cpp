@@ -5,15 +5,8 @@
 #include <cstring>
 #include <mutex>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/avutil.h>
-#include <libavutil/mem.h>
-#include <libswscale/swscale.h>
-}
-
 #include "platform/display/BitmapData.h"
+#include "platform/video/LibAv.h"
 
 namespace platform {
 
@@ -84,14 +77,17 @@ bool fitsCaps(int width, int height) {
          std::int64_t{width} * height <= VideoDecoder::kMaxPixels;
 }
 
-void quietLibraries() {
+void quietLibraries(const LibAv& av) {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::call_once(once, [&av] { av.av_log_set_level(AV_LOG_QUIET); });
 }
 
 }  // namespace
 
 struct VideoDecoder::State {
+  explicit State(const LibAv& api) : av(api) {}
+
+  const LibAv& av;
   Input input;
   AVIOContext* io = nullptr;
   AVFormatContext* format = nullptr;
@@ -108,13 +104,13 @@ struct VideoDecoder::State {
   std::string error;
 
   ~State() {
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
-    if (io) av_freep(&io->buffer);
-    avio_context_free(&io);
+    av.sws_freeContext(scaler);
+    av.av_frame_free(&frame);
+    av.av_packet_free(&packet);
+    av.avcodec_free_context(&codec);
+    av.avformat_close_input(&format);
+    if (io) av.av_freep(&io->buffer);
+    av.avio_context_free(&io);
   }
 
   bool fail(std::string text) {
@@ -124,27 +120,28 @@ struct VideoDecoder::State {
   }
 
   bool open(std::string& why) {
-    quietLibraries();
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+    quietLibraries(av);
+    auto* buffer = static_cast<unsigned char*>(av.av_malloc(kIoBufferSize));
     if (!buffer) return (why = "out of memory", false);
-    io = avio_alloc_context(buffer, kIoBufferSize, 0, &input, &Input::read, nullptr, &Input::seek);
+    io = av.avio_alloc_context(buffer, kIoBufferSize, 0, &input, &Input::read, nullptr,
+                               &Input::seek);
     if (!io) {
-      av_free(buffer);
+      av.av_free(buffer);
       return (why = "out of memory", false);
     }
-    format = avformat_alloc_context();
+    format = av.avformat_alloc_context();
     if (!format) return (why = "out of memory", false);
     format->pb = io;
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
     format->probesize = kProbeBytes;
     format->max_analyze_duration = 2 * AV_TIME_BASE;
-    format->codec_whitelist = av_strdup("vp8,vp9");
-    if (avformat_open_input(&format, nullptr, av_find_input_format("webm"), nullptr) < 0)
+    format->codec_whitelist = av.av_strdup("vp8,vp9");
+    if (av.avformat_open_input(&format, nullptr, av.av_find_input_format("webm"), nullptr) < 0)
       return (why = "not a WebM video", false);
-    if (avformat_find_stream_info(format, nullptr) < 0)
+    if (av.avformat_find_stream_info(format, nullptr) < 0)
       return (why = "unreadable video streams", false);
     const AVCodec* decoder = nullptr;
-    stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    stream = av.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream < 0 || !decoder) return (why = "no VP8 or VP9 video track", false);
     const AVStream* video = format->streams[stream];
     const AVCodecParameters* params = video->codecpar;
@@ -156,18 +153,19 @@ struct VideoDecoder::State {
       return (why = "video of " + std::to_string(width) + "x" + std::to_string(height) +
                     " exceeds the size limit",
               false);
-    const AVRational rate = av_guess_frame_rate(format, const_cast<AVStream*>(video), nullptr);
+    const AVRational rate = av.av_guess_frame_rate(format, const_cast<AVStream*>(video), nullptr);
     frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
     if (!(frameRate >= 1 && frameRate <= kMaxFrameRate))
       return (why = "video without a usable frame rate", false);
-    codec = avcodec_alloc_context3(decoder);
-    if (!codec || avcodec_parameters_to_context(codec, params) < 0)
+    codec = av.avcodec_alloc_context3(decoder);
+    if (!codec || av.avcodec_parameters_to_context(codec, params) < 0)
       return (why = "out of memory", false);
     codec->thread_count = 1;
     codec->max_pixels = kMaxPixels;
-    if (avcodec_open2(codec, decoder, nullptr) < 0) return (why = "video decoder refused", false);
-    packet = av_packet_alloc();
-    frame = av_frame_alloc();
+    if (av.avcodec_open2(codec, decoder, nullptr) < 0)
+      return (why = "video decoder refused", false);
+    packet = av.av_packet_alloc();
+    frame = av.av_frame_alloc();
     if (!packet || !frame) return (why = "out of memory", false);
     return true;
   }
@@ -176,14 +174,14 @@ struct VideoDecoder::State {
   // input is exhausted or refused.
   bool feed() {
     for (int read = 0; read < kMaxPacketsPerFrame; ++read) {
-      if (av_read_frame(format, packet) < 0) {
+      if (av.av_read_frame(format, packet) < 0) {
         draining = true;
-        avcodec_send_packet(codec, nullptr);
+        av.avcodec_send_packet(codec, nullptr);
         return true;
       }
       const bool ours = packet->stream_index == stream;
-      const int sent = ours ? avcodec_send_packet(codec, packet) : 0;
-      av_packet_unref(packet);
+      const int sent = ours ? av.avcodec_send_packet(codec, packet) : 0;
+      av.av_packet_unref(packet);
       if (sent < 0 && sent != AVERROR(EAGAIN)) return fail("damaged video data");
       if (ours) return true;
     }
@@ -192,15 +190,15 @@ struct VideoDecoder::State {
 
   bool draw(BitmapData& into) {
     if (!fitsCaps(frame->width, frame->height)) return fail("damaged video frame");
-    scaler = sws_getCachedContext(scaler, frame->width, frame->height,
-                                  static_cast<AVPixelFormat>(frame->format), width, height,
-                                  AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler = av.sws_getCachedContext(scaler, frame->width, frame->height,
+                                     static_cast<AVPixelFormat>(frame->format), width, height,
+                                     AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return fail("unsupported video pixel format");
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(into.data()), nullptr, nullptr,
                                nullptr};
     const int strides[4] = {into.stride(), 0, 0, 0};
-    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-    av_frame_unref(frame);
+    av.sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    av.av_frame_unref(frame);
     // The video is opaque whatever the conversion left in the alpha byte.
     std::uint32_t* pixel = into.data();
     for (std::size_t i = 0, n = std::size_t(width) * std::size_t(height); i < n; ++i)
@@ -214,7 +212,7 @@ struct VideoDecoder::State {
     if (into.width() != width || into.height() != height || !into.data())
       return fail("frame bitmap of the wrong size");
     for (int tries = 0; tries <= kMaxPacketsPerFrame; ++tries) {
-      const int got = avcodec_receive_frame(codec, frame);
+      const int got = av.avcodec_receive_frame(codec, frame);
       if (got == 0) return draw(into);
       if (got == AVERROR_EOF) {
         ended = true;
@@ -239,7 +237,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::start(std::unique_ptr<State> state,
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& path,
                                                  std::string& error) {
-  auto state = std::make_unique<State>();
+  const LibAv* av = LibAv::get(error);
+  if (!av) return nullptr;
+  auto state = std::make_unique<State>(*av);
   state->input.file = std::fopen(path.c_str(), "rb");
   if (!state->input.file) {
     error = "cannot open " + path.string();
@@ -250,7 +250,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& pa
 
 std::unique_ptr<VideoDecoder> VideoDecoder::fromBytes(std::vector<std::uint8_t> bytes,
                                                       std::string& error) {
-  auto state = std::make_unique<State>();
+  const LibAv* av = LibAv::get(error);
+  if (!av) return nullptr;
+  auto state = std::make_unique<State>(*av);
   state->input.bytes = std::move(bytes);
   return start(std::move(state), error);
 }

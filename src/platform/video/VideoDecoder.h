@@ -24,7 +24,8 @@ class VideoDecoder : public VideoSource {
   static constexpr double kMaxFrameRate = 120;
   static constexpr int kMaxPacketsPerFrame = 4096;
 
-  // Null, with error set, when the input is no video this can play.
+  // Null, with error set, when the input is no video this can play or the video libraries
+  // (opened by the first call, see LibAv) cannot be loaded.
   static std::unique_ptr<VideoDecoder> open(const std::filesystem::path& path,
                                             std::string& error);
   static std::unique_ptr<VideoDecoder> fromBytes(std::vector<std::uint8_t> bytes,

@@ -1,17 +1,11 @@
 #include "shell/delaymessage/DelayMessageView.h"
 
-#include "chat/FriendListView.h"
-#include "chat/MailData.h"
-#include "chat/MailView.h"
 #include "core/Structure.h"
-#include "core/mvc/connection/Data.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
-#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/HtmlEscape.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/delaymessage/DelayMessage.h"
@@ -19,16 +13,6 @@
 #include "shell/tip/TipView.h"
 
 namespace shell {
-
-namespace {
-
-// Sender names and titles are written by players: they go into the HTML text escaped.
-std::string mailText(const chat::MailInfo& mail) {
-  return "<font color='#ffff00'>" + platform::escapeHtml(mail.sourName()) + "</font>" +
-         "给你发来邮件：" + "\n" + platform::escapeHtml(mail.title);
-}
-
-}  // namespace
 
 void DelayMessageView::show() {
   if (_view->hasResource(ASSET)) {
@@ -54,9 +38,9 @@ void DelayMessageView::build() {
     m_layout->init();
     _view->addToPositionList(sign(), [this] { reposition(); });
     reposition();
-    _view->mail()->request();
+    requestMail();
   }
-  _view->toolbar()->content()->addChild(m_layout->content());
+  attachToToolbar();
 }
 
 void DelayMessageView::addDelayMessage(int id, const std::string& message, int flags,
@@ -65,19 +49,9 @@ void DelayMessageView::addDelayMessage(int id, const std::string& message, int f
   m_layout->addMessage({id, message, flags, std::move(clickCallBack), index});
 }
 
-void DelayMessageView::onMailUpdate() {
-  if (!m_layout) return;
-  m_layout->clearMailMsg();
-  const auto mails = _data->createObject<chat::MailData>();
-  for (const chat::MailInfoPtr& mail : mails->mailList()) {
-    if (mail->state != chat::MailData::STATE_NOT_READ) continue;
-    addDelayMessage(DelayNotifyType::Mail, mailText(*mail), 1, {}, mail->index);
-  }
-}
-
 void DelayMessageView::reposition(bool all) {
   if (all) {
-    _view->toolbar()->reposition();
+    repositionToolbar();
     return;
   }
   if (m_layout) m_layout->reposition(core::Structure::stageWidth(), core::Structure::stageHeight());
@@ -87,15 +61,11 @@ void DelayMessageView::specialDelayMessage(PlayerMessageBtn& button) {
   switch (button.id) {
     case DelayNotifyType::AddFriend:
       button.flags = PlayerMessageBtn::NO_BOX;
-      button.clickCallBack = [this](unsigned) { _view->friendList()->confirmWhichAddMe(); };
+      button.clickCallBack = [this](unsigned) { confirmFriendRequests(); };
       break;
     case DelayNotifyType::Mail:
       button.flags = PlayerMessageBtn::NO_BOX;
-      button.clickCallBack = [this, index = button.index](unsigned) {
-        const auto mailView = _view->mail();
-        mailView->defaultReadMail = _data->createObject<chat::MailData>()->getMailById(index);
-        mailView->show();
-      };
+      button.clickCallBack = [this, index = button.index](unsigned) { readMail(index); };
       break;
     default:
       break;

@@ -24,7 +24,8 @@ class DelayMessageView : public core::SubView {
   // Ignored while the stack does not exist.
   void addDelayMessage(int id, const std::string& message, int flags = 1,
                        PlayerMessageBtn::Callback clickCallBack = {}, int index = -1);
-  // Rebuilds the mail messages from the mail data; ignored while the stack does not exist.
+  // Rebuilds the mail messages from the mail data; ignored while the stack does not exist
+  // (game/DelayMessageViewFeatures.cpp).
   void onMailUpdate();
   // false places the stack for the usable stage size; true has the HUD lay out the screen.
   void reposition(bool all = false);
@@ -35,6 +36,16 @@ class DelayMessageView : public core::SubView {
  private:
   void build();
   void specialDelayMessage(PlayerMessageBtn& button);
+
+  // --- What the stack asks of the mail, the friends and the toolbar
+  //     (game/DelayMessageViewFeatures.cpp)
+  void requestMail();
+  // Opens the mail window on the mail of that index.
+  void readMail(int index);
+  void confirmFriendRequests();
+  // Puts the stack into the toolbar's container.
+  void attachToToolbar();
+  void repositionToolbar();
 
   std::shared_ptr<DelayMessage> m_layout;
   bool m_loading = false;

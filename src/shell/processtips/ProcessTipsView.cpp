@@ -12,11 +12,8 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/structure/PopUp.h"
-#include "crafting/PetRecuitController.h"
-#include "formation/DeployView.h"
-#include "hud/toolbar/ToolbarView.h"
-#include "items/PackageView.h"
 #include "launcher/File.h"
 #include "launcher/Log.h"
 #include "launcher/URI.h"
@@ -25,13 +22,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieLoader.h"
-#include "progress/QiShuView.h"
 #include "shell/processtips/ProcessTips.h"
 #include "shell/processtips/ProcessTipsType.h"
 #include "shell/processtips/ShopType.h"
-#include "town/Mod_Town.h"
-#include "town/NPCType.h"
-#include "town/map/TownMapView.h"
 
 namespace shell {
 
@@ -113,9 +106,7 @@ void ProcessTipsView::onActionPointChange() {
 
 void ProcessTipsView::checkPet(std::int64_t oldReputation, std::int64_t oldLevel,
                                std::int64_t reputation, std::int64_t level) {
-  const auto pets = _ctrl->petRecruit();
-  if (pets->getCanRecruitNumByFameAndLevel(reputation, level) >
-      pets->getCanRecruitNumByFameAndLevel(oldReputation, oldLevel)) {
+  if (canRecruit(reputation, level) > canRecruit(oldReputation, oldLevel)) {
     open(ProcessTipsType::NewPet);
   }
 }
@@ -244,12 +235,12 @@ void ProcessTipsView::showTip(const ProcessTipsRecordPtr& record) {
 }
 
 void ProcessTipsView::checkVisible() {
-  if (_tip) _tip->setVisible(_view->townMap()->inStage());
+  if (_tip) _tip->setVisible(townShown());
 }
 
 void ProcessTipsView::reposition(bool all) {
   if (all) {
-    _view->toolbar()->reposition();
+    repositionToolbar();
     return;
   }
   if (_tip) {
@@ -305,9 +296,9 @@ void ProcessTipsView::runAction(int kind) {
 
 void ProcessTipsView::startPractice() {
   const auto info = _ctrl->playerCtrl()->playerInfo();
-  if (info && info->practice != town::Mod_Town::ON_PRACTICE &&
+  if (info && info->practice != character::PlayerInfo::ON_PRACTICE &&
       info->state != character::PlayerInfo::SEAT) {
-    _view->toolbar()->onPractice();
+    practiceFromToolbar();
   }
 }
 
@@ -316,22 +307,12 @@ void ProcessTipsView::walkToPetRecruiter() {
     _view->showTip(kNoWayInMission);
     return;
   }
-  for (const auto& npc : town::NPCType::getNpcList(_ctrl->playerCtrl()->townId())) {
-    if (!contains(petRecuitNpcList, npc.id)) continue;
-    _view->townMap()->moveToNPCAtId(npc.id);
-    return;
-  }
+  walkToFirstNpc(petRecuitNpcList);
 }
 
-void ProcessTipsView::openResearch() { _view->qishu()->show(); }
+void ProcessTipsView::openResearch() { core::ViewNames::find(*_view, "qishu")->show(); }
 
-void ProcessTipsView::openBag() { _view->pack()->show(); }
-
-void ProcessTipsView::openSkillTab() {
-  const auto deploy = _view->deploy();
-  deploy->defautShowSkillTab = true;
-  deploy->show();
-}
+void ProcessTipsView::openBag() { core::ViewNames::find(*_view, "pack")->show(); }
 
 }  // namespace shell
 

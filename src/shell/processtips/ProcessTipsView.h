@@ -81,7 +81,18 @@ class ProcessTipsView : public core::SubView {
   void walkToPetRecruiter();
   void openResearch();
   void openBag();
+  // Opens the formation window at its skill tab (game/ProcessTipsViewFeatures.cpp).
   void openSkillTab();
+
+  // --- What the prompts ask of the features (game/ProcessTipsViewFeatures.cpp)
+  // Pets the recruiters offer at that reputation and level.
+  int canRecruit(std::int64_t reputation, std::int64_t level) const;
+  bool townShown() const;
+  void practiceFromToolbar();
+  // Walks to the first NPC of the player's town whose id is listed.
+  void walkToFirstNpc(const std::vector<int>& ids);
+  void repositionToolbar();
+
   platform::Loop& loop() const;
 
   std::string _tipsUrl;

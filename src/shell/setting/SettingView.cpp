@@ -3,11 +3,8 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "hud/toolbar/ToolbarView.h"
 #include "launcher/SoundManager.h"
-#include "role/AssetLoadLang.h"
 #include "shell/setting/Setting.h"
-#include "town/map/TownMapView.h"
 
 namespace shell {
 
@@ -21,7 +18,7 @@ void SettingView::show() {
     open();
   } else {
     loadAssets(
-        Setting::ASSET, [this] { open(); }, role::AssetLoadLang::LOAD_SETTING());
+        Setting::ASSET, [this] { open(); }, loadingText());
   }
 }
 
@@ -30,9 +27,9 @@ void SettingView::open() {
   m_setting = core::Layout::getInstance().createLayoutObject<Setting>(false);
   m_setting->setOnBgSoundChanged([](int value) { SoundManager::setBgVolume(value); });
   m_setting->setOnGameSoundChanged([](int value) { SoundManager::setGameVolume(value); });
-  m_setting->setOnMute([this] { _view->toolbar()->soundMute(true); });
-  m_setting->setOnVolume([this] { _view->toolbar()->soundMute(false); });
-  m_setting->setOnSetHideOther([this](bool hide) { _view->townMap()->otherVisible(!hide); });
+  m_setting->setOnMute([this] { muteToolbar(true); });
+  m_setting->setOnVolume([this] { muteToolbar(false); });
+  m_setting->setOnSetHideOther([this](bool hide) { showOtherPlayers(!hide); });
   m_setting->setOnSet3G([](bool) {});
   m_setting->setOnDefault([this] { onDefault(); });
   m_setting->setOnClose([this] { close(); });
@@ -51,7 +48,7 @@ void SettingView::onDefault() {
   m_setting->setBgSound(kDefaultVolume);
   m_setting->setGameSound(kDefaultVolume);
   m_setting->openSound();
-  _view->toolbar()->soundMute(false);
+  muteToolbar(false);
   SoundManager::setBgVolume(kDefaultVolume);
   SoundManager::setGameVolume(kDefaultVolume);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/mvc/window/SubView.h"
 
@@ -26,6 +27,12 @@ class SettingView : public core::SubView {
  private:
   void open();
   void onDefault();
+
+  // --- What the window asks of the features (game/SettingViewFeatures.cpp)
+  static std::string loadingText();
+  // The toolbar's sound switch, which keeps the setting on the server.
+  void muteToolbar(bool mute);
+  void showOtherPlayers(bool visible);
 
   std::shared_ptr<Setting> m_setting;
 };

@@ -1,9 +1,8 @@
 #include "shell/system/SystemView.h"
 
-#include "commerce/RankView.h"
-#include "commerce/VipView.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/structure/PopUp.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
@@ -34,8 +33,8 @@ void SystemView::open() {
   if (!m_system) {
     m_system = core::Layout::getInstance().createLayoutObject<System>();
     m_system->setOnClose([this] { close(); });
-    m_system->setOnRank([this] { _view->rank()->show(); });
-    m_system->setOnVip([this] { _view->vip()->show(); });
+    m_system->setOnRank([this] { core::ViewNames::find(*_view, "rank")->show(); });
+    m_system->setOnVip([this] { core::ViewNames::find(*_view, "vip")->show(); });
     m_system->setOnSendBug([this] { _view->sendBug()->show(); });
     m_system->setOnSetting([this] { _view->setting()->show(); });
     m_system->setOnExit([this] { askToExit(); });

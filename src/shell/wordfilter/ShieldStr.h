@@ -46,20 +46,31 @@ class ShieldStr {
     std::uint32_t longest = 0;
   };
 
-  static std::uint64_t edgeKey(std::uint32_t node, char32_t c) {
-    return (static_cast<std::uint64_t>(node) << 32) | c;
-  }
+  struct Edge {
+    char32_t character;
+    std::uint32_t node;
+  };
+  using EdgeIndex = std::unordered_map<std::uint64_t, std::uint32_t>;  // (node, character) → child
+
   std::uint32_t child(std::uint32_t node, char32_t c) const;
   std::uint32_t step(std::uint32_t node, char32_t c) const;
-  void addWord(const std::u32string& word);
+  void addWord(const std::u32string& word, EdgeIndex& index);
+  void layOut();
   void link();
   // Calls found(first, last) with the character indices of the longest word ending at each
   // matching position of chars, in order of last; stops when found returns false.
   template <class Found>
   void scan(const std::u32string& chars, Found found) const;
 
-  std::vector<SNode> m_nodes{SNode{}};                       // the root first
-  std::unordered_map<std::uint64_t, std::uint32_t> m_edges;  // (node, character) → child
+  std::vector<SNode> m_nodes{SNode{}};  // the root first
+  // The transitions, flat: node n's children are m_edges[m_firstEdge[n] .. m_firstEdge[n + 1])
+  // by ascending character, and the root's child for each basic-plane character is also in
+  // m_rootRow (the root itself where there is none). Empty while no word is indexed.
+  std::vector<std::uint32_t> m_firstEdge;
+  std::vector<Edge> m_edges;
+  // Per node, bit (character % 64) is set for each of its children: most misses stop there.
+  std::vector<std::uint64_t> m_childBits;
+  std::vector<std::uint32_t> m_rootRow;
 };
 
 }  // namespace shell

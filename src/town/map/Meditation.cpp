@@ -15,7 +15,6 @@
 #include "hud/FunctionType.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
-#include "town/Mod_Town.h"
 #include "town/map/MeditationScene.h"
 #include "town/map/PracticeEnum.h"
 
@@ -80,11 +79,11 @@ void Meditation::startPractice() {
 
 void Meditation::closePractice(bool send) {
   const auto info = m_ctrl.playerCtrl()->playerInfo();
-  if (!info ||
-      (info->practice != Mod_Town::ON_PRACTICE && info->state != character::PlayerInfo::SEAT))
+  if (!info || (info->practice != character::PlayerInfo::ON_PRACTICE &&
+                info->state != character::PlayerInfo::SEAT))
     return;
   info->state = character::PlayerInfo::STAND;
-  info->practice = Mod_Town::OFF_PRACTICE;
+  info->practice = character::PlayerInfo::OFF_PRACTICE;
   info->practiceExp = 0;
   m_scene.updatePracticePanel();
   if (send)
@@ -115,7 +114,7 @@ void Meditation::onSpeedPractice(int flag, int units) {
 
 void Meditation::onUpdate() {
   const auto info = m_ctrl.playerCtrl()->playerInfo();
-  if (info && info->practice == Mod_Town::FINISHED_PRACTICE) m_scene.removeSpeedTip();
+  if (info && info->practice == character::PlayerInfo::FINISHED_PRACTICE) m_scene.removeSpeedTip();
   m_scene.updatePracticePanel();
 }
 

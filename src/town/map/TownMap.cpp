@@ -7,6 +7,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "scene/LoseClip.h"
+#include "scene/Map.h"
 #include "scene/MapNpcAvatar.h"
 #include "scene/MapPlayerAvatar.h"
 #include "scene/MapPortalAvatar.h"
@@ -269,3 +270,9 @@ void TownMap::fadeStep(std::int64_t start) {
 }
 
 }  // namespace town
+
+namespace scene {
+
+std::shared_ptr<town::TownMap> Map::town() const { return std::make_shared<town::TownMap>(); }
+
+}  // namespace scene

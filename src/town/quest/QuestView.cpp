@@ -7,6 +7,7 @@
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/structure/PopUp.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/MissionMapView.h"
@@ -17,7 +18,6 @@
 #include "town/Mod_Task.h"
 #include "town/NPCType.h"
 #include "town/TaskData.h"
-#include "town/ViewNames.h"
 #include "town/WayFindingLink.h"
 #include "town/map/TownMapView.h"
 #include "town/quest/Quest.h"
@@ -125,7 +125,7 @@ void QuestView::WayFinding(const std::string& link) {
       break;
     }
     case WayFindingLink::LINK_UI:
-      if (const auto window = ViewNames::findOrTip(*_view, target.id)) window->show();
+      if (const auto window = core::ViewNames::findOrTip(*_view, target.id)) window->show();
       break;
     default:
       break;

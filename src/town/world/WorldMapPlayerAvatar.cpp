@@ -2,6 +2,7 @@
 
 #include "character/PlayerInfo.h"
 #include "scene/FrameSprite.h"
+#include "scene/Map.h"
 #include "scene/MapStatic.h"
 
 namespace town {
@@ -20,3 +21,11 @@ void WorldMapPlayerAvatar::playerInfo(std::shared_ptr<character::PlayerInfo> rec
 }
 
 }  // namespace town
+
+namespace scene {
+
+std::shared_ptr<IWorldFrame> Map::worldFrame() const {
+  return std::make_shared<town::WorldMapPlayerAvatar>();
+}
+
+}  // namespace scene

@@ -248,8 +248,11 @@ TEST_F(RoleTest, HealthBarFillsByWholePixelsWithAtLeastOneWhileAlive) {
     int total, health;
     double fill;
   };
-  const Case cases[] = {{10000, 1, 1}, {100, 50, 29}, {100, 100, 58},
-                        {100, 0, 0},   {0, 0, 0},     {3, 2, 38}};
+  // Health outside 0..maximum, as a report may send it, never fills past the bar.
+  const Case cases[] = {{10000, 1, 1},  {100, 50, 29},       {100, 100, 58},
+                        {100, 0, 0},    {0, 0, 0},           {3, 2, 38},
+                        {120, 101, 48}, {1, 2147483647, 58}, {100, -2147483647 - 1, 0},
+                        {-100, 50, 0}};
   for (const Case& c : cases) {
     role->setTotalBlood(c.total);
     role->updateBlood(c.health);

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,45 @@ TEST_F(WarViewTest, AReportOpensTheBattleWithWhatItNamedLoadedAndStopsTheWatchdo
   EXPECT_FALSE(view->hasEvent()) << "the keyboard shortcuts are off during the battle";
   EXPECT_EQ(window()->warData()->offset[1], MonsterType::getMonsterY("901001") + 50);
   EXPECT_TRUE(closes.empty());
+}
+
+// Reports a server may send that once stood the replay still or counted a won fight as lost:
+// a short attack on the actor's own side with health above the maximum, a unit listed twice,
+// and strikes on a dead unit. Each plays on to the win panel well within the stall limit.
+TEST_F(WarViewTest, ReportsThatOnceStoodStillPlayOnToTheWinPanel) {
+  using devserver::WarReportWriter;
+  constexpr const char* kSquire = "00000000000dbf8b";
+  auto report = fixture::fight();
+  report.attacker.units.push_back(report.attacker.units[0]);
+  report.attacker.units[1].guid = kSquire;
+  report.attacker.units[1].station = 1;
+  const auto shortAttack = [](const char* side, const char* target,
+                              std::vector<std::int32_t> leftHps) {
+    WarReportWriter::Action action;
+    action.team = fixture::kAttackerTeam;
+    action.unit = fixture::kHero;
+    action.leftHealth = 100;
+    action.targetSide = side;
+    for (const std::int32_t leftHp : leftHps) {
+      WarReportWriter::Target entry;
+      entry.guid = target;
+      entry.leftHp = leftHp;
+      entry.hurts = {{60, 1, 0, 0}};
+      action.targets.push_back(entry);
+    }
+    return action;
+  };
+  report.actions = {shortAttack(fixture::kAttackerTeam, kSquire, {2147483647}),
+                    shortAttack(fixture::kDefenderTeam, fixture::kBandit, {60, 0}),
+                    shortAttack(fixture::kDefenderTeam, fixture::kBandit, {-2147483647 - 1}),
+                    shortAttack(fixture::kDefenderTeam, fixture::kBandit, {0})};
+  launcher->show();
+  takeSent(fightRequest("dbf89").size());
+  reply401(fixture::war(report));
+  ASSERT_TRUE(waitFor([&] { return launcher->inStage(); })) << alertText();
+  for (int step = 0; step < 200 && !window()->winPanel(); ++step) loop.advance(33);
+  ASSERT_TRUE(window()->winPanel()) << "within 6.6 s";
+  EXPECT_FALSE(alertUp()) << alertText();
 }
 
 TEST_F(WarViewTest, AMissionBattleWhoseUnitsAreHeldOpensWithoutLoading) {

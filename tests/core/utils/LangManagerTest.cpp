@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "LangTable.h"
@@ -60,6 +64,21 @@ TEST(LangManagerTest, InitFillsTheStaticTextTables) {
             (std::vector<std::string>{"T29", "T11", "T15", "T16", "T8", "T28"}));
   EXPECT_EQ(loot::DragonData::Tips.size(), 22u);
   EXPECT_EQ(loot::DragonData::Tips.at(21), "T1453");
+}
+
+// The development run's text table: every entry in it is one the client reads.
+TEST(LangManagerTest, EveryEntryOfTheStandInTableReadsBack) {
+  std::ifstream file(VORN_DEV_LANG, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const platform::Xml table = platform::Xml::parse(text);
+  ASSERT_TRUE(table.ok()) << table.error();
+  LangManager::init(table);
+  const pugi::xpath_node_set entries = table.root().select_nodes("//Lang[@id]");
+  ASSERT_GT(entries.size(), 200u);
+  for (const pugi::xpath_node& entry : entries) {
+    const int id = entry.node().attribute("id").as_int();
+    EXPECT_FALSE(LangManager::Text(id).empty()) << id;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "OversizedBar.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -285,6 +287,94 @@ TEST_F(RendererTest, AMirroredBitmapSnapsAsAnUnscaledOneAndShowsItsColumnsRevers
   expectRgb(19, 5, {0, 0, 0}, 0);
 }
 
+TEST_F(RendererTest, AMirroredCopyLivesAsLongAsItsBitmap) {
+  auto pixels = std::make_shared<BitmapData>(3, 2, true, 0xFFFF0000);
+  auto bitmap = std::make_shared<Bitmap>(pixels);
+  bitmap->setScaleX(-1);
+  bitmap->setX(20);
+  stage.addChild(bitmap);
+  render();
+  EXPECT_EQ(renderer.mirroredBitmapCount(), 1u);
+
+  // Frames that do not draw it keep the copy while the bitmap lives.
+  stage.removeChild(bitmap);
+  render();
+  addShape(0x00FF00, 1, 0, 0, 1, 1);
+  render();
+  EXPECT_EQ(renderer.mirroredBitmapCount(), 1u);
+  // A changed bitmap is copied again.
+  pixels->setPixel32(0, 0, 0xFF0000FF);
+  stage.addChild(bitmap);
+  render();
+  expectRgb(19, 0, {0, 0, 255}, 0);
+  expectRgb(18, 0, {255, 0, 0}, 0);
+
+  stage.removeChild(bitmap);
+  bitmap.reset();
+  pixels->dispose();
+  render();
+  EXPECT_EQ(renderer.mirroredBitmapCount(), 0u) << "a disposed bitmap lets its copy go";
+  pixels.reset();
+  render();
+  EXPECT_EQ(renderer.mirroredBitmapCount(), 0u);
+
+  // Many short-lived bitmaps leave no copies behind.
+  for (int i = 0; i < 50; ++i) {
+    auto passing = std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, true, 0xFF00FF00));
+    passing->setScaleX(-1);
+    passing->setX(40 + i);
+    stage.addChild(passing);
+    render();
+    stage.removeChild(passing);
+  }
+  render();
+  EXPECT_EQ(renderer.mirroredBitmapCount(), 0u);
+}
+
+TEST_F(RendererTest, FadedAndTintedTextDrawsItsWholeBoxAndNothingBeyond) {
+  auto field = std::make_shared<TextField>();
+  field->setX(10.5);
+  field->setY(20.25);
+  field->setWidth(120);
+  field->setHeight(40);
+  field->setBackground(true);
+  field->setBackgroundColor(0xCCCCFF);
+  field->setBorder(true);
+  field->setBorderColor(0x000000);
+  field->setHtmlText("<font color='#ff0000' size='24'>中文</font>");
+  stage.addChild(field);
+  render();
+  std::vector<Rgb> opaque;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) opaque.push_back(rgb(x, y));
+
+  struct Case {
+    const char* name;
+    ColorTransform ct;
+  };
+  ColorTransform tinted;
+  tinted.alphaMultiplier = 0.5;
+  tinted.greenOffset = 40;
+  for (const Case& c : {Case{"faded", ColorTransform{1, 1, 1, 0.5}}, Case{"tinted", tinted}}) {
+    field->setColorTransform(c.ct);
+    render();
+    int differing = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const Rgb was = opaque[y * 200 + x];
+        const Rgb now = rgb(x, y);
+        const bool wasWhite = was.r == 255 && was.g == 255 && was.b == 255;
+        const bool nowWhite = now.r == 255 && now.g == 255 && now.b == 255;
+        if (wasWhite != nowWhite) ++differing;
+        if (c.ct.greenOffset == 0) {
+          EXPECT_NEAR(now.r, (was.r + 255) / 2, 1) << c.name << " at " << x << "," << y;
+          EXPECT_NEAR(now.b, (was.b + 255) / 2, 1) << c.name << " at " << x << "," << y;
+        }
+      }
+    EXPECT_EQ(differing, 0) << c.name << ": the ink covers the opaque field's pixels exactly";
+  }
+}
+
 TEST_F(RendererTest, ButtonsDrawTheirCurrentState) {
   auto state = [](std::uint32_t color) {
     auto shape = std::make_shared<Shape>();
@@ -537,6 +627,50 @@ TEST_F(RendererTest, FilteredPicturesGoWithTheirObjects) {
   render();
   EXPECT_EQ(renderer.filterPassCount(), 3u) << "a new object never takes a gone one's picture";
   EXPECT_EQ(renderer.filterPictureCount(), 1u);
+}
+
+TEST_F(RendererTest, AFrameCairoFailsIsDroppedAndTheNextDrawsNormally) {
+  addShape(0x0000FF, 1, 0, 0, 30, 30);
+  render();
+  // A gradient bar 2.6e11 pixels wide puts cairo's surface in an error state for good; drawn
+  // plain and inside a filtered group.
+  auto huge = [] {
+    auto bar = rendertest::barBeyondCairosLimits();
+    bar->setY(50);
+    return bar;
+  };
+  auto glowing = std::make_shared<Sprite>();
+  glowing->addChild(huge());
+  glowing->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 4, 4, 2, 1)});
+  LogOutput::setEnabled(true);
+  for (const DisplayObjectPtr& bad : {DisplayObjectPtr(huge()), DisplayObjectPtr(glowing)}) {
+    SCOPED_TRACE(bad == glowing ? "in a filtered group" : "plain");
+    const std::uint64_t dropped = renderer.droppedFrameCount();
+    stage.addChild(bad);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(renderer.render(stage));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("frame dropped"), std::string::npos);
+    EXPECT_EQ(renderer.droppedFrameCount(), dropped + 1);
+    expectRgb(10, 10, {0, 0, 255}, 0);  // the last complete frame stays
+
+    stage.removeChild(bad);
+    addShape(0x00FF00, 1, 40, 0, 10, 10)
+        ->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 4, 4, 2, 1)});
+    EXPECT_TRUE(renderer.render(stage));
+    expectRgb(45, 5, {0, 255, 0}, 0);
+    expectRgb(10, 10, {0, 0, 255}, 0);
+  }
+  LogOutput::setEnabled(false);
+  EXPECT_EQ(renderer.droppedFrameCount(), 2u);
+
+  // Drawn into a bitmap, the failed drawing leaves the renderer fit for the next.
+  BitmapData target(20, 20, true, 0);
+  Matrix far;
+  far.translate(-1.3e11, 0);
+  drawToBitmap(target, *huge(), far, nullptr, nullptr, false, &renderer);
+  EXPECT_EQ(renderer.droppedFrameCount(), 3u);
+  drawToBitmap(target, *stage.getChildAt(0), Matrix{}, nullptr, nullptr, false, &renderer);
+  EXPECT_EQ(target.getPixel32(5, 5), 0xFF0000FFu);
 }
 
 TEST(DrawToBitmapTest, DrawsAShapeThroughAMatrixAndClip) {

@@ -1,10 +1,13 @@
 #include <fstream>
 
+#include <SDL2/SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "OversizedBar.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Loop.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
@@ -86,6 +89,39 @@ TEST_F(WindowTest, ScreenshotsAndTheirFailures) {
                           [&](Event& e) { error = static_cast<ErrorEvent&>(e).text; });
   EXPECT_FALSE(window.saveScreenshot((dir / "missing" / "frame.png").string()));
   EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+TEST_F(WindowTest, AFailedFrameIsDroppedAndTheSessionDrawsOn) {
+  // The window's SDL side on SDL's dummy video driver, so no display is needed.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  for (const Window::Mode mode : {Window::Mode::Headless, Window::Mode::Desktop}) {
+    SCOPED_TRACE(mode == Window::Mode::Desktop ? "window" : "headless");
+    auto stage = std::make_shared<Stage>(loop, 80, 60);
+    stage->addChild(shape);
+    Window shown(loop, *stage, {.mode = mode});
+    EXPECT_EQ(shown.open(), mode == Window::Mode::Desktop);
+    loop.advance(34);
+    ASSERT_EQ(shown.renderer().redrawCount(), 1u);
+
+    auto bar = rendertest::barBeyondCairosLimits();
+    stage->addChild(bar);
+    loop.advance(34);
+    EXPECT_EQ(shown.renderer().droppedFrameCount(), 1u);
+    EXPECT_EQ(shown.renderer().redrawCount(), 1u);
+    support::TempDir dir;
+    EXPECT_TRUE(shown.saveScreenshot((dir / "kept.png").string())) << "the last frame is kept";
+
+    stage->removeChild(bar);
+    shape->setX(30);
+    loop.advance(34);
+    EXPECT_EQ(shown.renderer().redrawCount(), 2u);
+    EXPECT_TRUE(shown.saveScreenshot((dir / "next.png").string()));
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(shown.renderer().surface()));
+    EXPECT_EQ(row[35], 0xFF336699u);
+    EXPECT_EQ(shown.renderer().droppedFrameCount(), 1u);
+    shape->setX(0);
+  }
 }
 
 TEST_F(WindowTest, HeadlessClipboardKeepsTextInMemory) {

@@ -152,8 +152,8 @@ TEST(HtmlParserTest, WrittenHtmlReadsBackToTheSameRuns) {
       "<b>a<i>b</i></b><u>c</u> &lt;&amp;&gt; \"q\" 'a'",
       "<p align='center'><a href='event:Favorite' target='_blank'>x</a></p><p align='right'>y</p>",
       "a<br><br>b<br>",
-      "<textformat leading='2'><p>l</p></textformat><font face='Verdana' "
-      "letterspacing='1.5'>v</font>",
+      ("<textformat leading='2'><p>l</p></textformat><font face='Verdana' "
+       "letterspacing='1.5'>v</font>"),
   };
   for (const char* s : samples) {
     const StyledText first = parse(s);

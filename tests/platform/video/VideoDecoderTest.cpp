@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/BitmapData.h"
+#include "platform/video/LibAv.h"
 #include "platform/video/VideoDecoder.h"
 
 namespace platform {
@@ -83,6 +84,22 @@ TEST(VideoDecoderTest, RefusesWhatItCannotPlay) {
   std::string error;
   EXPECT_FALSE(VideoDecoder::open("/nonexistent/clip.webm", error));
   EXPECT_NE(error, "");
+}
+
+TEST(VideoDecoderTest, VideoLibrariesThatCannotBeLoadedSayWhy) {
+  struct Case {
+    std::vector<std::string> files;
+    const char* names;
+  };
+  for (const Case& c : {Case{{"libavutil.so.0-absent"}, "libavutil.so.0-absent"},
+                        Case{{"libc.so.6"}, "av_log_set_level is missing"}}) {
+    std::string error;
+    EXPECT_FALSE(LibAv::load(c.files, error));
+    EXPECT_NE(error.find("cannot load the video libraries"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.names), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_TRUE(LibAv::load(LibAv::defaultFiles(), error)) << error;
 }
 
 TEST(VideoDecoderTest, RefusesPicturesOverTheSizeCap) {

@@ -14,7 +14,6 @@
 #include "shell/processtips/ProcessTipsType.h"
 #include "shell/processtips/ProcessTipsView.h"
 #include "shell/processtips/ShopType.h"
-#include "town/Mod_Town.h"
 #include "town/NPCType.h"
 #include "town/TownType.h"
 #include "town/map/MapViewBase.h"
@@ -362,9 +361,9 @@ TEST_F(ProcessTipsViewTest, ActionPointActionPractisesOnlyWhenNotPractisingOrSea
     bool practises;
   };
   const Case cases[] = {
-      {character::PlayerInfo::RUN, town::Mod_Town::OFF_PRACTICE, true},
-      {character::PlayerInfo::RUN, town::Mod_Town::ON_PRACTICE, false},
-      {character::PlayerInfo::SEAT, town::Mod_Town::OFF_PRACTICE, false},
+      {character::PlayerInfo::RUN, character::PlayerInfo::OFF_PRACTICE, true},
+      {character::PlayerInfo::RUN, character::PlayerInfo::ON_PRACTICE, false},
+      {character::PlayerInfo::SEAT, character::PlayerInfo::OFF_PRACTICE, false},
   };
   installIcon("ActionPoint");
   const auto scene = view->getView<PracticeProbe>();

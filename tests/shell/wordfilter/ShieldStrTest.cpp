@@ -1,7 +1,10 @@
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/text/Utf8.h"
 #include "shell/wordfilter/ShieldStr.h"
 
 namespace shell {
@@ -34,6 +37,8 @@ TEST(ShieldStrTest, MasksEveryListedWordWhereverItStarts) {
       {"abc||bcd", "xabcdx", "x****x"},  // overlapping words
       {"abcd||bc", "abce", "a**e"},      // a shorter word inside a longer path
       {"bcd||abcde", "abcdf", "a***f"},  // a word on the failure chain
+      {"b||aba", "xaba", "x***"},        // a word that reaches back over an earlier mask
+      {"c||e||abcde", "abcde", "*****"},
       {"a", "bAnana", "b*n*n*"},
       {"ab||cd", "a    b xx cd", "****** xx **"},  // a later mask lands on its characters
       {"  abc||\u3000\u3000de", "abc de", "*** **"},
@@ -48,6 +53,16 @@ TEST(ShieldStrTest, MasksEveryListedWordWhereverItStarts) {
        "\xFF"
        "abc",
        "\uFFFD***"},  // a broken byte comes back as U+FFFD
+      {"abc",
+       "\uFFFD\xFE"
+       "abc\xC3",
+       "\uFFFD\uFFFD***\uFFFD"},  // beside a real U+FFFD, around a mask
+      {"a\xFF"
+       "b",
+       "xa\xFE"
+       "by",
+       "x***y"},               // a broken byte in the word matches one in the text
+      {"a||!", "!a!", "***"},  // characters that share a node's child bit
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.list) + " / " + c.text);
@@ -79,8 +94,67 @@ TEST(ShieldStrTest, LaterListsJoinTheIndex) {
   filter.unCompress1("bx", "||");
   EXPECT_EQ(filter.checkStr1("abx abc"), "a** ***");
   EXPECT_TRUE(filter.hasShieldStr1("xabcx"));
+  // Words that grow from or into the words before them.
+  filter.unCompress1("abcd||cdq||a", "||");
+  EXPECT_TRUE(filter.isWord("abc"));
+  EXPECT_TRUE(filter.isWord("abcd"));
+  EXPECT_FALSE(filter.isWord("ab"));
+  EXPECT_EQ(filter.headCount(), 3u);
+  EXPECT_EQ(filter.checkStr1("zabcdq ab"), "z***** *b");
   filter.clear();
   EXPECT_EQ(filter.checkStr1("abx abc"), "abx abc");
+}
+
+// Every word looked for at every place of the text, with the filter's rules: case folded,
+// spaces skipped inside a match and masked with it.
+// A masked character outside the basic plane takes two asterisks.
+std::string reference(const std::vector<std::u32string>& words, const std::u32string& text) {
+  std::u32string read;
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U' ') continue;
+    read.push_back(text[i] == U'A' ? U'a' : text[i]);
+    at.push_back(i);
+  }
+  std::vector<bool> masked(text.size());
+  for (const auto& word : words) {
+    for (auto found = read.find(word); found != std::u32string::npos;
+         found = read.find(word, found + 1)) {
+      for (std::size_t i = at[found]; i <= at[found + word.size() - 1]; ++i) masked[i] = true;
+    }
+  }
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    out.append(masked[i] ? (text[i] > 0xFFFF ? 2 : 1) : 1, masked[i] ? U'*' : text[i]);
+  return platform::toUtf8(out);
+}
+
+TEST(ShieldStrTest, MasksAsAScanOfEveryWordOnRandomLists) {
+  // A small alphabet makes long failure chains and many overlaps; the ideograph and the
+  // character outside the basic plane take the root's row and its search.
+  const std::u32string alphabet = U"abAb 坏𠀀";
+  std::mt19937 random(3);
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::u32string> words;
+    std::string list;
+    for (int n = 1 + int(random() % 6); n > 0; --n) {
+      std::u32string word;
+      for (int k = 1 + int(random() % 4); k > 0; --k) {
+        const char32_t c = alphabet[random() % alphabet.size()];
+        if (c != U' ') word.push_back(c == U'A' ? U'a' : c);
+      }
+      if (word.empty()) continue;
+      words.push_back(word);
+      list += platform::toUtf8(word) + "||";
+    }
+    std::u32string text;
+    for (int k = int(random() % 24); k > 0; --k)
+      text.push_back(alphabet[random() % alphabet.size()]);
+    SCOPED_TRACE(list + " / " + platform::toUtf8(text));
+    ShieldStr filter;
+    filter.unCompress1(list, "||");
+    EXPECT_EQ(filter.checkStr1(platform::toUtf8(text)), reference(words, text));
+  }
 }
 
 }  // namespace

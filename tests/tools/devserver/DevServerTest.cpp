@@ -1340,7 +1340,7 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
     // A pet the role does not have and a stored pet's operation are refused.
     const auto recruit = [&](int operation, int slot, const std::string& pet) {
       client.send(character::Mod_Home::PET_RECRUIT_ACTION,
-                  {core::ValueList{core::ValueList{operation, slot, 1, pet}}});
+                  {core::Value(core::ValueList{operation, slot, 1, pet})});
     };
     recruit(5, 0, "0123456789abcdef");
     recruit(4, 0, guids[0]);
@@ -1357,7 +1357,7 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
     ASSERT_EQ(list.size(), 1u) << "the released pet stays released";
     EXPECT_EQ(PetData::petListSize(), 9) << "the bought slots are kept";
     client.send(character::Mod_Home::PET_RECRUIT_ACTION,
-                {core::ValueList{core::ValueList{5, 1, 2, guids[1]}}});
+                {core::Value(core::ValueList{5, 1, 2, guids[1]})});
     Reply deleted = client.read();
     ASSERT_EQ(deleted.number, Mod_Player::PET_DELETE.protocol_res);
     pets.freePet(deleted.body);

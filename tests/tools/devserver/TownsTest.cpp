@@ -1,3 +1,8 @@
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "core/protocols/DataUtils.h"
+#include "devserver/DevServer.h"
 #include "devserver/Towns.h"
+#include "scene/MapInfo.h"
+#include "scene/MapStatic.h"
 
 namespace devserver {
 namespace {
@@ -42,12 +50,67 @@ TEST(TownsTest, WalkersAreAnnouncedToArrivalsAndMoveRoundTheirSquare) {
   EXPECT_EQ(mine.frames.size(), 8U);
   EXPECT_EQ(mine.frames.front(), (std::pair<int, std::string>{122, first}));
   EXPECT_DOUBLE_EQ(towns.find(first)->x, 400) << "four steps close the round";
-  EXPECT_DOUBLE_EQ(towns.find(second)->x, 440);
+  EXPECT_DOUBLE_EQ(towns.find(second)->x, 490);
   EXPECT_EQ(elsewhere.frames.size(), 0U);
 
   towns.leave("me");
   towns.leave("me");
   EXPECT_EQ(towns.find("me"), nullptr);
+}
+
+// The starting town's walk grid, as the client reads it.
+scene::MapInfo startingTown() {
+  std::ifstream in(VORN_ASSET_DIR "/assets/map/town/YueHeCun/config.xml", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  scene::MapInfo town;
+  EXPECT_EQ(town.read(text.data(), text.size()), "");
+  return town;
+}
+
+bool walkable(const scene::MapInfo& town, double x, double y) {
+  const double cell = scene::MapInfo::CellSize / scene::MapStatic::Scale;
+  const int column = static_cast<int>(x / cell);
+  const int row = static_cast<int>(y / cell);
+  return row >= 0 && row < town.mapH && column >= 0 && column < town.mapW &&
+         town.barriers[row][column] == 1;
+}
+
+// The most walkers the server takes, seated where the server seats them: each on a walkable
+// spot of its own, and those of one lattice far enough apart that their names do not overlap,
+// at every step of their round.
+TEST(TownsTest, WalkersAreSeatedApartOnWalkableGroundAndStayApartWhileWalking) {
+  asio::io_context io;
+  Towns towns(io);
+  constexpr int kCount = 200;
+  towns.addWalkers(kCount, 1, DevServer::WALKERS_X, DevServer::WALKERS_Y);
+  const scene::MapInfo town = startingTown();
+  const auto spots = [&towns] {
+    std::vector<std::pair<double, double>> all;
+    for (int i = 1; i <= kCount; ++i) {
+      char guid[17];
+      std::snprintf(guid, sizeof guid, "0000walker%06d", i);
+      const Towns::Figure* figure = towns.find(guid);
+      if (figure == nullptr) ADD_FAILURE() << guid << " is not standing";
+      all.emplace_back(figure ? figure->x : 0, figure ? figure->y : 0);
+    }
+    return all;
+  };
+  for (int step = 0; step < 5; ++step) {
+    const auto all = spots();
+    EXPECT_EQ(std::set(all.begin(), all.end()).size(), all.size()) << "step " << step;
+    for (std::size_t a = 0; a < all.size(); ++a) {
+      EXPECT_TRUE(walkable(town, all[a].first, all[a].second))
+          << a + 1 << " at (" << all[a].first << ", " << all[a].second << ") step " << step;
+    }
+    for (std::size_t a = 0; a < 50; ++a) {
+      for (std::size_t b = a + 1; b < 50; ++b) {
+        const double dx = std::abs(all[a].first - all[b].first);
+        const double dy = std::abs(all[a].second - all[b].second);
+        EXPECT_TRUE(dx >= 90 || dy >= 50) << a + 1 << " and " << b + 1 << " at step " << step;
+      }
+    }
+    towns.walkAll();
+  }
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ TEST_F(MapViewBaseHooksTest, TheMeditationUpdateDrawsThePanelWhoseCloseStandsThe
   update.writeUnsignedInt(90);
   const auto& panel = scene::MapSprite::practice();
   push(141, update, [&] { return panel->content()->parent() != nullptr; });
-  EXPECT_EQ(player()->avatarInfo->practice, Mod_Town::ON_PRACTICE);
+  EXPECT_EQ(player()->avatarInfo->practice, character::PlayerInfo::ON_PRACTICE);
   EXPECT_NE(panel->parent(), nullptr) << "on the scene's top layer";
 
   panel->onClose();
   EXPECT_EQ(player()->avatarInfo->state, character::PlayerInfo::STAND);
-  EXPECT_EQ(player()->avatarInfo->practice, Mod_Town::OFF_PRACTICE);
+  EXPECT_EQ(player()->avatarInfo->practice, character::PlayerInfo::OFF_PRACTICE);
   EXPECT_EQ(sentSoFar(), practiceRequest(1));
   panel->onSpeed(1, 0);
   EXPECT_TRUE(view->alert()->boxVisible())

@@ -93,17 +93,17 @@ TEST_F(MapViewBaseTest, EachWalkLegSendsOneMoveInDesignUnitsAndThePathEndNone) {
 
 TEST_F(MapViewBaseTest, WalkingWhileSeatedStandsUpFirstAndOnlyOnce) {
   own()->state = character::PlayerInfo::SEAT;
-  own()->practice = Mod_Town::ON_PRACTICE;
+  own()->practice = character::PlayerInfo::ON_PRACTICE;
   probe->moveTo(10, 10, 10, 10);
   EXPECT_TRUE(sentSoFar().empty()) << "a move to the same point leaves the meditation on";
-  EXPECT_EQ(own()->practice, Mod_Town::ON_PRACTICE);
+  EXPECT_EQ(own()->practice, character::PlayerInfo::ON_PRACTICE);
 
   probe->moveTo(0, 0, 75, 0);
   probe->moveTo(75, 0, 150, 0);
   EXPECT_EQ(sentSoFar(), joined({practiceRequest(1), moveRequest(0, 0, 0, 100, 0),
                                  moveRequest(0, 100, 0, 200, 0)}));
   EXPECT_EQ(own()->state, character::PlayerInfo::STAND);
-  EXPECT_EQ(own()->practice, Mod_Town::OFF_PRACTICE);
+  EXPECT_EQ(own()->practice, character::PlayerInfo::OFF_PRACTICE);
 }
 
 TEST_F(MapViewBaseTest, ArrivalsMovesAndRemovalsAreTakenFromTheStoreAndEmptied) {

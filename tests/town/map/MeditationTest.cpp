@@ -15,7 +15,6 @@
 #include "platform/text/TextField.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
-#include "town/Mod_Town.h"
 #include "town/map/MapViewBase.h"
 #include "town/map/Meditation.h"
 #include "town/map/MeditationScene.h"
@@ -153,12 +152,12 @@ TEST_F(MeditationTest, StartSendsCodeZeroAndASeatedPlayerStandsUp) {
   EXPECT_EQ(scene.panelDraws, 0) << "the seat follows the server's report";
 
   info()->state = PlayerInfo::SEAT;
-  info()->practice = town::Mod_Town::ON_PRACTICE;
+  info()->practice = character::PlayerInfo::ON_PRACTICE;
   info()->practiceExp = 90;
   meditation.startPractice();
   EXPECT_EQ(sentBefore(systemSetting(0)), practice(1));
   EXPECT_EQ(info()->state, PlayerInfo::STAND);
-  EXPECT_EQ(info()->practice, town::Mod_Town::OFF_PRACTICE);
+  EXPECT_EQ(info()->practice, character::PlayerInfo::OFF_PRACTICE);
   EXPECT_EQ(info()->practiceExp, 0);
   EXPECT_EQ(scene.panelDraws, 1);
 }
@@ -196,11 +195,11 @@ TEST_F(MeditationTest, FinishNowNeedsTheIngotsAndDoublingAsksNothing) {
 }
 
 TEST_F(MeditationTest, AnUpdateRedrawsThePanelAndAFinishedDayDropsTheSpeedTip) {
-  info()->practice = town::Mod_Town::ON_PRACTICE;
+  info()->practice = character::PlayerInfo::ON_PRACTICE;
   meditation.getPracticeDataCallback()();
   EXPECT_EQ(scene.panelDraws, 1);
   EXPECT_EQ(scene.tipsRemoved, 0);
-  info()->practice = town::Mod_Town::FINISHED_PRACTICE;
+  info()->practice = character::PlayerInfo::FINISHED_PRACTICE;
   meditation.getPracticeDataCallback()();
   EXPECT_EQ(scene.panelDraws, 2);
   EXPECT_EQ(scene.tipsRemoved, 1);

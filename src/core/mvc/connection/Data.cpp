@@ -40,7 +40,7 @@ bool Data::hasInstance() { return instanceSlot() != nullptr; }
 void Data::destroyInstance() { instanceSlot().reset(); }
 
 void Data::registerTables() {
-  for (const ModTable& table : Mod::Tables()) table.registerHandlers(*this);
+  for (const ModTable& table : Mod::Tables()) table.bind(*this);
 }
 
 SuperSubBasePtr Data::createObject(const ClassDef& classDef) {

@@ -52,6 +52,9 @@ CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& ca
   header.write(m_frame);
   _sock.writeBytes(m_frame);
   _sock.flush();
+  if (platform::LogOutput::enabled())
+    platform::LogOutput::write("debug", "sent",
+                               Protocol::getProtocolDescription(dataFormat.request));
   return CallResult::Sent;
 }
 

@@ -1,0 +1,50 @@
+// The windows by getter name; a window joins the table with its getter.
+#include "core/mvc/window/ViewNames.h"
+
+#include "activity/ActivitiesView.h"
+#include "chat/FriendListView.h"
+#include "chat/MailView.h"
+#include "commerce/RankView.h"
+#include "commerce/VipView.h"
+#include "core/mvc/window/SubView.h"
+#include "core/mvc/window/View.h"
+#include "formation/DeployView.h"
+#include "hud/toolbar/ToolbarView.h"
+#include "items/PackageView.h"
+#include "items/WareHouseView.h"
+#include "progress/QiShuView.h"
+#include "role/RoleInfoView.h"
+#include "town/quest/QuestPhoneView.h"
+#include "town/quest/QuestView.h"
+
+namespace core {
+
+namespace {
+
+template <auto get>
+std::shared_ptr<SubView> window(View& view) {
+  return (view.*get)();
+}
+
+}  // namespace
+
+const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
+  static const std::map<std::string, Getter> getters{
+      {"activities", &window<&View::activities>},
+      {"deploy", &window<&View::deploy>},
+      {"friendList", &window<&View::friendList>},
+      {"mail", &window<&View::mail>},
+      {"pack", &window<&View::pack>},
+      {"Quest", &window<&View::Quest>},
+      {"qishu", &window<&View::qishu>},
+      {"questPhone", &window<&View::questPhone>},
+      {"rank", &window<&View::rank>},
+      {"roleinfo", &window<&View::roleinfo>},
+      {"toolbar", &window<&View::toolbar>},
+      {"vip", &window<&View::vip>},
+      {"wareHouse", &window<&View::wareHouse>},
+  };
+  return getters;
+}
+
+}  // namespace core
