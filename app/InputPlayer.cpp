@@ -131,8 +131,9 @@ bool InputPlayer::play(const InputScript::Step& step, const platform::StagePtr& 
       // The hover may change the button's pictures (a guide arrow moves with it), so the tap
       // lands where the hovered button is.
       const platform::Point near = middle(*found, *stage);
-      input.pointerMove(near.x, near.y);
-      const platform::Point at = middle(*found, *stage);
+      input.pointerMove(near.x + step.x, near.y + step.y);
+      const platform::Point centre = middle(*found, *stage);
+      const platform::Point at{centre.x + step.x, centre.y + step.y};
       input.pointerMove(at.x, at.y);
       input.pointerDown(at.x, at.y);
       input.pointerUp(at.x, at.y);
