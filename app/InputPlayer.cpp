@@ -128,11 +128,12 @@ bool InputPlayer::play(const InputScript::Step& step, const platform::StagePtr& 
     case Kind::Press: {
       const auto found = topmostShowing(stage, nullptr, step.text);
       if (!found) return false;
-      // The hover may change the button's pictures (a guide arrow moves with it), so the tap
-      // lands where the hovered button is.
+      // The hover may change the button's pictures (a guide arrow moves with it, or a frame
+      // swaps the text found), so the tap lands where what shows the words then is.
       const platform::Point near = middle(*found, *stage);
       input.pointerMove(near.x + step.x, near.y + step.y);
-      const platform::Point centre = middle(*found, *stage);
+      const auto hovered = topmostShowing(stage, nullptr, step.text);
+      const platform::Point centre = middle(hovered ? *hovered : *found, *stage);
       const platform::Point at{centre.x + step.x, centre.y + step.y};
       input.pointerMove(at.x, at.y);
       input.pointerDown(at.x, at.y);

@@ -269,6 +269,37 @@ TEST(InputScriptTest, APressTapsAButtonWhereItIsPressed) {
   EXPECT_EQ(run.taps[0].substr(run.taps[0].find(' ')), " 120,210");
 }
 
+// A strip button whose hover swaps its text for a new one: the press taps where the new one is.
+TEST(InputScriptTest, APressTapsTheTextTheHoverPutsInPlace) {
+  ButtonStage run;
+  auto strip = std::make_shared<platform::Sprite>();
+  strip->graphics().beginFill(0);
+  strip->graphics().drawRect(0, 0, 60, 60);
+  strip->graphics().endFill();
+  strip->setMouseChildren(false);
+  strip->setX(500);
+  strip->setY(10);
+  const auto title = [] {
+    auto field = std::make_shared<platform::TextField>();
+    field->setText("宠物战");
+    field->setY(20);
+    field->setWidth(60);
+    field->setHeight(20);
+    return field;
+  };
+  strip->addChild(title());
+  strip->addEventListener(platform::MouseEvent::ROLL_OVER, [&](platform::Event&) {
+    strip->removeChildren();
+    strip->addChild(title());
+  });
+  int taps = 0;
+  strip->addEventListener(platform::MouseEvent::CLICK, [&](platform::Event&) { ++taps; });
+  run.stage->addChild(strip);
+  run.play("0 press 宠物战\n");
+  run.loop.advance(10);
+  EXPECT_EQ(taps, 1);
+}
+
 // A figure whose name floats above its body: a press by an offset from the name taps the body.
 TEST(InputScriptTest, APressByAnOffsetTapsTheFigureBelowItsName) {
   ButtonStage run;
