@@ -40,13 +40,17 @@ platform::DisplayObjectPtr topmostShowing(const platform::DisplayObjectPtr& obje
 }
 
 // Where a tap lands on the object, in stage points: the middle of its bounds, or of a button's
-// hit area (its drawn states may carry more, such as a tip's arrow).
+// hit area or, lacking one, of its down state, the picture it shows while pressed (its other
+// states may carry more, such as a tip's arrow or a guide arrow that moves with the hover).
 platform::Point middle(const platform::DisplayObject& object, platform::Stage& stage) {
   const auto* button = dynamic_cast<const platform::SimpleButton*>(&object);
-  if (const auto hit = button ? button->hitTestState() : nullptr) {
-    const auto area = hit->getBounds(hit.get());
+  const auto area = !button                  ? nullptr
+                    : button->hitTestState() ? button->hitTestState()
+                                             : button->downState();
+  if (area) {
+    const auto box = area->getBounds(area.get());
     return object.localToGlobal(
-        {hit->x() + area.x + area.width / 2, hit->y() + area.y + area.height / 2});
+        {area->x() + box.x + box.width / 2, area->y() + box.y + box.height / 2});
   }
   const auto bounds = object.getBounds(&stage);
   return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
@@ -124,7 +128,13 @@ bool InputPlayer::play(const InputScript::Step& step, const platform::StagePtr& 
     case Kind::Press: {
       const auto found = topmostShowing(stage, nullptr, step.text);
       if (!found) return false;
-      const platform::Point at = middle(*found, *stage);
+      // The hover may change the button's pictures (a guide arrow moves with it, or a frame
+      // swaps the text found), so the tap lands where what shows the words then is.
+      const platform::Point near = middle(*found, *stage);
+      input.pointerMove(near.x + step.x, near.y + step.y);
+      const auto hovered = topmostShowing(stage, nullptr, step.text);
+      const platform::Point centre = middle(hovered ? *hovered : *found, *stage);
+      const platform::Point at{centre.x + step.x, centre.y + step.y};
       input.pointerMove(at.x, at.y);
       input.pointerDown(at.x, at.y);
       input.pointerUp(at.x, at.y);

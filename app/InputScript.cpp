@@ -150,6 +150,14 @@ void rest(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   out.push_back(step);
 }
 
+void pressBy(std::int64_t at, std::istream& words, std::vector<Step>& out) {
+  const double dx = coordinate(words);
+  const double dy = coordinate(words);
+  rest<Kind::Press>(at, words, out);
+  out.back().x = dx;
+  out.back().y = dy;
+}
+
 void shot(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   std::string name;
   if (!(words >> name)) throw std::invalid_argument("wants the shot's name");
@@ -185,6 +193,7 @@ const std::map<std::string, Action> kActions{{"tap", tap},
                                              {"key", key},
                                              {"text", rest<Kind::Text>},
                                              {"press", rest<Kind::Press>},
+                                             {"pressby", pressBy},
                                              {"wait", rest<Kind::Wait>},
                                              {"gone", rest<Kind::Gone>},
                                              {"shot", shot},

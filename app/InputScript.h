@@ -16,6 +16,8 @@
 //   TIME key NAME                 press and release a key (ENTER, ESCAPE, A, 7, F1, LEFT, ...)
 //   TIME text WORDS...            the rest of the line, typed
 //   TIME press WORDS...           once something shows WORDS (see below), a tap at its centre
+//   TIME pressby DX DY WORDS...   the same, the tap DX, DY stage points from that centre (a
+//                                 figure below the name it carries)
 //   TIME wait WORDS...            nothing more until something shows WORDS
 //   TIME gone WORDS...            nothing more until nothing shows WORDS
 //   TIME shot NAME                a screenshot named NAME (letters, digits, "-" and "_")
@@ -36,6 +38,7 @@ class InputScript {
     // The script's line, for the message of a failure.
     int line = 0;
     Kind kind = Kind::Down;
+    // A pointer step's stage point; a press's offset from the centre it aims at.
     double x = 0;
     double y = 0;
     int keyCode = 0;

@@ -41,6 +41,7 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
       "550 press  开始 游戏\n"
       "560 wait _Pack\n"
       "570 gone 背包\n"
+      "580 pressby -5 70.5 村 长\n"
       "600 quit\n");
   std::vector<std::pair<std::int64_t, Kind>> timeline;
   for (const auto& step : script.steps()) timeline.emplace_back(step.at, step.kind);
@@ -57,6 +58,7 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
                                                                   {550, Kind::Press},
                                                                   {560, Kind::Wait},
                                                                   {570, Kind::Gone},
+                                                                  {580, Kind::Press},
                                                                   {600, Kind::Quit}}));
   const auto& steps = script.steps();
   EXPECT_DOUBLE_EQ(steps[3].x, 15);
@@ -69,6 +71,10 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
   EXPECT_EQ(steps[11].text, "_Pack");
   EXPECT_EQ(steps[6].line, 5);
   EXPECT_EQ(steps[12].line, 10);
+  EXPECT_EQ(steps[10].x, 0);
+  EXPECT_EQ(steps[13].text, "村 长");
+  EXPECT_DOUBLE_EQ(steps[13].x, -5);
+  EXPECT_DOUBLE_EQ(steps[13].y, 70.5);
 }
 
 TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
@@ -91,6 +97,9 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
                           "10 shot a.png",
                           "10 quit now",
                           "10 press",
+                          "10 pressby",
+                          "10 pressby 0 80",
+                          "10 pressby 0 x 村长",
                           "10 wait  ",
                           "10 gone"}) {
     try {
@@ -229,6 +238,97 @@ TEST(InputScriptTest, PressAndWaitsHoldTheLaterStepsUntilTheyAreMet) {
   run.loop.advance(200);
   ASSERT_EQ(run.ends.size(), 1u);
   EXPECT_EQ(run.ends[0].substr(run.ends[0].find(' ')), " quit");
+}
+
+// A button without a hit state whose up state carries a guide arrow below it, which its
+// hover moves into the over state: the press taps the button, not the arrow's place.
+TEST(InputScriptTest, APressTapsAButtonWhereItIsPressed) {
+  ButtonStage run;
+  const auto rect = [](double y, double h) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->graphics().beginFill(0);
+    sprite->graphics().drawRect(0, y, 40, h);
+    sprite->graphics().endFill();
+    return sprite;
+  };
+  auto up = rect(0, 20);
+  auto over = rect(0, 20);
+  const auto arrow = rect(20, 40);
+  up->addChild(arrow);
+  run.button->setUpState(up);
+  run.button->setOverState(over);
+  run.button->setDownState(rect(0, 20));
+  run.button->setHitTestState(nullptr);
+  run.button->addEventListener(platform::MouseEvent::MOUSE_OVER,
+                               [&](platform::Event&) { over->addChild(arrow); });
+  run.button->setName("_Pack");
+  run.stage->addChild(run.button);
+  run.play("0 press _Pack\n");
+  run.loop.advance(10);
+  ASSERT_EQ(run.taps.size(), 1u);
+  EXPECT_EQ(run.taps[0].substr(run.taps[0].find(' ')), " 120,210");
+}
+
+// A strip button whose hover swaps its text for a new one: the press taps where the new one is.
+TEST(InputScriptTest, APressTapsTheTextTheHoverPutsInPlace) {
+  ButtonStage run;
+  auto strip = std::make_shared<platform::Sprite>();
+  strip->graphics().beginFill(0);
+  strip->graphics().drawRect(0, 0, 60, 60);
+  strip->graphics().endFill();
+  strip->setMouseChildren(false);
+  strip->setX(500);
+  strip->setY(10);
+  const auto title = [] {
+    auto field = std::make_shared<platform::TextField>();
+    field->setText("宠物战");
+    field->setY(20);
+    field->setWidth(60);
+    field->setHeight(20);
+    return field;
+  };
+  strip->addChild(title());
+  strip->addEventListener(platform::MouseEvent::ROLL_OVER, [&](platform::Event&) {
+    strip->removeChildren();
+    strip->addChild(title());
+  });
+  int taps = 0;
+  strip->addEventListener(platform::MouseEvent::CLICK, [&](platform::Event&) { ++taps; });
+  run.stage->addChild(strip);
+  run.play("0 press 宠物战\n");
+  run.loop.advance(10);
+  EXPECT_EQ(taps, 1);
+}
+
+// A figure whose name floats above its body: a press by an offset from the name taps the body.
+TEST(InputScriptTest, APressByAnOffsetTapsTheFigureBelowItsName) {
+  ButtonStage run;
+  auto figure = std::make_shared<platform::Sprite>();
+  auto body = std::make_shared<platform::Sprite>();
+  body->graphics().beginFill(0);
+  body->graphics().drawRect(0, 40, 20, 60);
+  body->graphics().endFill();
+  auto name = std::make_shared<platform::TextField>();
+  name->setText("村长");
+  name->setX(-10);
+  name->setWidth(40);
+  name->setHeight(20);
+  figure->addChild(body);
+  figure->addChild(name);
+  figure->setX(300);
+  figure->setY(100);
+  run.stage->addChild(figure);
+  std::vector<std::string> bodyTaps;
+  body->addEventListener(platform::MouseEvent::CLICK, [&](platform::Event& e) {
+    const auto& mouse = static_cast<platform::MouseEvent&>(e);
+    bodyTaps.push_back(std::to_string(static_cast<int>(mouse.stageX)) + "," +
+                       std::to_string(static_cast<int>(mouse.stageY)));
+  });
+  run.play(
+      "0 press 村长\n"
+      "10 pressby 0 60 村长\n");
+  run.loop.advance(20);
+  EXPECT_EQ(bodyTaps, std::vector<std::string>{"310,170"}) << "the name itself is not the body";
 }
 
 // A wait that is never met fails the run with its line once the bound has passed; a name

@@ -42,7 +42,7 @@ trap stop_server EXIT
 start_server() {
   local dir=$1
   "$server" --http-port 0 --game-port 0 --resources "$assets" --db "$out/accounts.sqlite" \
-    --log "$dir/devserver.log" --settings "$settings" --walkers 3 \
+    --log "$dir/devserver.log" --settings "$settings" --walkers 3 --duel-activity 18 \
     >"$dir/devserver.out" 2>"$dir/devserver.err" &
   server_pid=$!
   local ports=""

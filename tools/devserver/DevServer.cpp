@@ -41,6 +41,7 @@ DevServer::DevServer(const Options& options)
   m_http.routeWithQuery(LEVEL_CONTROL, [this](std::string_view rest, std::string_view query) {
     return rest.empty() ? raiseLevel(query) : HttpResponse::error(404);
   });
+  m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
   // The seeded second player stands in the starting town, so that a client there sees him

@@ -104,7 +104,8 @@ void DuelStore::addPassedWave(std::string_view role, int wave) {
 int DuelStore::activity(std::string_view role) {
   ResetOnExit reset{m_activity};
   bindText(m_activity, 1, role);
-  return sqlite3_step(m_activity) == SQLITE_ROW ? sqlite3_column_int(m_activity, 0) : 0;
+  return sqlite3_step(m_activity) == SQLITE_ROW ? sqlite3_column_int(m_activity, 0)
+                                                : m_unstoredActivity;
 }
 
 void DuelStore::setActivity(std::string_view role, int activity) {

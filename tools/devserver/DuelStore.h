@@ -37,9 +37,11 @@ class DuelStore {
   void setLineUp(std::string_view role, const LineUp& slots);
   std::vector<int> passedWaves(std::string_view role);
   void addPassedWave(std::string_view role, int wave);
-  // The duel activity (18 to 23) that the role's scene entry opens; 0 for none.
+  // The duel activity (18 to 23) that the role's scene entry opens: the stored one, else the
+  // one for roles without (0 for none).
   int activity(std::string_view role);
   void setActivity(std::string_view role, int activity);
+  void setUnstoredActivity(int activity) { m_unstoredActivity = activity; }
 
  private:
   void check(int code, int expected, const char* what);
@@ -51,6 +53,7 @@ class DuelStore {
   sqlite3_stmt* m_addWave = nullptr;
   sqlite3_stmt* m_activity = nullptr;
   sqlite3_stmt* m_setActivity = nullptr;
+  int m_unstoredActivity = 0;
 };
 
 }  // namespace devserver

@@ -1,5 +1,6 @@
 #include "devserver/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "formation/DanTiaoData.h"
 #include "platform/formats/Json.h"
 
 namespace devserver {
@@ -68,6 +70,19 @@ int walkerCount(const std::string& text) {
   return count;
 }
 
+int duelActivityOf(const std::string& text) {
+  const auto& ids = formation::DanTiaoData::Activity_DanTiao_ID_List;
+  int activity = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), activity);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      std::find(ids.begin(), ids.end(), activity) == ids.end()) {
+    throw std::invalid_argument("--duel-activity needs a duel activity from " +
+                                std::to_string(ids.front()) + " to " + std::to_string(ids.back()) +
+                                ", not \"" + text + "\"");
+  }
+  return activity;
+}
+
 }  // namespace
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -85,6 +100,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       {"--log", [](Options& o, const std::string& v) { o.log = v; }},
       {"--settings", [](Options& o, const std::string& v) { o.loginKey = loginKeyOf(v); }},
       {"--walkers", [](Options& o, const std::string& v) { o.walkers = walkerCount(v); }},
+      {"--duel-activity",
+       [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--resource-version",
        [](Options& o, const std::string& v) {
          if (!isVersion(v)) {
@@ -128,6 +145,8 @@ std::string Options::usage() {
          "  --settings FILE          the client's settings (JSON); its login_key checks the\n"
          "                           login signatures (without it every login is refused)\n"
          "  --walkers N              scripted players walking in the starting town (0 to 200)\n"
+         "  --duel-activity N        the pet duel activity (18 to 23) opened for every role\n"
+         "                           that has none stored\n"
          "  --help                   show this text\n";
 }
 

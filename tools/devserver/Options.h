@@ -22,6 +22,8 @@ struct Options {
   std::string loginKey;
   // Scripted walkers placed in the starting town, announced to its players and walking rounds.
   int walkers = 0;
+  // The duel activity (18 to 23) opened for every role that has none stored; 0 for none.
+  int duelActivity = 0;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -1047,6 +1047,17 @@ TEST_F(DevServerTest, SavedReportsAreStoredForTheRole) {
   EXPECT_EQ(saved[0].data, "r/dbf89_12");
 }
 
+// The activity given for roles without one (the start option) yields to a stored one.
+TEST_F(DevServerTest, ARoleWithoutAStoredDuelActivityHasTheUnstoredOne) {
+  const std::string guid = addRole("eve", "Eve", 1, {});
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.duels().activity(guid), 0);
+  accounts.duels().setUnstoredActivity(21);
+  EXPECT_EQ(accounts.duels().activity(guid), 21);
+  accounts.duels().setActivity(guid, 18);
+  EXPECT_EQ(accounts.duels().activity(guid), 18);
+}
+
 TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
   using formation::Mod_DanTiao;
   battle::fixture::configure();

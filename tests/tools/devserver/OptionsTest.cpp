@@ -13,13 +13,14 @@ using devserver::Options;
 TEST(OptionsTest, ReadsEveryOption) {
   const Options o =
       Options::parse({"--http-port", "0", "--game-port", "9002", "--resources", "/srv/res", "--db",
-                      "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7"});
+                      "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7", "--duel-activity", "20"});
   EXPECT_EQ(o.httpPort, 0);
   EXPECT_EQ(o.gamePort, 9002);
   EXPECT_EQ(o.resources, "/srv/res");
   EXPECT_EQ(o.db, "/tmp/a.sqlite");
   EXPECT_EQ(o.log, std::filesystem::path("/tmp/s.log"));
   EXPECT_EQ(o.resourceVersion, "1.0.7");
+  EXPECT_EQ(o.duelActivity, 20);
   EXPECT_FALSE(o.help);
 
   const Options defaults = Options::parse({"--help"});
@@ -29,6 +30,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(defaults.resources.empty());
   EXPECT_EQ(defaults.db.filename(), "accounts.sqlite");
   EXPECT_FALSE(defaults.log);
+  EXPECT_EQ(defaults.duelActivity, 0);
   EXPECT_EQ(defaults.loginKey, "") << "no key unless the settings give one";
 }
 
@@ -59,6 +61,9 @@ TEST(OptionsTest, RefusesBadArguments) {
       {"--verbose"},
       {"--resource-version", "1.0"},
       {"--resource-version", "1.a.3"},
+      {"--duel-activity", "17"},
+      {"--duel-activity", "24"},
+      {"--duel-activity", "19x"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(Options::parse(args), std::invalid_argument) << args.front();
