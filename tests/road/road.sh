@@ -17,6 +17,9 @@ client="$build/app/vorn"
 server="$build/tools/devserver/vorn-devserver"
 assets="$build/assets"
 settings="$root/assets/dev/settings.json"
+# A sanitized build's programs report as the tests do.
+source "$root/scripts/configure.sh"
+sanitizer_options
 for need in "$client" "$server"; do
   [ -x "$need" ] || { echo "road: $need is not built"; exit 1; }
 done
