@@ -1,6 +1,10 @@
 #include "InputPlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/core/Loop.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -14,8 +18,21 @@ namespace {
 
 using Kind = InputScript::Step::Kind;
 
+// Words that start with it name a class: what shows no words of its own, such as a portal.
+constexpr char kClassMark = ':';
+
+// The name of the object's class without its namespace ("MapPortalAvatar").
+std::string className(const platform::DisplayObject& object) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+  const std::string full = status == 0 ? demangled.get() : typeid(object).name();
+  return full.substr(full.rfind(':') + 1);
+}
+
 bool shows(const platform::DisplayObject& object, const std::string& words) {
   if (object.name() == words) return true;
+  if (words.size() > 1 && words.front() == kClassMark) return className(object) == words.substr(1);
   const auto* field = dynamic_cast<const platform::TextField*>(&object);
   return field != nullptr && field->text().find(words) != std::string::npos;
 }

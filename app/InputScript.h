@@ -26,10 +26,11 @@
 // TIME is in milliseconds from the start of the run; blank lines and lines that start with
 // "#" are skipped. An object on the stage shows WORDS when it and its parents are visible and
 // its editor name is WORDS or it is a text field whose text holds WORDS; a button shows what
-// its current state shows. Where several do, the topmost counts. A press, wait or gone that
-// is met late delays every later step by as much; one not met within kWaitMs fails the run.
-// The input actions go through the stage's input router as a person's would; shots, the end
-// and failures go to the run's hooks.
+// its current state shows. WORDS ":NAME" are shown by an object of the class NAME (without
+// its namespace), for what carries no words, such as a portal or a monster. Where several do, the
+// topmost counts. A press, wait or gone that is met late delays every later step by as much; one
+// not met within kWaitMs fails the run. The input actions go through the stage's input router as a
+// person's would; shots, the end and failures go to the run's hooks.
 class InputScript {
  public:
   struct Step {

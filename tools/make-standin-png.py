@@ -191,6 +191,29 @@ def town_back_top():
     ])
 
 
+def city_back_middle():
+    # The second town, 大梁, at its 1875 × 487 scene pixels: a grey city wall over the top nine
+    # rows of its open walk grid and a paved square.
+    width, height = 1875, 487
+    cell = 18.75
+    return blocks(width, height, [
+        (0, 0, width, 9 * cell, (130, 130, 140, 255)),
+        (0, 9 * cell, width, height, (170, 160, 140, 255)),
+        (0, 15 * cell, width, 18 * cell, (120, 110, 100, 255)),
+    ] + [(x, 2 * cell, x + 60, 9 * cell, (90, 90, 100, 255)) for x in range(40, width, 300)])
+
+
+def city_preview():
+    # 大梁's walk grid at a quarter of its scene pixels.
+    width, height = 469, 122
+    cell = width / 100
+    return draw(width, height, [
+        (box(0, 0, width, 9 * cell), (130, 130, 140)),
+        (box(0, 9 * cell, width, height), (170, 160, 140)),
+        (box(0, 15 * cell, width, 18 * cell), (120, 110, 100)),
+    ])
+
+
 def town_name():
     return draw(120, 30, [(box(0, 0, 120, 30), (90, 60, 30)), (box(3, 3, 117, 27), (200, 160, 80)),
                           (box(20, 12, 100, 18), (90, 60, 30))])
@@ -572,7 +595,7 @@ MANIFESTS = ([(f"icons/role/{sign}.movie", lambda s=sign, c=colour: role_figure(
 # The scenes' and battles' music: half a second of silent MPEG-1 Layer III frames (48 kHz
 # mono at 32 kbit/s, 96 bytes a frame, every side-information bit zero), which the sound
 # layer decodes like any track.
-SOUNDS = ["town_1.mp3", "mission_1.mp3", "wolf.mp3", "bandit.mp3", "default.mp3", "BossWar.mp3"]
+SOUNDS = ["town_1.mp3", "town_3.mp3", "mission_1.mp3", "wolf.mp3", "bandit.mp3", "default.mp3", "BossWar.mp3"]
 
 
 def silent_mp3(frames=21):
@@ -599,6 +622,12 @@ PICTURES = [
     ("map.movie/img/error.png", 48, 48, error_image),
     ("map/town/YueHeCun/miniJPG.jpg", 469, 122, town_preview),
     ("map/build/house.png", 150, 120, house),
+    ("map/town/DaLiang/miniJPG.jpg", 469, 122, city_preview),
+    ("map/town/DaLiang/map.movie/far.png", 1200, 487,
+     lambda: gradient(1200, 487, (200, 170, 130), (230, 220, 200))),
+    ("map/town/DaLiang/map.movie/middle.png", 1875, 487, city_back_middle),
+    ("map/town/DaLiang/map.movie/top.png", 1875, 40, town_back_top),
+    ("map/town/DaLiang/map.movie/name.png", 120, 30, town_name),
     ("map/town/YueHeCun/map.movie/far.png", 1200, 487,
      lambda: gradient(1200, 487, (150, 190, 230), (220, 230, 240))),
     ("map/town/YueHeCun/map.movie/middle.png", 1875, 487, town_back_middle),

@@ -331,6 +331,41 @@ TEST(InputScriptTest, APressByAnOffsetTapsTheFigureBelowItsName) {
   EXPECT_EQ(bodyTaps, std::vector<std::string>{"310,170"}) << "the name itself is not the body";
 }
 
+// A figure that carries no words, as a portal in the scene.
+class Portal : public platform::Sprite {};
+
+// A press on a class name taps the topmost visible object of that class, and only of that
+// whole name.
+TEST(InputScriptTest, APressOnAClassNameTapsAnObjectOfThatClass) {
+  ButtonStage run;
+  const auto portal = [&](double x) {
+    auto figure = std::make_shared<Portal>();
+    figure->graphics().beginFill(0);
+    figure->graphics().drawRect(0, 0, 20, 20);
+    figure->graphics().endFill();
+    figure->setX(x);
+    figure->setY(100);
+    run.stage->addChild(figure);
+    return figure;
+  };
+  const auto hidden = portal(600);
+  hidden->setVisible(false);
+  const auto shown = portal(300);
+  std::vector<std::string> taps;
+  for (const auto& figure : {hidden, shown}) {
+    figure->addEventListener(platform::MouseEvent::CLICK, [&](platform::Event& e) {
+      const auto& mouse = static_cast<platform::MouseEvent&>(e);
+      taps.push_back(std::to_string(static_cast<int>(mouse.stageX)) + "," +
+                     std::to_string(static_cast<int>(mouse.stageY)));
+    });
+  }
+  run.play(
+      "0 press :Portal\n"
+      "10 press :Porta\n");
+  run.loop.advance(100);
+  EXPECT_EQ(taps, std::vector<std::string>{"310,110"}) << "the hidden one and a part of the name";
+}
+
 // A wait that is never met fails the run with its line once the bound has passed; a name
 // that nothing on the stage shows (text is matched in text fields only) is never met.
 TEST(InputScriptTest, AWaitNeverMetFailsTheRunWithItsLine) {

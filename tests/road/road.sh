@@ -2,7 +2,8 @@
 # The player's road, run as processes: the development server and the headless client that
 # plays each input file of this folder in name order, as one new player whose account and
 # storage carry over from run to run. A run holds when the client exits 0, its log has no
-# contained fault, failed reply or null child, and the server's log has no HTTP 404.
+# contained fault, failed reply or null child, and the server's log has no HTTP 404. A line
+# "# devserver: OPTIONS" of an input file gives the server more options for that run.
 #
 # usage: bash tests/road/road.sh [BUILD_DIR [SHOTS_DIR]]
 # BUILD_DIR (default build) holds the built vorn, vorn-devserver and assets; the screenshots
@@ -41,11 +42,13 @@ stop_server() {
 }
 trap stop_server EXIT
 
-# Starts the server for one run; sets http and game to its ports.
+# Starts the server for one run of the input file; sets http and game to its ports.
 start_server() {
-  local dir=$1
+  local dir=$1 input=$2
+  local -a more
+  read -r -a more <<<"$(sed -n 's/^# devserver: //p' "$input")"
   "$server" --http-port 0 --game-port 0 --resources "$assets" --db "$out/accounts.sqlite" \
-    --log "$dir/devserver.log" --settings "$settings" --walkers 3 --duel-activity 18 \
+    --log "$dir/devserver.log" --settings "$settings" --walkers 3 --duel-activity 18 "${more[@]}" \
     >"$dir/devserver.out" 2>"$dir/devserver.err" &
   server_pid=$!
   local ports=""
@@ -80,7 +83,7 @@ for input in "$here"/*.input; do
     failed=1
     continue
   fi
-  if ! start_server "$dir"; then
+  if ! start_server "$dir" "$input"; then
     echo "road: $name: the development server did not start"
     cat "$dir/devserver.err"
     failed=1

@@ -1,5 +1,6 @@
 #include "devserver/Accounts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -124,9 +125,9 @@ void Accounts::release() {
   m_fights.reset();
   m_duels.reset();
   m_petGrowth.reset();
-  for (sqlite3_stmt* statement : {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats,
-                                  m_pets, m_insertPet, m_setPlace, m_petSlots, m_setPetSlots,
-                                  m_releasePet, m_setPetLevel}) {
+  for (sqlite3_stmt* statement :
+       {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
+        m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {
     sqlite3_finalize(statement);
   }
   m_byOpenId = m_byGuid = m_byName = m_insert = m_stats = m_setStats = m_pets = m_insertPet =
@@ -167,11 +168,15 @@ RoleStats Accounts::stats(std::string_view guid) {
   ResetOnExit reset{m_stats};
   bindText(m_stats, 1, guid);
   const int code = sqlite3_step(m_stats);
-  if (code == SQLITE_DONE) return {};
-  check(code, SQLITE_ROW, "read the stats of a role");
-  return {sqlite3_column_int(m_stats, 0), sqlite3_column_int64(m_stats, 1),
-          sqlite3_column_int64(m_stats, 2), sqlite3_column_int64(m_stats, 3),
-          sqlite3_column_int(m_stats, 4)};
+  RoleStats read;
+  if (code != SQLITE_DONE) {
+    check(code, SQLITE_ROW, "read the stats of a role");
+    read = {sqlite3_column_int(m_stats, 0), sqlite3_column_int64(m_stats, 1),
+            sqlite3_column_int64(m_stats, 2), sqlite3_column_int64(m_stats, 3),
+            sqlite3_column_int(m_stats, 4)};
+  }
+  read.level = std::max(read.level, m_leastLevel);
+  return read;
 }
 
 void Accounts::setStats(std::string_view guid, const RoleStats& stats) {

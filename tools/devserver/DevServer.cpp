@@ -42,6 +42,7 @@ DevServer::DevServer(const Options& options)
     return rest.empty() ? raiseLevel(query) : HttpResponse::error(404);
   });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
+  m_accounts.setLeastLevel(options.leastLevel);
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
   // The seeded second player stands in the starting town, so that a client there sees him
@@ -63,7 +64,8 @@ HttpResponse DevServer::raiseLevel(std::string_view query) {
   const std::string& text = values->at("level");
   int level = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  if (error != std::errc() || end != text.data() + text.size() || level < 1 || level > MAX_LEVEL) {
+  if (error != std::errc() || end != text.data() + text.size() || level < 1 ||
+      level > Options::MAX_LEVEL) {
     return HttpResponse::error(400);
   }
   auto done = std::make_shared<std::promise<bool>>();

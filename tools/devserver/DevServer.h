@@ -25,7 +25,6 @@ class DevServer {
   // The control route that raises a role's level while its client runs:
   // "/control/level?name=<role name>&level=<1 to 200>".
   static constexpr const char* LEVEL_CONTROL = "/control/level";
-  static constexpr int MAX_LEVEL = 200;
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;

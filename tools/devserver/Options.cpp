@@ -59,15 +59,15 @@ std::string loginKeyOf(const std::string& file) {
 
 constexpr int kMaxWalkers = 200;
 
-int walkerCount(const std::string& text) {
-  int count = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc() || end != text.data() + text.size() || count < 0 ||
-      count > kMaxWalkers) {
-    throw std::invalid_argument("--walkers needs a number from 0 to " +
-                                std::to_string(kMaxWalkers) + ", not \"" + text + "\"");
+// A whole number from low to high, the value of the option name.
+int numberIn(const std::string& name, const std::string& text, int low, int high) {
+  int number = low - 1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < low || number > high) {
+    throw std::invalid_argument(name + " needs a number from " + std::to_string(low) + " to " +
+                                std::to_string(high) + ", not \"" + text + "\"");
   }
-  return count;
+  return number;
 }
 
 int duelActivityOf(const std::string& text) {
@@ -99,7 +99,14 @@ Options Options::parse(const std::vector<std::string>& args) {
       {"--db", [](Options& o, const std::string& v) { o.db = v; }},
       {"--log", [](Options& o, const std::string& v) { o.log = v; }},
       {"--settings", [](Options& o, const std::string& v) { o.loginKey = loginKeyOf(v); }},
-      {"--walkers", [](Options& o, const std::string& v) { o.walkers = walkerCount(v); }},
+      {"--walkers",
+       [](Options& o, const std::string& v) {
+         o.walkers = numberIn("--walkers", v, 0, kMaxWalkers);
+       }},
+      {"--least-level",
+       [](Options& o, const std::string& v) {
+         o.leastLevel = numberIn("--least-level", v, 1, MAX_LEVEL);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--resource-version",
@@ -147,6 +154,7 @@ std::string Options::usage() {
          "  --walkers N              scripted players walking in the starting town (0 to 200)\n"
          "  --duel-activity N        the pet duel activity (18 to 23) opened for every role\n"
          "                           that has none stored\n"
+         "  --least-level N          every role plays at this level at least (1 to 200)\n"
          "  --help                   show this text\n";
 }
 

@@ -9,6 +9,8 @@ namespace devserver {
 
 // The command line of the development server.
 struct Options {
+  // The highest level a role can have.
+  static constexpr int MAX_LEVEL = 200;
   // 0 picks a free port.
   int httpPort = 8080;
   int gamePort = 8002;
@@ -24,6 +26,8 @@ struct Options {
   int walkers = 0;
   // The duel activity (18 to 23) opened for every role that has none stored; 0 for none.
   int duelActivity = 0;
+  // The level every role has at least (1 to MAX_LEVEL); 1 leaves the levels as stored.
+  int leastLevel = 1;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

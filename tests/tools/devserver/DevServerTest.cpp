@@ -331,7 +331,8 @@ TEST_F(DevServerTest, AFigureInTownCarriesTheModelOfItsRoleByte) {
     InTown figure(server.gamePort(), c.user, 1);
     figure.client.send(town::Mod_Town::RequestBaseAttr, {figure.guid});
     Reply reply = figure.client.read();
-    for (int skipped = 0; reply.number != 104 && skipped < 8; ++skipped) reply = figure.client.read();
+    for (int skipped = 0; reply.number != 104 && skipped < 8; ++skipped)
+      reply = figure.client.read();
     ASSERT_EQ(reply.number, 104);
     DataUtils::read(DataUtils::GuidUtil, reply.body);
     reply.body.readUnsignedInt();  // the attribute mask: name, role id, ...
@@ -1058,6 +1059,19 @@ TEST_F(DevServerTest, ARoleWithoutAStoredDuelActivityHasTheUnstoredOne) {
   EXPECT_EQ(accounts.duels().activity(guid), 18);
 }
 
+// The least level (the start option) lifts a role below it, stored or not, and leaves one above.
+TEST_F(DevServerTest, ARoleIsReadAtTheLeastLevelAtLeast) {
+  const std::string fresh = addRole("fay", "Fay", 1, {.level = 3, .exp = 40});
+  const std::string grown = addRole("gus", "Gus", 1, {.level = 30, .silver = 7});
+  devserver::Accounts accounts(server.database());
+  accounts.setLeastLevel(10);
+  EXPECT_EQ(accounts.stats(fresh).level, 10);
+  EXPECT_EQ(accounts.stats(fresh).exp, 40);
+  EXPECT_EQ(accounts.stats("0000000000000000").level, 10) << "a role without a stored row";
+  EXPECT_EQ(accounts.stats(grown).level, 30);
+  EXPECT_EQ(accounts.stats(grown).silver, 7);
+}
+
 TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
   using formation::Mod_DanTiao;
   battle::fixture::configure();
@@ -1075,7 +1089,8 @@ TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
   ASSERT_EQ(client.read().number, Mod_DanTiao::UPDATE.protocol_res);
 
   std::vector<std::string> pets;
-  for (const auto& pet : devserver::Accounts(server.database()).pets(guid)) pets.push_back(pet.guid);
+  for (const auto& pet : devserver::Accounts(server.database()).pets(guid))
+    pets.push_back(pet.guid);
   ASSERT_EQ(pets.size(), 2u);
   const auto request = [&](int kind, int from, const std::string& pet, int to) {
     client.send(Mod_DanTiao::SET_POSOTION, {kind, from, pet, to, -1});
@@ -1088,8 +1103,7 @@ TEST_F(DevServerTest, ThePetDuelKeepsTheLineUpAndRunsAWaveFightByFight) {
   EXPECT_EQ(put.body.readInt(), 0);
   EXPECT_EQ(request(0, -1, pets[0], 7).number, Mod_Player::OperatorResult.protocol_res)
       << "slot 7 is closed";
-  EXPECT_EQ(request(0, -1, "00000000000000ff", 1).number,
-            Mod_Player::OperatorResult.protocol_res)
+  EXPECT_EQ(request(0, -1, "00000000000000ff", 1).number, Mod_Player::OperatorResult.protocol_res)
       << "not the role's pet";
   Reply swap = request(5, 0, DataUtils::GUID_INVALID, 2);
   EXPECT_EQ(swap.body.readInt(), 3);  // the reply's own kind for a pet swap
@@ -1245,7 +1259,6 @@ TEST_F(DevServerTest, TheFormationListFollowsTheFirstDetailOncePerConnection) {
   EXPECT_EQ(pushes, 2);
 }
 
-
 // The character panel takes worn items off into the bag (the move 208, then the update 200) and
 // wears them again by a move; both are kept for the role.
 TEST_F(DevServerTest, WornItemsAreTakenOffIntoTheBagAndWornAgain) {
@@ -1292,7 +1305,8 @@ TEST_F(DevServerTest, WornItemsAreTakenOffIntoTheBagAndWornAgain) {
   EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_BAG, 2)->guid(), armour);
   EXPECT_NE(server.logText().find("taking off slot 0"), std::string::npos);
 
-  client.send(Mod_Player::MoveItem, {0, 2, armour, ItemData::EM_ITEM_CONTAINER_EQUIP, 1, "-1", "-1"});
+  client.send(Mod_Player::MoveItem,
+              {0, 2, armour, ItemData::EM_ITEM_CONTAINER_EQUIP, 1, "-1", "-1"});
   apply(203);
   EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid(), armour);
   client.send(Mod_Player::UseItem, {ItemData::EM_ITEM_CONTAINER_EQUIP, 1, armour, none, none, 0});
@@ -1396,7 +1410,8 @@ TEST_F(DevServerTest, GrowthPointsAndAscensionsChangeThePetsAndAreKept) {
     EXPECT_EQ(carried.number, Mod_Player::NewPet.protocol_res);
     pets.newPet(carried.body);
     guids.clear();
-    for (const auto& pet : PetData::getPetList(PetData::PET_VECTOR_LIST)) guids.push_back(pet->guid);
+    for (const auto& pet : PetData::getPetList(PetData::PET_VECTOR_LIST))
+      guids.push_back(pet->guid);
     return detail.at(Attr::HUMAN_DETAIL_ATTR_GrowRate);
   };
   // The pet update (applied to the store) and the pool that follows it.
@@ -1558,11 +1573,11 @@ TEST_F(DevServerTest, AMissionRunGoesFromTheListThroughItsFightsToTheBoxAndBackT
   // The second run of a passed mission says so.
   create(client, 1101, 1);
   EXPECT_EQ(enter(client, 1101), (std::vector<int>{0, 1101, 1}));
-  EXPECT_NE(server.logText().find("refused " +
-                                  core::Protocol::getProtocolDescription(
-                                      Mod_Mission::CHOOSE_REWARD.request) +
-                                  " of box 1101"),
-            std::string::npos);
+  EXPECT_NE(
+      server.logText().find(
+          "refused " + core::Protocol::getProtocolDescription(Mod_Mission::CHOOSE_REWARD.request) +
+          " of box 1101"),
+      std::string::npos);
 
   devserver::Accounts accounts(server.database());
   EXPECT_TRUE(accounts.missions().record(guid, 1101).passed);
@@ -1575,7 +1590,8 @@ TEST_F(DevServerTest, TheRewardBoxOfAFullBagIsRefusedWithItsOperationResult) {
     devserver::Accounts accounts(server.database());
     devserver::ItemStore& items = accounts.items();
     for (int slot = 0; slot < items.size(guid, devserver::ItemStore::BAG); ++slot) {
-      items.put(guid, {devserver::ItemStore::BAG, slot, "full" + std::to_string(slot), 12010001, 1});
+      items.put(guid,
+                {devserver::ItemStore::BAG, slot, "full" + std::to_string(slot), 12010001, 1});
     }
   }
   GameClient client(server.gamePort());

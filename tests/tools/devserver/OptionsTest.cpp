@@ -13,7 +13,8 @@ using devserver::Options;
 TEST(OptionsTest, ReadsEveryOption) {
   const Options o =
       Options::parse({"--http-port", "0", "--game-port", "9002", "--resources", "/srv/res", "--db",
-                      "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7", "--duel-activity", "20"});
+                      "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7",
+                      "--duel-activity", "20", "--least-level", "10"});
   EXPECT_EQ(o.httpPort, 0);
   EXPECT_EQ(o.gamePort, 9002);
   EXPECT_EQ(o.resources, "/srv/res");
@@ -21,6 +22,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.log, std::filesystem::path("/tmp/s.log"));
   EXPECT_EQ(o.resourceVersion, "1.0.7");
   EXPECT_EQ(o.duelActivity, 20);
+  EXPECT_EQ(o.leastLevel, 10);
   EXPECT_FALSE(o.help);
 
   const Options defaults = Options::parse({"--help"});
@@ -31,6 +33,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.db.filename(), "accounts.sqlite");
   EXPECT_FALSE(defaults.log);
   EXPECT_EQ(defaults.duelActivity, 0);
+  EXPECT_EQ(defaults.leastLevel, 1);
   EXPECT_EQ(defaults.loginKey, "") << "no key unless the settings give one";
 }
 
@@ -64,6 +67,8 @@ TEST(OptionsTest, RefusesBadArguments) {
       {"--duel-activity", "17"},
       {"--duel-activity", "24"},
       {"--duel-activity", "19x"},
+      {"--least-level", "0"},
+      {"--least-level", "201"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(Options::parse(args), std::invalid_argument) << args.front();
