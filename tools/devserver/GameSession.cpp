@@ -191,6 +191,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
     entries.merge(roleHandlers());
+    entries.merge(towerHandlers());
     return entries;
   }();
   return table;
@@ -235,6 +236,8 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  if (m_towerClimb) m_towerClimb->cancel();
+  m_towerClimb.reset();
   leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);

@@ -13,6 +13,9 @@ namespace crafting {
 class PetRecuitController;
 class PetStoneController;
 }
+namespace challenge::tower {
+class TowerController;
+}
 namespace formation {
 class DanTiaoController;
 class DeployController;
@@ -54,6 +57,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
+  std::shared_ptr<challenge::tower::TowerController> towerCtrl();
 };
 
 }  // namespace core
