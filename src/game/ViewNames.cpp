@@ -9,6 +9,7 @@
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -33,6 +34,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
+      {"equip", &window<&View::equip>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},

@@ -31,6 +31,10 @@ class Towns;
 struct Role;
 struct StoredFormation;
 struct StoredQuest;
+struct StoredItem;
+
+// An item record as the item messages carry it after the table id.
+void writeItemRecord(platform::ByteArray& body, const StoredItem& item);
 
 // One game connection: the gateway header, then request frames, each answered from the
 // accounts or logged as not answered yet.
@@ -77,6 +81,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
+  // The forge's request (GameSessionForge.cpp).
+  static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
   static std::map<int, Handler> towerHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
@@ -116,6 +122,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Ascends a carried pet by its level's row, free while a free ascension is left and for
   // ingots after; answered by the pet's level (116) and the ascensions left (217).
   void onPetFly(const core::ValueList& values);
+  // The forge (GameSessionForge.cpp): strengthening adds a star to a worn item for the star's
+  // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
+  // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP
+  // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
+  // for another item, 361 short of silver, 362 short of materials or ingots).
+  void onUpgradeAction(const core::ValueList& values);
+  void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);
   void onEnterTown(const core::ValueList& values);

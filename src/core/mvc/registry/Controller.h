@@ -10,6 +10,7 @@ class PetController;
 class PlayerController;
 }
 namespace crafting {
+class EquipController;
 class PetRecuitController;
 class PetStoneController;
 }
@@ -47,6 +48,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::PlayerController> playerCtrl();
   std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
   std::shared_ptr<character::PetController> petCtrl();
+  std::shared_ptr<crafting::EquipController> equip();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<crafting::PetStoneController> petStoneCtrl();
   std::shared_ptr<formation::DeployController> deployCtrl();
