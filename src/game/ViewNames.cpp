@@ -2,6 +2,7 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "chat/FriendListView.h"
 #include "chat/MailView.h"
 #include "commerce/RankView.h"
@@ -51,6 +52,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"rank", &window<&View::rank>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
+      {"towerExt", &window<&View::towerExt>},
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
   };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/DuelStore.h"
+#include "devserver/TowerStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
@@ -89,6 +90,8 @@ class Accounts {
   FightStore& fights() { return *m_fights; }
   // The pet duel's line-ups, passed waves and activities, in the same file.
   DuelStore& duels() { return *m_duels; }
+  // The roles' tower climbs, in the same file.
+  TowerStore& towers() { return *m_towers; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -133,6 +136,7 @@ class Accounts {
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
+  std::unique_ptr<TowerStore> m_towers;
   int m_leastLevel = 1;
   std::int64_t m_leastSilver = 0;
   std::unique_ptr<FormationStore> m_formations;

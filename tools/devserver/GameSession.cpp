@@ -196,6 +196,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(duelHandlers());
     entries.merge(roleHandlers());
     entries.merge(forgeHandlers());
+    entries.merge(towerHandlers());
     return entries;
   }();
   return table;
@@ -240,6 +241,8 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  if (m_towerClimb) m_towerClimb->cancel();
+  m_towerClimb.reset();
   leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);

@@ -14,6 +14,9 @@ class EquipController;
 class PetRecuitController;
 class PetStoneController;
 }
+namespace challenge::tower {
+class TowerController;
+}
 namespace formation {
 class DanTiaoController;
 class DeployController;
@@ -56,6 +59,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
+  std::shared_ptr<challenge::tower::TowerController> towerCtrl();
 };
 
 }  // namespace core
