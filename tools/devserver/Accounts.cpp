@@ -171,7 +171,6 @@ RoleStats Accounts::stats(std::string_view guid) {
   bindText(m_stats, 1, guid);
   const int code = sqlite3_step(m_stats);
   RoleStats read;
-  read.silver = m_startingSilver;
   if (code != SQLITE_DONE) {
     check(code, SQLITE_ROW, "read the stats of a role");
     read = {sqlite3_column_int(m_stats, 0), sqlite3_column_int64(m_stats, 1),
@@ -179,6 +178,7 @@ RoleStats Accounts::stats(std::string_view guid) {
             sqlite3_column_int(m_stats, 4)};
   }
   read.level = std::max(read.level, m_leastLevel);
+  read.silver = std::max(read.silver, m_leastSilver);
   return read;
 }
 

@@ -99,12 +99,12 @@ class Accounts {
   // The pets' growth values, the roles' growth points and ascensions, in the same file.
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
-  // least the least level (1 unless set).
+  // least the least level (1 unless set), the silver at least the least silver (0 unless set).
   RoleStats stats(std::string_view guid);
   // Every role is read at this level at least, stored or not (the --least-level start option).
   void setLeastLevel(int level) { m_leastLevel = level; }
-  // A role without stored stats starts with this much silver (the --starting-silver option).
-  void setStartingSilver(std::int64_t silver) { m_startingSilver = silver; }
+  // Every role is read with this much silver at least (the --least-silver start option).
+  void setLeastSilver(std::int64_t silver) { m_leastSilver = silver; }
   void setStats(std::string_view guid, const RoleStats& stats);
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
@@ -138,7 +138,7 @@ class Accounts {
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<TowerStore> m_towers;
   int m_leastLevel = 1;
-  std::int64_t m_startingSilver = 0;
+  std::int64_t m_leastSilver = 0;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;

@@ -1712,6 +1712,32 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_EQUIP);
 }
 
+// A star at the top or one that the silver does not pay is refused with its home result.
+TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
+  using Result = core::OperatorResult;
+  const std::string guid = addRole("gus", "Gus", 1, {.silver = 60});
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.items().put(guid, {devserver::ItemStore::EQUIP, 0, "00000000000000e0", 10010001, 1});
+    accounts.items().put(guid, {devserver::ItemStore::EQUIP, 1, "00000000000000e1", 10020001, 1});
+    accounts.items().setStar(guid, "00000000000000e0", 100);
+    accounts.items().setStar(guid, "00000000000000e1", 1);
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "gus");
+  enterScene(client, guid);
+  const auto homeResult = [&] {
+    Reply reply = readReply(client, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.number == -1 ? -1 : reply.body.readInt();
+  };
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e0", 10010001, 0});
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e1", 10020001, 1});
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.stats(guid).silver, 60);
+}
+
 }  // namespace
 TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanksItsClimbers) {
   using challenge::tower::Mod_Tower;
