@@ -76,6 +76,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
+  // Spirit stones and luck stones (GameSessionStones.cpp).
+  static std::map<int, Handler> stoneHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -113,6 +115,22 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Ascends a carried pet by its level's row, free while a free ascension is left and for
   // ingots after; answered by the pet's level (116) and the ascensions left (217).
   void onPetFly(const core::ValueList& values);
+  // Spirit stones (GameSessionStones.cpp), for the connection's own carried pets only: setting
+  // a stone from the bag or the warehouse into an open hole (a stone there goes back to the
+  // bag), taking one out, upgrading one in place with three more of its kind, and merging four
+  // stones or eight luck stones into one of the next level. Each answers the hole (763) and the
+  // item pushes, then its result code (764, 766).
+  void onEmbedLingShi(const core::ValueList& values);
+  void onUnLoadLingShi(const core::ValueList& values);
+  void onMergeLingshi(const core::ValueList& values);
+  void onMergeLingPo(const core::ValueList& values);
+  // Takes that many of the kind from the bag, then the warehouse; false, taking none, when
+  // fewer are held.
+  bool takeStones(int tableId, int count);
+  // Puts one of the kind into the bag; false when the bag is full.
+  bool giveStone(int tableId);
+  void sendStoneHole(const std::string& pet, int hole, int stone);
+  void sendStoneResult(const core::ActionRecord& record, int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);
   void onEnterTown(const core::ValueList& values);

@@ -109,6 +109,8 @@ Options Options::parse(const std::vector<std::string>& args) {
        }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
+      {"--stone-kit",
+       [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
        [](Options& o, const std::string& v) {
          if (!isVersion(v)) {
@@ -155,6 +157,7 @@ std::string Options::usage() {
          "  --duel-activity N        the pet duel activity (18 to 23) opened for every role\n"
          "                           that has none stored\n"
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
+         "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --help                   show this text\n";
 }
 
