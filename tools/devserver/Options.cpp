@@ -58,6 +58,7 @@ std::string loginKeyOf(const std::string& file) {
 }
 
 constexpr int kMaxWalkers = 200;
+constexpr int kMaxStartingSilver = 100000000;
 
 // A whole number from low to high, the value of the option name.
 int numberIn(const std::string& name, const std::string& text, int low, int high) {
@@ -106,6 +107,10 @@ Options Options::parse(const std::vector<std::string>& args) {
       {"--least-level",
        [](Options& o, const std::string& v) {
          o.leastLevel = numberIn("--least-level", v, 1, MAX_LEVEL);
+       }},
+      {"--starting-silver",
+       [](Options& o, const std::string& v) {
+         o.startingSilver = numberIn("--starting-silver", v, 0, kMaxStartingSilver);
        }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
@@ -158,6 +163,7 @@ std::string Options::usage() {
          "                           that has none stored\n"
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
+         "  --starting-silver N      the silver of a role that has none stored (0 to 100000000)\n"
          "  --help                   show this text\n";
 }
 

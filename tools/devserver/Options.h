@@ -31,6 +31,8 @@ struct Options {
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;
+  // The silver of a role without stored stats.
+  std::int64_t startingSilver = 0;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -26,6 +26,7 @@
 #include "crafting/petstone/PetStoneView.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -199,6 +200,7 @@ void ToolbarView::wireLayout() {
       {FunctionType::Pack, [this] { return _view->pack(); }},
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
+      {FunctionType::Strengthen, [this] { return _view->equip(); }},
       {FunctionType::Friend, [this] { return _view->friendList(); }},
       {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
