@@ -17,5 +17,6 @@ std::string MixViewLang::MixConfit1() {
 }
 
 std::string MixViewLang::MixTip() { return "将8个低级牌魄合成1个高级牌魄"; }
+std::string MixViewLang::NotEnough() { return "合成材料数量不够"; }
 
 }  // namespace crafting

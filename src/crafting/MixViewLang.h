@@ -16,6 +16,8 @@ class MixViewLang {
   // Eight luck stones for one, with the same four values.
   static std::string MixConfit1();
   static std::string MixTip();
+  // Eight of the luck stone are no longer held when the merge is confirmed.
+  static std::string NotEnough();
 };
 
 }  // namespace crafting

@@ -1,31 +1,16 @@
 #include "crafting/petstone/Mix.h"
 
-#include <algorithm>
-
 #include "core/utils/FilterUtils.h"
 #include "crafting/ItemBox.h"
 #include "crafting/petstone/LingShiItem.h"
-#include "items/ItemBase.h"
 #include "items/ItemInfo.h"
 #include "items/ItemType.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "shell/paging/PageGrid.h"
-#include "ui/Image.h"
 #include "ui/SymbolParts.h"
 
 namespace crafting {
-
-namespace {
-
-// The goods icon of an item id, from an item that is not entered among the own items.
-platform::DisplayObjectPtr iconOf(int tableId) {
-  const auto item = items::ItemBase::CreateItem(tableId, false);
-  if (!item) return nullptr;
-  return ui::Image::create(item->icon(), true);
-}
-
-}  // namespace
 
 Mix::Mix() { setSpriteInstance("Win", "Mix"); }
 
@@ -67,8 +52,8 @@ void Mix::configBaseUI() {
   });
   _spriteInstance->addChild(m_stoneGrid);
   for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
-    m_slots[i].box = placeBox("_MixItem" + std::to_string(i));
-    m_listeners.listen(*m_slots[i].box->content(), platform::MouseEvent::MOUSE_DOWN,
+    m_boxes[i] = placeBox("_MixItem" + std::to_string(i));
+    m_listeners.listen(*m_boxes[i]->content(), platform::MouseEvent::MOUSE_DOWN,
                        [this, i](platform::Event&) { startSlotDrag(i); });
   }
   m_result = placeBox("_McResultItem");
@@ -84,70 +69,45 @@ void Mix::configBaseUI() {
   m_listeners.listen(*ui::requirePart(*this, "_BtnMix"), platform::MouseEvent::CLICK,
                      [this](platform::Event&) {
                        if (!ui::requirePart(*this, "_BtnMix")->filters().empty()) return;
-                       if (const auto callback = m_onMix) callback(m_slots[0].item, m_resultId);
+                       if (const auto callback = m_onMix) callback(m_items[0], m_resultId);
                      });
   redrawSlots();
 }
 
-std::array<int, Mix::MAX_NEED_ITEM_COUNT> Mix::slots() const {
-  std::array<int, MAX_NEED_ITEM_COUNT> ids{};
-  for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) ids[i] = m_slots[i].item;
-  return ids;
-}
-
-int Mix::held(int tableId) const {
-  const auto found = std::find_if(m_list.begin(), m_list.end(),
-                                  [tableId](const StoneEntry& e) { return e.tableId == tableId; });
-  return found == m_list.end() ? 0 : found->num;
-}
-
 void Mix::fillSlots(int tableId) {
-  int left = held(tableId);
-  for (Slot& slot : m_slots) slot.item = left-- > 0 ? tableId : EMPTY;
+  int left = StoneSlots::held(m_list, tableId);
+  for (int& item : m_items) item = left-- > 0 ? tableId : EMPTY;
   redrawSlots();
 }
 
 void Mix::updateItemList(std::vector<StoneEntry> stones) {
   m_list = std::move(stones);
-  // Slots beyond what is still held of their kind are emptied.
-  int left = -1;
-  for (Slot& slot : m_slots) {
-    if (slot.item == EMPTY) continue;
-    if (left < 0) left = held(slot.item);
-    if (left-- <= 0) slot.item = EMPTY;
-  }
+  StoneSlots::keepHeld(m_items, m_list);
   redrawSlots();
 }
 
 void Mix::resetMixListItem() {
-  for (Slot& slot : m_slots) slot.item = EMPTY;
+  m_items.fill(EMPTY);
   redrawSlots();
 }
 
 void Mix::redrawSlots() {
   int filled = 0;
   int last = EMPTY;
-  for (Slot& slot : m_slots) {
-    slot.box->setIcon(slot.item == EMPTY ? nullptr : iconOf(slot.item));
-    if (slot.item == EMPTY) continue;
+  for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
+    m_boxes[i]->setIcon(m_items[i] == EMPTY ? nullptr : StoneSlots::icon(m_items[i]));
+    if (m_items[i] == EMPTY) continue;
     ++filled;
-    last = slot.item;
+    last = m_items[i];
   }
   if (filled > 0) {
     m_resultId = items::ItemType::intField(items::ItemType::getItemInfoById(last), "result");
-    m_result->setIcon(iconOf(m_resultId));
+    m_result->setIcon(StoneSlots::icon(m_resultId));
   } else {
     m_resultId = EMPTY;
     m_result->setIcon(nullptr);
   }
-  std::vector<shell::PageGrid::Datum> shown;
-  for (const StoneEntry& stone : m_list) {
-    StoneEntry copy = stone;
-    if (filled > 0 && copy.tableId == last) copy.num -= filled;
-    if (copy.num <= 0) continue;
-    shown.push_back(std::make_shared<const StoneEntry>(copy));
-  }
-  m_stoneGrid->setDataProvide(std::move(shown));
+  m_stoneGrid->setDataProvide(StoneSlots::shown(m_list, m_items));
   const bool full = filled == static_cast<int>(MAX_NEED_ITEM_COUNT);
   ui::requirePart(*this, "_BtnMix")
       ->setFilters(full ? std::vector<platform::BitmapFilterPtr>{}
@@ -155,12 +115,11 @@ void Mix::redrawSlots() {
 }
 
 void Mix::startSlotDrag(std::size_t index) {
-  Slot& slot = m_slots[index];
-  if (slot.item == EMPTY || m_drag.active()) return;
-  const auto icon = slot.box->icon();
+  if (m_items[index] == EMPTY || m_drag.active()) return;
+  const auto icon = m_boxes[index]->icon();
   if (!m_drag.start(_spriteInstance, *icon, [this, index](platform::Point) {
-        m_slots[index].box->icon()->setFilters({});
-        m_slots[index].item = EMPTY;
+        m_boxes[index]->icon()->setFilters({});
+        m_items[index] = EMPTY;
         redrawSlots();
       }))
     return;
@@ -176,7 +135,7 @@ void Mix::clear() {
   for (const auto& name : {"_BtnMix", "_BtnAutoMix", "_BtnBuy"}) {
     if (const auto button = getChild(name)) _spriteInstance->removeChild(button);
   }
-  for (Slot& slot : m_slots) slot.box->clear();
+  for (const auto& box : m_boxes) box->clear();
   m_result->clear();
   m_onMix = nullptr;
   m_onAutoMix = nullptr;

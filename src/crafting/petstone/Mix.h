@@ -9,6 +9,7 @@
 #include "core/mvc/window/IContent.h"
 #include "crafting/PetStoneController.h"
 #include "crafting/petstone/StoneDrag.h"
+#include "crafting/petstone/StoneSlots.h"
 #include "platform/core/ListenerScope.h"
 
 namespace items {
@@ -32,7 +33,7 @@ class LingShiItem;
 class Mix : public core::BaseSpritePane, public core::IContent {
  public:
   static constexpr std::size_t MAX_NEED_ITEM_COUNT = 4;
-  static constexpr int EMPTY = -1;
+  static constexpr int EMPTY = StoneSlots::EMPTY;
 
   Mix();
   ~Mix() override;
@@ -50,10 +51,10 @@ class Mix : public core::BaseSpritePane, public core::IContent {
   void clear();
 
   // Stone table ids of the slots, EMPTY for an empty one.
-  std::array<int, MAX_NEED_ITEM_COUNT> slots() const;
+  const std::array<int, MAX_NEED_ITEM_COUNT>& slots() const { return m_items; }
   int resultId() const { return m_resultId; }
   const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_stoneGrid; }
-  const std::shared_ptr<ItemBox>& slotBox(std::size_t index) const { return m_slots[index].box; }
+  const std::shared_ptr<ItemBox>& slotBox(std::size_t index) const { return m_boxes[index]; }
   const std::shared_ptr<ItemBox>& resultBox() const { return m_result; }
   // Fills the slots with that kind, as a click on its cell does.
   void fillSlots(int tableId);
@@ -62,19 +63,14 @@ class Mix : public core::BaseSpritePane, public core::IContent {
   void configBaseUI() override;
 
  private:
-  struct Slot {
-    std::shared_ptr<ItemBox> box;
-    int item = EMPTY;
-  };
-
   std::shared_ptr<ItemBox> placeBox(const std::string& placeholder);
   void redrawSlots();
   void startSlotDrag(std::size_t index);
-  int held(int tableId) const;
 
   std::shared_ptr<shell::PageGrid> m_stoneGrid;
   std::vector<std::shared_ptr<LingShiItem>> m_cells;
-  std::array<Slot, MAX_NEED_ITEM_COUNT> m_slots;
+  std::array<std::shared_ptr<ItemBox>, MAX_NEED_ITEM_COUNT> m_boxes;
+  std::array<int, MAX_NEED_ITEM_COUNT> m_items{EMPTY, EMPTY, EMPTY, EMPTY};
   std::shared_ptr<ItemBox> m_result;
   std::shared_ptr<items::ItemInfo> m_itemInfo;
   std::vector<StoneEntry> m_list;

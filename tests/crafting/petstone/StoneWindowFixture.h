@@ -34,6 +34,8 @@ class StoneWindowFixture : public role::testing::PetWindowPanelFixture {
   static constexpr int kRedUp = 16010002;
   static constexpr int kBlue = 16020001;
   static constexpr int kTop = 16010003;
+  static constexpr int kLuck = 12040001;
+  static constexpr int kLuckUp = 12040002;
   static constexpr const char* kFox = "0000000200000001";
 
   StoneWindowFixture() {
@@ -52,6 +54,10 @@ class StoneWindowFixture : public role::testing::PetWindowPanelFixture {
         <lingshiitem id="16010003" name="高级攻击灵石" color="ffd700" icon="16010003" result="-1"/>
         <lingshiitem id="16020001" name="防御灵石" color="00aeef" icon="16020001" result="16020002"/>
       </lingshiitems>
+      <commonitems>
+        <item id="12040001" name="幸运石" color="00aeef" icon="12040001" result="12040002"/>
+        <item id="12040002" name="高级幸运石" color="c040ff" icon="12040002" result="-1"/>
+      </commonitems>
     </Config>)");
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="2241"><text><![CDATA[合成$<2>为$<4>吗？]]></text></Lang>
