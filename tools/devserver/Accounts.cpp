@@ -110,6 +110,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
+    m_petStones = std::make_unique<PetStoneStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -127,6 +128,7 @@ void Accounts::release() {
   m_duels.reset();
   m_towers.reset();
   m_petGrowth.reset();
+  m_petStones.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

@@ -15,6 +15,7 @@
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
+#include "devserver/PetStoneStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -98,6 +99,8 @@ class Accounts {
   MissionStore& missions() { return *m_missions; }
   // The pets' growth values, the roles' growth points and ascensions, in the same file.
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
+  // The stones in the pets' holes, in the same file.
+  PetStoneStore& petStones() { return *m_petStones; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver at least the least silver (0 unless set).
   RoleStats stats(std::string_view guid);
@@ -142,6 +145,7 @@ class Accounts {
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;
+  std::unique_ptr<PetStoneStore> m_petStones;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

@@ -81,6 +81,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
+  // Spirit stones and luck stones (GameSessionStones.cpp).
+  static std::map<int, Handler> stoneHandlers();
   // The forge's request (GameSessionForge.cpp).
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
@@ -122,6 +124,22 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Ascends a carried pet by its level's row, free while a free ascension is left and for
   // ingots after; answered by the pet's level (116) and the ascensions left (217).
   void onPetFly(const core::ValueList& values);
+  // Spirit stones (GameSessionStones.cpp), for the connection's own carried pets only: setting
+  // a stone from the bag or the warehouse into an open hole (a stone there goes back to the
+  // bag), taking one out, upgrading one in place with three more of its kind, and merging four
+  // stones or eight luck stones into one of the next level. Each answers the hole (763) and the
+  // item pushes, then its result code (764, 766).
+  void onEmbedLingShi(const core::ValueList& values);
+  void onUnLoadLingShi(const core::ValueList& values);
+  void onMergeLingshi(const core::ValueList& values);
+  void onMergeLingPo(const core::ValueList& values);
+  // Takes that many of the kind from the bag, then the warehouse; false, taking none, when
+  // fewer are held.
+  bool takeStones(int tableId, int count);
+  // Puts one of the kind into the bag; false when the bag is full.
+  bool giveStone(int tableId);
+  void sendStoneHole(const std::string& pet, int hole, int stone);
+  void sendStoneResult(const core::ActionRecord& record, int code);
   // The forge (GameSessionForge.cpp): strengthening adds a star to a worn item for the star's
   // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
   // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP

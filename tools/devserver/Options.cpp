@@ -114,6 +114,8 @@ Options Options::parse(const std::vector<std::string>& args) {
        }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
+      {"--stone-kit",
+       [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
        [](Options& o, const std::string& v) {
          if (!isVersion(v)) {
@@ -161,6 +163,7 @@ std::string Options::usage() {
          "                           that has none stored\n"
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
          "  --least-silver N         every role has this much silver at least (0 to 100000000)\n"
+         "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --help                   show this text\n";
 }
 

@@ -23,6 +23,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "crafting/petstone/PetStoneView.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
 #include "crafting/EquipView.h"
@@ -201,6 +202,7 @@ void ToolbarView::wireLayout() {
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
       {FunctionType::Strengthen, [this] { return _view->equip(); }},
       {FunctionType::Friend, [this] { return _view->friendList(); }},
+      {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });

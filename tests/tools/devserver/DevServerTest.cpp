@@ -697,8 +697,8 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
 
   EXPECT_EQ(control("name=Alice&level=21"), 200);
   EXPECT_EQ(readDelta(alice, guid), (std::map<int, std::int64_t>{{Attr::LEVEL, 21}}));
-  // The unlocks of levels 15, 18 and 20, in the table's order.
-  for (const int id : {9, 5, 8}) {
+  // The unlocks of levels 14, 15, 16, 18 and 20, in the table's order.
+  for (const int id : {27, 9, 35, 5, 8}) {
     Reply unlock = alice.read();
     ASSERT_EQ(unlock.number, core::Protocol::REC_FUNCTION_OPEN);
     EXPECT_EQ(unlock.body.readInt(), id);
@@ -1736,6 +1736,65 @@ TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
   EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
   devserver::Accounts accounts(server.database());
   EXPECT_EQ(accounts.stats(guid).silver, 60);
+}
+
+// Spirit stones go into and out of the own pets' open holes and merge four (or eight luck
+// stones) into one, each change stored; another player's pet and a locked hole are refused.
+TEST_F(DevServerTest, StonesAreSetTakenOutAndMergedOnTheOwnPetsOnly) {
+  constexpr int kStone = 16010001;
+  constexpr int kLuck = 12040001;
+  const std::string guid = addRole("sten", "Sten", 2, {.level = 30});
+  std::string pet;
+  {
+    devserver::Accounts accounts(server.database());
+    pet = accounts.pets(guid).front().guid;
+    accounts.items().seed(guid);
+    accounts.items().put(guid, {devserver::ItemStore::BAG, 20, "sten-stone", kStone, 6});
+    accounts.items().put(guid, {devserver::ItemStore::BAG, 21, "sten-luck", kLuck, 9});
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "sten");
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  // The code of the next result of that reply number, with the hole pushes on the way.
+  std::vector<std::pair<int, int>> holes;
+  const auto result = [&](int number) {
+    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
+      if (reply.number == Mod_Player::UpdataPetLingshi.protocol_res) {
+        EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), pet);
+        const int hole = reply.body.readInt();
+        holes.emplace_back(hole, reply.body.readInt());
+      }
+      if (reply.number == number) return reply.body.readInt();
+    }
+    return -100;
+  };
+  const int spirit = Mod_Player::MergeLingshi.protocol_res;
+  client.send(Mod_Player::EmbedLingShi, {pet, 1, kStone});
+  EXPECT_EQ(result(spirit), 9) << "a new pet has one hole open";
+  client.send(Mod_Player::EmbedLingShi, {std::string(devserver::GameSession::SEEDED_PET_GUID), 0, kStone});
+  client.send(Mod_Player::EmbedLingShi, {pet, 0, kStone});
+  EXPECT_EQ(result(spirit), 8) << "another's pet got no answer";
+  EXPECT_NE(server.logText().find("not an own pet"), std::string::npos);
+  client.send(Mod_Player::UnLoadLingShi, {pet, 0});
+  EXPECT_EQ(result(spirit), 12);
+  client.send(Mod_Player::MergeLingshi, {1, DataUtils::GUID_INVALID, -1, kStone});
+  EXPECT_EQ(result(spirit), 0) << "six held";
+  client.send(Mod_Player::MergeLingshi, {1, DataUtils::GUID_INVALID, -1, kStone});
+  EXPECT_EQ(result(spirit), 2) << "two left";
+  client.send(Mod_Player::MergeLingPo, {kLuck});
+  EXPECT_EQ(result(Mod_Player::MergeLingPo.protocol_res), 0);
+  client.send(Mod_Player::MergeLingPo, {kLuck});
+  EXPECT_EQ(result(Mod_Player::MergeLingPo.protocol_res), 4) << "one left";
+  EXPECT_EQ(holes, (std::vector<std::pair<int, int>>{{0, kStone}, {0, -1}}));
+
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.petStones().holes(pet)[0], -1);
+  std::map<int, int> held;
+  for (const auto& item : accounts.items().list(guid, devserver::ItemStore::BAG)) held[item.tableId] += item.count;
+  EXPECT_EQ(held[kStone], 2);
+  EXPECT_EQ(held[16010002], 1);
+  EXPECT_EQ(held[kLuck], 1);
+  EXPECT_EQ(held[12040002], 1);
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ class QiShuView;
 }
 namespace crafting {
 class EquipView;
+class MixView;
+class MosaicView;
+class PetStoneView;
 }
 namespace fatecard {
 class MingPaiRoomView;
@@ -200,6 +203,9 @@ class View : public ViewBase {
   std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<crafting::EquipView> equip();
+  std::shared_ptr<crafting::PetStoneView> petStone();
+  std::shared_ptr<crafting::MosaicView> mosaic();
+  std::shared_ptr<crafting::MixView> mix();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
