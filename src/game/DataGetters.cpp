@@ -8,6 +8,7 @@
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "crafting/PetRecruitData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
@@ -44,6 +45,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
       {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
+      {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

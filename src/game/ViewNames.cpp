@@ -8,6 +8,7 @@
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
+#include "crafting/PetRecruitView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -35,6 +36,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},
+      {"petRecruit", &window<&View::petRecruit>},
       {"Quest", &window<&View::Quest>},
       {"qishu", &window<&View::qishu>},
       {"questPhone", &window<&View::questPhone>},

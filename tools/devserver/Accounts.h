@@ -14,6 +14,7 @@
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
+#include "devserver/RecruitStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -95,6 +96,8 @@ class Accounts {
   MissionStore& missions() { return *m_missions; }
   // The pets' growth values, the roles' growth points and ascensions, in the same file.
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
+  // The zoo's recruit states, in the same file.
+  RecruitStore& recruits() { return *m_recruits; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set).
   RoleStats stats(std::string_view guid);
@@ -108,6 +111,9 @@ class Accounts {
   // The slots of a role's carried pet list.
   int petSlots(std::string_view roleGuid);
   void setPetSlots(std::string_view roleGuid, int slots);
+  // Gives the role the pet in its first free carried slot, with a new GUID; none when every
+  // slot is taken.
+  std::optional<PetRow> addPet(std::string_view roleGuid, PetRow pet);
   // Removes the role's pet for good; whether the role had it.
   bool releasePet(std::string_view roleGuid, std::string_view petGuid);
   void setPetLevel(std::string_view roleGuid, std::string_view petGuid, int level);
@@ -134,6 +140,7 @@ class Accounts {
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;
+  std::unique_ptr<RecruitStore> m_recruits;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

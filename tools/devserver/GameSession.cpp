@@ -191,6 +191,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
     entries.merge(roleHandlers());
+    entries.merge(recruitHandlers());
     return entries;
   }();
   return table;

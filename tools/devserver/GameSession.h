@@ -76,6 +76,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
+  // The zoo's entry (GameSessionRecruit.cpp).
+  static std::map<int, Handler> recruitHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -105,8 +107,19 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens carried-pet slots up to the index for their ingots, answered by the ingots delta and
   // the carried list at its new size (210).
   void openPetSlots(int lastIndex);
-  // Releases the listed pets for good, answered by their deletion (600).
+  // Recruits (operation 0) or releases the listed pets, the releases answered by their
+  // deletion (600).
   void onRecruitAction(const core::ValueList& values);
+  // The zoo (GameSessionRecruit.cpp). Entering the own zoo answers 751 with 390 and the recruit
+  // states (598); another's is refused.
+  void onEnterBuilding(const core::ValueList& values);
+  // Recruits the offer at the position for its coins into the first free carried slot,
+  // answered by the coins (105), the state (598) and the carried list (210); refusals are
+  // home results: 380 (another offer, recruited already, out of reach), 459 (coins short),
+  // 382 (the carried pets full).
+  void recruitPet(int pos, int tableId);
+  // A home action result (751) without payload.
+  void sendHomeResult(int code);
   // Adds one or n of the role's free growth points to a carried pet, or washes the pet's
   // points back into the pool; answered by the pet's growth (116) and the pool (105).
   void onRefreshPetPoint(const core::ValueList& values);

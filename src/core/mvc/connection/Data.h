@@ -46,6 +46,9 @@ class EventQueueData;
 class GuideData;
 }
 
+namespace crafting {
+class PetRecruitData;
+}
 namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
@@ -105,6 +108,7 @@ class Data : public DataBase {
   std::shared_ptr<formation::DanTiaoData> danTiao();
   std::shared_ptr<mission::MissionData> mission();
   std::shared_ptr<progress::HeLuoData> heLuo();
+  std::shared_ptr<crafting::PetRecruitData> petRecruit();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

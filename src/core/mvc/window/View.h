@@ -96,6 +96,8 @@ class QiShuView;
 }
 namespace crafting {
 class EquipView;
+class PetRecruitPhoneView;
+class PetRecruitView;
 }
 namespace fatecard {
 class MingPaiRoomView;
@@ -194,6 +196,8 @@ class View : public ViewBase {
   std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<crafting::EquipView> equip();
+  std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
+  std::shared_ptr<crafting::PetRecruitView> petRecruit();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
