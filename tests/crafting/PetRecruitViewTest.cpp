@@ -5,6 +5,8 @@
 
 #include "RecordingTip.h"
 #include "RecruitFixture.h"
+#include "core/mvc/window/SubView.h"
+#include "core/mvc/window/ViewNames.h"
 #include "crafting/PetRecruit.h"
 #include "crafting/PetRecruitView.h"
 #include "crafting/PetsBox.h"
@@ -25,8 +27,11 @@ class PetRecruitViewTest : public testing::RecruitFixture {
   void TearDown() override { older()->close(); }
   std::shared_ptr<PetRecruitView> older() { return view->petRecruit(); }
   std::shared_ptr<PetRecruit> window() { return older()->layoutObject(); }
+  // Opened by its window name, as a configured link opens it.
   void open() {
-    older()->show();
+    const auto named = core::ViewNames::find(*view, "petRecruit");
+    ASSERT_EQ(named, std::static_pointer_cast<core::SubView>(older()));
+    named->show();
     ASSERT_TRUE(waitFor([&] { return older()->inStage(); }));
     window()->setTip(&tip);
     older()->update();
