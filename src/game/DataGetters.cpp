@@ -3,6 +3,7 @@
 
 #include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
+#include "challenge/tower/TowerData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
@@ -46,6 +47,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
       {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
+      {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -2,6 +2,7 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "chat/FriendListView.h"
 #include "chat/MailView.h"
 #include "commerce/RankView.h"
@@ -9,6 +10,7 @@
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
 #include "crafting/PetRecruitView.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -33,6 +35,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
+      {"equip", &window<&View::equip>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},
@@ -43,6 +46,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"rank", &window<&View::rank>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
+      {"towerExt", &window<&View::towerExt>},
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
   };

@@ -3,6 +3,7 @@
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -43,7 +44,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "FamilyInviteView",
                 "ActivitiesWinView",
                 "AnswerView",
-                "TowerExtView",
                 "MsgWinView",
                 "ActivitiesGiftWinView",
                 "VipView",
@@ -56,7 +56,8 @@ std::vector<ViewClass> View::freeViews() const {
                 "SaoDangHeroView",
                 "SelectDialogView",
                 "FunctionOpenView"},
-               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
@@ -95,9 +96,10 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TowerExtView", "SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
+  return named({"SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
                 "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
-               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
+               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 
 }  // namespace core

@@ -106,6 +106,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
+    m_towers = std::make_unique<TowerStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
@@ -125,6 +126,7 @@ void Accounts::release() {
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();
+  m_towers.reset();
   m_petGrowth.reset();
   m_recruits.reset();
   for (sqlite3_stmt* statement :
@@ -171,6 +173,7 @@ RoleStats Accounts::stats(std::string_view guid) {
   bindText(m_stats, 1, guid);
   const int code = sqlite3_step(m_stats);
   RoleStats read;
+  read.silver = m_startingSilver;
   if (code != SQLITE_DONE) {
     check(code, SQLITE_ROW, "read the stats of a role");
     read = {sqlite3_column_int(m_stats, 0), sqlite3_column_int64(m_stats, 1),

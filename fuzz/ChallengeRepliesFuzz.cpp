@@ -1,0 +1,17 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "ReplyReaders.h"
+#include "challenge/tower/TowerData.h"
+#include "commerce/RankData.h"
+
+// The challenges' raw readers, picked by the first byte: the tower update 408 and the
+// ranking 1013 (the tower's top ten).
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const std::array<ReplyReader, 2> kReaders{
+      [](core::Data& data, platform::ByteArray& body) { data.tower()->updateTowerInfo(body); },
+      [](core::Data&, platform::ByteArray& body) { commerce::RankData::updateRankDetail(body); },
+  };
+  return readReply(kReaders, bytes, size);
+}
