@@ -127,8 +127,6 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // home results: 380 (another offer, recruited already, out of reach), 459 (coins short),
   // 382 (the carried pets full).
   void recruitPet(int pos, int tableId);
-  // A home action result (751) without payload.
-  void sendHomeResult(int code);
   // Adds one or n of the role's free growth points to a carried pet, or washes the pet's
   // points back into the pool; answered by the pet's growth (116) and the pool (105).
   void onRefreshPetPoint(const core::ValueList& values);
@@ -141,6 +139,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
   // for another item, 361 short of silver, 362 short of materials or ingots).
   void onUpgradeAction(const core::ValueList& values);
+  // A home action result (751) without payload.
   void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);

@@ -26,13 +26,6 @@ std::map<int, GameSession::Handler> GameSession::recruitHandlers() {
   };
 }
 
-void GameSession::sendHomeResult(int code) {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  body.writeInt(code);
-  sendFrame(Mod_Home::HOME_ACTION_RESULT.protocol_res, body);
-}
-
 void GameSession::onEnterBuilding(const core::ValueList& values) {
   const int building = static_cast<int>(values.at(0).asInt());
   const std::string owner = values.at(1).asText();
