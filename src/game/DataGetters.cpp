@@ -9,6 +9,7 @@
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "crafting/PetRecruitData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
@@ -45,6 +46,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
       {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
+      {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
       {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
   };
   const auto found = getters.find(getterName);

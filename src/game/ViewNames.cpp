@@ -10,6 +10,7 @@
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
 #include "crafting/Equip.h"
+#include "crafting/PetRecruitView.h"
 #include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -46,6 +47,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},
+      {"petRecruit", &window<&View::petRecruit>},
       {"Quest", &window<&View::Quest>},
       {"qishu", &window<&View::qishu>},
       {"questPhone", &window<&View::questPhone>},

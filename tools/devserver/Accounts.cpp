@@ -111,6 +111,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
     m_petStones = std::make_unique<PetStoneStore>(m_db);
+    m_recruits = std::make_unique<RecruitStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -129,6 +130,7 @@ void Accounts::release() {
   m_towers.reset();
   m_petGrowth.reset();
   m_petStones.reset();
+  m_recruits.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {
@@ -255,6 +257,29 @@ void Accounts::setPetSlots(std::string_view roleGuid, int slots) {
   bindText(m_setPetSlots, 1, roleGuid);
   sqlite3_bind_int(m_setPetSlots, 2, slots);
   check(sqlite3_step(m_setPetSlots), SQLITE_DONE, "store the carried-pet slots");
+}
+
+std::optional<PetRow> Accounts::addPet(std::string_view roleGuid, PetRow pet) {
+  const std::vector<PetRow> held = pets(roleGuid);
+  const int slots = petSlots(roleGuid);
+  int slot = 0;
+  while (slot < slots && std::any_of(held.begin(), held.end(),
+                                     [slot](const PetRow& row) { return row.slot == slot; })) {
+    ++slot;
+  }
+  if (slot >= slots) return std::nullopt;
+  pet.guid = newGuid();
+  pet.slot = slot;
+  ResetOnExit reset{m_insertPet};
+  bindText(m_insertPet, 1, roleGuid);
+  sqlite3_bind_int(m_insertPet, 2, pet.slot);
+  bindText(m_insertPet, 3, pet.guid);
+  bindText(m_insertPet, 4, pet.name);
+  sqlite3_bind_int(m_insertPet, 5, pet.level);
+  sqlite3_bind_int(m_insertPet, 6, pet.tableId);
+  sqlite3_bind_int(m_insertPet, 7, pet.model);
+  check(sqlite3_step(m_insertPet), SQLITE_DONE, "insert a pet");
+  return pet;
 }
 
 bool Accounts::releasePet(std::string_view roleGuid, std::string_view petGuid) {

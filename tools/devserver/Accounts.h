@@ -16,6 +16,7 @@
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
 #include "devserver/PetStoneStore.h"
+#include "devserver/RecruitStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -101,6 +102,8 @@ class Accounts {
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
   // The stones in the pets' holes, in the same file.
   PetStoneStore& petStones() { return *m_petStones; }
+  // The zoo's recruit states, in the same file.
+  RecruitStore& recruits() { return *m_recruits; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver at least the least silver (0 unless set).
   RoleStats stats(std::string_view guid);
@@ -116,6 +119,9 @@ class Accounts {
   // The slots of a role's carried pet list.
   int petSlots(std::string_view roleGuid);
   void setPetSlots(std::string_view roleGuid, int slots);
+  // Gives the role the pet in its first free carried slot, with a new GUID; none when every
+  // slot is taken.
+  std::optional<PetRow> addPet(std::string_view roleGuid, PetRow pet);
   // Removes the role's pet for good; whether the role had it.
   bool releasePet(std::string_view roleGuid, std::string_view petGuid);
   void setPetLevel(std::string_view roleGuid, std::string_view petGuid, int level);
@@ -146,6 +152,7 @@ class Accounts {
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;
   std::unique_ptr<PetStoneStore> m_petStones;
+  std::unique_ptr<RecruitStore> m_recruits;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

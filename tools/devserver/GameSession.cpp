@@ -201,6 +201,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(duelHandlers());
     entries.merge(roleHandlers());
     entries.merge(stoneHandlers());
+    entries.merge(recruitHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     return entries;

@@ -83,6 +83,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> roleHandlers();
   // Spirit stones and luck stones (GameSessionStones.cpp).
   static std::map<int, Handler> stoneHandlers();
+  // The zoo's entry (GameSessionRecruit.cpp).
+  static std::map<int, Handler> recruitHandlers();
   // The forge's request (GameSessionForge.cpp).
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
@@ -116,8 +118,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens carried-pet slots up to the index for their ingots, answered by the ingots delta and
   // the carried list at its new size (210).
   void openPetSlots(int lastIndex);
-  // Releases the listed pets for good, answered by their deletion (600).
+  // Recruits (operation 0) or releases the listed pets, the releases answered by their
+  // deletion (600).
   void onRecruitAction(const core::ValueList& values);
+  // The zoo (GameSessionRecruit.cpp). Entering the own zoo answers 751 with 390 and the recruit
+  // states (598); another's is refused.
+  void onEnterBuilding(const core::ValueList& values);
+  // Recruits the offer at the position for its coins into the first free carried slot,
+  // answered by the coins (105), the state (598) and the carried list (210); refusals are
+  // home results: 380 (another offer, recruited already, out of reach), 459 (coins short),
+  // 382 (the carried pets full).
+  void recruitPet(int pos, int tableId);
   // Adds one or n of the role's free growth points to a carried pet, or washes the pet's
   // points back into the pool; answered by the pet's growth (116) and the pool (105).
   void onRefreshPetPoint(const core::ValueList& values);
@@ -146,6 +157,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
   // for another item, 361 short of silver, 362 short of materials or ingots).
   void onUpgradeAction(const core::ValueList& values);
+  // A home action result (751) without payload.
   void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);

@@ -1393,6 +1393,76 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
   EXPECT_TRUE(enter(client).empty()) << "a role without pets is not given the starting ones again";
 }
 
+// The zoo: only the connection's own role enters it, answered by 390 and its four states;
+// recruiting checks the offer, the state, the coins and the carried slots, each refusal a home
+// result, and a recruit charges its coins, pushes its state and the carried list, and is kept.
+TEST_F(DevServerTest, TheOwnZooRecruitsOfferByOfferAndKeepsTheStates) {
+  using character::Mod_Home;
+  using Attr = character::PlayerDetailAttrEnum;
+  const std::string guid = addRole("zed", "Zed", 1, {.silver = 400});
+  const auto homeResult = [](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.number == Mod_Home::HOME_ACTION_RESULT.protocol_res ? reply.body.readInt() : 0;
+  };
+  const auto states = [](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Home::PET_RECRUIT_UPDATE.protocol_res);
+    std::vector<std::pair<int, int>> pairs;
+    const int mode = reply.body.readByte();
+    const int count = mode < 0 ? reply.body.readByte() : 1;
+    for (int i = 0; i < count; ++i) {
+      const int position = reply.body.readByte();
+      pairs.emplace_back(position, reply.body.readInt());
+    }
+    return pairs;
+  };
+  const auto recruit = [](GameClient& client, int pos, int tableId) {
+    client.send(Mod_Home::PET_RECRUIT_ACTION,
+                {core::Value(core::ValueList{0, pos, tableId, DataUtils::GUID_INVALID})});
+  };
+  {
+    GameClient client(server.gamePort());
+    logIn(client, "zed");
+    enterScene(client, guid);
+    client.send(Mod_Home::ENTER_BUILDING, {4, std::string("0123456789abcdef")});
+    client.send(Mod_Home::ENTER_BUILDING, {4, guid});
+    EXPECT_EQ(homeResult(client), 390) << "another's zoo is refused unanswered";
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+
+    recruit(client, 1, 4);  // 500 coins of 400
+    EXPECT_EQ(homeResult(client), 459);
+    recruit(client, 0, 4);  // another pet than the offer's
+    EXPECT_EQ(homeResult(client), 380);
+    recruit(client, 2, 5);  // beyond the role's reputation
+    EXPECT_EQ(homeResult(client), 380);
+    recruit(client, 0, 3);  // free
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(readReply(client, Mod_Player::NewPet.protocol_res).number,
+              Mod_Player::NewPet.protocol_res);
+    recruit(client, 0, 3);
+    EXPECT_EQ(homeResult(client), 380) << "recruited once only";
+    {
+      devserver::Accounts accounts(server.database());
+      accounts.setStats(guid, {.silver = 1000});
+      accounts.setPetSlots(guid, 3);
+    }
+    recruit(client, 1, 4);
+    EXPECT_EQ(homeResult(client), 382) << "three pets in three slots";
+    devserver::Accounts(server.database()).setPetSlots(guid, 6);
+    recruit(client, 1, 4);
+    EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 500);
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{1, 4}}));
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "zed");
+  enterScene(client, guid);
+  client.send(Mod_Home::ENTER_BUILDING, {4, guid});
+  EXPECT_EQ(homeResult(client), 390);
+  EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 0}, {3, 0}}));
+  EXPECT_EQ(devserver::Accounts(server.database()).pets(guid).size(), 4u);
+}
+
 // Growth points go from the role's pool to a carried pet one or n at a time and come back with
 // a wash; an ascension lifts a pet by its level's row, the free one first, and both are kept.
 TEST_F(DevServerTest, GrowthPointsAndAscensionsChangeThePetsAndAreKept) {

@@ -49,6 +49,9 @@ class EventQueueData;
 class GuideData;
 }
 
+namespace crafting {
+class PetRecruitData;
+}
 namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
@@ -108,6 +111,7 @@ class Data : public DataBase {
   std::shared_ptr<formation::DanTiaoData> danTiao();
   std::shared_ptr<mission::MissionData> mission();
   std::shared_ptr<progress::HeLuoData> heLuo();
+  std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
 
  private:

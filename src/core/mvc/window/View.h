@@ -99,6 +99,8 @@ class EquipView;
 class MixView;
 class MosaicView;
 class PetStoneView;
+class PetRecruitPhoneView;
+class PetRecruitView;
 }
 namespace fatecard {
 class MingPaiRoomView;
@@ -206,6 +208,8 @@ class View : public ViewBase {
   std::shared_ptr<crafting::PetStoneView> petStone();
   std::shared_ptr<crafting::MosaicView> mosaic();
   std::shared_ptr<crafting::MixView> mix();
+  std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
+  std::shared_ptr<crafting::PetRecruitView> petRecruit();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
