@@ -25,6 +25,8 @@ class ActivitiesView : public core::SubView {
   static constexpr std::array<const char*, 12> SHOW_LIST{
       "FindBack",   "VipGift",     "LoginGift",   "BossWar",   "MengYan",   "DanTiao",
       "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar"};
+  // Window keys that the strip shows as buttons of their own too, opening their windows.
+  static constexpr std::array<const char*, 1> WINDOW_BUTTONS{"PK"};
   // The strip's offset on the toolbar and the step between its buttons (leftwards, then rows
   // downwards).
   static constexpr double STRIP_Y = -14;

@@ -3,6 +3,7 @@
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -32,9 +33,10 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "SuperSportView",
+  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
                 "MingPaiRoomView", "DragonView", "DragonKingView", "FamilyWarBettingView"},
-               {ViewClass::of<battle::WarView>("WarView")});
+               {ViewClass::of<battle::WarView>("WarView"),
+                ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
 }
 
 std::vector<ViewClass> View::freeViews() const {
@@ -95,9 +97,10 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TowerExtView", "SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
+  return named({"TowerExtView", "TakeBibleReadyView", "TakeBibleRoadView",
                 "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
-               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
+               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
+                ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
@@ -89,6 +90,8 @@ class Accounts {
   FightStore& fights() { return *m_fights; }
   // The pet duel's line-ups, passed waves and activities, in the same file.
   DuelStore& duels() { return *m_duels; }
+  // The arena's ladder, counters and reports, in the same file.
+  ArenaStore& arena() { return *m_arena; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -130,6 +133,7 @@ class Accounts {
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
+  std::unique_ptr<ArenaStore> m_arena;
   int m_leastLevel = 1;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;

@@ -190,6 +190,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(fightHandlers());
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
+    entries.merge(arenaHandlers());
     entries.merge(roleHandlers());
     return entries;
   }();
