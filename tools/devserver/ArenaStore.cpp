@@ -41,9 +41,11 @@ using sqlite::bindText;
 using sqlite::columnText;
 using sqlite::ResetOnExit;
 
+// A rival's GUID carries the player kind (1) in its top bits, as the battle reports' defenders
+// are read.
 std::string rivalGuid(int rank) {
-  std::string guid = "00000000a000000" + std::to_string(rank);
-  return guid.substr(guid.size() - 16);
+  std::string guid = "00000000200000" + std::to_string(100 + rank).substr(1);
+  return guid;
 }
 
 }  // namespace

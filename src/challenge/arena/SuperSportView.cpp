@@ -119,6 +119,8 @@ void SuperSportView::render() {
   if (figure != _playerList.end() && figure->second.figure) _superSport->loaderMap(figure->second);
   _superSport->addChallengeVisible(true);
   const SuperSportRecord record = _ctrl->superSportCtrl()->superSport();
+  // The request's process tip has done its work once the window shows.
+  _view->hideTip();
   if (!inStage()) _popupLayer->addView(self(), _superSport->content());
   const auto& info = _data->player()->roleInfo;
   _superSport->getPlayerData(record.mainData);
