@@ -9,6 +9,7 @@
 #include "activity/ActivitiesView.h"
 #include "battle/view/SuperSportWarView.h"
 #include "challenge/Mod_SuperSport.h"
+#include "challenge/arena/RankRender.h"
 #include "challenge/arena/RankWindow.h"
 #include "challenge/arena/SuperPerson.h"
 #include "challenge/arena/SuperSport.h"
@@ -20,8 +21,10 @@
 #include "core/utils/LangManager.h"
 #include "hud/FunctionType.h"
 #include "mission/MissionController.h"
+#include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
+#include "shell/paging/PageContainer.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "ui/SymbolParts.h"
@@ -42,7 +45,9 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
     const std::string file = std::string("assets/arena") + launcher::URI::MOVIE_SUFFIX;
     inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
+      <Lang id="1"><text><![CDATA[银币]]></text></Lang>
       <Lang id="2"><text><![CDATA[元宝]]></text></Lang>
+      <Lang id="11"><text><![CDATA[声望]]></text></Lang>
       <Lang id="17"><text><![CDATA[确定]]></text></Lang>
       <Lang id="18"><text><![CDATA[取消]]></text></Lang>
       <Lang id="900"><text><![CDATA[清除需$<1>元宝]]></text></Lang>
@@ -260,6 +265,55 @@ TEST_F(SuperSportViewTest, SevenOpponentsShowTheLastFiveAndSlideToTheFirst) {
   EXPECT_EQ(cards[0]->x(), SuperSport::slotX(0));
   EXPECT_EQ(cards[0]->playType, 0);
   EXPECT_TRUE(part("_SportPerson", "_next")->visible());
+}
+
+TEST_F(SuperSportViewTest, ACardTellsItsRewardsAndSlidesSevenPixelsATick) {
+  open(0);
+  SuperPerson& card = *layout()->cards().at(0);
+  const std::string reward = card.rewardText()->text();
+  EXPECT_NE(reward.find("300银币,5声望"), std::string::npos) << reward;
+  EXPECT_NE(reward.find("100银币,1声望"), std::string::npos) << reward;
+  card.setX(446);
+  card.getPersonLive(-30);
+  card.mcStart();
+  loop.advance(67 * SuperPerson::SLIDE_MS);
+  EXPECT_EQ(card.x(), 446 - 67 * 7);
+  EXPECT_EQ(card.playType, SuperPerson::PLAY_SLIDE);
+  loop.advance(SuperPerson::SLIDE_MS);
+  EXPECT_EQ(card.x(), -30);
+  EXPECT_EQ(card.playType, 0);
+  card.playType = SuperPerson::PLAY_SLIDE;
+  card.mcStart();
+  loop.advance(SuperPerson::SLIDE_MS);
+  EXPECT_EQ(card.x(), -30) << "a card at its target stays";
+}
+
+TEST_F(SuperSportViewTest, TheRankingPagesItsRowsAndARowAsksForItsPlayer) {
+  bool pageButtons = false;
+  view->loadResources({"ToolBar"},
+                      std::make_shared<core::LoadResponder>([&pageButtons] { pageButtons = true; }));
+  ASSERT_TRUE(waitFor([&] { return pageButtons; }));
+  open(0);
+  tap(layout()->getChild("_viewRank"));
+  EXPECT_EQ(sent(964, 0).size(), 0u);
+  ArenaBody ranking = ArenaBody().guid(kOwn).i32(12);
+  for (int i = 0; i < 12; ++i) {
+    ranking.rankRow(i, "00000000000000" + std::to_string(10 + i), 4, 0, 0, 0);
+  }
+  reply(Mod_SuperSport::GET_RANK_LIST, 965, ranking.bytes());
+  const auto& window = layout()->rankWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->content()->parent());
+  EXPECT_EQ(window->list()->pageCount(), 3);
+  const auto& rows = window->rows();
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(
+                rows[0]->content()->getChildByName("_sex"))
+                ->currentFrame(),
+            2);
+  tap(rows[11]->content());
+  const Bytes lookup = sent(107, 24);
+  EXPECT_EQ(std::string(lookup.begin(), lookup.begin() + 16), "0000000000000021");
 }
 
 }  // namespace
