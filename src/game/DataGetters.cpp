@@ -4,6 +4,7 @@
 #include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
 #include "challenge/tower/TowerData.h"
+#include "challenge/arena/SuperSportData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
@@ -32,6 +33,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
       {"item", [](Data& data) -> SuperSubBasePtr { return data.Item(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},
+      {"superSport", [](Data& data) -> SuperSubBasePtr { return data.superSport(); }},
       {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},

@@ -1,4 +1,5 @@
 // The windows by getter name; a window joins the table with its getter.
+#include "challenge/arena/SuperSportView.h"
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
@@ -52,6 +53,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"qishu", &window<&View::qishu>},
       {"questPhone", &window<&View::questPhone>},
       {"rank", &window<&View::rank>},
+      {"superSport", &window<&View::superSport>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
       {"towerExt", &window<&View::towerExt>},

@@ -107,6 +107,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
+    m_arena = std::make_unique<ArenaStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
@@ -128,6 +129,7 @@ void Accounts::release() {
   m_fights.reset();
   m_duels.reset();
   m_towers.reset();
+  m_arena.reset();
   m_petGrowth.reset();
   m_petStones.reset();
   m_recruits.reset();

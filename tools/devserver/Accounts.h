@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/TowerStore.h"
 #include "devserver/FightStore.h"
@@ -94,6 +95,8 @@ class Accounts {
   DuelStore& duels() { return *m_duels; }
   // The roles' tower climbs, in the same file.
   TowerStore& towers() { return *m_towers; }
+  // The arena's ladder, counters and reports, in the same file.
+  ArenaStore& arena() { return *m_arena; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -146,6 +149,7 @@ class Accounts {
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<TowerStore> m_towers;
+  std::unique_ptr<ArenaStore> m_arena;
   int m_leastLevel = 1;
   std::int64_t m_leastSilver = 0;
   std::unique_ptr<FormationStore> m_formations;

@@ -199,6 +199,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(fightHandlers());
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
+    entries.merge(arenaHandlers());
     entries.merge(roleHandlers());
     entries.merge(stoneHandlers());
     entries.merge(recruitHandlers());

@@ -77,6 +77,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> fightHandlers();
   // The missions' entries (GameSessionMission.cpp).
   static std::map<int, Handler> missionHandlers();
+  // The arena's entries (GameSessionArena.cpp).
+  static std::map<int, Handler> arenaHandlers();
   // The pet duel's entry (GameSessionDuel.cpp).
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
@@ -212,6 +214,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void runDuelWave(int wave);
   // A passed wave opens the first closed slot of the line-up (411).
   void openNextDuelSlot(DuelStore::LineUp& lineUp);
+  // The arena of module 15 (GameSessionArena.cpp): the info 954 from the ladder; a challenge
+  // fought at once (401), the ranks swapped on a win, a report stored for both, a cool-down
+  // and a new 954; the clearing (ingots by 105, then 970) and the purchase (105, then 954);
+  // the ranking 965; a stored report's 401 again.
+  void onArenaInfo(const core::ValueList& values);
+  void onArenaChallenge(const core::ValueList& values);
+  void onArenaOperate(const core::ValueList& values);
+  void onArenaRankList(const core::ValueList& values);
+  void onArenaViewReport(const core::ValueList& values);
+  void sendArenaInfo();
+  // The role's ingots after a spend, as a 105 delta; false, logged, when they do not cover it.
+  bool spendIngots(std::int64_t price, const std::string& what);
   // The role's duel activity (932) and the duel state (404), when the role has one.
   void sendDuelActivity(const Role& role);
   // The tower (GameSessionTower.cpp): opening answers the whole climb (408), a fight the

@@ -8,6 +8,8 @@
 #include "battle/WarData.h"
 #include "battle/WarReportFixture.h"
 #include "challenge/tower/Mod_Tower.h"
+#include "challenge/Mod_SuperSport.h"
+#include "challenge/arena/SuperSportData.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
@@ -19,6 +21,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/ArenaStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
@@ -1865,6 +1868,77 @@ TEST_F(DevServerTest, StonesAreSetTakenOutAndMergedOnTheOwnPetsOnly) {
   EXPECT_EQ(held[16010002], 1);
   EXPECT_EQ(held[kLuck], 1);
   EXPECT_EQ(held[12040002], 1);
+}
+
+TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpends) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using challenge::Mod_SuperSport;
+  battle::fixture::configure();
+  const std::string guid = addRole("ari", "Ari", 1, {.level = 40, .ingots = 30});
+  GameClient client(server.gamePort());
+  logIn(client, "ari");
+  enterScene(client, guid);
+  challenge::arena::SuperSportData arena;
+  const auto info = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_SuperSport::GET_INFO.protocol_res);
+    arena.updateInfo(reply.body);
+  };
+  client.send(Mod_SuperSport::GET_INFO, {});
+  info();
+  EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED + 1) << "a new role joins at the bottom";
+  EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES);
+  ASSERT_EQ(arena.playerList().size(), 5u);
+  const auto rival = arena.playerList().front();  // the rank just above
+  EXPECT_EQ(rival->rank, devserver::ArenaStore::SEEDED);
+
+  client.send(Mod_SuperSport::CHALLENGE, {rival->playerId, 0});
+  Reply fight = client.read();
+  ASSERT_EQ(fight.number, Mod_Mission::Fight_Monster.protocol_res);
+  const std::vector<std::uint8_t> report = fight.body.bytes();
+  info();
+  EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED) << "a won challenge swaps the ranks";
+  EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES - 1);
+  EXPECT_EQ(arena.cdTime, 600);
+  ASSERT_EQ(arena.reportList().size(), 1u);
+  EXPECT_TRUE(arena.reportList()[0]->isYou);
+  EXPECT_EQ(arena.reportList()[0]->isRankUp, 0);
+
+  client.send(Mod_SuperSport::CHALLENGE, {arena.playerList().front()->playerId, 0});
+  EXPECT_EQ(client.read().number, Mod_Player::OperatorResult.protocol_res) << "in its cool-down";
+  client.send(Mod_SuperSport::OPERATE, {guid, 0});
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 20) << "10 minutes: 10";
+  EXPECT_EQ(client.read().number, Mod_SuperSport::CLEAR_CD_SUC.protocol_res);
+  client.send(Mod_SuperSport::OPERATE, {guid, 1});
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 0);
+  info();
+  EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES);
+  EXPECT_EQ(arena.nextBuyPrice, 40);
+
+  const auto& row = *arena.reportList()[0];
+  client.send(Mod_SuperSport::VIEW_REPORT, {row.guid, DataUtils::transStrToByteArray(row.label, 128),
+                                            DataUtils::transStrToByteArray(row.data, 260)});
+  Reply replay = client.read();
+  ASSERT_EQ(replay.number, Mod_Mission::Fight_Monster.protocol_res);
+  EXPECT_EQ(replay.body.bytes(), report);
+
+  client.send(Mod_SuperSport::GET_RANK_LIST, {});
+  Reply ranking = client.read();
+  ASSERT_EQ(ranking.number, Mod_SuperSport::GET_RANK_LIST.protocol_res);
+  arena.updateRankList(ranking.body);
+  ASSERT_EQ(arena.rankList().size(), devserver::ArenaStore::SEEDED + 1u);
+  EXPECT_EQ(arena.rankList()[devserver::ArenaStore::SEEDED - 1]->id, guid);
+
+  {
+    devserver::Accounts accounts(server.database());
+    auto entry = *accounts.arena().entry(guid);
+    entry.left = 0;
+    accounts.arena().put(entry);
+  }
+  client.send(Mod_SuperSport::CHALLENGE, {rival->playerId, 0});
+  Reply refused = client.read();
+  ASSERT_EQ(refused.number, Mod_Player::OperatorResult.protocol_res);
+  EXPECT_EQ(refused.body.readInt(), core::OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ class SaoDangData;
 namespace challenge::tower {
 class TowerData;
 }
+namespace challenge::arena {
+class SuperSportData;
+}
 namespace character {
 class OtherPlayerData;
 class PetData;
@@ -97,6 +100,7 @@ class Data : public DataBase {
   std::shared_ptr<character::PlayerData> player();
   std::shared_ptr<items::ItemData> Item();
   std::shared_ptr<challenge::SaoDangData> saoDang();
+  std::shared_ptr<challenge::arena::SuperSportData> superSport();
   std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();

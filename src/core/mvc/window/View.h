@@ -91,6 +91,9 @@ class DanTiaoConfigView;
 class DanTiaoView;
 }  // namespace dantiao
 }
+namespace challenge::arena {
+class SuperSportView;
+}
 namespace progress {
 class QiShuView;
 }
@@ -223,6 +226,7 @@ class View : public ViewBase {
   std::shared_ptr<role::RoleInfoView> roleinfo();
   std::shared_ptr<role::OtherPlayerView> otherPlayer();
   std::shared_ptr<role::OtherPlayerInfoView> otherPlayerInfo();
+  std::shared_ptr<challenge::arena::SuperSportView> superSport();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
