@@ -3,6 +3,8 @@
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
+#include "challenge/SaoDangHeroView.h"
+#include "challenge/SaoDangView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -52,11 +54,11 @@ std::vector<ViewClass> View::freeViews() const {
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
-                "SaoDangView",
-                "SaoDangHeroView",
                 "SelectDialogView",
                 "FunctionOpenView"},
                {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+                ViewClass::of<challenge::SaoDangView>("SaoDangView"),
+                ViewClass::of<challenge::SaoDangHeroView>("SaoDangHeroView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),

@@ -106,6 +106,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
+    m_sweeps = std::make_unique<SweepStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
@@ -124,6 +125,7 @@ void Accounts::release() {
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();
+  m_sweeps.reset();
   m_petGrowth.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/DuelStore.h"
+#include "devserver/SweepStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
@@ -95,6 +96,8 @@ class Accounts {
   MissionStore& missions() { return *m_missions; }
   // The pets' growth values, the roles' growth points and ascensions, in the same file.
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
+  // The rounds the roles swept, in the same file.
+  SweepStore& sweeps() { return *m_sweeps; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set).
   RoleStats stats(std::string_view guid);
@@ -130,6 +133,7 @@ class Accounts {
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
+  std::unique_ptr<SweepStore> m_sweeps;
   int m_leastLevel = 1;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;

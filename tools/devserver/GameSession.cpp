@@ -191,6 +191,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
     entries.merge(roleHandlers());
+    entries.merge(sweepHandlers());
     return entries;
   }();
   return table;
@@ -223,7 +224,8 @@ GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns
       m_accounts(accounts),
       m_towns(towns),
       m_log(log),
-      m_loginKey(std::move(loginKey)) {
+      m_loginKey(std::move(loginKey)),
+      m_sweepTimer(m_socket.get_executor()) {
   std::error_code error;
   const auto remote = m_socket.remote_endpoint(error);
   m_peer = error ? "?" : remote.address().to_string() + ":" + std::to_string(remote.port());
@@ -235,6 +237,7 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  m_sweepTimer.cancel();
   leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);

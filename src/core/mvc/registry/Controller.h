@@ -4,6 +4,9 @@
 
 #include "core/mvc/registry/ControllerBase.h"
 
+namespace challenge {
+class SaoDangController;
+}
 namespace character {
 class OtherPlayerController;
 class PetController;
@@ -54,6 +57,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
+  std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
 };
 
 }  // namespace core
