@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "challenge/Mod_SaoDang.h"
@@ -27,6 +28,13 @@ constexpr std::chrono::milliseconds kStep{400};
 constexpr int kFightExp = 30;
 constexpr int kFightSilver = 50;
 constexpr int kClearSilver = 100;
+
+// The round field of a normal sweep's updates; the elite sweep sends none, since the client
+// counts its rows by the awards.
+std::optional<std::int32_t> roundOf(int kind, int round) {
+  if (kind == SaoDangData::MODE_HERO) return std::nullopt;
+  return round;
+}
 
 }  // namespace
 
@@ -79,7 +87,7 @@ void GameSession::onSweep(const core::ValueList& values) {
                    .autoSell = autoSell == 1 ? 1 : 0,
                    .missionId = mission,
                    .remainCount = rounds,
-                   .round = 0});
+                   .round = roundOf(kind, 0)});
   m_sweepTimer.expires_after(kStep);
   m_sweepTimer.async_wait([weak = weak_from_this()](std::error_code error) {
     const auto self = weak.lock();
@@ -95,7 +103,7 @@ void GameSession::sweepStep() {
     run.clearAwardNext = true;
     sendSweepUpdate({.mode = run.kind,
                      .group = 1,
-                     .round = run.round,
+                     .round = roundOf(run.kind, run.round),
                      .award = SweepUpdateWriter::Award{
                          {{role, kFightExp}},
                          {{items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_MONEY, kFightSilver}}}});
@@ -112,7 +120,7 @@ void GameSession::sweepStep() {
                      .group = SaoDangData::GROUP_END,
                      .missionId = run.mission,
                      .remainCount = run.roundsLeft,
-                     .round = run.round,
+                     .round = roundOf(run.kind, run.round),
                      .award = SweepUpdateWriter::Award{
                          {}, {{items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_MONEY, kClearSilver}}}});
     using Attr = character::PlayerDetailAttrEnum;
