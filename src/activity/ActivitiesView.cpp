@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/tower/TowerExtView.h"
 #include "core/Structure.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -25,6 +26,16 @@ constexpr double kRightGap = 217;
 constexpr double kLeftmost = 583;
 constexpr int kMinPerRow = 2;
 constexpr int kMaxPerRow = 8;
+
+// The windows the strip's buttons open and close, by key.
+using Toggle = void (*)(core::View&);
+const std::map<std::string, Toggle, std::less<>>& toggles() {
+  static const std::map<std::string, Toggle, std::less<>> table{
+      {hud::FunctionType::DanTiao, [](core::View& view) { view.dantiao()->switchSelf(); }},
+      {hud::FunctionType::Tower, [](core::View& view) { view.towerExt()->switchSelf(); }},
+  };
+  return table;
+}
 
 bool onStrip(const std::string& type) {
   return std::find(ActivitiesView::SHOW_LIST.begin(), ActivitiesView::SHOW_LIST.end(), type) !=
@@ -93,7 +104,7 @@ void ActivitiesView::visibleBtnEffect(const std::string& type, const std::string
 
 void ActivitiesView::onStartActivity(const std::string& type) {
   visibleBtnEffect(type, "", false);
-  if (type == hud::FunctionType::DanTiao) _view->dantiao()->switchSelf();
+  if (const auto toggle = toggles().find(type); toggle != toggles().end()) toggle->second(*_view);
 }
 
 platform::DisplayObjectPtr ActivitiesView::button(const std::string& type) const {

@@ -6,6 +6,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "crafting/Equip.h"
 #include "crafting/EquipView.h"
 #include "platform/core/WhileAlive.h"
 #include "town/map/MapViewBase.h"

@@ -3,6 +3,7 @@
 
 #include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
+#include "challenge/tower/TowerData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
@@ -44,6 +45,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
       {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
+      {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

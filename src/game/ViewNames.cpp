@@ -2,12 +2,14 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "chat/FriendListView.h"
 #include "chat/MailView.h"
 #include "commerce/RankView.h"
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -32,6 +34,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
+      {"equip", &window<&View::equip>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},
@@ -41,6 +44,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"rank", &window<&View::rank>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
+      {"towerExt", &window<&View::towerExt>},
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
   };

@@ -5,6 +5,7 @@
 #include "battle/view/WarView.h"
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -45,7 +46,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "FamilyInviteView",
                 "ActivitiesWinView",
                 "AnswerView",
-                "TowerExtView",
                 "MsgWinView",
                 "ActivitiesGiftWinView",
                 "VipView",
@@ -56,7 +56,8 @@ std::vector<ViewClass> View::freeViews() const {
                 "TakeBibleReadyView",
                 "SelectDialogView",
                 "FunctionOpenView"},
-               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<challenge::SaoDangView>("SaoDangView"),
                 ViewClass::of<challenge::SaoDangHeroView>("SaoDangHeroView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
@@ -97,9 +98,10 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TowerExtView", "SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
+  return named({"SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
                 "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
-               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
+               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangItem.h"
 #include "challenge/SaoDangView.h"
+#include "crafting/Equip.h"
 #include "crafting/EquipView.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -202,6 +203,8 @@ TEST_F(SaoDangViewTest, AnUpdateRunsTheParserThenBothWindowsListeners) {
 }
 
 TEST_F(SaoDangViewTest, GoingToTheForgeClosesTheSweepAndOpensTheUpgradeTab) {
+  const std::string forge = std::string("assets/equip") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(forge, readFile(std::filesystem::path(VORN_ASSET_DIR) / forge));
   open();
   tap(part("_BtnGotoEquip"));
   EXPECT_EQ(sent(2).size(), 2u);

@@ -107,6 +107,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
     m_sweeps = std::make_unique<SweepStore>(m_db);
+    m_towers = std::make_unique<TowerStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
@@ -126,6 +127,7 @@ void Accounts::release() {
   m_fights.reset();
   m_duels.reset();
   m_sweeps.reset();
+  m_towers.reset();
   m_petGrowth.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
@@ -171,6 +173,7 @@ RoleStats Accounts::stats(std::string_view guid) {
   bindText(m_stats, 1, guid);
   const int code = sqlite3_step(m_stats);
   RoleStats read;
+  read.silver = m_startingSilver;
   if (code != SQLITE_DONE) {
     check(code, SQLITE_ROW, "read the stats of a role");
     read = {sqlite3_column_int(m_stats, 0), sqlite3_column_int64(m_stats, 1),

@@ -10,6 +10,7 @@
 
 #include "devserver/DuelStore.h"
 #include "devserver/SweepStore.h"
+#include "devserver/TowerStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
@@ -90,6 +91,8 @@ class Accounts {
   FightStore& fights() { return *m_fights; }
   // The pet duel's line-ups, passed waves and activities, in the same file.
   DuelStore& duels() { return *m_duels; }
+  // The roles' tower climbs, in the same file.
+  TowerStore& towers() { return *m_towers; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -103,6 +106,8 @@ class Accounts {
   RoleStats stats(std::string_view guid);
   // Every role is read at this level at least, stored or not (the --least-level start option).
   void setLeastLevel(int level) { m_leastLevel = level; }
+  // A role without stored stats starts with this much silver (the --starting-silver option).
+  void setStartingSilver(std::int64_t silver) { m_startingSilver = silver; }
   void setStats(std::string_view guid, const RoleStats& stats);
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
@@ -114,13 +119,14 @@ class Accounts {
   // Removes the role's pet for good; whether the role had it.
   bool releasePet(std::string_view roleGuid, std::string_view petGuid);
   void setPetLevel(std::string_view roleGuid, std::string_view petGuid, int level);
+  // A fresh random GUID of 16 hexadecimal digits.
+  std::string newGuid();
 
  private:
   void release();
   // The stored carried-list size; none before the role was given its starting pets.
   std::optional<int> storedPetSlots(std::string_view roleGuid);
   std::optional<Role> findOne(sqlite3_stmt* statement, std::string_view key);
-  std::string newGuid();
   // Throws with SQLite's message when code is not the expected one.
   void check(int code, int expected, const char* what);
 
@@ -134,7 +140,9 @@ class Accounts {
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<SweepStore> m_sweeps;
+  std::unique_ptr<TowerStore> m_towers;
   int m_leastLevel = 1;
+  std::int64_t m_startingSilver = 0;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;

@@ -61,19 +61,23 @@ const char* outcomeName(int code) {
   }
 }
 
-// The item record after the table id: bind, GUID, then the star level and no holes for
-// equipment, the level 1 of a soul item or the count of any other item.
+}  // namespace
+
+// The item record after the table id: bind, GUID, then the star and no holes for equipment,
+// the level 1 of a soul item or the count of any other item.
 void writeItemRecord(platform::ByteArray& body, const StoredItem& item) {
   const int itemClass = item.tableId / 1000000;
   body.writeByte(0);
   DataUtils::write(DataUtils::GuidUtil, item.guid, body);
   if (itemClass == 10) {
-    body.writeByte(0);
+    body.writeByte(item.star);
     body.writeByte(0);
   } else {
     body.writeByte(itemClass == 17 ? 1 : item.count);
   }
 }
+
+namespace {
 
 // Every detail attribute of a role, each in its wire form: what it has gathered, the rest at
 // a new role's values.
@@ -192,6 +196,8 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(duelHandlers());
     entries.merge(roleHandlers());
     entries.merge(sweepHandlers());
+    entries.merge(forgeHandlers());
+    entries.merge(towerHandlers());
     return entries;
   }();
   return table;
@@ -238,6 +244,8 @@ void GameSession::start() {
 
 void GameSession::close() {
   m_sweepTimer.cancel();
+  if (m_towerClimb) m_towerClimb->cancel();
+  m_towerClimb.reset();
   leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);

@@ -32,6 +32,10 @@ class Towns;
 struct Role;
 struct StoredFormation;
 struct StoredQuest;
+struct StoredItem;
+
+// An item record as the item messages carry it after the table id.
+void writeItemRecord(platform::ByteArray& body, const StoredItem& item);
 
 // One game connection: the gateway header, then request frames, each answered from the
 // accounts or logged as not answered yet.
@@ -80,6 +84,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> roleHandlers();
   // The sweep's request (GameSessionSweep.cpp).
   static std::map<int, Handler> sweepHandlers();
+  // The forge's request (GameSessionForge.cpp).
+  static std::map<int, Handler> forgeHandlers();
+  // The tower's request and its ranking (GameSessionTower.cpp).
+  static std::map<int, Handler> towerHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -117,6 +125,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Ascends a carried pet by its level's row, free while a free ascension is left and for
   // ingots after; answered by the pet's level (116) and the ascensions left (217).
   void onPetFly(const core::ValueList& values);
+  // The forge (GameSessionForge.cpp): strengthening adds a star to a worn item for the star's
+  // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
+  // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP
+  // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
+  // for another item, 361 short of silver, 362 short of materials or ingots).
+  void onUpgradeAction(const core::ValueList& values);
+  void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);
   void onEnterTown(const core::ValueList& values);
@@ -180,6 +195,19 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void openNextDuelSlot(DuelStore::LineUp& lineUp);
   // The role's duel activity (932) and the duel state (404), when the role has one.
   void sendDuelActivity(const Role& role);
+  // The tower (GameSessionTower.cpp): opening answers the whole climb (408), a fight the
+  // layer's report (412) and, when won, the layer and its award; the automatic climb passes a
+  // layer a second up to the best one (ended by a full bag with -1047); a reset costs 0, 100,
+  // then 200 ingots; closing or stopping ends the climb. 1012 answers the best climbers.
+  void onTowerRequest(const core::ValueList& values);
+  void fightTowerLayer(int layer);
+  void scheduleTowerClimb();
+  void climbTowerLayer();
+  void stopTowerClimb();
+  void sendTowerUpdate(const std::string& what, const platform::ByteArray& body);
+  int towerResetsAllowed();
+  int freeBagCells();
+  void onRankDetail(const core::ValueList& values);
   // Formations (GameSessionFormation.cpp): the list answers 503 with every formation, slot
   // and skill changes echo their values, activation answers operation result 10, learning or
   // upgrading a skill answers a new skill list. Requests outside the five formations or the
@@ -271,6 +299,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   asio::steady_timer m_sweepTimer;
   std::int64_t m_powerBuys = 0;
   std::int64_t m_soundMute = 0;
+  // The tower's automatic climb while it runs.
+  std::unique_ptr<asio::steady_timer> m_towerClimb;
 };
 
 }  // namespace devserver

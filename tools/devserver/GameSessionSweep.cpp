@@ -44,7 +44,8 @@ std::map<int, GameSession::Handler> GameSession::sweepHandlers() {
 }
 
 void GameSession::onSweep(const core::ValueList& values) {
-  const std::string what = describe(Mod_SaoDang::SAO_DANG_ACTION);
+  // The module lists no action names, so the request is named here.
+  const std::string what = std::string(Mod_SaoDang::NAME) + " SAO_DANG_ACTION";
   if (m_role.empty()) return log("refused " + what + " before a role");
   const int operation = static_cast<int>(values.at(0).asInt());
   const int mode = static_cast<int>(values.at(1).asInt());

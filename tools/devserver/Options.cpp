@@ -58,6 +58,7 @@ std::string loginKeyOf(const std::string& file) {
 }
 
 constexpr int kMaxWalkers = 200;
+constexpr int kMaxStartingSilver = 100000000;
 
 // A whole number from low to high, the value of the option name.
 int numberIn(const std::string& name, const std::string& text, int low, int high) {
@@ -107,6 +108,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.leastLevel = numberIn("--least-level", v, 1, MAX_LEVEL);
        }},
+      {"--starting-silver",
+       [](Options& o, const std::string& v) {
+         o.startingSilver = numberIn("--starting-silver", v, 0, kMaxStartingSilver);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--resource-version",
@@ -155,6 +160,7 @@ std::string Options::usage() {
          "  --duel-activity N        the pet duel activity (18 to 23) opened for every role\n"
          "                           that has none stored\n"
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
+         "  --starting-silver N      the silver of a role that has none stored (0 to 100000000)\n"
          "  --help                   show this text\n";
 }
 

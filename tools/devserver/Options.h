@@ -28,6 +28,8 @@ struct Options {
   int duelActivity = 0;
   // The level every role has at least (1 to MAX_LEVEL); 1 leaves the levels as stored.
   int leastLevel = 1;
+  // The silver of a role without stored stats.
+  std::int64_t startingSilver = 0;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -25,6 +25,7 @@
 #include "core/mvc/window/View.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -198,6 +199,7 @@ void ToolbarView::wireLayout() {
       {FunctionType::Pack, [this] { return _view->pack(); }},
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
+      {FunctionType::Strengthen, [this] { return _view->equip(); }},
       {FunctionType::Friend, [this] { return _view->friendList(); }},
   };
   for (const auto& [name, window] : toggles) {

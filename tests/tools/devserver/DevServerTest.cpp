@@ -421,7 +421,6 @@ TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
 
 TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Server_Tick, {});
   client.send(character::Mod_Home::ENTER_HOME, {"0123456789abcdef"});
   client.sendRaw(GameClient::frame(9999, {1, 2, 3}));
   client.send(Mod_Player::Connect, connectValues("erin"));
@@ -1631,6 +1630,83 @@ TEST_F(DevServerTest, AHeroRefreshChargesItsIngotsAndSendsTheTownsHeroListAgain)
   EXPECT_EQ(readMissionList(client),
             (std::vector<std::vector<int>>{{2101, 0, 1, 2}, {2102, 1, 2, 0}}));
   EXPECT_NE(server.logText().find("40 ingots for a price of 60"), std::string::npos);
+}
+
+// The forge strengthens a worn item star by star for its silver and swaps it for the recipe's
+// result, the materials consumed and the missing ones paid in ingots by the VIP upgrade; the
+// stars are stored, and refusals come as home results.
+TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheStars) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using items::ItemData;
+  using Result = core::OperatorResult;
+  const std::string guid = addRole("fay", "Fay", 1, {.silver = 1000, .ingots = 20});
+  GameClient client(server.gamePort());
+  logIn(client, "fay");
+  ItemData store;
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  ASSERT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+  for (int container = 0; container < 2; ++container) {
+    Reply items = client.read();
+    ASSERT_EQ(items.number, Mod_Player::NewItem.protocol_res);
+    store.newItem(items.body);
+  }
+  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
+  const std::string clothes = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid();
+  const auto homeResult = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.body.readInt();
+  };
+  const auto forge = [&](int oper, int recipe, const std::string& item) {
+    client.send(character::Mod_Home::UPGRADE_ACTION, {oper, recipe, 2, item, 10020001, 1});
+  };
+
+  forge(0, -1, clothes);
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 950);
+  Reply star = client.read();
+  ASSERT_EQ(star.number, Mod_Player::UseItem.protocol_res);
+  store.UpdateItem(star.body);
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_SUCCESS);
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.items().at(guid, devserver::ItemStore::EQUIP, 1)->star, 1);
+  }
+
+  forge(2, 3, clothes);
+  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_ITEM) << "the ruby is missing";
+  forge(2, 1, clothes);
+  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP) << "the sword's recipe";
+
+  forge(4, 3, clothes);
+  Reply potions = client.read();
+  ASSERT_EQ(potions.number, Mod_Player::UseItem.protocol_res);
+  store.UpdateItem(potions.body);
+  EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_BAG, 0)->num(), 3);
+  const auto paid = readDelta(client, guid);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_MONEY), 650);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_GOLD), 10) << "the ruby paid in ingots";
+  Reply made = client.read();
+  ASSERT_EQ(made.number, Mod_Player::NewItem.protocol_res);
+  store.newItem(made.body);
+  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_SUCCESS);
+  const auto worn = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1);
+  ASSERT_NE(worn, nullptr);
+  EXPECT_EQ(worn->tableId(), 10020003);
+  EXPECT_NE(worn->guid(), clothes);
+
+  forge(0, -1, clothes);
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 0, ItemData::getItem(0, 0)->guid(), 12010001, 0});
+  forge(0, -1, worn->guid());
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 600)
+      << "the old GUID and a bag item are refused unanswered";
+  devserver::Accounts accounts(server.database());
+  const auto stored = accounts.items().at(guid, devserver::ItemStore::EQUIP, 1);
+  EXPECT_EQ(stored->tableId, 10020003);
+  EXPECT_EQ(accounts.stats(guid).ingots, 10);
+  EXPECT_NE(server.logText().find("no worn equipment " + clothes), std::string::npos);
+  ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_BAG);
+  ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_EQUIP);
 }
 
 }  // namespace

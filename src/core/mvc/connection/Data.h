@@ -13,6 +13,9 @@
 namespace challenge {
 class SaoDangData;
 }
+namespace challenge::tower {
+class TowerData;
+}
 namespace character {
 class OtherPlayerData;
 class PetData;
@@ -105,6 +108,7 @@ class Data : public DataBase {
   std::shared_ptr<formation::DanTiaoData> danTiao();
   std::shared_ptr<mission::MissionData> mission();
   std::shared_ptr<progress::HeLuoData> heLuo();
+  std::shared_ptr<challenge::tower::TowerData> tower();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -104,6 +104,10 @@ class EquipView;
 namespace fatecard {
 class MingPaiRoomView;
 }
+namespace challenge::tower {
+class TowerExtView;
+class TowerView;
+}  // namespace challenge::tower
 namespace commerce {
 class RankView;
 class VipView;
@@ -174,6 +178,8 @@ class View : public ViewBase {
   std::shared_ptr<battle::MengYanWarView> mengYanWar();
   std::shared_ptr<battle::DanTiaoWarView> danTiaoWar();
   std::shared_ptr<battle::TowerWarView> towerWar();
+  std::shared_ptr<challenge::tower::TowerExtView> towerExt();
+  std::shared_ptr<challenge::tower::TowerView> tower();
   std::shared_ptr<battle::WorldBossWarView> worldBossWar();
   std::shared_ptr<battle::SuperSportWarView> superSportWar();
   std::shared_ptr<battle::FamilyWarView> familyWar();

@@ -1,0 +1,19 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "ReplyReaders.h"
+#include "challenge/SaoDangData.h"
+#include "challenge/tower/TowerData.h"
+#include "commerce/RankData.h"
+
+// The challenges' raw readers, picked by the first byte: the tower update 408, the ranking
+// 1013 (the tower's top ten) and the sweep update 406.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const std::array<ReplyReader, 3> kReaders{
+      [](core::Data& data, platform::ByteArray& body) { data.tower()->updateTowerInfo(body); },
+      [](core::Data&, platform::ByteArray& body) { commerce::RankData::updateRankDetail(body); },
+      [](core::Data& data, platform::ByteArray& body) { data.saoDang()->updateSaoDang(body); },
+  };
+  return readReply(kReaders, bytes, size);
+}
