@@ -7,11 +7,14 @@
 
 #include "battle/WarData.h"
 #include "battle/WarReportFixture.h"
+#include "challenge/tower/Mod_Tower.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
+#include "commerce/Mod_Rank.h"
+#include "commerce/RankData.h"
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
@@ -1710,4 +1713,53 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
 }
 
 }  // namespace
+TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanksItsClimbers) {
+  using challenge::tower::Mod_Tower;
+  battle::fixture::configure();
+  const std::string guid = addRole("climb", "Climb", 1, {.level = 30, .ingots = 300, .vipLevel = 2});
+  GameClient client(server.gamePort());
+  logIn(client, "climb");
+  enterScene(client, guid);
+  // The next reply of that number; the pushes the entry brings are passed over.
+  const auto next = [&](int number) {
+    Reply reply = client.read();
+    for (int skipped = 0; reply.number != number && skipped < 12; ++skipped) reply = client.read();
+    EXPECT_EQ(reply.number, number);
+    return reply;
+  };
+  const auto tower = [&](int kind, int layer) { client.send(Mod_Tower::GET_INFO, {kind, layer}); };
+
+  tower(0, -1);
+  Reply open = next(Mod_Tower::GET_INFO.protocol_res);
+  EXPECT_EQ(open.body.readInt(), 0b111'1001'1111) << "every group but speed-up and award";
+  EXPECT_EQ(open.body.readInt(), 1) << "not climbing";
+
+  tower(2, 2);
+  EXPECT_EQ(next(Mod_Player::OperatorResult.protocol_res).body.readInt(), -758) << "not the next";
+  tower(2, 1);
+  EXPECT_EQ(next(Mod_Tower::WAR_REPORT.protocol_res).body.readInt(), 1);
+  Reply passed = next(Mod_Tower::GET_INFO.protocol_res);
+  EXPECT_EQ(passed.body.readInt(), 1 << 1 | 1 << 2 | 1 << 6);
+  EXPECT_EQ(passed.body.readInt(), 1);
+  EXPECT_EQ(devserver::Accounts(server.database()).towers().climb(guid).best, 1);
+
+  for (const int price : {0, 100, 200}) {
+    tower(4, 1);
+    if (price > 0) next(Mod_Player::Get_Player_Detail.protocol_res);
+    Reply reset = next(Mod_Tower::GET_INFO.protocol_res);
+    reset.body.readInt();
+    reset.body.readInt();
+    EXPECT_EQ(reset.body.readInt(), 0) << price;
+  }
+  EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).ingots, 0);
+  tower(4, 0);
+  EXPECT_EQ(next(Mod_Player::OperatorResult.protocol_res).body.readInt(), -758) << "none left";
+
+  client.send(commerce::Mod_Rank::RankDetail, {guid, 2});
+  Reply ranking = next(commerce::Mod_Rank::RankDetail.protocol_res);
+  EXPECT_EQ(ranking.body.length(), 24 + 50 * commerce::RankData::ROW_SIZE);
+  ranking.body.setPosition(24);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, ranking.body).asText(), guid);
+}
+
 }  // namespace devserver_test
