@@ -13,6 +13,8 @@
 #include "challenge/tower/TowerData.h"
 #include "challenge/tower/TowerExt.h"
 #include "challenge/tower/TowerExtView.h"
+#include "challenge/tower/TowerTree.h"
+#include "ui/Image.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
@@ -36,7 +38,7 @@ bool logged(const apptest::DevServerRun& run, const std::string& line) {
 
 // An account at level 22 (the tower's unlock) whose best layer is 12, against the development
 // server as a child process; the client in this process, headless, on the manual clock: the
-// strip's tower button opens the tower, its challenge fights layer 1 to the result panel, the
+// strip's tower button opens the tower, a tap on layer 1's guardian fights it to the result panel, the
 // tower comes back on layer 2, and the automatic climb runs a layer a second to the best layer
 // and stops; the server stores each layer. Writes its picture of the tower window.
 TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
@@ -76,11 +78,13 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   const auto window = [&] {
     return std::dynamic_pointer_cast<challenge::tower::TowerExt>(tower->layout());
   };
-  ASSERT_TRUE(apptest::picturesSettle(loop));
-  EXPECT_TRUE(session.window().saveScreenshot(VORN_TOWER_SCREENSHOT));
 
-  // Layer 1: its report plays in the tower battle window up to the result panel.
-  support::tapCentre(stage, *window()->getChild("_start"));
+  // Layer 1, fought from its guardian on the tree (the button gives way to the automatic
+  // climb so far below the best layer): its report plays up to the result panel.
+  EXPECT_FALSE(window()->getChild("_start")->visible());
+  const auto guardian = window()->tree()->allNodeList.front();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return guardian->width() > 0; })) << run.log();
+  support::tapCentre(stage, *guardian);
   const auto launcher = view.towerWar();
   ASSERT_TRUE(pumpUntil(loop, [&] {
     const auto fight = std::dynamic_pointer_cast<battle::War>(launcher->target());
@@ -98,6 +102,11 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   // The automatic climb: a layer a second to the best layer, then the stop.
   const auto autoButton = window()->getChild("_auto");
   ASSERT_TRUE(pumpUntil(loop, [&] { return autoButton->visible(); })) << run.log();
+  const auto& layers = window()->tree()->allNodeList;
+  ASSERT_TRUE(pumpUntil(loop, [&] { return layers[0]->width() > 0 && layers[1]->width() > 0; }))
+      << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_TOWER_SCREENSHOT));
   support::tapCentre(stage, *autoButton);
   ASSERT_TRUE(pumpUntil(loop, [&] { return tower->autoState(); })) << run.log();
   EXPECT_TRUE(tower->masked());

@@ -199,8 +199,10 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(fightHandlers());
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
+    entries.merge(arenaHandlers());
     entries.merge(roleHandlers());
     entries.merge(stoneHandlers());
+    entries.merge(recruitHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     return entries;

@@ -37,6 +37,8 @@ constexpr int kPackNotEnough = -1047;
 // A reset's price by the resets used before it.
 constexpr int kResetPrices[] = {0, 100, 200};
 constexpr int kSkill = 2001;
+// The monster table's unit that guards every layer (the bandit, whose battle sheet is there).
+constexpr int kGuardMonster = 2;
 constexpr auto kClimbStep = std::chrono::seconds(1);
 
 // An update (408): the flag word of the groups written, then the groups in bit order.
@@ -161,7 +163,7 @@ void GameSession::fightTowerLayer(int layer) {
   FightScript::Side player{m_role, role->name, 1, {}};
   player.fighters.push_back({m_role, role->modelId(), role->name, stats.level,
                              1500 + 50 * stats.level, 200 + 5 * stats.level, 4, kSkill});
-  const std::string guid = FightScript::monsterGuid(4, 950000 + layer);
+  const std::string guid = FightScript::monsterGuid(4, kGuardMonster);
   const std::string name = "守塔妖" + std::to_string(layer);
   const FightScript::Side guard{
       guid, name, 1, {{guid, 0, name, layer, 300 + 40 * layer, 60 + 5 * layer, 4, -1}}};

@@ -6,7 +6,7 @@
 namespace challenge::tower {
 
 const core::ActionList& Mod_Tower::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"GET_INFO", &GET_INFO}, {"WAR_REPORT", &WAR_REPORT}};
   return list;
 }
 

@@ -27,7 +27,7 @@ class Mod_Tower {
   static inline const core::ActionRecord WAR_REPORT{
       .protocol_res = 412, .ignore = true, .module = MODULE, .action = 1};
 
-  // Nothing of this table is decoded by name.
+  // The records by name, for the logs; nothing of this table is decoded by name.
   static const core::ActionList& Actions();
   // Binds the update to updateTowerInfo and the report to parseWar of the tower model.
   static void registerHandlers(core::Data& data);

@@ -116,6 +116,7 @@ void TowerExt::configBaseUI() {
   _reward->setY(0);
   _spriteInstance->removeChild(_reward);
   m_logHolder->addChild(_reward);
+  _spriteInstance->addChild(m_logHolder);
   m_logScroll = ui::ScrollBar::create();
   m_logScroll->setShowWidth(240);
   m_logScroll->setShowHeight(332);
@@ -123,7 +124,6 @@ void TowerExt::configBaseUI() {
   m_logScroll->setListBackAlpha(1);
   m_logScroll->setVisibleScrollbar(false);
   m_logScroll->setShowBottom(true);
-  _spriteInstance->addChild(m_logScroll);
   m_logScroll->setTarget(m_logHolder);
   makeTree();
   _auto->setVisible(false);

@@ -26,7 +26,7 @@ void TowerRecord::configBaseUI() {
   m_scroll = ui::ScrollBar::create();
   m_scroll->setShowWidth(SHOW_WIDTH);
   m_scroll->setShowHeight(SHOW_HEIGHT);
-  _spriteInstance->addChild(m_scroll);
+  _spriteInstance->addChild(m_canvas);
   m_scroll->setTarget(m_canvas);
 }
 

@@ -29,6 +29,8 @@ TowerSection::~TowerSection() = default;
 void TowerSection::build(const std::string& symbol, const std::vector<platform::Point>& figureAt,
                          const std::vector<std::string>& boxNames) {
   setSpriteInstance(symbol, ASSET);
+  // Taps on the art fall through to what lies below; the figures and boxes take their own.
+  _spriteInstance->setMouseEnabled(false);
   for (const platform::Point& at : figureAt) {
     auto figure = ui::Image::create();
     figure->setScaleX(FIGURE_SCALE);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "activity/ActivitiesView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
 #include "character/PetTip.h"
@@ -231,6 +232,8 @@ void ToolbarView::updatePlayerData() {
   m_layout->setCoins(info.money);
   gainNotice(own->moneyAdded, ToolbarViewLang::GET_MONEY(), kCurrencyColour);
   m_layout->setIngot(info.gold);
+  _view->superSport()->renderCoins(info.money);
+  _view->superSport()->renderIngot(info.gold);
   gainNotice(own->goldAdded, ToolbarViewLang::GET_GOLD(), kCurrencyColour);
   gainNotice(own->resTuAdded, ToolbarViewLang::GET_TU_RES(), kBeadColour);
   gainNotice(own->hunLiAdded, ToolbarViewLang::GET_HUN_LI(), kSoulColour);

@@ -14,7 +14,11 @@
 #include "challenge/tower/TowerExt.h"
 #include "challenge/tower/TowerExtView.h"
 #include "challenge/tower/TowerTree.h"
+#include "character/Mod_Player.h"
 #include "character/PlayerData.h"
+#include "commerce/Mod_Rank.h"
+#include "core/protocols/DataUtils.h"
+#include "platform/display/MovieClip.h"
 #include "character/VIPType.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
@@ -184,6 +188,39 @@ TEST_F(TowerExtViewTest, ResetsAreFreeThenCost100Then200AndNoneLeftOffersTheVip)
   EXPECT_NE(alertText().find("VIP"), std::string::npos);
   answerAlert("_yes");
   EXPECT_TRUE(waitFor([&] { return view->vip()->inStage(); }));
+}
+
+TEST_F(TowerExtViewTest, TheTopTenTabAsksEachTimeAndItsRowsOpenTheClimbersDetails) {
+  ctrl.playerCtrl()->ownData->playerId = "00000000000000a1";
+  open();
+  sent(1);
+  const auto tab = std::dynamic_pointer_cast<platform::MovieClip>(layout()->getChild("_tab2"));
+  tab->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  EXPECT_EQ(layout()->shownTab(), 2);
+  ASSERT_TRUE(game.waitForBytes(loop, 7 + 24));
+  EXPECT_EQ(game.received()[0] | game.received()[1] << 8, 1012);
+  game.clearReceived();
+
+  testing::TowerBody body;
+  body.guid("00000000000000a1").i32(2);
+  for (std::size_t i = 0; i < 50; ++i) {
+    body.guid(i < 2 ? "00000000000000b" + std::to_string(i) : "0").i32(static_cast<int>(i)).i32(0);
+    for (int c = 0; c < 32; ++c) body.i8(c == 0 && i < 2 ? 'A' + static_cast<int>(i) : 0);
+    body.i8(1).i32(0).i8(1).i32(30).i32(40 - static_cast<int>(i));
+  }
+  reply(commerce::Mod_Rank::RankDetail, body.bytes());
+  const auto top = ui::requirePart<platform::Sprite>(*layout(), "_top");
+  const auto row = [&](int i) { return ui::requirePart<platform::Sprite>(*top, "_t" + std::to_string(i)); };
+  EXPECT_TRUE(row(1)->visible());
+  EXPECT_EQ(ui::requirePart<platform::TextField>(*row(1), "_name")->text(), "B");
+  EXPECT_EQ(ui::requirePart<platform::TextField>(*row(1), "_layer")->text(), "39");
+  EXPECT_FALSE(row(2)->visible());
+  EXPECT_EQ(layout()->rowGuid(2), core::DataUtils::GUID_INVALID);
+  row(2)->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  row(0)->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  ASSERT_TRUE(game.waitForBytes(loop, 7));
+  EXPECT_EQ(game.received()[0] | game.received()[1] << 8,
+            character::Mod_Player::Get_OtherPlayer_Detail.protocol_req);
 }
 
 TEST_F(TowerExtViewTest, AVipZeroPlayerWithResetsLeftAlwaysResetsFree) {
