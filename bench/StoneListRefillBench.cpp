@@ -23,7 +23,8 @@ class StoneListRefill : public crafting::testing::StoneWindowFixture {
 
   StoneListRefill() {
     const int kinds[] = {kRed, kRedUp, kTop, kBlue, kLuck, 12010001};
-    for (const int container : {ItemData::EM_ITEM_CONTAINER_BAG, ItemData::EM_ITEM_CONTAINER_STORAGE}) {
+    for (const int container :
+         {ItemData::EM_ITEM_CONTAINER_BAG, ItemData::EM_ITEM_CONTAINER_STORAGE}) {
       ItemData::updataVectorSize(container, kSlots);
       for (int slot = 0; slot < kSlots; ++slot) {
         hold(container, slot, kinds[(slot + container) % std::size(kinds)], 1 + slot % 9);

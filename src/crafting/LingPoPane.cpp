@@ -37,7 +37,8 @@ void LingPoPane::configBaseUI() {
   m_grid->setNewItemFunction([this] {
     auto cell = std::make_shared<LingShiItem>("Equip");
     if (m_tip) {
-      m_tip->addTarget(cell->content(), platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
+      m_tip->addTarget(cell->content(),
+                       platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
     }
     cell->setOnOver([this](LingShiItem& item) {
       if (const auto* entry = item.entry()) m_itemInfo->parsePack(entry->tableId, 1, 0);
@@ -58,10 +59,11 @@ void LingPoPane::configBaseUI() {
   m_result->content()->setY(resultPart->y());
   _spriteInstance->addChildAt(m_result->content(), _spriteInstance->getChildIndex(resultPart));
   _spriteInstance->removeChild(resultPart);
-  m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OVER, [this](platform::Event&) {
-    m_result->setLight(true);
-    if (m_resultId != EMPTY) m_itemInfo->parsePack(m_resultId, 1, 0);
-  });
+  m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OVER,
+                     [this](platform::Event&) {
+                       m_result->setLight(true);
+                       if (m_resultId != EMPTY) m_itemInfo->parsePack(m_resultId, 1, 0);
+                     });
   m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OUT,
                      [this](platform::Event&) { m_result->setLight(false); });
 
@@ -104,8 +106,8 @@ void LingPoPane::selectStone(int tableId) {
     m_current = tableId;
     const std::string colour =
         items::ItemType::field(items::ItemType::getItemInfoById(tableId), "color");
-    setLine("<font color='#" + colour + "'>" + items::ItemType::getName(tableId) +
-            "</font>" + " " + std::to_string(held) + "/" + std::to_string(kNeeded));
+    setLine("<font color='#" + colour + "'>" + items::ItemType::getName(tableId) + "</font>" + " " +
+            std::to_string(held) + "/" + std::to_string(kNeeded));
   } else {
     m_current = EMPTY;
     setLine("");

@@ -13,7 +13,8 @@ std::string MixViewLang::NoFourLingShi() { return LangManager::Text(2243); }
 std::string MixViewLang::AutoBack() { return LangManager::Text(1009); }
 
 std::string MixViewLang::MixConfit1() {
-  return "你确认消耗掉8个【<font color='#$<1>'>$<2></font>】来合成【<font color='#$<3>'>$<4></font>】吗?";
+  return "你确认消耗掉8个【<font color='#$<1>'>$<2></font>】来合成【<font "
+         "color='#$<3>'>$<4></font>】吗?";
 }
 
 std::string MixViewLang::MixTip() { return "将8个低级牌魄合成1个高级牌魄"; }

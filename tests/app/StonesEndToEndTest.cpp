@@ -92,7 +92,8 @@ TEST(StonesEndToEndTest, TheForgeMergesLuckStonesAndTheMosaicSetsAStone) {
     pet = pets.front().guid;
     seeded.items().seed(role);
     seeded.items().put(role, {devserver::ItemStore::BAG, 10, role.substr(0, 12) + "t10", kLuck, 9});
-    seeded.items().put(role, {devserver::ItemStore::BAG, 11, role.substr(0, 12) + "t11", kStone, 6});
+    seeded.items().put(role,
+                       {devserver::ItemStore::BAG, 11, role.substr(0, 12) + "t11", kStone, 6});
   }
   ASSERT_TRUE(run.start()) << run.ports;
   ClientSession session(run.client("e2e-stones"), platform::Loop::Clock::Manual);
@@ -168,8 +169,8 @@ TEST(StonesEndToEndTest, TheForgeMergesLuckStonesAndTheMosaicSetsAStone) {
            ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_BAG, kStone) == 5;
   })) << run.log();
   ASSERT_TRUE(pumpUntil(loop, [&] {
-    return layout->holes()->holeList()[0].entry && layout->holes()->holeList()[0].entry->hasLingShi &&
-           picturesSettled();
+    return layout->holes()->holeList()[0].entry &&
+           layout->holes()->holeList()[0].entry->hasLingShi && picturesSettled();
   }));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_MOSAIC_SCREENSHOT));
 

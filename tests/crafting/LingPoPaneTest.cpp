@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "ForgeWindowFixture.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/LoadResponder.h"
 #include "crafting/ItemBox.h"
 #include "crafting/LingPoPane.h"
 #include "crafting/PetStoneController.h"
-#include "core/mvc/registry/Controller.h"
-#include "core/mvc/window/LoadResponder.h"
 #include "items/ItemData.h"
 #include "shell/paging/PageGrid.h"
 

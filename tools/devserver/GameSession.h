@@ -155,7 +155,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Puts one of the kind into the bag; false when the bag is full.
   bool giveStone(int tableId);
   void sendStoneHole(const std::string& pet, int hole, int stone);
-  void sendStoneResult(const core::ActionRecord& record, int code);
+  // The result code answering the request (766 for the luck stones, else 764).
+  void sendStoneResult(const core::ActionRecord& request, int code);
   // The forge (GameSessionForge.cpp): strengthening adds a star to a worn item for the star's
   // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
   // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP

@@ -109,8 +109,8 @@ bool GameSession::giveStone(int tableId) {
   }
   const int slot = items.firstFree(m_role, ItemStore::BAG);
   if (slot < 0) return false;
-  items.put(m_role, {ItemStore::BAG, slot, m_role.substr(0, 12) + "s" + std::to_string(slot),
-                     tableId, 1});
+  items.put(m_role,
+            {ItemStore::BAG, slot, m_role.substr(0, 12) + "s" + std::to_string(slot), tableId, 1});
   sendContainer(ItemStore::BAG);
   return true;
 }
@@ -124,12 +124,15 @@ void GameSession::sendStoneHole(const std::string& pet, int hole, int stone) {
   sendFrame(Mod_Player::UpdataPetLingshi.protocol_res, body);
 }
 
-void GameSession::sendStoneResult(const core::ActionRecord& record, int code) {
-  log("answered " + describe(record) + ": code " + std::to_string(code));
+void GameSession::sendStoneResult(const core::ActionRecord& request, int code) {
+  log("answered " + describe(request) + ": code " + std::to_string(code));
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   body.writeInt(code);
-  sendFrame(record.protocol_res, body);
+  // The luck stones answer by their own reply, every spirit-stone request by the merge's.
+  const bool luck = &request == &Mod_Player::MergeLingPo;
+  sendFrame(luck ? Mod_Player::MergeLingPo.protocol_res : Mod_Player::MergeLingshi.protocol_res,
+            body);
 }
 
 namespace {
@@ -138,8 +141,8 @@ namespace {
 std::optional<PetRow> ownPet(Accounts& accounts, const std::string& role, const std::string& guid) {
   if (role.empty()) return std::nullopt;
   const std::vector<PetRow> pets = accounts.pets(role);
-  const auto found =
-      std::find_if(pets.begin(), pets.end(), [&guid](const PetRow& pet) { return pet.guid == guid; });
+  const auto found = std::find_if(pets.begin(), pets.end(),
+                                  [&guid](const PetRow& pet) { return pet.guid == guid; });
   if (found == pets.end()) return std::nullopt;
   return *found;
 }
@@ -151,35 +154,38 @@ void GameSession::onEmbedLingShi(const core::ValueList& values) {
   const int hole = static_cast<int>(values.at(1).asInt());
   const int stone = static_cast<int>(values.at(2).asInt());
   const auto pet = ownPet(m_accounts, m_role, guid);
-  if (!pet) return log("refused " + describe(Mod_Player::EmbedLingShi) + ": not an own pet " + guid);
+  if (!pet)
+    return log("refused " + describe(Mod_Player::EmbedLingShi) + ": not an own pet " + guid);
   if (hole < 0 || hole >= PetStoneStore::openHoles(pet->level)) {
-    return sendStoneResult(Mod_Player::MergeLingshi, kStoneHoleNotOpen);
+    return sendStoneResult(Mod_Player::EmbedLingShi, kStoneHoleNotOpen);
   }
-  if (!isSpiritStone(stone)) return sendStoneResult(Mod_Player::MergeLingshi, kStoneNotStone);
+  if (!isSpiritStone(stone)) return sendStoneResult(Mod_Player::EmbedLingShi, kStoneNotStone);
   PetStoneStore& stones = m_accounts.petStones();
   const int before = stones.holes(guid)[static_cast<std::size_t>(hole)];
-  if (!takeStones(stone, 1)) return sendStoneResult(Mod_Player::MergeLingshi, kStoneNotEnough);
+  if (!takeStones(stone, 1)) return sendStoneResult(Mod_Player::EmbedLingShi, kStoneNotEnough);
   if (before != PetStoneStore::EMPTY) giveStone(before);
   stones.set(guid, hole, stone);
   sendStoneHole(guid, hole, stone);
-  sendStoneResult(Mod_Player::MergeLingshi, kStoneEquipped);
+  sendStoneResult(Mod_Player::EmbedLingShi, kStoneEquipped);
 }
 
 void GameSession::onUnLoadLingShi(const core::ValueList& values) {
   const std::string guid = values.at(0).asText();
   const int hole = static_cast<int>(values.at(1).asInt());
   const auto pet = ownPet(m_accounts, m_role, guid);
-  if (!pet) return log("refused " + describe(Mod_Player::UnLoadLingShi) + ": not an own pet " + guid);
+  if (!pet)
+    return log("refused " + describe(Mod_Player::UnLoadLingShi) + ": not an own pet " + guid);
   if (hole < 0 || hole >= PetStoneStore::openHoles(pet->level)) {
-    return sendStoneResult(Mod_Player::MergeLingshi, kStoneHoleNotOpen);
+    return sendStoneResult(Mod_Player::UnLoadLingShi, kStoneHoleNotOpen);
   }
   PetStoneStore& stones = m_accounts.petStones();
   const int stone = stones.holes(guid)[static_cast<std::size_t>(hole)];
-  if (stone == PetStoneStore::EMPTY) return sendStoneResult(Mod_Player::MergeLingshi, kStoneNotStone);
-  if (!giveStone(stone)) return sendStoneResult(Mod_Player::MergeLingshi, kStoneBagFull);
+  if (stone == PetStoneStore::EMPTY)
+    return sendStoneResult(Mod_Player::UnLoadLingShi, kStoneNotStone);
+  if (!giveStone(stone)) return sendStoneResult(Mod_Player::UnLoadLingShi, kStoneBagFull);
   stones.set(guid, hole, PetStoneStore::EMPTY);
   sendStoneHole(guid, hole, PetStoneStore::EMPTY);
-  sendStoneResult(Mod_Player::MergeLingshi, kStoneUnequipped);
+  sendStoneResult(Mod_Player::UnLoadLingShi, kStoneUnequipped);
 }
 
 void GameSession::onMergeLingshi(const core::ValueList& values) {
@@ -227,7 +233,8 @@ void GameSession::onMergeLingPo(const core::ValueList& values) {
   if (m_accounts.items().firstFree(m_role, ItemStore::BAG) < 0) {
     return sendStoneResult(Mod_Player::MergeLingPo, kLingPoBagFull);
   }
-  if (!takeStones(stone, kLingPoCount)) return sendStoneResult(Mod_Player::MergeLingPo, kLingPoNotEnough);
+  if (!takeStones(stone, kLingPoCount))
+    return sendStoneResult(Mod_Player::MergeLingPo, kLingPoNotEnough);
   giveStone(result);
   sendStoneResult(Mod_Player::MergeLingPo, kLingPoSuccess);
 }

@@ -52,7 +52,8 @@ void MixView::render() {
     m_layout->setOnMix([this](int tableId, int resultId) { onMix(tableId, resultId); });
     m_layout->setOnAutoMix([this] { onAutoMix(); });
     m_layout->setOnBuy([] {});
-    m_onItems = core::DataListener(platform::whileAlive(this, [](MixView& self) { self.update(); }));
+    m_onItems =
+        core::DataListener(platform::whileAlive(this, [](MixView& self) { self.update(); }));
     _data->patch(Mod_Player::UseItem, m_onItems);
     _data->patch(Mod_Player::NewItem, m_onItems);
     m_events.listen(character::PetData::eventDispatcher(),

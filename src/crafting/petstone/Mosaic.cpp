@@ -160,7 +160,8 @@ void Mosaic::startStoneDrag(LingShiItem& cell) {
   if (m_drag.active() || !cell.entry()) return;
   const int tableId = cell.entry()->tableId;
   const auto icon = cell.icon();
-  if (!m_drag.start(_spriteInstance, *icon, [this, tableId](platform::Point) { dropStone(tableId); }))
+  if (!m_drag.start(_spriteInstance, *icon,
+                    [this, tableId](platform::Point) { dropStone(tableId); }))
     return;
   icon->setFilters(core::FilterUtils::grayFilterArr());
   for (const auto& each : m_stoneCells) {

@@ -58,17 +58,17 @@ void MosaicView::render() {
     m_layout->setOnRemove([this](const std::string& pet, int hole) {
       _data->call(Mod_Player::UnLoadLingShi, {}, {pet, hole});
     });
-    m_layout->setOnSelectRole([this](const Mosaic::Pet* pet) {
-      onSelectRole(pet ? &pet->id : nullptr);
-    });
+    m_layout->setOnSelectRole(
+        [this](const Mosaic::Pet* pet) { onSelectRole(pet ? &pet->id : nullptr); });
     m_layout->setTip(&_view->tipV()->tip());
     if (const auto maps = scene::MapStatic::mapInstance()) {
       m_body = maps->frame();
       m_layout->bodyCanvas()->addChild(m_body->content());
     }
-    m_onUpdate = core::DataListener(platform::whileAlive(this, [](MosaicView& self) { self.update(); }));
-    m_onItems =
-        core::DataListener(platform::whileAlive(this, [](MosaicView& self) { self.updateItems(); }));
+    m_onUpdate =
+        core::DataListener(platform::whileAlive(this, [](MosaicView& self) { self.update(); }));
+    m_onItems = core::DataListener(
+        platform::whileAlive(this, [](MosaicView& self) { self.updateItems(); }));
     _data->patch(Mod_Player::UpdataPetLingshi, m_onUpdate);
     _data->patch(Mod_Player::Update_Pet_Data, m_onUpdate);
     _data->patch(Mod_Player::NewItem, m_onItems);
@@ -88,9 +88,7 @@ void MosaicView::framePass() {
   m_body->pass(static_cast<int>(_view->time2));
 }
 
-bool MosaicView::inStage() const {
-  return m_layout && m_layout->content()->parent() != nullptr;
-}
+bool MosaicView::inStage() const { return m_layout && m_layout->content()->parent() != nullptr; }
 
 void MosaicView::update() {
   if (!m_layout) return;
@@ -159,6 +157,8 @@ void MosaicView::clear() {
 
 namespace core {
 
-std::shared_ptr<crafting::MosaicView> View::mosaic() { return createObject<crafting::MosaicView>(); }
+std::shared_ptr<crafting::MosaicView> View::mosaic() {
+  return createObject<crafting::MosaicView>();
+}
 
 }  // namespace core

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/core/ListenerScope.h"
-#include "platform/display/declarations.h"
 #include "platform/display/Point.h"
+#include "platform/display/declarations.h"
 
 namespace crafting {
 
@@ -21,8 +21,8 @@ class StoneDrag {
   ~StoneDrag();
 
   // Starts a drag of the source over the layer; nothing while one runs or off the stage.
-  bool start(const platform::DisplayObjectContainerPtr& layer, const platform::DisplayObject& source,
-             Drop onDrop);
+  bool start(const platform::DisplayObjectContainerPtr& layer,
+             const platform::DisplayObject& source, Drop onDrop);
   // Ends the drag without a drop.
   void stop();
   bool active() const { return m_layer.lock() != nullptr; }

@@ -15,7 +15,8 @@ int StoneSlots::held(const std::vector<StoneEntry>& list, int tableId) {
 
 void StoneSlots::keepHeld(std::span<int> slots, const std::vector<StoneEntry>& list) {
   // Every filled slot holds the same kind.
-  const auto first = std::find_if(slots.begin(), slots.end(), [](int slot) { return slot != EMPTY; });
+  const auto first =
+      std::find_if(slots.begin(), slots.end(), [](int slot) { return slot != EMPTY; });
   if (first == slots.end()) return;
   int left = held(list, *first);
   for (int& slot : slots) {

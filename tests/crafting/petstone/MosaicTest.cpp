@@ -77,8 +77,8 @@ TEST_F(MosaicTest, ADroppedStoneGoesToTheOpenHoleUnderThePointerOnly) {
     both.insert(both.end(), second.begin(), second.end());
     return both;
   }();
-  EXPECT_EQ(takeSent(expected.size()), expected)
-      << "a locked hole and the ground send nothing; a filled open hole takes the stone all the same";
+  EXPECT_EQ(takeSent(expected.size()), expected) << "a locked hole and the ground send nothing; a "
+                                                    "filled open hole takes the stone all the same";
   EXPECT_TRUE(cell(0).icon()->filters().empty()) << "the cell's icon is restored";
 }
 

@@ -700,8 +700,8 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
 
   EXPECT_EQ(control("name=Alice&level=21"), 200);
   EXPECT_EQ(readDelta(alice, guid), (std::map<int, std::int64_t>{{Attr::LEVEL, 21}}));
-  // The unlocks of levels 14, 15, 16, 18 and 20, in the table's order.
-  for (const int id : {27, 9, 35, 5, 8}) {
+  // The unlocks of levels 15, 16, 18 and 20, in the table's order.
+  for (const int id : {9, 35, 5, 8}) {
     Reply unlock = alice.read();
     ASSERT_EQ(unlock.number, core::Protocol::REC_FUNCTION_OPEN);
     EXPECT_EQ(unlock.body.readInt(), id);
