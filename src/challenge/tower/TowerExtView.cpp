@@ -213,7 +213,8 @@ void TowerExtView::closeNow() {
 }
 
 void TowerExtView::clear() {
-  _data->cancelPatch(Mod_Tower::GET_INFO);
+  // Only this window's own listeners go; others of the tower's records stay.
+  _data->cancelPatch(Mod_Tower::GET_INFO, m_update);
   _data->cancelPatch(Mod_Tower::WAR_REPORT, m_war);
   if (!_layout) return;
   const auto layout = std::move(_layout);

@@ -270,5 +270,17 @@ TEST_F(TowerExtViewTest, ClosingDuringTheClimbAsksAndNoKeepsEverything) {
   EXPECT_EQ(sent(1), (std::vector<std::pair<int, int>>{{5, 0}}));
 }
 
+TEST_F(TowerExtViewTest, ClosingTakesOffOnlyTheWindowsOwnListeners) {
+  const std::size_t before = data.listenerCount(Mod_Tower::MODULE, 0);
+  const core::DataListener other([] {});
+  data.patch(Mod_Tower::GET_INFO, other);
+  open();
+  EXPECT_EQ(data.listenerCount(Mod_Tower::MODULE, 0), before + 2);
+  tower()->close();
+  EXPECT_EQ(data.listenerCount(Mod_Tower::MODULE, 0), before + 1);
+  EXPECT_EQ(data.listenerCount(Mod_Tower::MODULE, 1), 0u);
+  data.cancelPatch(Mod_Tower::GET_INFO, other);
+}
+
 }  // namespace
 }  // namespace challenge::tower
