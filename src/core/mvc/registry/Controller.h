@@ -4,6 +4,9 @@
 
 #include "core/mvc/registry/ControllerBase.h"
 
+namespace challenge::arena {
+class SuperSportController;
+}
 namespace character {
 class OtherPlayerController;
 class PetController;
@@ -60,6 +63,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
+  std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
 };
 
 }  // namespace core

@@ -91,11 +91,19 @@ class DanTiaoConfigView;
 class DanTiaoView;
 }  // namespace dantiao
 }
+namespace challenge::arena {
+class SuperSportView;
+}
 namespace progress {
 class QiShuView;
 }
 namespace crafting {
 class EquipView;
+class MixView;
+class MosaicView;
+class PetStoneView;
+class PetRecruitPhoneView;
+class PetRecruitView;
 }
 namespace fatecard {
 class MingPaiRoomView;
@@ -200,6 +208,11 @@ class View : public ViewBase {
   std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<crafting::EquipView> equip();
+  std::shared_ptr<crafting::PetStoneView> petStone();
+  std::shared_ptr<crafting::MosaicView> mosaic();
+  std::shared_ptr<crafting::MixView> mix();
+  std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
+  std::shared_ptr<crafting::PetRecruitView> petRecruit();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
@@ -213,6 +226,7 @@ class View : public ViewBase {
   std::shared_ptr<role::RoleInfoView> roleinfo();
   std::shared_ptr<role::OtherPlayerView> otherPlayer();
   std::shared_ptr<role::OtherPlayerInfoView> otherPlayerInfo();
+  std::shared_ptr<challenge::arena::SuperSportView> superSport();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
