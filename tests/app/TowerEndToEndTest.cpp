@@ -14,7 +14,6 @@
 #include "challenge/tower/TowerExt.h"
 #include "challenge/tower/TowerExtView.h"
 #include "challenge/tower/TowerTree.h"
-#include "ui/Image.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
@@ -25,6 +24,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
+#include "ui/Image.h"
 #include "ui/SymbolParts.h"
 
 namespace {
@@ -38,8 +38,8 @@ bool logged(const apptest::DevServerRun& run, const std::string& line) {
 
 // An account at level 22 (the tower's unlock) whose best layer is 12, against the development
 // server as a child process; the client in this process, headless, on the manual clock: the
-// strip's tower button opens the tower, a tap on layer 1's guardian fights it to the result panel, the
-// tower comes back on layer 2, and the automatic climb runs a layer a second to the best layer
+// strip's tower button opens the tower, a tap on layer 1's guardian fights it to the result panel,
+// the tower comes back on layer 2, and the automatic climb runs a layer a second to the best layer
 // and stops; the server stores each layer. Writes its picture of the tower window.
 TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   apptest::DevServerRun run;
@@ -86,10 +86,14 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   ASSERT_TRUE(pumpUntil(loop, [&] { return guardian->width() > 0; })) << run.log();
   support::tapCentre(stage, *guardian);
   const auto launcher = view.towerWar();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    const auto fight = std::dynamic_pointer_cast<battle::War>(launcher->target());
-    return launcher->inStage() && fight && fight->sportPanel();
-  }, 33)) << run.log();
+  ASSERT_TRUE(pumpUntil(
+      loop,
+      [&] {
+        const auto fight = std::dynamic_pointer_cast<battle::War>(launcher->target());
+        return launcher->inStage() && fight && fight->sportPanel();
+      },
+      33))
+      << run.log();
   EXPECT_FALSE(tower->inStage()) << "the tower closes under its battle";
   const auto fight = std::dynamic_pointer_cast<battle::War>(launcher->target());
   const auto quit = fight->sportPanel()->getChild("_Quit");
@@ -110,7 +114,9 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   support::tapCentre(stage, *autoButton);
   ASSERT_TRUE(pumpUntil(loop, [&] { return tower->autoState(); })) << run.log();
   EXPECT_TRUE(tower->masked());
-  ASSERT_TRUE(pumpUntil(loop, [&] { return !tower->autoState(); }, 50)) << run.log();
+  ASSERT_TRUE(pumpUntil(
+      loop, [&] { return !tower->autoState(); }, 50))
+      << run.log();
   EXPECT_EQ(model.currentLayer(), 12);
   EXPECT_FALSE(tower->masked());
   EXPECT_TRUE(logged(run, "climbed to layer 12")) << run.log();

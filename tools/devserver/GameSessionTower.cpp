@@ -81,10 +81,9 @@ class Update {
 }  // namespace
 
 std::map<int, GameSession::Handler> GameSession::towerHandlers() {
-  return {{Mod_Tower::GET_INFO.protocol_req,
-           {&Mod_Tower::GET_INFO, {}, &GameSession::onTowerRequest}},
-          {Mod_Rank::RankDetail.protocol_req,
-           {&Mod_Rank::RankDetail, {}, &GameSession::onRankDetail}}};
+  return {
+      {Mod_Tower::GET_INFO.protocol_req, {&Mod_Tower::GET_INFO, {}, &GameSession::onTowerRequest}},
+      {Mod_Rank::RankDetail.protocol_req, {&Mod_Rank::RankDetail, {}, &GameSession::onRankDetail}}};
 }
 
 int GameSession::towerResetsAllowed() { return 1 + m_accounts.stats(m_role).vipLevel; }
@@ -172,8 +171,7 @@ void GameSession::fightTowerLayer(int layer) {
   platform::ByteArray report;
   report.setEndian(platform::Endian::Little);
   WarReportWriter::writeTower(report, layer, fight, 0);
-  log("answered the tower fight of layer " + std::to_string(layer) + ": " +
-      (won ? "won" : "lost"));
+  log("answered the tower fight of layer " + std::to_string(layer) + ": " + (won ? "won" : "lost"));
   sendFrame(Mod_Tower::WAR_REPORT.protocol_res, report);
   if (!won) return;
   climb.layer = layer;

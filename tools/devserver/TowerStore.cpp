@@ -27,8 +27,7 @@ TowerStore::TowerStore(sqlite3* db) : m_db(db) {
       {&m_get, "SELECT layer, best, resets FROM tower_climbs WHERE role = ?1"},
       {&m_put,
        "INSERT OR REPLACE INTO tower_climbs (role, layer, best, resets) VALUES (?1, ?2, ?3, ?4)"},
-      {&m_top, "SELECT role, best FROM tower_climbs WHERE best > 0 ORDER BY best DESC, role"
-               " LIMIT ?1"},
+      {&m_top, "SELECT role, best FROM tower_climbs WHERE best > 0 ORDER BY best DESC LIMIT ?1"},
   };
   for (const auto& [target, sql] : statements) {
     check(sqlite3_prepare_v2(m_db, sql, -1, target, nullptr), SQLITE_OK, "prepare");
@@ -43,8 +42,7 @@ TowerStore::Climb TowerStore::climb(std::string_view role) {
   ResetOnExit reset{m_get};
   bindText(m_get, 1, role);
   if (sqlite3_step(m_get) != SQLITE_ROW) return {};
-  return {sqlite3_column_int(m_get, 0), sqlite3_column_int(m_get, 1),
-          sqlite3_column_int(m_get, 2)};
+  return {sqlite3_column_int(m_get, 0), sqlite3_column_int(m_get, 1), sqlite3_column_int(m_get, 2)};
 }
 
 void TowerStore::setClimb(std::string_view role, const Climb& climb) {

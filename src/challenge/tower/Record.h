@@ -18,7 +18,7 @@ namespace challenge::tower {
 
 // One reward as the simple tower window's record panel lists it.
 struct RewardEntry {
-  std::string itemName;     // HTML
+  std::string itemName;      // HTML
   std::int64_t itemNum = 0;  // 0 shows the name alone
   std::optional<std::string> icon;
 };

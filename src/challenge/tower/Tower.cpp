@@ -47,7 +47,8 @@ void Tower::configBaseUI() {
   _pgMc = ui::requirePart(*this, "_pgMc");
   _state = ui::requirePart<platform::MovieClip>(*this, "_state");
   _speedMc = ui::requirePart<platform::MovieClip>(*this, "_speedMc");
-  for (const auto& still : {_pgMc, platform::DisplayObjectPtr(_state), platform::DisplayObjectPtr(_speedMc)}) {
+  for (const auto& still :
+       {_pgMc, platform::DisplayObjectPtr(_state), platform::DisplayObjectPtr(_speedMc)}) {
     if (const auto object = std::dynamic_pointer_cast<platform::InteractiveObject>(still))
       object->setMouseEnabled(false);
   }
@@ -110,14 +111,16 @@ void Tower::tick() {
   text("_CDTime")->setText(TowerLang::CDTimes() + core::TimeFormat::mainTime(_cdTime, ":", false));
 }
 
-void Tower::setLeftTimes(int value) { text("_leftTimes")->setText(TowerLang::LeftTimes() + std::to_string(value)); }
+void Tower::setLeftTimes(int value) {
+  text("_leftTimes")->setText(TowerLang::LeftTimes() + std::to_string(value));
+}
 
 void Tower::setLeftBuyTimes(int value) {
   _leftBuyTimes = value;
   if (_tip == nullptr) return;
-  _tip->addTarget(_buyTimes, value > 0 ? core::Lang::sprintf(TowerLang::BUY_TIME_NEED(),
-                                                             std::to_string(value))
-                                       : TowerLang::NO_LEFT_BUY_TIMES());
+  _tip->addTarget(_buyTimes,
+                  value > 0 ? core::Lang::sprintf(TowerLang::BUY_TIME_NEED(), std::to_string(value))
+                            : TowerLang::NO_LEFT_BUY_TIMES());
 }
 
 void Tower::setIsStop(bool value) {
@@ -164,7 +167,9 @@ void Tower::setMaxLayer(int value) {
   text("_oldStep")->setText(TowerLang::HistoryLayer() + std::to_string(value));
 }
 
-bool Tower::recordShown() const { return m_record && m_record->content()->parent() == _spriteInstance; }
+bool Tower::recordShown() const {
+  return m_record && m_record->content()->parent() == _spriteInstance;
+}
 
 void Tower::toggleRecord() {
   if (!m_record) m_record = std::make_unique<TowerRecord>();

@@ -47,7 +47,8 @@ constexpr int LATER_PAID_RESET = 200;
 
 TowerExtView::TowerExtView() = default;
 TowerExtView::~TowerExtView() {
-  for (const std::int32_t code : REFUSALS) core::OperatorResult::cancelPatchOperation(code, m_refused);
+  for (const std::int32_t code : REFUSALS)
+    core::OperatorResult::cancelPatchOperation(code, m_refused);
 }
 
 bool TowerExtView::autoState() const { return _layout && _layout->autoState(); }
@@ -59,7 +60,8 @@ void TowerExtView::show() {
   if (_view->hasResource(TowerExt::ASSET)) {
     build();
   } else {
-    loadAssets(TowerExt::ASSET, [this] { build(); }, role::AssetLoadLang::LOAD_TOWER());
+    loadAssets(
+        TowerExt::ASSET, [this] { build(); }, role::AssetLoadLang::LOAD_TOWER());
   }
 }
 
@@ -115,8 +117,7 @@ void TowerExtView::update() {
                                                                  : LAST_LAYER + 1);
   }
   if (model->isRewardChanged()) _layout->setReward(model->reward());
-  _layout->setPackLeftNum(
-      _data->Item()->getAvailableCount(items::ItemData::EM_ITEM_CONTAINER_BAG));
+  _layout->setPackLeftNum(_data->Item()->getAvailableCount(items::ItemData::EM_ITEM_CONTAINER_BAG));
   model->reset();
 }
 
@@ -213,7 +214,8 @@ void TowerExtView::closeNow() {
 }
 
 void TowerExtView::clear() {
-  _data->cancelPatch(Mod_Tower::GET_INFO);
+  // Only this window's own listeners go; others of the tower's records stay.
+  _data->cancelPatch(Mod_Tower::GET_INFO, m_update);
   _data->cancelPatch(Mod_Tower::WAR_REPORT, m_war);
   if (!_layout) return;
   const auto layout = std::move(_layout);

@@ -49,6 +49,8 @@ void TowerRecord::source(const std::vector<RewardEntry>& list) {
   m_scroll->setTarget(m_canvas);
 }
 
-bool TowerRecord::scrolls() const { return static_cast<double>(m_shown) * ROW_HEIGHT > SHOW_HEIGHT; }
+bool TowerRecord::scrolls() const {
+  return static_cast<double>(m_shown) * ROW_HEIGHT > SHOW_HEIGHT;
+}
 
 }  // namespace challenge::tower

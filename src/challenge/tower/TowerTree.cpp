@@ -176,8 +176,8 @@ void TowerTree::moveTo(int value, bool withEffect, bool initialized) {
   }
   const double from = m_root->y();
   m_glide = std::make_unique<platform::Tween>(
-      m_loop, [this](double y) { m_root->setY(y); }, platform::easing::none, from, from + GROUP_STEP,
-      GLIDE_MS, platform::Tween::Unit::Milliseconds);
+      m_loop, [this](double y) { m_root->setY(y); }, platform::easing::none, from,
+      from + GROUP_STEP, GLIDE_MS, platform::Tween::Unit::Milliseconds);
   m_glide->addEventListener(platform::Tween::MOTION_FINISH,
                             [this, value](platform::Event&) { setCurrentLayer(value); });
 }

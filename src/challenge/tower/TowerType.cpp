@@ -49,9 +49,8 @@ std::string buildTip(int layer) {
 }  // namespace
 
 const std::vector<std::string>& TowerType::dataFormat() {
-  static const std::vector<std::string> format{"id",           "name", "monsterName",
-                                               "monstermodel", "monsterPower", "item",
-                                               "exp"};
+  static const std::vector<std::string> format{
+      "id", "name", "monsterName", "monstermodel", "monsterPower", "item", "exp"};
   return format;
 }
 
@@ -82,8 +81,7 @@ std::vector<std::string> TowerType::getTowerFallItemList() {
   return list;
 }
 
-std::vector<TowerType::FallItem> TowerType::getTowerFallItemTipArray(const std::string& item,
-                                                                     int) {
+std::vector<TowerType::FallItem> TowerType::getTowerFallItemTipArray(const std::string& item, int) {
   std::vector<FallItem> list;
   if (noReward(item)) return list;
   for (const std::string& text : splitIds(item)) {

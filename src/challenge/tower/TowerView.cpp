@@ -31,7 +31,8 @@ void TowerView::show() {
   if (_view->hasResource(Tower::ASSET)) {
     render();
   } else {
-    loadAssets(Tower::ASSET, [this] { render(); }, TowerLang::LoadUI());
+    loadAssets(
+        Tower::ASSET, [this] { render(); }, TowerLang::LoadUI());
   }
 }
 
@@ -45,14 +46,14 @@ void TowerView::render() {
     _layout->setOnSpeed([this] { onSpeed(); });
     _layout->setOnStart([this] { onFight(); });
     _layout->setOnStop([this] { onStop(); });
-    _layout->setOnStartTimer([this] {
-      _view->addToTimerProcessList(sign(), [this] { _layout->tick(); });
-    });
+    _layout->setOnStartTimer(
+        [this] { _view->addToTimerProcessList(sign(), [this] { _layout->tick(); }); });
     _layout->setOnStopTimer([this] { _view->removeFromTimerProcessList(sign()); });
     _layout->setOnBuyTimes([this] { onBuyTimes(); });
     m_update = platform::whileAlive(this, [](TowerView& self) { self.update(); });
     m_war = platform::whileAlive(this, [](TowerView& self) { self.onWar(); });
-    _view->towerWar()->onClose = platform::whileAlive(this, [](TowerView& self, bool) { self.show(); });
+    _view->towerWar()->onClose =
+        platform::whileAlive(this, [](TowerView& self, bool) { self.show(); });
     _data->patch(Mod_Tower::WAR_REPORT, m_war);
   }
   if (!inStage()) _popupLayer->addView(self(), _layout->content());
@@ -121,12 +122,13 @@ void TowerView::onReset() {
 
 void TowerView::onBuyTimes() {
   if (!_view->ingotEnough(TowerType::BUY_TIMES_EXPENSE)) return;
-  _view->alert()->confirmYesOrNo(
-      core::Lang::sprintf(TowerLang::CONFIRM_BUY_TIMES(), std::to_string(TowerType::BUY_TIMES_EXPENSE)),
-      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(), [this](unsigned button) {
-        if (button == shell::AlertButtonType::Yes)
-          send(TowerEnum::PATA_REQUEST_BUY_TIMES, currentLayer(), false);
-      });
+  _view->alert()->confirmYesOrNo(core::Lang::sprintf(TowerLang::CONFIRM_BUY_TIMES(),
+                                                     std::to_string(TowerType::BUY_TIMES_EXPENSE)),
+                                 shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+                                 [this](unsigned button) {
+                                   if (button == shell::AlertButtonType::Yes)
+                                     send(TowerEnum::PATA_REQUEST_BUY_TIMES, currentLayer(), false);
+                                 });
 }
 
 void TowerView::close() {

@@ -48,7 +48,7 @@ TEST_F(ModTowerTest, EveryTowerRequestIsAnEightByteBodyAndKindsDoNotDropEachOthe
   }
   ASSERT_TRUE(server.waitForBytes(loop, 2 * (7 + 8)));
   EXPECT_EQ(server.received(),
-            (Bytes{0x97, 0x01, 1, 8, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0,  // close at layer 3
+            (Bytes{0x97, 0x01, 1, 8, 0, 0, 0, 5, 0, 0, 0, 3,    0,    0,    0,  // close at layer 3
                    0x97, 0x01, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff}));
 }
 

@@ -39,15 +39,15 @@ class TowerDataTest : public ::testing::Test {
 TEST_F(TowerDataTest, EachBitSetsItsValueAndMark) {
   read(TowerBody()
            .i32(0b111'1001'1111)
-           .i32(1)      // stop
-           .i32(12)     // layer
-           .i32(30)     // best layer
-           .i32(7)      // free cells
-           .i32(-1)     // cool-down 2^32 - 1
-           .i32(2)      // left resets
-           .i32(0)      // finished
-           .i32(900)    // fight points
-           .i32(3));    // purchasable attempts
+           .i32(1)    // stop
+           .i32(12)   // layer
+           .i32(30)   // best layer
+           .i32(7)    // free cells
+           .i32(-1)   // cool-down 2^32 - 1
+           .i32(2)    // left resets
+           .i32(0)    // finished
+           .i32(900)  // fight points
+           .i32(3));  // purchasable attempts
   EXPECT_TRUE(model.isStop());
   EXPECT_EQ(model.currentLayer(), 12);
   EXPECT_EQ(model.maxLayer(), 30);

@@ -16,14 +16,14 @@
 #include "challenge/tower/TowerTree.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
-#include "commerce/Mod_Rank.h"
-#include "core/protocols/DataUtils.h"
-#include "platform/display/MovieClip.h"
 #include "character/VIPType.h"
+#include "commerce/Mod_Rank.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
+#include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
 #include "hud/FunctionType.h"
+#include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
@@ -69,7 +69,9 @@ class TowerExtViewTest : public testing::TowerFixture {
   }
 
   std::shared_ptr<TowerExtView> tower() { return view->towerExt(); }
-  std::shared_ptr<TowerExt> layout() { return std::dynamic_pointer_cast<TowerExt>(tower()->layout()); }
+  std::shared_ptr<TowerExt> layout() {
+    return std::dynamic_pointer_cast<TowerExt>(tower()->layout());
+  }
   void open() {
     tower()->show();
     ASSERT_TRUE(waitFor([&] { return tower()->inStage(); }));
@@ -210,7 +212,9 @@ TEST_F(TowerExtViewTest, TheTopTenTabAsksEachTimeAndItsRowsOpenTheClimbersDetail
   }
   reply(commerce::Mod_Rank::RankDetail, body.bytes());
   const auto top = ui::requirePart<platform::Sprite>(*layout(), "_top");
-  const auto row = [&](int i) { return ui::requirePart<platform::Sprite>(*top, "_t" + std::to_string(i)); };
+  const auto row = [&](int i) {
+    return ui::requirePart<platform::Sprite>(*top, "_t" + std::to_string(i));
+  };
   EXPECT_TRUE(row(1)->visible());
   EXPECT_EQ(ui::requirePart<platform::TextField>(*row(1), "_name")->text(), "B");
   EXPECT_EQ(ui::requirePart<platform::TextField>(*row(1), "_layer")->text(), "39");
@@ -268,6 +272,18 @@ TEST_F(TowerExtViewTest, ClosingDuringTheClimbAsksAndNoKeepsEverything) {
   EXPECT_FALSE(tower()->inStage());
   EXPECT_FALSE(tower()->masked());
   EXPECT_EQ(sent(1), (std::vector<std::pair<int, int>>{{5, 0}}));
+}
+
+TEST_F(TowerExtViewTest, ClosingTakesOffOnlyTheWindowsOwnListeners) {
+  const std::size_t before = data.listenerCount(Mod_Tower::MODULE, 0);
+  const core::DataListener other([] {});
+  data.patch(Mod_Tower::GET_INFO, other);
+  open();
+  EXPECT_EQ(data.listenerCount(Mod_Tower::MODULE, 0), before + 2);
+  tower()->close();
+  EXPECT_EQ(data.listenerCount(Mod_Tower::MODULE, 0), before + 1);
+  EXPECT_EQ(data.listenerCount(Mod_Tower::MODULE, 1), 0u);
+  data.cancelPatch(Mod_Tower::GET_INFO, other);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class TowerFixture : public shell::testing::WindowFixture {
       ui::Image::cache()[TowerSection::figureUrl("G" + n)] =
           std::make_shared<platform::BitmapData>(4, 4);
     }
-    ui::Image::cache()[TowerSection::figureUrl("Me")] = std::make_shared<platform::BitmapData>(4, 4);
+    ui::Image::cache()[TowerSection::figureUrl("Me")] =
+        std::make_shared<platform::BitmapData>(4, 4);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         "<Config><PaTas>" + rows +
         "</PaTas><commonitems><item id=\"12010001\" name=\"体力药\" color=\"ffffff\" "

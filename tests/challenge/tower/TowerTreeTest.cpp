@@ -30,12 +30,15 @@ class TowerTreeTest : public testing::TowerFixture {
       shown = "";
       if (node->url == TowerSection::figureUrl("Me")) shown = "me";
       for (int n = 1; n <= 100; ++n) {
-        if (node->url == TowerSection::figureUrl("G" + std::to_string(n))) shown = "G" + std::to_string(n);
+        if (node->url == TowerSection::figureUrl("G" + std::to_string(n)))
+          shown = "G" + std::to_string(n);
       }
     }
     return shown + (node->mouseEnabled() ? "*" : "");
   }
-  int frame(int layer) const { return tree.allBoxList[static_cast<std::size_t>(layer - 1)]->currentFrame(); }
+  int frame(int layer) const {
+    return tree.allBoxList[static_cast<std::size_t>(layer - 1)]->currentFrame();
+  }
   bool tipped(int layer) const {
     return tip.of(tree.allBoxList[static_cast<std::size_t>(layer - 1)]) != "(none)";
   }
