@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/arena/SuperSportView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "core/Structure.h"
 #include "core/mvc/window/View.h"
@@ -33,6 +34,7 @@ const std::map<std::string, Toggle, std::less<>>& toggles() {
   static const std::map<std::string, Toggle, std::less<>> table{
       {hud::FunctionType::DanTiao, [](core::View& view) { view.dantiao()->switchSelf(); }},
       {hud::FunctionType::Tower, [](core::View& view) { view.towerExt()->switchSelf(); }},
+      {hud::FunctionType::PK, [](core::View& view) { view.superSport()->switchSelf(); }},
   };
   return table;
 }

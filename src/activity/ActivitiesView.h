@@ -22,10 +22,10 @@ class ActivitiesView : public core::SubView {
  public:
   static constexpr const char* ASSET = "Activities";
   // The keys drawn on the strip itself; other keys get no button.
-  static constexpr std::array<const char*, 13> SHOW_LIST{
+  static constexpr std::array<const char*, 14> SHOW_LIST{
       "FindBack",   "VipGift",     "LoginGift",   "BossWar",   "MengYan",   "DanTiao",
       "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar",
-      "Tower"};
+      "Tower",      "PK"};
   // The strip's offset on the toolbar and the step between its buttons (leftwards, then rows
   // downwards).
   static constexpr double STRIP_Y = -14;

@@ -1,7 +1,6 @@
 #include "crafting/Equip.h"
 
 #include "core/mvc/window/DisplayObjectWrapper.h"
-#include "crafting/EquipLang.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -24,10 +23,6 @@ constexpr double kGlowOffsetY = -8;
 Equip::Equip() { setSpriteInstance("Win", "Equip"); }
 
 Equip::~Equip() { m_listeners.clear(); }
-
-std::array<std::string, 3> Equip::captions() {
-  return {EquipLang::Strengthen(), EquipLang::UpLevel(), LINGPO_CAPTION};
-}
 
 platform::DisplayObjectContainerPtr Equip::content() const {
   if (!m_content) m_content = core::DisplayObjectWrapper::create(_spriteInstance);

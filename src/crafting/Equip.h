@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -22,7 +21,6 @@ class Equip : public core::TitleWindow, public IEquip {
   static constexpr int STATE_STRENGTHEN = 0;
   static constexpr int STATE_UPLEVEL = 1;
   static constexpr int STATE_LINGPO = 2;
-  static constexpr const char* LINGPO_CAPTION = "牌魄合成";
 
   Equip();
   ~Equip() override;
@@ -41,8 +39,6 @@ class Equip : public core::TitleWindow, public IEquip {
   void showBtnUplevelEff(bool on) override;
   void visibleLingPoBtn(bool on) override;
 
-  // The tab captions by tab; the buttons carry them in the movie.
-  static std::array<std::string, 3> captions();
   const platform::SpritePtr& contentLayer() const { return m_contentLayer; }
   platform::DisplayObjectPtr tabButton(int tab) const;
   const std::shared_ptr<shell::MovieEffect>& upLevelGlow() const { return m_glow; }

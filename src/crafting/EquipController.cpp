@@ -126,8 +126,8 @@ std::vector<UpLevelEntry> EquipController::getEquListForUpLevel() {
 
 UpLevelDetail EquipController::getUpLevelDetailed(const UpLevelEntry& entry) {
   UpLevelDetail detail;
-  static const Manufacture kNoRecipe;
-  const Manufacture& manu = entry.manu ? *entry.manu : kNoRecipe;
+  if (!entry.manu) return detail;
+  const Manufacture& manu = *entry.manu;
   detail.costItemId = manu.costitemId;
   detail.costItemNum = manu.costitemNum;
   for (std::size_t i = 0; i < manu.costitemId.size(); ++i) {

@@ -2,7 +2,9 @@
 
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
+#include "character/PetData.h"
 #include "character/PlayerController.h"
+#include "core/GameEvent.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/connection/Data.h"
@@ -15,6 +17,9 @@
 #include "crafting/Equip.h"
 #include "crafting/EquipController.h"
 #include "crafting/EquipViewLang.h"
+#include "crafting/LingPoPane.h"
+#include "crafting/MixViewLang.h"
+#include "crafting/PetStoneController.h"
 #include "crafting/Strengthen.h"
 #include "crafting/UpLevel.h"
 #include "crafting/UpgradeType.h"
@@ -52,6 +57,7 @@ const EquipView::Tab* EquipView::tab(int state) {
   static const Tab tabs[] = {
       {Equip::STATE_STRENGTHEN, &EquipView::showStrengthen, &EquipView::fillStrengthen},
       {Equip::STATE_UPLEVEL, &EquipView::showUpLevel, &EquipView::fillUpLevel},
+      {Equip::STATE_LINGPO, &EquipView::showLingPo, &EquipView::fillLingPo},
   };
   for (const Tab& each : tabs) {
     if (each.state == state) return &each;
@@ -176,6 +182,44 @@ void EquipView::fillUpLevel() {
     defaultSelectUpLevelEqu = kNoObject;
     m_upLevel->selectEquBy(guid);
   }
+}
+
+void EquipView::showLingPo() {
+  if (!m_lingPo) {
+    m_lingPo = std::make_shared<LingPoPane>();
+    m_lingPo->setTip(&_view->tipV()->tip());
+    m_lingPo->setOnMix([this](int tableId, int resultId) { onMix(tableId, resultId); });
+    m_lingPoEvents.listen(character::PetData::eventDispatcher(),
+                          core::GameEvent::EM_SPIRITLINGPO_SYNTHETIZE_SUCCESS,
+                          [this](platform::Event&) { m_lingPo->resetMixListItem(); });
+  }
+  m_layout->setContent(m_lingPo->content());
+  fillLingPo();
+  m_lingPo->resetMixListItem();
+}
+
+void EquipView::fillLingPo() {
+  if (m_lingPo) m_lingPo->updateItemList(_ctrl->petStoneCtrl()->getLingPoList(true));
+}
+
+void EquipView::onMix(int tableId, int resultId) {
+  const auto& stone = items::ItemType::getItemInfoById(tableId);
+  const auto& result = items::ItemType::getItemInfoById(resultId);
+  const std::string text = core::Lang::sprintf(
+      MixViewLang::MixConfit1(), items::ItemType::field(stone, "color"),
+      items::ItemType::field(stone, "name"), items::ItemType::field(result, "color"),
+      items::ItemType::field(result, "name"));
+  _view->alert()->confirmYesOrNo(text, "", "", [this, tableId](int button) {
+    if (button != shell::AlertButtonType::Yes) return;
+    if (m_lingPo) m_lingPo->resetMixListItem();
+    const int held = ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_BAG, tableId) +
+                     ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_STORAGE, tableId);
+    if (held < static_cast<int>(LingPoPane::MAX_NEED_ITEM_COUNT)) {
+      _view->showTip(MixViewLang::NotEnough());
+      return;
+    }
+    _data->call(Mod_Player::MergeLingPo, {}, {tableId}, false);
+  });
 }
 
 void EquipView::coolDownTick() {

@@ -6,12 +6,14 @@
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
+#include "platform/core/ListenerScope.h"
 #include "crafting/EquipEntry.h"
 
 namespace crafting {
 
 class Equip;
 class Strengthen;
+class LingPoPane;
 class UpLevel;
 
 // The forge window: opens on the tab used last, fills the tabs from the forge's queries, sends
@@ -49,6 +51,8 @@ class EquipView : public core::SubView {
   const std::shared_ptr<Equip>& layout() const { return m_layout; }
   const std::shared_ptr<Strengthen>& strengthenPane() const { return m_strengthen; }
   const std::shared_ptr<UpLevel>& upLevelPane() const { return m_upLevel; }
+  // Kept for the run once made, over every later forge window.
+  const std::shared_ptr<LingPoPane>& lingPoPane() const { return m_lingPo; }
 
   // --- What the panes' buttons do
   void onStrengthen(const StrengthenEntry& entry);
@@ -56,6 +60,8 @@ class EquipView : public core::SubView {
   void onUpgrade(const UpLevelEntry& entry);
   void onUpgradeVip(const UpLevelEntry& entry, const std::vector<int>& held);
   void onClickMaterial(int tableId);
+  // Asks to merge eight of the luck stone, then sends the merge while eight are still held.
+  void onMix(int tableId, int resultId);
   // The strengthen cool-down shown on the strengthen tab.
   void coolDownTick();
 
@@ -74,6 +80,8 @@ class EquipView : public core::SubView {
   void fillStrengthen();
   void showUpLevel();
   void fillUpLevel();
+  void showLingPo();
+  void fillLingPo();
   void sendUpgrade(int oper, const UpLevelEntry& entry);
   // Selects in the upgrade tab the item now in the slot of the last upgrade sent.
   void selectUpgraded();
@@ -81,6 +89,8 @@ class EquipView : public core::SubView {
   std::shared_ptr<Equip> m_layout;
   std::shared_ptr<Strengthen> m_strengthen;
   std::shared_ptr<UpLevel> m_upLevel;
+  std::shared_ptr<LingPoPane> m_lingPo;
+  platform::ListenerScope m_lingPoEvents;
   std::optional<UpLevelEntry> m_lastUpgrade;
   core::DataListener m_itemPush;
   core::DataListener m_queuePush;

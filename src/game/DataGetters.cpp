@@ -4,11 +4,13 @@
 #include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
 #include "challenge/tower/TowerData.h"
+#include "challenge/arena/SuperSportData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "crafting/PetRecruitData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
@@ -31,6 +33,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
       {"item", [](Data& data) -> SuperSubBasePtr { return data.Item(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},
+      {"superSport", [](Data& data) -> SuperSubBasePtr { return data.superSport(); }},
       {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
@@ -45,6 +48,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
       {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
+      {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
       {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
   };
   const auto found = getters.find(getterName);

@@ -4,6 +4,7 @@
 
 #include "activity/ActiveData.h"
 #include "challenge/tower/TowerExtView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "core/OperatorResult.h"
@@ -49,6 +50,12 @@ bool towerPackFull(PlayerData&, core::View* view, std::int32_t) {
 
 bool questAbandoned(PlayerData& player, core::View*, std::int32_t parameter) {
   if (player.data() != nullptr) player.data()->task()->GiveupTask(parameter);
+  return false;
+}
+
+// A refused arena operation ends the arena's wait for a battle; its text still shows.
+bool arenaRefused(PlayerData&, core::View* view, std::int32_t) {
+  if (view != nullptr) view->superSport()->refused();
   return false;
 }
 
@@ -117,6 +124,9 @@ const std::multimap<int, PlayerData::DetailReaction>& PlayerData::detailReaction
 
 const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReactions() {
   static const std::map<std::int32_t, ResultReaction> reactions{
+      {OperatorResult::ARENA_OPERTOR_FAIL_LOW_LEVEL, &arenaRefused},
+      {OperatorResult::ARENA_OPERTOR_FAIL_OVER_TIMES, &arenaRefused},
+      {OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH, &arenaRefused},
       {OperatorResult::FARM_CROP_MATURE, &cropMature},
       {OperatorResult::FARM_CROP_NOT_MATURE, &cropNotMature},
       {OperatorResult::PACK_FULL, &packFull},

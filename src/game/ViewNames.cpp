@@ -1,4 +1,5 @@
 // The windows by getter name; a window joins the table with its getter.
+#include "challenge/arena/SuperSportView.h"
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
@@ -9,6 +10,8 @@
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
+#include "crafting/Equip.h"
+#include "crafting/PetRecruitView.h"
 #include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -28,20 +31,29 @@ std::shared_ptr<SubView> window(View& view) {
   return (view.*get)();
 }
 
+// The queue list's forge link opens the forge on its strengthen tab.
+std::shared_ptr<SubView> forgeOnStrengthen(View& view) {
+  const auto forge = view.equip();
+  if (!forge->inStage()) forge->currState = crafting::Equip::STATE_STRENGTHEN;
+  return forge;
+}
+
 }  // namespace
 
 const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
-      {"equip", &window<&View::equip>},
+      {"equip", &forgeOnStrengthen},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},
+      {"petRecruit", &window<&View::petRecruit>},
       {"Quest", &window<&View::Quest>},
       {"qishu", &window<&View::qishu>},
       {"questPhone", &window<&View::questPhone>},
       {"rank", &window<&View::rank>},
+      {"superSport", &window<&View::superSport>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
       {"towerExt", &window<&View::towerExt>},

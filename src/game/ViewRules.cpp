@@ -5,6 +5,7 @@
 #include "battle/view/WarView.h"
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -35,9 +36,10 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView", "SuperSportView",
+  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
                 "MingPaiRoomView", "DragonView", "DragonKingView", "FamilyWarBettingView"},
-               {ViewClass::of<battle::WarView>("WarView")});
+               {ViewClass::of<battle::WarView>("WarView"),
+                ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
 }
 
 std::vector<ViewClass> View::freeViews() const {
@@ -98,10 +100,11 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"SuperSportView", "TakeBibleReadyView", "TakeBibleRoadView",
-                "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
+  return named({"TakeBibleReadyView", "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView",
+                "DragonKingView", "DragonView"},
                {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
-                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView")});
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
+                ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
 }
 
 }  // namespace core

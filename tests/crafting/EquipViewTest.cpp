@@ -11,6 +11,7 @@
 #include "character/PlayerData.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/window/LoadResponder.h"
+#include "core/mvc/window/ViewNames.h"
 #include "crafting/Equip.h"
 #include "crafting/EquipController.h"
 #include "crafting/EquipView.h"
@@ -130,6 +131,15 @@ TEST_F(EquipViewTest, TheForgeOpensOnTheStrengthenTabAndReopensOnTheTabUsedLast)
   ASSERT_TRUE(forge->inStage());
   EXPECT_EQ(forge->layout()->state(), Equip::STATE_UPLEVEL);
   EXPECT_EQ(frameOf(Equip::STATE_UPLEVEL), 2);
+}
+
+TEST_F(EquipViewTest, TheQueueListsForgeLinkOpensTheStrengthenTab) {
+  forge->currState = Equip::STATE_UPLEVEL;
+  const auto window = core::ViewNames::find(*view, "equip");
+  ASSERT_EQ(window, forge);
+  window->switchSelf();
+  ASSERT_TRUE(waitFor([&] { return forge->inStage(); }));
+  EXPECT_EQ(forge->layout()->state(), Equip::STATE_STRENGTHEN);
 }
 
 TEST_F(EquipViewTest, OpeningAndClosingLeavesNoListenersBehind) {

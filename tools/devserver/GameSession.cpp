@@ -1,5 +1,6 @@
 #include "devserver/GameSession.h"
 
+#include <array>
 #include <chrono>
 #include <exception>
 
@@ -115,8 +116,10 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
 constexpr int kEquipSlots = 10;
 constexpr int kSeededPetSlots = 5;
 
-// One whole pet record: the stored values and the rest of a new pet's.
-void writePet(platform::ByteArray& body, const PetRow& pet, int grow) {
+// One whole pet record: the stored values and the rest of a new pet's; the holes open at the
+// pet's level with their stones.
+void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
+              const std::array<int, PetStoneStore::HOLES>& stones) {
   DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
   body.writeBytes(DataUtils::transStrToByteArray(pet.name, DataUtils::SIZE32).data(),
                   DataUtils::SIZE32);
@@ -129,7 +132,9 @@ void writePet(platform::ByteArray& body, const PetRow& pet, int grow) {
   for (const std::int32_t value : {100, 100, grow, 0, 10}) body.writeInt(value);  // life to speed
   for (const std::int32_t value : {20, 10}) body.writeInt(value);                // attack, defense
   for (int i = 0; i < 10; ++i) body.writeInt(0);  // ratings to damage reduction
-  body.writeInt(0);                               // no open holes
+  const int open = PetStoneStore::openHoles(pet.level);
+  body.writeInt(open);
+  for (int hole = 0; hole < open; ++hole) body.writeInt(stones[static_cast<std::size_t>(hole)]);
   for (int i = 0; i < 5; ++i) body.writeInt(0);   // life cases
   body.writeByte(0);                              // no skills
   body.writeInt(-1);                              // no fate card
@@ -194,8 +199,11 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(fightHandlers());
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
+    entries.merge(arenaHandlers());
     entries.merge(roleHandlers());
     entries.merge(sweepHandlers());
+    entries.merge(stoneHandlers());
+    entries.merge(recruitHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     return entries;
@@ -408,6 +416,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   m_role = guid;
   sendPlayerDetail(*role);
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
+  if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
   sendPets(*role);
@@ -775,7 +784,7 @@ void GameSession::sendPets(const Role& role) {
   body.writeByte(static_cast<int>(pets.size()));
   for (const PetRow& pet : pets) {
     body.writeByte(pet.slot);
-    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid));
+    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid), m_accounts.petStones().holes(pet.guid));
   }
   log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
       std::to_string(pets.size()) + " pets");
@@ -817,7 +826,7 @@ void GameSession::sendSeededPlayer() {
   pet.level = 20;
   pet.tableId = 1;
   pet.model = 1;
-  writePet(pets, pet, PetGrowthStore::START_GROW);
+  writePet(pets, pet, PetGrowthStore::START_GROW, m_accounts.petStones().holes(pet.guid));
   sendFrame(Mod_Player::NewPet.protocol_res, pets);
 }
 

@@ -78,12 +78,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> fightHandlers();
   // The missions' entries (GameSessionMission.cpp).
   static std::map<int, Handler> missionHandlers();
+  // The arena's entries (GameSessionArena.cpp).
+  static std::map<int, Handler> arenaHandlers();
   // The pet duel's entry (GameSessionDuel.cpp).
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
   // The sweep's request (GameSessionSweep.cpp).
   static std::map<int, Handler> sweepHandlers();
+  // Spirit stones and luck stones (GameSessionStones.cpp).
+  static std::map<int, Handler> stoneHandlers();
+  // The zoo's entry (GameSessionRecruit.cpp).
+  static std::map<int, Handler> recruitHandlers();
   // The forge's request (GameSessionForge.cpp).
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
@@ -117,20 +123,46 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens carried-pet slots up to the index for their ingots, answered by the ingots delta and
   // the carried list at its new size (210).
   void openPetSlots(int lastIndex);
-  // Releases the listed pets for good, answered by their deletion (600).
+  // Recruits (operation 0) or releases the listed pets, the releases answered by their
+  // deletion (600).
   void onRecruitAction(const core::ValueList& values);
+  // The zoo (GameSessionRecruit.cpp). Entering the own zoo answers 751 with 390 and the recruit
+  // states (598); another's is refused.
+  void onEnterBuilding(const core::ValueList& values);
+  // Recruits the offer at the position for its coins into the first free carried slot,
+  // answered by the coins (105), the state (598) and the carried list (210); refusals are
+  // home results: 380 (another offer, recruited already, out of reach), 459 (coins short),
+  // 382 (the carried pets full).
+  void recruitPet(int pos, int tableId);
   // Adds one or n of the role's free growth points to a carried pet, or washes the pet's
   // points back into the pool; answered by the pet's growth (116) and the pool (105).
   void onRefreshPetPoint(const core::ValueList& values);
   // Ascends a carried pet by its level's row, free while a free ascension is left and for
   // ingots after; answered by the pet's level (116) and the ascensions left (217).
   void onPetFly(const core::ValueList& values);
+  // Spirit stones (GameSessionStones.cpp), for the connection's own carried pets only: setting
+  // a stone from the bag or the warehouse into an open hole (a stone there goes back to the
+  // bag), taking one out, upgrading one in place with three more of its kind, and merging four
+  // stones or eight luck stones into one of the next level. Each answers the hole (763) and the
+  // item pushes, then its result code (764, 766).
+  void onEmbedLingShi(const core::ValueList& values);
+  void onUnLoadLingShi(const core::ValueList& values);
+  void onMergeLingshi(const core::ValueList& values);
+  void onMergeLingPo(const core::ValueList& values);
+  // Takes that many of the kind from the bag, then the warehouse; false, taking none, when
+  // fewer are held.
+  bool takeStones(int tableId, int count);
+  // Puts one of the kind into the bag; false when the bag is full.
+  bool giveStone(int tableId);
+  void sendStoneHole(const std::string& pet, int hole, int stone);
+  void sendStoneResult(const core::ActionRecord& record, int code);
   // The forge (GameSessionForge.cpp): strengthening adds a star to a worn item for the star's
   // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
   // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP
   // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
   // for another item, 361 short of silver, 362 short of materials or ingots).
   void onUpgradeAction(const core::ValueList& values);
+  // A home action result (751) without payload.
   void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);
@@ -193,6 +225,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void runDuelWave(int wave);
   // A passed wave opens the first closed slot of the line-up (411).
   void openNextDuelSlot(DuelStore::LineUp& lineUp);
+  // The arena of module 15 (GameSessionArena.cpp): the info 954 from the ladder; a challenge
+  // fought at once (401), the ranks swapped on a win, a report stored for both, a cool-down
+  // and a new 954; the clearing (ingots by 105, then 970) and the purchase (105, then 954);
+  // the ranking 965; a stored report's 401 again.
+  void onArenaInfo(const core::ValueList& values);
+  void onArenaChallenge(const core::ValueList& values);
+  void onArenaOperate(const core::ValueList& values);
+  void onArenaRankList(const core::ValueList& values);
+  void onArenaViewReport(const core::ValueList& values);
+  void sendArenaInfo();
+  // The role's ingots after a spend, as a 105 delta; false, logged, when they do not cover it.
+  bool spendIngots(std::int64_t price, const std::string& what);
   // The role's duel activity (932) and the duel state (404), when the role has one.
   void sendDuelActivity(const Role& role);
   // The tower (GameSessionTower.cpp): opening answers the whole climb (408), a fight the

@@ -40,6 +40,9 @@ const StoredItem kSeed[] = {
     {ItemStore::EQUIP, 1, "", 10020001, 1},
 };
 
+// The kinds of the stone kit: a spirit stone and a luck stone.
+constexpr int kSeedStones[] = {16010001, 12040001};
+
 using sqlite::bindText;
 using sqlite::columnText;
 using sqlite::ResetOnExit;
@@ -171,6 +174,23 @@ bool ItemStore::seed(std::string_view role) {
     put(role, item);
   }
   return true;
+}
+
+bool ItemStore::topUpStones(std::string_view role) {
+  bool added = false;
+  for (const int stone : kSeedStones) {
+    if (m_seedStones <= 0) break;
+    bool held = false;
+    for (const int container : {BAG, WAREHOUSE}) {
+      for (const StoredItem& item : list(role, container)) held = held || item.tableId == stone;
+    }
+    const int slot = firstFree(role, BAG);
+    if (held || slot < 0) continue;
+    put(role, {BAG, slot, std::string(role.substr(0, 12)) + "k" + std::to_string(slot), stone,
+               m_seedStones});
+    added = true;
+  }
+  return added;
 }
 
 void ItemStore::check(int code, int expected, const char* what) {

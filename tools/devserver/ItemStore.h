@@ -52,11 +52,17 @@ class ItemStore {
   void setStar(std::string_view role, std::string_view guid, int star);
   // Gives a role without any item a few to start with; whether it did.
   bool seed(std::string_view role);
+  // The count of each kind of the stone kit (--stone-kit).
+  void setSeedStones(int count) { m_seedStones = count; }
+  // Puts the kit's count of a spirit stone and of a luck stone into the role's bag for each
+  // kind it holds none of; whether any was put.
+  bool topUpStones(std::string_view role);
 
  private:
   void check(int code, int expected, const char* what);
 
   sqlite3* m_db;
+  int m_seedStones = 0;
   sqlite3_stmt* m_list = nullptr;
   sqlite3_stmt* m_at = nullptr;
   sqlite3_stmt* m_put = nullptr;

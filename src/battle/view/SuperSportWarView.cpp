@@ -13,11 +13,18 @@ SuperSportWarView::SuperSportWarView()
                       .folder = [] { return launcher::URI::sportUrl(); },
                       .removesMask = true,
                       .award = Award::WhenCoin,
-                      .awardText = &SuperSportWarLang::Award}) {}
+                      .awardText = &SuperSportWarLang::Award,
+                      .showsItemTipAfter = true}) {}
 
 void SuperSportWarView::show() {
+  m_started = false;
   if (myself(defensePlayerId)) return;
   SuperWarView::show();
+}
+
+void SuperSportWarView::start() {
+  m_started = true;
+  SuperWarView::start();
 }
 
 }  // namespace battle

@@ -38,7 +38,12 @@ Field DataUtils::list(TypeList types) {
 
 std::string DataUtils::transStrToByteArray(std::string_view value, std::size_t length,
                                            std::string_view) {
-  std::string block(value.substr(0, std::min(value.size(), length)));
+  std::size_t kept = std::min(value.size(), length);
+  // A cut steps back over continuation bytes, so a character is sent whole or not at all.
+  if (kept < value.size()) {
+    while (kept > 0 && (static_cast<unsigned char>(value[kept]) & 0xC0) == 0x80) --kept;
+  }
+  std::string block(value.substr(0, kept));
   block.resize(length, '\0');
   return block;
 }

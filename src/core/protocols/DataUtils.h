@@ -66,8 +66,8 @@ class DataUtils {
   static bool isGuid(std::string_view text);
   static Field list(TypeList types);
 
-  // The text as UTF-8, cut or zero-filled to exactly `length` bytes (a cut may split a
-  // character). Only "utf-8" is known; the block travels as a text value.
+  // The text as UTF-8, cut at a whole character or zero-filled to exactly `length` bytes.
+  // Only "utf-8" is known; the block travels as a text value.
   static std::string transStrToByteArray(std::string_view value, std::size_t length,
                                          std::string_view charset = CODE);
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "activity/ActivitiesView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
 #include "character/PetTip.h"
@@ -23,6 +24,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "crafting/petstone/PetStoneView.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
 #include "crafting/EquipView.h"
@@ -201,6 +203,7 @@ void ToolbarView::wireLayout() {
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
       {FunctionType::Strengthen, [this] { return _view->equip(); }},
       {FunctionType::Friend, [this] { return _view->friendList(); }},
+      {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
@@ -229,6 +232,8 @@ void ToolbarView::updatePlayerData() {
   m_layout->setCoins(info.money);
   gainNotice(own->moneyAdded, ToolbarViewLang::GET_MONEY(), kCurrencyColour);
   m_layout->setIngot(info.gold);
+  _view->superSport()->renderCoins(info.money);
+  _view->superSport()->renderIngot(info.gold);
   gainNotice(own->goldAdded, ToolbarViewLang::GET_GOLD(), kCurrencyColour);
   gainNotice(own->resTuAdded, ToolbarViewLang::GET_TU_RES(), kBeadColour);
   gainNotice(own->hunLiAdded, ToolbarViewLang::GET_HUN_LI(), kSoulColour);

@@ -43,6 +43,9 @@ TEST(ProtocolCodec, FixedWidthTextsAreCutOrZeroFilled) {
   EXPECT_EQ(encoded({std::string(45, 'x')}, {DataUtils::OPENIDUtil}), Bytes(40, 'x'));
   EXPECT_EQ(DataUtils::transStrToByteArray("ab", 4), std::string("ab\0\0", 4));
   EXPECT_EQ(DataUtils::transStrToByteArray("abcdef", 3), "abc");
+  // "擂台" is two 3-byte characters: a cut inside the second drops it whole.
+  EXPECT_EQ(DataUtils::transStrToByteArray("擂台", 5), std::string("擂\0\0", 5));
+  EXPECT_EQ(DataUtils::transStrToByteArray("擂台", 6), "擂台");
 }
 
 TEST(ProtocolCodec, NestedListReadsCountAndGroups) {

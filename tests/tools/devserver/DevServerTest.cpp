@@ -8,6 +8,8 @@
 #include "battle/WarData.h"
 #include "battle/WarReportFixture.h"
 #include "challenge/tower/Mod_Tower.h"
+#include "challenge/Mod_SuperSport.h"
+#include "challenge/arena/SuperSportData.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
@@ -19,6 +21,7 @@
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/ArenaStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
@@ -697,8 +700,8 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
 
   EXPECT_EQ(control("name=Alice&level=21"), 200);
   EXPECT_EQ(readDelta(alice, guid), (std::map<int, std::int64_t>{{Attr::LEVEL, 21}}));
-  // The unlocks of levels 15, 18 and 20, in the table's order.
-  for (const int id : {9, 5, 8}) {
+  // The unlocks of levels 14, 15, 16, 18 and 20, in the table's order.
+  for (const int id : {27, 9, 35, 5, 8}) {
     Reply unlock = alice.read();
     ASSERT_EQ(unlock.number, core::Protocol::REC_FUNCTION_OPEN);
     EXPECT_EQ(unlock.body.readInt(), id);
@@ -1393,6 +1396,76 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
   EXPECT_TRUE(enter(client).empty()) << "a role without pets is not given the starting ones again";
 }
 
+// The zoo: only the connection's own role enters it, answered by 390 and its four states;
+// recruiting checks the offer, the state, the coins and the carried slots, each refusal a home
+// result, and a recruit charges its coins, pushes its state and the carried list, and is kept.
+TEST_F(DevServerTest, TheOwnZooRecruitsOfferByOfferAndKeepsTheStates) {
+  using character::Mod_Home;
+  using Attr = character::PlayerDetailAttrEnum;
+  const std::string guid = addRole("zed", "Zed", 1, {.silver = 400});
+  const auto homeResult = [](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.number == Mod_Home::HOME_ACTION_RESULT.protocol_res ? reply.body.readInt() : 0;
+  };
+  const auto states = [](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Home::PET_RECRUIT_UPDATE.protocol_res);
+    std::vector<std::pair<int, int>> pairs;
+    const int mode = reply.body.readByte();
+    const int count = mode < 0 ? reply.body.readByte() : 1;
+    for (int i = 0; i < count; ++i) {
+      const int position = reply.body.readByte();
+      pairs.emplace_back(position, reply.body.readInt());
+    }
+    return pairs;
+  };
+  const auto recruit = [](GameClient& client, int pos, int tableId) {
+    client.send(Mod_Home::PET_RECRUIT_ACTION,
+                {core::Value(core::ValueList{0, pos, tableId, DataUtils::GUID_INVALID})});
+  };
+  {
+    GameClient client(server.gamePort());
+    logIn(client, "zed");
+    enterScene(client, guid);
+    client.send(Mod_Home::ENTER_BUILDING, {4, std::string("0123456789abcdef")});
+    client.send(Mod_Home::ENTER_BUILDING, {4, guid});
+    EXPECT_EQ(homeResult(client), 390) << "another's zoo is refused unanswered";
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+
+    recruit(client, 1, 4);  // 500 coins of 400
+    EXPECT_EQ(homeResult(client), 459);
+    recruit(client, 0, 4);  // another pet than the offer's
+    EXPECT_EQ(homeResult(client), 380);
+    recruit(client, 2, 5);  // beyond the role's reputation
+    EXPECT_EQ(homeResult(client), 380);
+    recruit(client, 0, 3);  // free
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(readReply(client, Mod_Player::NewPet.protocol_res).number,
+              Mod_Player::NewPet.protocol_res);
+    recruit(client, 0, 3);
+    EXPECT_EQ(homeResult(client), 380) << "recruited once only";
+    {
+      devserver::Accounts accounts(server.database());
+      accounts.setStats(guid, {.silver = 1000});
+      accounts.setPetSlots(guid, 3);
+    }
+    recruit(client, 1, 4);
+    EXPECT_EQ(homeResult(client), 382) << "three pets in three slots";
+    devserver::Accounts(server.database()).setPetSlots(guid, 6);
+    recruit(client, 1, 4);
+    EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 500);
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{1, 4}}));
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "zed");
+  enterScene(client, guid);
+  client.send(Mod_Home::ENTER_BUILDING, {4, guid});
+  EXPECT_EQ(homeResult(client), 390);
+  EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 0}, {3, 0}}));
+  EXPECT_EQ(devserver::Accounts(server.database()).pets(guid).size(), 4u);
+}
+
 // Growth points go from the role's pool to a carried pet one or n at a time and come back with
 // a wash; an ascension lifts a pet by its level's row, the free one first, and both are kept.
 TEST_F(DevServerTest, GrowthPointsAndAscensionsChangeThePetsAndAreKept) {
@@ -1710,6 +1783,162 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   EXPECT_NE(server.logText().find("no worn equipment " + clothes), std::string::npos);
   ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_BAG);
   ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_EQUIP);
+}
+
+// A star at the top or one that the silver does not pay is refused with its home result.
+TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
+  using Result = core::OperatorResult;
+  const std::string guid = addRole("gus", "Gus", 1, {.silver = 60});
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.items().put(guid, {devserver::ItemStore::EQUIP, 0, "00000000000000e0", 10010001, 1});
+    accounts.items().put(guid, {devserver::ItemStore::EQUIP, 1, "00000000000000e1", 10020001, 1});
+    accounts.items().setStar(guid, "00000000000000e0", 100);
+    accounts.items().setStar(guid, "00000000000000e1", 1);
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "gus");
+  enterScene(client, guid);
+  const auto homeResult = [&] {
+    Reply reply = readReply(client, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.number == -1 ? -1 : reply.body.readInt();
+  };
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e0", 10010001, 0});
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e1", 10020001, 1});
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.stats(guid).silver, 60);
+}
+
+// Spirit stones go into and out of the own pets' open holes and merge four (or eight luck
+// stones) into one, each change stored; another player's pet and a locked hole are refused.
+TEST_F(DevServerTest, StonesAreSetTakenOutAndMergedOnTheOwnPetsOnly) {
+  constexpr int kStone = 16010001;
+  constexpr int kLuck = 12040001;
+  const std::string guid = addRole("sten", "Sten", 2, {.level = 30});
+  std::string pet;
+  {
+    devserver::Accounts accounts(server.database());
+    pet = accounts.pets(guid).front().guid;
+    accounts.items().seed(guid);
+    accounts.items().put(guid, {devserver::ItemStore::BAG, 20, "sten-stone", kStone, 6});
+    accounts.items().put(guid, {devserver::ItemStore::BAG, 21, "sten-luck", kLuck, 9});
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "sten");
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  // The code of the next result of that reply number, with the hole pushes on the way.
+  std::vector<std::pair<int, int>> holes;
+  const auto result = [&](int number) {
+    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
+      if (reply.number == Mod_Player::UpdataPetLingshi.protocol_res) {
+        EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), pet);
+        const int hole = reply.body.readInt();
+        holes.emplace_back(hole, reply.body.readInt());
+      }
+      if (reply.number == number) return reply.body.readInt();
+    }
+    return -100;
+  };
+  const int spirit = Mod_Player::MergeLingshi.protocol_res;
+  client.send(Mod_Player::EmbedLingShi, {pet, 1, kStone});
+  EXPECT_EQ(result(spirit), 9) << "a new pet has one hole open";
+  client.send(Mod_Player::EmbedLingShi, {std::string(devserver::GameSession::SEEDED_PET_GUID), 0, kStone});
+  client.send(Mod_Player::EmbedLingShi, {pet, 0, kStone});
+  EXPECT_EQ(result(spirit), 8) << "another's pet got no answer";
+  EXPECT_NE(server.logText().find("not an own pet"), std::string::npos);
+  client.send(Mod_Player::UnLoadLingShi, {pet, 0});
+  EXPECT_EQ(result(spirit), 12);
+  client.send(Mod_Player::MergeLingshi, {1, DataUtils::GUID_INVALID, -1, kStone});
+  EXPECT_EQ(result(spirit), 0) << "six held";
+  client.send(Mod_Player::MergeLingshi, {1, DataUtils::GUID_INVALID, -1, kStone});
+  EXPECT_EQ(result(spirit), 2) << "two left";
+  client.send(Mod_Player::MergeLingPo, {kLuck});
+  EXPECT_EQ(result(Mod_Player::MergeLingPo.protocol_res), 0);
+  client.send(Mod_Player::MergeLingPo, {kLuck});
+  EXPECT_EQ(result(Mod_Player::MergeLingPo.protocol_res), 4) << "one left";
+  EXPECT_EQ(holes, (std::vector<std::pair<int, int>>{{0, kStone}, {0, -1}}));
+
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.petStones().holes(pet)[0], -1);
+  std::map<int, int> held;
+  for (const auto& item : accounts.items().list(guid, devserver::ItemStore::BAG)) held[item.tableId] += item.count;
+  EXPECT_EQ(held[kStone], 2);
+  EXPECT_EQ(held[16010002], 1);
+  EXPECT_EQ(held[kLuck], 1);
+  EXPECT_EQ(held[12040002], 1);
+}
+
+TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpends) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using challenge::Mod_SuperSport;
+  battle::fixture::configure();
+  const std::string guid = addRole("ari", "Ari", 1, {.level = 40, .ingots = 30});
+  GameClient client(server.gamePort());
+  logIn(client, "ari");
+  enterScene(client, guid);
+  challenge::arena::SuperSportData arena;
+  const auto info = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_SuperSport::GET_INFO.protocol_res);
+    arena.updateInfo(reply.body);
+  };
+  client.send(Mod_SuperSport::GET_INFO, {});
+  info();
+  EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED + 1) << "a new role joins at the bottom";
+  EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES);
+  ASSERT_EQ(arena.playerList().size(), 5u);
+  const auto rival = arena.playerList().front();  // the rank just above
+  EXPECT_EQ(rival->rank, devserver::ArenaStore::SEEDED);
+
+  client.send(Mod_SuperSport::CHALLENGE, {rival->playerId, 0});
+  Reply fight = client.read();
+  ASSERT_EQ(fight.number, Mod_Mission::Fight_Monster.protocol_res);
+  const std::vector<std::uint8_t> report = fight.body.bytes();
+  info();
+  EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED) << "a won challenge swaps the ranks";
+  EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES - 1);
+  EXPECT_EQ(arena.cdTime, 600);
+  ASSERT_EQ(arena.reportList().size(), 1u);
+  EXPECT_TRUE(arena.reportList()[0]->isYou);
+  EXPECT_EQ(arena.reportList()[0]->isRankUp, 0);
+
+  client.send(Mod_SuperSport::CHALLENGE, {arena.playerList().front()->playerId, 0});
+  EXPECT_EQ(client.read().number, Mod_Player::OperatorResult.protocol_res) << "in its cool-down";
+  client.send(Mod_SuperSport::OPERATE, {guid, 0});
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 20) << "10 minutes: 10";
+  EXPECT_EQ(client.read().number, Mod_SuperSport::CLEAR_CD_SUC.protocol_res);
+  client.send(Mod_SuperSport::OPERATE, {guid, 1});
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 0);
+  info();
+  EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES);
+  EXPECT_EQ(arena.nextBuyPrice, 40);
+
+  const auto& row = *arena.reportList()[0];
+  client.send(Mod_SuperSport::VIEW_REPORT, {row.guid, DataUtils::transStrToByteArray(row.label, 128),
+                                            DataUtils::transStrToByteArray(row.data, 260)});
+  Reply replay = client.read();
+  ASSERT_EQ(replay.number, Mod_Mission::Fight_Monster.protocol_res);
+  EXPECT_EQ(replay.body.bytes(), report);
+
+  client.send(Mod_SuperSport::GET_RANK_LIST, {});
+  Reply ranking = client.read();
+  ASSERT_EQ(ranking.number, Mod_SuperSport::GET_RANK_LIST.protocol_res);
+  arena.updateRankList(ranking.body);
+  ASSERT_EQ(arena.rankList().size(), devserver::ArenaStore::SEEDED + 1u);
+  EXPECT_EQ(arena.rankList()[devserver::ArenaStore::SEEDED - 1]->id, guid);
+
+  {
+    devserver::Accounts accounts(server.database());
+    auto entry = *accounts.arena().entry(guid);
+    entry.left = 0;
+    accounts.arena().put(entry);
+  }
+  client.send(Mod_SuperSport::CHALLENGE, {rival->playerId, 0});
+  Reply refused = client.read();
+  ASSERT_EQ(refused.number, Mod_Player::OperatorResult.protocol_res);
+  EXPECT_EQ(refused.body.readInt(), core::OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH);
 }
 
 }  // namespace

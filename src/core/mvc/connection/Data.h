@@ -16,6 +16,9 @@ class SaoDangData;
 namespace challenge::tower {
 class TowerData;
 }
+namespace challenge::arena {
+class SuperSportData;
+}
 namespace character {
 class OtherPlayerData;
 class PetData;
@@ -49,6 +52,9 @@ class EventQueueData;
 class GuideData;
 }
 
+namespace crafting {
+class PetRecruitData;
+}
 namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
@@ -94,6 +100,7 @@ class Data : public DataBase {
   std::shared_ptr<character::PlayerData> player();
   std::shared_ptr<items::ItemData> Item();
   std::shared_ptr<challenge::SaoDangData> saoDang();
+  std::shared_ptr<challenge::arena::SuperSportData> superSport();
   std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<town::NpcData> npc();
@@ -108,6 +115,7 @@ class Data : public DataBase {
   std::shared_ptr<formation::DanTiaoData> danTiao();
   std::shared_ptr<mission::MissionData> mission();
   std::shared_ptr<progress::HeLuoData> heLuo();
+  std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
 
  private:

@@ -7,6 +7,9 @@
 namespace challenge {
 class SaoDangController;
 }
+namespace challenge::arena {
+class SuperSportController;
+}
 namespace character {
 class OtherPlayerController;
 class PetController;
@@ -64,6 +67,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<mission::MissionController> missionCtrl();
   std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
+  std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
 };
 
 }  // namespace core

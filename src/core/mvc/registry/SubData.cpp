@@ -30,4 +30,14 @@ std::string SubData::readGuid(platform::ByteArray& buffer) {
   return text;
 }
 
+std::size_t SubData::readCount(platform::ByteArray& buffer, std::size_t recordSize) {
+  const std::size_t start = buffer.position();
+  const std::int32_t count = buffer.readInt();
+  if (count < 0 || static_cast<std::size_t>(count) > buffer.bytesAvailable() / recordSize) {
+    buffer.setPosition(start);
+    throw platform::EndOfDataError();
+  }
+  return static_cast<std::size_t>(count);
+}
+
 }  // namespace core

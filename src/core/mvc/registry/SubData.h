@@ -17,6 +17,9 @@ class SubData : public SuperSubBase {
   void destroy();
   // A GUID field at the buffer's position: 20 bytes, the text up to the first zero byte.
   static std::string readGuid(platform::ByteArray& buffer);
+  // A record count (int32) at the buffer's position; throws platform::EndOfDataError when it
+  // is negative or the rest of the body cannot hold that many records of `recordSize` bytes.
+  static std::size_t readCount(platform::ByteArray& buffer, std::size_t recordSize);
 
   const std::string& instanceName() const { return _instanceName; }
   Controller* ctrl() const { return _ctrl; }

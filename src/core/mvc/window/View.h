@@ -95,11 +95,19 @@ class DanTiaoConfigView;
 class DanTiaoView;
 }  // namespace dantiao
 }
+namespace challenge::arena {
+class SuperSportView;
+}
 namespace progress {
 class QiShuView;
 }
 namespace crafting {
 class EquipView;
+class MixView;
+class MosaicView;
+class PetStoneView;
+class PetRecruitPhoneView;
+class PetRecruitView;
 }
 namespace fatecard {
 class MingPaiRoomView;
@@ -206,6 +214,11 @@ class View : public ViewBase {
   std::shared_ptr<crafting::EquipView> equip();
   std::shared_ptr<challenge::SaoDangView> saoDang();
   std::shared_ptr<challenge::SaoDangHeroView> saoDangHero();
+  std::shared_ptr<crafting::PetStoneView> petStone();
+  std::shared_ptr<crafting::MosaicView> mosaic();
+  std::shared_ptr<crafting::MixView> mix();
+  std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
+  std::shared_ptr<crafting::PetRecruitView> petRecruit();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
@@ -219,6 +232,7 @@ class View : public ViewBase {
   std::shared_ptr<role::RoleInfoView> roleinfo();
   std::shared_ptr<role::OtherPlayerView> otherPlayer();
   std::shared_ptr<role::OtherPlayerInfoView> otherPlayerInfo();
+  std::shared_ptr<challenge::arena::SuperSportView> superSport();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {

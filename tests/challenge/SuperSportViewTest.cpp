@@ -1,0 +1,320 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ArenaBodies.h"
+#include "WindowFixture.h"
+#include "activity/ActivitiesView.h"
+#include "battle/view/SuperSportWarView.h"
+#include "challenge/Mod_SuperSport.h"
+#include "challenge/arena/RankRender.h"
+#include "challenge/arena/RankWindow.h"
+#include "challenge/arena/SuperPerson.h"
+#include "challenge/arena/SuperSport.h"
+#include "challenge/arena/SuperSportController.h"
+#include "challenge/arena/SuperSportData.h"
+#include "challenge/arena/SuperSportView.h"
+#include "character/PlayerData.h"
+#include "core/OperatorResult.h"
+#include "core/utils/LangManager.h"
+#include "hud/FunctionType.h"
+#include "mission/MissionController.h"
+#include "platform/display/MovieClip.h"
+#include "platform/formats/Xml.h"
+#include "platform/text/TextField.h"
+#include "shell/paging/PageContainer.h"
+#include "support/FakeGameServer.h"
+#include "support/ReplyFrame.h"
+#include "ui/SymbolParts.h"
+
+namespace challenge::arena {
+namespace {
+
+using Bytes = support::FakeGameServer::Bytes;
+using testing::ArenaBody;
+
+constexpr const char* kOwn = "00000000000000a1";
+
+// The arena window over the built stand-in movie, its requests and replies on a loopback
+// connection to the scripted server, its countdowns on the manual clock.
+class SuperSportViewTest : public shell::testing::WindowFixture {
+ protected:
+  SuperSportViewTest() {
+    const std::string file = std::string("assets/arena") + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
+      <Lang id="1"><text><![CDATA[银币]]></text></Lang>
+      <Lang id="2"><text><![CDATA[元宝]]></text></Lang>
+      <Lang id="11"><text><![CDATA[声望]]></text></Lang>
+      <Lang id="17"><text><![CDATA[确定]]></text></Lang>
+      <Lang id="18"><text><![CDATA[取消]]></text></Lang>
+      <Lang id="900"><text><![CDATA[清除需$<1>元宝]]></text></Lang>
+      <Lang id="901"><text><![CDATA[花费$<1>清除冷却？]]></text></Lang>
+      <Lang id="1301"><text><![CDATA[花费$<1>购买挑战？]]></text></Lang>
+      <Lang id="2480"><text><![CDATA[挑战次数不足]]></text></Lang>
+      <Lang id="3527"><text><![CDATA[购买次数已满]]></text></Lang>
+      <Lang id="3530"><text><![CDATA[第$<1>名：]]></text></Lang>
+    </Langs></Language>)"));
+    auto services = core::View::Services{};
+    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
+      tips.push_back(text);
+    };
+    services.playerAmounts = [this] { return core::View::PlayerAmounts{0, ingots, 0}; };
+    view->setServices(std::move(services));
+    ctrl.playerCtrl()->ownData->playerId = kOwn;
+    data.registerTables();
+    ctrl.superSportCtrl()->ownData = data.superSport();
+    data.connect("127.0.0.1", game.port());
+    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
+    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+    game.clearReceived();
+  }
+  ~SuperSportViewTest() override { arena()->close(); }
+
+  std::shared_ptr<SuperSportView> arena() { return view->superSport(); }
+  const std::shared_ptr<SuperSport>& layout() { return arena()->layout(); }
+  std::string text(const char* holder, const char* name) {
+    return std::dynamic_pointer_cast<platform::TextField>(
+               std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                   layout()->getChild(holder))
+                   ->getChildByName(name))
+        ->text();
+  }
+  platform::DisplayObjectPtr part(const char* holder, const char* name) {
+    return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(layout()->getChild(holder))
+        ->getChildByName(name);
+  }
+  // A reply whose record's listeners have run once it returns.
+  void reply(const core::ActionRecord& record, int number, const Bytes& body) {
+    int heard = 0;
+    const core::DataListener counted([&heard] { ++heard; });
+    data.patch(record, counted);
+    game.send(support::replyFrame(number, body));
+    ASSERT_TRUE(waitFor([&] { return heard > 0; }));
+    data.cancelPatch(record, counted);
+  }
+  // Opens the window on an info of `count` opponents.
+  void open(int cd, int left = 5, int price = 20, int count = 3, int reports = 0) {
+    arena()->show();
+    ASSERT_TRUE(game.waitForBytes(loop, 7));
+    game.clearReceived();
+    ArenaBody body = ArenaBody().info(4, left, price, cd, kOwn).i32(count);
+    for (int i = 0; i < count; ++i) body.person("000000000000000" + std::to_string(i), "P", i, 1);
+    body.i32(reports);
+    for (int i = 0; i < reports; ++i) body.report(i % 2, "000000000000000b", 1, 6, "L" + std::to_string(i));
+    reply(Mod_SuperSport::GET_INFO, 954, body.bytes());
+    ASSERT_TRUE(waitFor([&] { return arena()->inStage(); }));
+  }
+  Bytes sent(int number, std::size_t size) {
+    EXPECT_TRUE(game.waitForBytes(loop, 7 + size));
+    const Bytes bytes = game.received();
+    game.clearReceived();
+    if (bytes.size() != 7 + size) {
+      ADD_FAILURE() << "request " << number << ": " << bytes.size() << " bytes";
+      return Bytes(size, 0);
+    }
+    EXPECT_EQ(bytes[0] | bytes[1] << 8, number);
+    return {bytes.begin() + 7, bytes.end()};
+  }
+  void pressCard(std::size_t i) { tap(ui::requirePart(*layout()->cards().at(i), "_btnTip")); }
+
+  std::uint32_t ingots = 100;
+  support::FakeGameServer game;
+};
+
+TEST_F(SuperSportViewTest, TheStripButtonOpensTheWindowOnlyAfterTheInfo) {
+  view->activities()->onStartActivity(hud::FunctionType::PK);
+  const Bytes request = sent(952, 0);
+  EXPECT_TRUE(request.empty());
+  EXPECT_FALSE(arena()->inStage());
+  reply(Mod_SuperSport::GET_INFO, 954, ArenaBody().info(0, 5, 20, 0, kOwn).i32(0).i32(0).bytes());
+  ASSERT_TRUE(waitFor([&] { return arena()->inStage(); }));
+  EXPECT_EQ(layout()->noticeLine().substr(0, std::string("第1名：").size()), "第1名：");
+  view->activities()->onStartActivity(hud::FunctionType::PK);
+  EXPECT_FALSE(arena()->inStage());
+}
+
+TEST_F(SuperSportViewTest, TheCoolDownCountsDownWithItsClearPrice) {
+  struct Case {
+    int seconds;
+    const char* shown;
+    int price;
+  };
+  for (const Case& c : {Case{125, "02:05", 3}, Case{120, "02:00", 2}, Case{3700, "01:01:40", 62}}) {
+    SCOPED_TRACE(c.seconds);
+    open(c.seconds);
+    EXPECT_EQ(text("_SportPerson", "_CDTimeText"), c.shown);
+    EXPECT_EQ(layout()->clearPrice(), c.price) << "priced from the moment it is set";
+    arena()->close();
+    game.clearReceived();
+    loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+  }
+  open(125);
+  loop.advance(SuperSport::TICK_MS);
+  EXPECT_EQ(text("_SportPerson", "_CDTimeText"), "02:04");
+  EXPECT_EQ(layout()->clearPrice(), 3);
+  layout()->getClearTimer(1);
+  loop.advance(SuperSport::TICK_MS);
+  EXPECT_EQ(text("_SportPerson", "_CDTimeText"), "00:00");
+  EXPECT_TRUE(part("_SportPerson", "_CDTime")->visible());
+  loop.advance(SuperSport::TICK_MS);
+  EXPECT_FALSE(part("_SportPerson", "_CDTime")->visible());
+  EXPECT_EQ(layout()->clearPrice(), 0);
+}
+
+TEST_F(SuperSportViewTest, ACardDuringACoolDownClearsItFirstThenChallenges) {
+  open(90);
+  ASSERT_EQ(layout()->clearPrice(), 2);
+  pressCard(0);
+  EXPECT_EQ(alertText(), "花费2元宝清除冷却？");
+  answerAlert("_yes");
+  EXPECT_TRUE(arena()->battleGuard());
+  EXPECT_EQ(sent(961, 21)[20], 0) << "clear";
+  reply(Mod_SuperSport::CLEAR_CD_SUC, 970, {});
+  const Bytes challenge = sent(955, 24);
+  EXPECT_EQ(std::string(challenge.begin(), challenge.begin() + 16), "0000000000000002")
+      << "the list holds the opponents reversed";
+  EXPECT_EQ(challenge[20], 1);
+  EXPECT_TRUE(arena()->startChallenging);
+  pressCard(1);
+  loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+  EXPECT_TRUE(game.received().empty()) << "a second press while a challenge is out";
+
+  // The server refuses: the window is free again.
+  arena()->refused();
+  EXPECT_FALSE(arena()->battleGuard());
+  EXPECT_FALSE(arena()->startChallenging);
+}
+
+TEST_F(SuperSportViewTest, SpendsCheckTheIngotsFirst) {
+  ingots = 19;
+  open(0);
+  tap(part("_SportPerson", "_addChallenge"));
+  EXPECT_EQ(alertText(), "(no box)");
+  EXPECT_FALSE(tips.empty());
+  ingots = 20;
+  tap(part("_SportPerson", "_addChallenge"));
+  EXPECT_EQ(alertText(), "花费20元宝购买挑战？");
+  answerAlert("_yes");
+  EXPECT_EQ(sent(961, 21)[20], 1) << "buy";
+
+  ingots = 1;
+  layout()->getClearTimer(90);
+  pressCard(0);
+  answerAlert("_yes");
+  EXPECT_FALSE(arena()->battleGuard()) << "no guard when the ingots do not cover the clearing";
+}
+
+TEST_F(SuperSportViewTest, ANoChallengeLeftPressSendsNothingAndARefusalFrees) {
+  open(0, 0);
+  pressCard(0);
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NE(tips.back().find("挑战次数不足"), std::string::npos);
+  EXPECT_FALSE(arena()->battleGuard());
+
+  layout()->getChallengeNum(1);
+  pressCard(0);
+  sent(955, 24);
+  EXPECT_TRUE(arena()->battleGuard());
+  arena()->refused();
+  EXPECT_FALSE(arena()->battleGuard());
+  loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+  pressCard(0);
+  sent(955, 24);
+  loop.advance(SuperSportView::REPORT_WAIT_MS);
+  EXPECT_FALSE(arena()->battleGuard()) << "no report within 30 s";
+}
+
+TEST_F(SuperSportViewTest, OnlyAnAwaitedReportGoesToTheBattleLauncher) {
+  open(0);
+  const auto launcher = view->superSportWar();
+  reply(mission::Mod_Mission::Fight_Monster, 401, {});
+  EXPECT_FALSE(launcher->warData);
+}
+
+TEST_F(SuperSportViewTest, ReportRowsFollowTheListAndReplayTheirStoredFields) {
+  open(0, 5, 20, 3, 3);
+  EXPECT_TRUE(part("_SportReport", "_Report0")->visible());
+  EXPECT_TRUE(part("_SportReport", "_Report1")->visible());
+  tap(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(part("_SportReport", "_Report1"))
+          ->getChildByName("_btnLink"));
+  const Bytes replay = sent(966, 408);
+  EXPECT_EQ(std::string(replay.begin(), replay.begin() + 16), kOwn);
+  EXPECT_EQ(std::string(replay.begin() + 20, replay.begin() + 22), "L1");
+  EXPECT_EQ(std::string(replay.begin() + 148, replay.begin() + 153), "d1_d2");
+  EXPECT_TRUE(arena()->battleGuard());
+
+  auto one = ArenaBody().info(4, 5, 20, 0, kOwn).i32(0).i32(1).report(0, "0", 0, 4).bytes();
+  reply(Mod_SuperSport::GET_INFO, 954, one);
+  EXPECT_TRUE(part("_SportReport", "_Report0")->visible());
+  EXPECT_FALSE(part("_SportReport", "_Report1")->visible());
+}
+
+TEST_F(SuperSportViewTest, SevenOpponentsShowTheLastFiveAndSlideToTheFirst) {
+  open(0, 5, 20, 7);
+  const auto& cards = layout()->cards();
+  ASSERT_EQ(cards.size(), 7u);
+  EXPECT_EQ(cards[2]->x(), SuperSport::slotX(0));
+  EXPECT_EQ(cards[6]->x(), SuperSport::slotX(4));
+  EXPECT_TRUE(part("_SportPerson", "_pre")->visible());
+  EXPECT_FALSE(part("_SportPerson", "_next")->visible());
+  tap(part("_SportPerson", "_pre"));
+  loop.advance(17 * SuperPerson::SLIDE_MS * 2);
+  EXPECT_EQ(cards[0]->x(), SuperSport::slotX(0));
+  EXPECT_EQ(cards[0]->playType, 0);
+  EXPECT_TRUE(part("_SportPerson", "_next")->visible());
+}
+
+TEST_F(SuperSportViewTest, ACardTellsItsRewardsAndSlidesSevenPixelsATick) {
+  open(0);
+  SuperPerson& card = *layout()->cards().at(0);
+  const std::string reward = card.rewardText()->text();
+  EXPECT_NE(reward.find("300银币,5声望"), std::string::npos) << reward;
+  EXPECT_NE(reward.find("100银币,1声望"), std::string::npos) << reward;
+  card.setX(446);
+  card.getPersonLive(-30);
+  card.mcStart();
+  loop.advance(67 * SuperPerson::SLIDE_MS);
+  EXPECT_EQ(card.x(), 446 - 67 * 7);
+  EXPECT_EQ(card.playType, SuperPerson::PLAY_SLIDE);
+  loop.advance(SuperPerson::SLIDE_MS);
+  EXPECT_EQ(card.x(), -30);
+  EXPECT_EQ(card.playType, 0);
+  card.playType = SuperPerson::PLAY_SLIDE;
+  card.mcStart();
+  loop.advance(SuperPerson::SLIDE_MS);
+  EXPECT_EQ(card.x(), -30) << "a card at its target stays";
+}
+
+TEST_F(SuperSportViewTest, TheRankingPagesItsRowsAndARowAsksForItsPlayer) {
+  bool pageButtons = false;
+  view->loadResources({"ToolBar"},
+                      std::make_shared<core::LoadResponder>([&pageButtons] { pageButtons = true; }));
+  ASSERT_TRUE(waitFor([&] { return pageButtons; }));
+  open(0);
+  tap(layout()->getChild("_viewRank"));
+  EXPECT_EQ(sent(964, 0).size(), 0u);
+  ArenaBody ranking = ArenaBody().guid(kOwn).i32(12);
+  for (int i = 0; i < 12; ++i) {
+    ranking.rankRow(i, "00000000000000" + std::to_string(10 + i), 4, 0, 0, 0);
+  }
+  reply(Mod_SuperSport::GET_RANK_LIST, 965, ranking.bytes());
+  const auto& window = layout()->rankWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->content()->parent());
+  EXPECT_EQ(window->list()->pageCount(), 3);
+  const auto& rows = window->rows();
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(
+                rows[0]->content()->getChildByName("_sex"))
+                ->currentFrame(),
+            2);
+  tap(rows[11]->content());
+  const Bytes lookup = sent(107, 24);
+  EXPECT_EQ(std::string(lookup.begin(), lookup.begin() + 16), "0000000000000021");
+}
+
+}  // namespace
+}  // namespace challenge::arena
