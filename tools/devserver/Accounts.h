@@ -104,12 +104,12 @@ class Accounts {
   MissionStore& missions() { return *m_missions; }
   // The pets' growth values, the roles' growth points and ascensions, in the same file.
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
-  // The rounds the roles swept, in the same file.
-  SweepStore& sweeps() { return *m_sweeps; }
   // The stones in the pets' holes, in the same file.
   PetStoneStore& petStones() { return *m_petStones; }
   // The zoo's recruit states, in the same file.
   RecruitStore& recruits() { return *m_recruits; }
+  // The rounds the roles swept, in the same file.
+  SweepStore& sweeps() { return *m_sweeps; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver at least the least silver (0 unless set).
   RoleStats stats(std::string_view guid);

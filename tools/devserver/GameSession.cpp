@@ -201,9 +201,9 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(duelHandlers());
     entries.merge(arenaHandlers());
     entries.merge(roleHandlers());
-    entries.merge(sweepHandlers());
     entries.merge(stoneHandlers());
     entries.merge(recruitHandlers());
+    entries.merge(sweepHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     return entries;

@@ -84,12 +84,12 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
-  // The sweep's request (GameSessionSweep.cpp).
-  static std::map<int, Handler> sweepHandlers();
   // Spirit stones and luck stones (GameSessionStones.cpp).
   static std::map<int, Handler> stoneHandlers();
   // The zoo's entry (GameSessionRecruit.cpp).
   static std::map<int, Handler> recruitHandlers();
+  // The sweep's request (GameSessionSweep.cpp).
+  static std::map<int, Handler> sweepHandlers();
   // The forge's request (GameSessionForge.cpp).
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).

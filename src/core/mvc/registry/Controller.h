@@ -4,11 +4,11 @@
 
 #include "core/mvc/registry/ControllerBase.h"
 
-namespace challenge {
-class SaoDangController;
-}
 namespace challenge::arena {
 class SuperSportController;
+}
+namespace challenge {
+class SaoDangController;
 }
 namespace character {
 class OtherPlayerController;

@@ -212,13 +212,13 @@ class View : public ViewBase {
   std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<crafting::EquipView> equip();
-  std::shared_ptr<challenge::SaoDangView> saoDang();
-  std::shared_ptr<challenge::SaoDangHeroView> saoDangHero();
   std::shared_ptr<crafting::PetStoneView> petStone();
   std::shared_ptr<crafting::MosaicView> mosaic();
   std::shared_ptr<crafting::MixView> mix();
   std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
   std::shared_ptr<crafting::PetRecruitView> petRecruit();
+  std::shared_ptr<challenge::SaoDangView> saoDang();
+  std::shared_ptr<challenge::SaoDangHeroView> saoDangHero();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
