@@ -29,13 +29,6 @@ std::string labelColor(int type) {
   return "ffffff";
 }
 
-// A count read from the body, refused when that many entries cannot follow.
-void requireEntries(const platform::ByteArray& buffer, std::int64_t count, std::size_t size) {
-  if (count < 0 || static_cast<std::uint64_t>(count) > buffer.bytesAvailable() / size) {
-    throw platform::EndOfDataError();
-  }
-}
-
 }  // namespace
 
 SaoDangData::GroupEntry& SaoDangData::RoundEntry::group(int groupId) {
@@ -102,10 +95,9 @@ void SaoDangData::updateSaoDang(platform::ByteArray& buffer) {
 
 SaoDangData::Award SaoDangData::readAward(platform::ByteArray& buffer) const {
   Award award;
-  const std::int32_t exps = buffer.readInt();
-  requireEntries(buffer, exps, EXP_ENTRY_SIZE);
+  const std::size_t exps = readCount(buffer, EXP_ENTRY_SIZE);
   const std::shared_ptr<character::PlayerData> player = _data ? _data->player() : nullptr;
-  for (std::int32_t i = 0; i < exps; ++i) {
+  for (std::size_t i = 0; i < exps; ++i) {
     ExpEntry entry;
     entry.guid = readGuid(buffer);
     entry.exp = buffer.readInt();
@@ -117,9 +109,11 @@ SaoDangData::Award SaoDangData::readAward(platform::ByteArray& buffer) const {
     award.exp.push_back(std::move(entry));
   }
   // A count byte of 128 or more reads as negative and yields no entries.
-  const std::int8_t rewards = buffer.readByte();
-  requireEntries(buffer, std::max<std::int8_t>(rewards, 0), REWARD_ENTRY_SIZE);
-  for (std::int8_t i = 0; i < rewards; ++i) {
+  const int rewards = std::max<int>(buffer.readByte(), 0);
+  if (static_cast<std::size_t>(rewards) > buffer.bytesAvailable() / REWARD_ENTRY_SIZE) {
+    throw platform::EndOfDataError();
+  }
+  for (int i = 0; i < rewards; ++i) {
     RewardEntry entry;
     entry.type = buffer.readInt();
     entry.count = buffer.readInt();
