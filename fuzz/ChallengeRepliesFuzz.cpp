@@ -4,16 +4,20 @@
 
 #include "ReplyReaders.h"
 #include "challenge/arena/SuperSportData.h"
+#include "challenge/tower/TowerData.h"
+#include "commerce/RankData.h"
 
 // The challenges' raw readers, one row each, picked by the first byte: the arena's info 954,
-// ranking 965 and clearing 970.
+// ranking 965 and clearing 970, the tower update 408 and the ranking 1013 (the tower's top ten).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const std::array<ReplyReader, 3> kReaders{
+  static const std::array<ReplyReader, 5> kReaders{
       [](core::Data& data, platform::ByteArray& body) { data.superSport()->updateInfo(body); },
       [](core::Data& data, platform::ByteArray& body) { data.superSport()->updateRankList(body); },
       [](core::Data& data, platform::ByteArray& body) {
         data.superSport()->updateClearCDState(body);
       },
+      [](core::Data& data, platform::ByteArray& body) { data.tower()->updateTowerInfo(body); },
+      [](core::Data&, platform::ByteArray& body) { commerce::RankData::updateRankDetail(body); },
   };
   return readReply(kReaders, bytes, size);
 }

@@ -273,6 +273,33 @@ def luck_stone():
         (disc(20, 17, 2.5), (220, 245, 255))])
 
 
+def spirit_stone(rgb, light):
+    return item_icon((40, 30, 45), [
+        (disc(25, 25, 16), rgb), (disc(25, 25, 10), light), (disc(20, 20, 3), (255, 255, 255))])
+
+
+def hole_stone(rgb, light):
+    return draw(38, 38, [(disc(19, 19, 17), rgb), (disc(19, 19, 11), light),
+                         (disc(14, 14, 3), (255, 255, 255))])
+
+
+def stone_pictures():
+    stones = [("16010001", (200, 60, 40), (240, 120, 90)), ("16010002", (220, 90, 20), (250, 170, 80)),
+              ("16010003", (230, 180, 20), (255, 230, 120)), ("16020001", (40, 120, 200), (110, 180, 240)),
+              ("16020002", (90, 60, 200), (160, 130, 240))]
+    pictures = []
+    for icon, rgb, light in stones:
+        pictures.append((f"icons/goods/{icon}.jpg", 50, 50,
+                         lambda rgb=rgb, light=light: spirit_stone(rgb, light)))
+        pictures.append((f"icons/lingshi/{icon}.png", 38, 38,
+                         lambda rgb=rgb, light=light: hole_stone(rgb, light)))
+    pictures.append(("icons/goods/12040002.jpg", 50, 50, lambda: item_icon((30, 40, 60), [
+        (polygon([(25, 6), (43, 20), (25, 44), (7, 20)]), (120, 40, 160)),
+        (polygon([(25, 11), (37, 20), (25, 37), (13, 20)]), (200, 90, 239)),
+        (disc(20, 17, 2.5), (250, 230, 255))])))
+    return pictures
+
+
 # A picture named ".jpg" is written as PNG too: the image decoder reads either by content.
 def triangle(a, b, c):
     def side(p, q, x, y):
@@ -659,7 +686,7 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures() + role_war_pictures()
+] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures() + role_war_pictures() + stone_pictures()
 
 
 def write(path, data):

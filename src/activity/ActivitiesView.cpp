@@ -1,9 +1,9 @@
 #include "activity/ActivitiesView.h"
 
 #include <algorithm>
-#include <map>
 
 #include "challenge/arena/SuperSportView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "core/Structure.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -28,23 +28,20 @@ constexpr double kLeftmost = 583;
 constexpr int kMinPerRow = 2;
 constexpr int kMaxPerRow = 8;
 
-template <std::size_t N>
-bool listed(const std::array<const char*, N>& list, const std::string& type) {
-  return std::find(list.begin(), list.end(), type) != list.end();
-}
-
-bool onStrip(const std::string& type) {
-  return listed(ActivitiesView::SHOW_LIST, type) || listed(ActivitiesView::WINDOW_BUTTONS, type);
-}
-
-// The windows that a key's button opens and closes.
-using WindowToggle = void (*)(core::View&);
-const std::map<std::string, WindowToggle, std::less<>>& toggles() {
-  static const std::map<std::string, WindowToggle, std::less<>> table{
+// The windows the strip's buttons open and close, by key.
+using Toggle = void (*)(core::View&);
+const std::map<std::string, Toggle, std::less<>>& toggles() {
+  static const std::map<std::string, Toggle, std::less<>> table{
       {hud::FunctionType::DanTiao, [](core::View& view) { view.dantiao()->switchSelf(); }},
+      {hud::FunctionType::Tower, [](core::View& view) { view.towerExt()->switchSelf(); }},
       {hud::FunctionType::PK, [](core::View& view) { view.superSport()->switchSelf(); }},
   };
   return table;
+}
+
+bool onStrip(const std::string& type) {
+  return std::find(ActivitiesView::SHOW_LIST.begin(), ActivitiesView::SHOW_LIST.end(), type) !=
+         ActivitiesView::SHOW_LIST.end();
 }
 
 }  // namespace
@@ -109,7 +106,7 @@ void ActivitiesView::visibleBtnEffect(const std::string& type, const std::string
 
 void ActivitiesView::onStartActivity(const std::string& type) {
   visibleBtnEffect(type, "", false);
-  if (const auto found = toggles().find(type); found != toggles().end()) found->second(*_view);
+  if (const auto toggle = toggles().find(type); toggle != toggles().end()) toggle->second(*_view);
 }
 
 platform::DisplayObjectPtr ActivitiesView::button(const std::string& type) const {

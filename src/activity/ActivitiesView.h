@@ -22,11 +22,10 @@ class ActivitiesView : public core::SubView {
  public:
   static constexpr const char* ASSET = "Activities";
   // The keys drawn on the strip itself; other keys get no button.
-  static constexpr std::array<const char*, 12> SHOW_LIST{
+  static constexpr std::array<const char*, 14> SHOW_LIST{
       "FindBack",   "VipGift",     "LoginGift",   "BossWar",   "MengYan",   "DanTiao",
-      "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar"};
-  // Window keys that the strip shows as buttons of their own too, opening their windows.
-  static constexpr std::array<const char*, 1> WINDOW_BUTTONS{"PK"};
+      "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar",
+      "Tower",      "PK"};
   // The strip's offset on the toolbar and the step between its buttons (leftwards, then rows
   // downwards).
   static constexpr double STRIP_Y = -14;

@@ -16,6 +16,8 @@ using Record = PetType::Record;
 struct State {
   pugi::xml_node PetGrows_XML;
   pugi::xml_node PetRecruits_XML;
+  pugi::xml_node PetRecruitFames_XML;
+  std::optional<std::vector<Record>> recruitFames;
   core::RowCache<int, Record> petAttrs;
   core::RowCache<int, Record> petGrows;
   Record noGrade;
@@ -67,6 +69,7 @@ void PetType::init() {
   pets = State{};
   pets.PetGrows_XML = Config::section("PetGrows");
   pets.PetRecruits_XML = Config::section("PetRecruits");
+  pets.PetRecruitFames_XML = Config::section("PetRecruitFames");
   pets.petAttrs = rowsBy(
       Config::section("PetAttrs"), "PetAttr", "id", PetAttr_DATA_FORMAT,
       [](Record& record) { record["skill"] = numberOf(record["skill"]) == 1 ? "远程" : "近战"; });
@@ -127,6 +130,18 @@ const std::vector<const Record*>& PetType::getAllPetRecruits() {
 }
 
 const Record& PetType::getPetRandomAttrs(int id) { return state().randomAttrs.get(id); }
+
+const std::vector<Record>& PetType::getPetRecruitFames() {
+  auto& fames = state().recruitFames;
+  if (!fames) {
+    fames.emplace();
+    for (const auto& row : platform::Xml::rows(state().PetRecruitFames_XML, "PetRecruitFame")) {
+      fames->push_back({{"id", platform::Xml::attribute(row, "id")},
+                        {"fame", platform::Xml::attribute(row, "value")}});
+    }
+  }
+  return *fames;
+}
 
 const std::map<int, Record>& PetType::petScores() { return state().petScores; }
 

@@ -63,6 +63,9 @@ class PetType {
   // The random attributes; each of attack, defense, hp and grow is the second element of its
   // comma-separated list ("" when there is none).
   static const Record& getPetRandomAttrs(int id);
+  // The reputation steps of `PetRecruitFames` in document order: `id`, and `fame` from the
+  // attribute `value`; read once.
+  static const std::vector<Record>& getPetRecruitFames();
 
   // By score index: index, score, des and color as texts.
   static const std::map<int, Record>& petScores();

@@ -1,14 +1,18 @@
 #include "commerce/Mod_Rank.h"
 
+#include "commerce/RankData.h"
 #include "core/mvc/connection/Data.h"
 
 namespace commerce {
 
 const core::ActionList& Mod_Rank::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"RankDetail", &RankDetail}};
   return list;
 }
 
-void Mod_Rank::registerHandlers(core::Data&) {}
+void Mod_Rank::registerHandlers(core::Data& data) {
+  data.registerDataCallback(
+      RankDetail, [](const core::Reply& reply) { RankData::updateRankDetail(reply.body); });
+}
 
 }  // namespace commerce

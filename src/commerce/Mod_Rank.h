@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/DataUtils.h"
 
 namespace core {
 class Data;
@@ -8,15 +9,24 @@ class Data;
 
 namespace commerce {
 
-// The table of module 22; its records come with its features.
+// The table of module 22, the rankings.
 class Mod_Rank {
  public:
   static constexpr const char* NAME = "Mod_Rank";
   static constexpr int MODULE = 22;
 
+  // The rows of one ranking: [own GUID, ranking type]; the reply reaches RankData raw.
+  static inline const core::ActionRecord RankDetail{
+      .protocol_req = 1012,
+      .protocol_res = 1013,
+      .ignore = true,
+      .module = MODULE,
+      .action = 0,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
+
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();
-  // Binds the replies to the handlers of the data root's models.
+  // Binds the replies to the rankings' reader.
   static void registerHandlers(core::Data& data);
 };
 

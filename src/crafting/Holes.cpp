@@ -35,10 +35,13 @@ void Holes::configBaseUI() {
     m_listeners.listen(*hole.hole, platform::MouseEvent::ROLL_OVER,
                        [this, i, light](platform::Event&) {
                          light->setVisible(true);
-                         showStoneTip(m_holes[i]);
+                         fillStoneTip(m_holes[i]);
                        });
     m_listeners.listen(*hole.hole, platform::MouseEvent::ROLL_OUT,
                        [light](platform::Event&) { light->setVisible(false); });
+    m_listeners.listen(*hole.hole, platform::MouseEvent::MOUSE_DOWN, [this, i](platform::Event&) {
+      if (const auto callback = m_onHoleMouseDown) callback(m_holes[i]);
+    });
     m_listeners.listen(*hole.button, platform::MouseEvent::CLICK, [this, i](platform::Event&) {
       if (const auto callback = m_onUpLevel) callback(m_holes[i]);
     });
@@ -58,6 +61,7 @@ void Holes::draw(Hole& hole, const std::optional<HoleEntry>& entry) {
   const auto lockMark = ui::requirePart(*hole.hole, "_lock");
   hole.button->setVisible(false);
   if (!entry) {
+    // A hole without a record counts as locked, so no stone is dropped on it.
     hole.lock = true;
     lockMark->setVisible(true);
     if (m_tip) m_tip->removeTarget(hole.hole);
@@ -71,16 +75,28 @@ void Holes::draw(Hole& hole, const std::optional<HoleEntry>& entry) {
   } else if (entry->hasLingShi) {
     hole.holder->addChild(items::BoxIconCache::getOut(entry->icon, false));
     hole.button->setVisible(entry->canUpLevel);
-    showStoneTip(hole);
+    if (m_tip && m_info) {
+      m_tip->addTarget(hole.hole, platform::DisplayObjectPtr(m_info->getTipsSprite1("", "")));
+    }
   } else if (m_tip) {
     m_tip->addTarget(hole.hole, PetStoneLang::PutHere());
   }
 }
 
-void Holes::showStoneTip(const Hole& hole) {
-  if (!m_tip || !m_info || !hole.entry || hole.entry->lock || !hole.entry->hasLingShi) return;
-  m_info->parseSee(hole.entry->tableId);
-  m_tip->addTarget(hole.hole, platform::DisplayObjectPtr(m_info->getTipsSprite1("", "")));
+void Holes::fillStoneTip(const Hole& hole) {
+  if (!m_info || !hole.entry || hole.entry->lock || !hole.entry->hasLingShi) return;
+  m_info->parsePack(hole.entry->tableId, 1, 0);
+}
+
+void Holes::clear() {
+  m_listeners.clear();
+  m_onUpLevel = nullptr;
+  m_onHoleMouseDown = nullptr;
+  for (Hole& hole : m_holes) {
+    if (m_tip && hole.hole) m_tip->removeTarget(hole.hole);
+    if (hole.button && hole.button->parent()) hole.button->parent()->removeChild(hole.button);
+  }
+  m_tip = nullptr;
 }
 
 }  // namespace crafting

@@ -51,6 +51,7 @@ class Holes : public core::BaseSpritePane, public core::IContent {
   };
   using Entries = std::array<std::optional<HoleEntry>, HOLD_COUNT>;
   using UpLevelCallback = std::function<void(const Hole&)>;
+  using HoleCallback = std::function<void(const Hole&)>;
 
   explicit Holes(const std::string& assetName);
   ~Holes() override;
@@ -60,22 +61,27 @@ class Holes : public core::BaseSpritePane, public core::IContent {
   void setTip(shell::ITip* tip) { m_tip = tip; }
   void setItemInfo(std::shared_ptr<items::ItemInfo> info) { m_info = std::move(info); }
   void setOnUpLevel(UpLevelCallback callback) { m_onUpLevel = std::move(callback); }
+  // Called with the hole pressed.
+  void setOnHoleMouseDown(HoleCallback callback) { m_onHoleMouseDown = std::move(callback); }
   // Draws every hole; a none entry shows a locked hole without tip or button.
   void setData(const Entries& entries);
   // Whether the holes take the pointer.
   void setEnabled(bool on);
+  // Removes the listeners and the holes' tips and takes the upgrade buttons off.
+  void clear();
 
  protected:
   void configBaseUI() override;
 
  private:
   void draw(Hole& hole, const std::optional<HoleEntry>& entry);
-  void showStoneTip(const Hole& hole);
+  void fillStoneTip(const Hole& hole);
 
   std::array<Hole, HOLD_COUNT> m_holes;
   shell::ITip* m_tip = nullptr;
   std::shared_ptr<items::ItemInfo> m_info;
   UpLevelCallback m_onUpLevel;
+  HoleCallback m_onHoleMouseDown;
   platform::ListenerScope m_listeners;
 };
 

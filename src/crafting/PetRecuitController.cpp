@@ -3,43 +3,49 @@
 #include <algorithm>
 #include <iterator>
 
+#include "character/PlayerController.h"
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
-#include "launcher/Config.h"
-#include "platform/formats/Xml.h"
+#include "crafting/PetRecruitData.h"
 
 namespace crafting {
 
-namespace {
-
-std::int64_t number(pugi::xml_node row, const char* attribute) {
-  return row.attribute(attribute).as_llong();
-}
-
-}  // namespace
-
-const std::vector<PetRecuitController::Entry>& PetRecuitController::entries() {
-  if (m_built) return m_entries;
-  m_built = true;
-  const auto root = launcher::Config::GAME_CONFIG().root();
-  const auto attrs = platform::Xml::child(root, "PetAttrs");
-  for (const auto& recruit :
-       platform::Xml::rows(platform::Xml::child(root, "PetRecruits"), "PetRecruit")) {
-    Entry entry;
-    entry.tableId = static_cast<int>(number(recruit, "tableId"));
-    entry.fame = number(recruit, "conditionValue");
-    const auto pet = platform::Xml::rowsWhere(attrs, "id", entry.tableId);
-    if (!pet.empty()) entry.takeLevel = number(pet.front(), "takeLevel");
-    m_entries.push_back(entry);
+std::vector<PetRecruitEntry> PetRecuitController::getPetRecruitList() {
+  const auto player = _ctrl->playerCtrl();
+  const character::PlayerRoleInfo* role = player->roleInfo();
+  const std::int64_t reputation = role ? role->currentReputation : 0;
+  const std::int64_t level = player->level();
+  std::vector<PetRecruitEntry> list;
+  for (const PetRecruitInfo& info : _data->petRecruit()->petRecruitList()) {
+    if (info.takeLevel > level) continue;
+    list.push_back({.open = info.isOpen(reputation),
+                    .hadRecruit = info.hadRecruit(),
+                    .name = info.name,
+                    .nameColor = info.nameColor,
+                    .icon = info.icon,
+                    .cost = info.costValue,
+                    .costName = info.costName,
+                    .fame = info.fame,
+                    .pos = info.pos,
+                    .tableId = info.tableId,
+                    .takeLevel = info.takeLevel,
+                    .attackEffect = info.attackEffect,
+                    .defenseEffect = info.defenseEffect,
+                    .hpEffect = info.hpEffect,
+                    .tipStr = info.tipStr()});
   }
-  return m_entries;
+  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    return a.takeLevel != b.takeLevel ? a.takeLevel > b.takeLevel : a.fame > b.fame;
+  });
+  return list;
 }
 
 int PetRecuitController::getCanRecruitNumByFameAndLevel(std::int64_t reputation,
                                                         std::int64_t level) {
-  const auto& list = entries();
-  return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const Entry& entry) {
-    return entry.fame <= reputation && entry.takeLevel <= level &&
-           std::find(std::begin(UnTipPet), std::end(UnTipPet), entry.tableId) == std::end(UnTipPet);
+  const auto& list = _data->petRecruit()->petRecruitList();
+  return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const PetRecruitInfo& info) {
+    return info.fame <= reputation && info.takeLevel <= level &&
+           std::find(std::begin(UnTipPet), std::end(UnTipPet), info.tableId) == std::end(UnTipPet);
   }));
 }
 

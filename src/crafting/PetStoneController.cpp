@@ -1,5 +1,7 @@
 #include "crafting/PetStoneController.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "character/PetData.h"
@@ -7,6 +9,7 @@
 #include "crafting/LingShiType.h"
 #include "formation/DeployController.h"
 #include "formation/DeployData.h"
+#include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "items/ItemType.h"
 #include "launcher/URI.h"
@@ -22,7 +25,50 @@ using items::ItemType;
 constexpr int kEmpty = -1;
 constexpr int kTopLevel = -1;
 
+// A luck stone is a common item whose table id has 0 and 4 as its third and fourth digits.
+bool isLingPo(const items::ItemBase& item) {
+  return item.classType() == items::ItemBase::COMMON_ITEM && item.tableId() / 10000 % 100 == 4;
+}
+
+bool isLingShi(const items::ItemBase& item) {
+  return item.classType() == items::ItemBase::LINGSHI_ITEM;
+}
+
+// The kinds of the bag and then the warehouse that the filter keeps, counted over their stacks.
+std::vector<StoneEntry> stoneList(const std::function<bool(const items::ItemBase&)>& keep,
+                                  bool forMix) {
+  std::vector<StoneEntry> list;
+  for (const int container : {ItemData::EM_ITEM_CONTAINER_BAG, ItemData::EM_ITEM_CONTAINER_STORAGE}) {
+    for (const auto& item : ItemData::GetItemListByContiner(container)) {
+      if (!item || !keep(*item)) continue;
+      const auto& config = item->config();
+      if (forMix && ItemType::intField(config, "result") == kTopLevel) continue;
+      const int id = item->tableId();  // the configured id of a configured item
+      const auto found = std::find_if(list.begin(), list.end(),
+                                      [id](const StoneEntry& entry) { return entry.tableId == id; });
+      if (found != list.end()) {
+        found->num += item->num();
+        continue;
+      }
+      list.push_back({id, item->name(), item->icon(), ItemType::field(config, "caption"),
+                      item->num()});
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [forMix](const StoneEntry& a, const StoneEntry& b) {
+    return forMix ? a.num > b.num : a.tableId > b.tableId;
+  });
+  return list;
+}
+
 }  // namespace
+
+std::vector<StoneEntry> PetStoneController::getLingShiList(bool forMix) {
+  return stoneList(isLingShi, forMix);
+}
+
+std::vector<StoneEntry> PetStoneController::getLingPoList(bool forMix) {
+  return stoneList(isLingPo, forMix);
+}
 
 PetStoneController::HoleMap PetStoneController::getMosaicHoleList(bool isSelf) {
   std::vector<std::string> pets;

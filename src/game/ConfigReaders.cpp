@@ -7,7 +7,7 @@
 #include "activity/ZumochestsType.h"
 #include "battle/MonsterType.h"
 #include "battle/WarData.h"
-#include "challenge/TowerType.h"
+#include "challenge/tower/TowerType.h"
 #include "character/ExpType.h"
 #include "character/PetData.h"
 #include "character/PetType.h"
@@ -107,7 +107,7 @@ constexpr void (*kReaders[])() = {
     &activity::ActivitychestType::init,
     &activity::ZumochestsType::init,
     &hud::GuidesType::init,
-    &challenge::TowerType::init,
+    &challenge::tower::TowerType::init,
     &hud::FcuntionOpenType::init,
     &character::VIPType::init,
     &crafting::LingShiType::init,

@@ -3,12 +3,14 @@
 
 #include "activity/ActiveData.h"
 #include "challenge/SaoDangData.h"
+#include "challenge/tower/TowerData.h"
 #include "challenge/arena/SuperSportData.h"
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
+#include "crafting/PetRecruitData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
@@ -46,6 +48,8 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mission", [](Data& data) -> SuperSubBasePtr { return data.mission(); }},
       {"danTiao", [](Data& data) -> SuperSubBasePtr { return data.danTiao(); }},
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
+      {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
+      {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

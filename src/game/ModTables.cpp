@@ -6,7 +6,7 @@
 #include "activity/Mod_LoginGift.h"
 #include "challenge/Mod_SaoDang.h"
 #include "challenge/Mod_SuperSport.h"
-#include "challenge/Mod_Tower.h"
+#include "challenge/tower/Mod_Tower.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "chat/FriendData.h"
@@ -82,7 +82,7 @@ const std::vector<ModTable>& Mod::Tables() {
       modTable<challenge::Mod_SaoDang>(),
       modTable<activity::Mod_Gift>(),
       modTable<hud::Mod_GuideTip>(),
-      modTable<challenge::Mod_Tower>(),
+      modTable<challenge::tower::Mod_Tower>(),
       modTable<family::Mod_Family>(),
       modTable<familywar::Mod_FamilyWar>(),
       modTable<chat::Mod_Mail>(),

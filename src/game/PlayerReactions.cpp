@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activity/ActiveData.h"
+#include "challenge/tower/TowerExtView.h"
 #include "challenge/arena/SuperSportView.h"
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
@@ -38,6 +39,12 @@ bool cropNotMature(PlayerData&, core::View* view, std::int32_t) {
 
 bool packFull(PlayerData&, core::View* view, std::int32_t) {
   if (view != nullptr) view->toolbar()->packageFull(true);
+  return false;
+}
+
+// A full bag ends the tower's automatic climb before its tip shows.
+bool towerPackFull(PlayerData&, core::View* view, std::int32_t) {
+  if (view != nullptr && view->towerExt()->autoState()) view->towerExt()->resetAutoState();
   return false;
 }
 
@@ -123,6 +130,7 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::FARM_CROP_MATURE, &cropMature},
       {OperatorResult::FARM_CROP_NOT_MATURE, &cropNotMature},
       {OperatorResult::PACK_FULL, &packFull},
+      {OperatorResult::PACK_NOT_ENOUGH, &towerPackFull},
       {OperatorResult::QUEST_ABANDON_SUCCESS, &questAbandoned},
       {OperatorResult::SIT_ONLINE_TWO_HOURS, &sitTwoHours},
   };

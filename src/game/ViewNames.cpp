@@ -3,12 +3,16 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "chat/FriendListView.h"
 #include "chat/MailView.h"
 #include "commerce/RankView.h"
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
+#include "crafting/Equip.h"
+#include "crafting/PetRecruitView.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -27,15 +31,24 @@ std::shared_ptr<SubView> window(View& view) {
   return (view.*get)();
 }
 
+// The queue list's forge link opens the forge on its strengthen tab.
+std::shared_ptr<SubView> forgeOnStrengthen(View& view) {
+  const auto forge = view.equip();
+  if (!forge->inStage()) forge->currState = crafting::Equip::STATE_STRENGTHEN;
+  return forge;
+}
+
 }  // namespace
 
 const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
+      {"equip", &forgeOnStrengthen},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},
+      {"petRecruit", &window<&View::petRecruit>},
       {"Quest", &window<&View::Quest>},
       {"qishu", &window<&View::qishu>},
       {"questPhone", &window<&View::questPhone>},
@@ -43,6 +56,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"superSport", &window<&View::superSport>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
+      {"towerExt", &window<&View::towerExt>},
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
   };

@@ -4,6 +4,7 @@
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
 #include "challenge/arena/SuperSportView.h"
+#include "challenge/tower/TowerExtView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -45,7 +46,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "FamilyInviteView",
                 "ActivitiesWinView",
                 "AnswerView",
-                "TowerExtView",
                 "MsgWinView",
                 "ActivitiesGiftWinView",
                 "VipView",
@@ -58,7 +58,8 @@ std::vector<ViewClass> View::freeViews() const {
                 "SaoDangHeroView",
                 "SelectDialogView",
                 "FunctionOpenView"},
-               {ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
@@ -97,9 +98,10 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TowerExtView", "TakeBibleReadyView", "TakeBibleRoadView",
-                "MingPaiRoomView", "DragonHelpView", "DragonKingView", "DragonView"},
-               {ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
+  return named({"TakeBibleReadyView", "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView",
+                "DragonKingView", "DragonView"},
+               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
 }
 

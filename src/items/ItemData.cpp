@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "challenge/SaoDangData.h"
+#include "challenge/tower/TowerExtView.h"
+#include "core/mvc/window/View.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "core/RunContext.h"
@@ -106,7 +108,8 @@ bool announcesGains(core::Data* data, int container) {
   if (container != ItemData::EM_ITEM_CONTAINER_BAG) return false;
   if (data == nullptr) return true;
   const auto sweep = data->saoDang();
-  return !sweep->isSaoDanging && !sweep->isHeroSaoDanging;
+  if (sweep->isSaoDanging || sweep->isHeroSaoDanging) return false;
+  return data->view() == nullptr || !data->view()->towerExt()->autoState();
 }
 
 void announce(const ItemPtr& item, int num) {

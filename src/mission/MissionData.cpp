@@ -41,7 +41,9 @@ std::size_t entries(int count, const ByteArray& body, std::size_t size) {
   return static_cast<std::size_t>(count);
 }
 
-MissionData::BoxItem boxItem(int id, int count) {
+}  // namespace
+
+MissionData::BoxItem MissionData::boxItem(int id, int count) {
   if (id > MissionData::SOURCE_ID_OFFSET) {
     const core::CustomObject::Record& item = items::ItemType::getItemInfoById(id);
     return {launcher::URI::goodsIconUrl() + items::ItemType::field(item, "icon") + ".jpg",
@@ -52,8 +54,6 @@ MissionData::BoxItem boxItem(int id, int count) {
   return {launcher::URI::specialIconUrl() + std::to_string(id) + ".png",
           MissionData::getFallItemDesc("#FFFFFF", items::SpecialItemEnum::getLabel(id)), count};
 }
-
-}  // namespace
 
 void MissionData::setMissionList(ByteArray& body) {
   fromStart(body);

@@ -69,6 +69,9 @@ class MissionData : public core::SubData {
   bool enterOutstanding() const { return m_enterOutstanding; }
 
   static std::string getFallItemDesc(const std::string& color, const std::string& name);
+  // A reward id's icon and wrapped name: an item above SOURCE_ID_OFFSET, a reward kind
+  // (silver, ingots ...) up to it.
+  static BoxItem boxItem(int id, int count);
 
   const std::vector<Entry>& missionList() const { return m_missionList; }
   const std::shared_ptr<battle::WarData>& warData() const { return m_warData; }

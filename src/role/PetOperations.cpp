@@ -12,6 +12,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
+#include "crafting/PetRecruitView.h"
 #include "role/PetPointOperateEnum.h"
 #include "role/RoleDetailInfoLang.h"
 #include "role/RoleDetailInfoView.h"
@@ -58,8 +59,8 @@ void PetOperations::requestFreePlayerPet(core::Data& data, const std::string& gu
   const auto pet = PetData::GetPetByGUID(guid);
   if (!pet) return;
   const int operation = pet->_vectorType() == PetData::PET_VECTOR_STORAGE
-                            ? RoleDetailInfoView::ZOO_REQUEST_DROP_STORAGE_PET
-                            : RoleDetailInfoView::ZOO_REQUEST_DROP_BAG_PET;
+                            ? crafting::PetRecruitView::ZOO_REQUEST_DROP_STORAGE_PET
+                            : crafting::PetRecruitView::ZOO_REQUEST_DROP_BAG_PET;
   data.call(character::Mod_Home::PET_RECRUIT_ACTION, {},
             {core::Value(core::ValueList{operation, pet->_vectorPos(), pet->tableId, pet->guid})});
 }

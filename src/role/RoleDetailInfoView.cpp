@@ -14,6 +14,8 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "crafting/petstone/MosaicView.h"
+#include "crafting/petstone/PetStoneView.h"
 #include "core/structure/PopUp.h"
 #include "formation/DeployController.h"
 #include "hud/FunctionType.h"
@@ -108,6 +110,10 @@ void RoleDetailInfoView::build() {
     clean(guid, option, question);
   });
   m_layout->setOnPetFly([this](const std::string& guid) { onPetFly(guid); });
+  m_layout->setOnGotoMosaic([this] { _view->petStone()->show(); });
+  m_layout->setOnUpLevelLingShi([this](int hole, int stoneTableId) {
+    _view->mosaic()->onUpLevel(_petId, hole, stoneTableId);
+  });
   m_equipRefresh = core::DataListener([this] { updateEquips(); });
   buildGrids();
   _data->patch(Mod_Player::ItemPostionChange, m_equipRefresh);

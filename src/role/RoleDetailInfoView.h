@@ -29,9 +29,6 @@ class RoleDetailInfoView : public core::SubView {
  public:
   static constexpr const char* ASSET = "RoleDetailInfo";
   static constexpr int PET_INIT_SIZE = 6;
-  // The operation that releases a carried (5) or a stored (4) pet.
-  static constexpr int ZOO_REQUEST_DROP_BAG_PET = 5;
-  static constexpr int ZOO_REQUEST_DROP_STORAGE_PET = 4;
   // The slot-purchase kind of OpenBox for carried pets.
   static constexpr int PET_BOX_KIND = 6;
 

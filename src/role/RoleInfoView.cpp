@@ -8,6 +8,8 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "crafting/petstone/MosaicView.h"
+#include "crafting/petstone/PetStoneView.h"
 #include "core/structure/PopUp.h"
 #include "crafting/PetStoneController.h"
 #include "formation/DeployController.h"
@@ -73,6 +75,10 @@ void RoleInfoView::build() {
     operations().clean(guid, option, question);
   });
   _iroleInfo->setOnOpenGrid([this](int index) { openGrid(index); });
+  _iroleInfo->setOnGotoMosaic([this] { _view->petStone()->show(); });
+  _iroleInfo->setOnUpLevelLingShi([this](int hole, int stoneTableId) {
+    _view->mosaic()->onUpLevel(m_petId, hole, stoneTableId);
+  });
   if (const auto maps = scene::MapStatic::mapInstance()) {
     _avatar = maps->frame();
     _iroleInfo->bodyCanvas()->addChild(_avatar->content());

@@ -380,11 +380,13 @@ TEST_F(PetDataTest, MergeResultsShowTheirTextsAndAnnounceSuccess) {
   push(764, Body().i32(0));
   push(766, Body().i32(1));
   push(766, Body().i32(0));
-  ASSERT_EQ(tips.size(), 4u);
+  push(766, Body().i32(99));
+  ASSERT_EQ(tips.size(), 5u);
   EXPECT_NE(tips[0].find("unknown"), std::string::npos);
   EXPECT_NE(tips[1].find("merged"), std::string::npos);
   EXPECT_NE(tips[2].find("操作非法"), std::string::npos);
   EXPECT_NE(tips[3].find("合成成功"), std::string::npos);
+  EXPECT_NE(tips[4].find("操作非法"), std::string::npos) << "a code outside the table";
   EXPECT_EQ(events,
             (std::vector<std::string>{core::GameEvent::EM_SPIRITSTONE_SYNTHETIZE_SUCCESS,
                                       core::GameEvent::EM_SPIRITLINGPO_SYNTHETIZE_SUCCESS}));

@@ -106,10 +106,13 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
+    m_towers = std::make_unique<TowerStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
+    m_petStones = std::make_unique<PetStoneStore>(m_db);
+    m_recruits = std::make_unique<RecruitStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -125,8 +128,11 @@ void Accounts::release() {
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();
+  m_towers.reset();
   m_arena.reset();
   m_petGrowth.reset();
+  m_petStones.reset();
+  m_recruits.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {
@@ -178,6 +184,7 @@ RoleStats Accounts::stats(std::string_view guid) {
             sqlite3_column_int(m_stats, 4)};
   }
   read.level = std::max(read.level, m_leastLevel);
+  read.silver = std::max(read.silver, m_leastSilver);
   return read;
 }
 
@@ -252,6 +259,29 @@ void Accounts::setPetSlots(std::string_view roleGuid, int slots) {
   bindText(m_setPetSlots, 1, roleGuid);
   sqlite3_bind_int(m_setPetSlots, 2, slots);
   check(sqlite3_step(m_setPetSlots), SQLITE_DONE, "store the carried-pet slots");
+}
+
+std::optional<PetRow> Accounts::addPet(std::string_view roleGuid, PetRow pet) {
+  const std::vector<PetRow> held = pets(roleGuid);
+  const int slots = petSlots(roleGuid);
+  int slot = 0;
+  while (slot < slots && std::any_of(held.begin(), held.end(),
+                                     [slot](const PetRow& row) { return row.slot == slot; })) {
+    ++slot;
+  }
+  if (slot >= slots) return std::nullopt;
+  pet.guid = newGuid();
+  pet.slot = slot;
+  ResetOnExit reset{m_insertPet};
+  bindText(m_insertPet, 1, roleGuid);
+  sqlite3_bind_int(m_insertPet, 2, pet.slot);
+  bindText(m_insertPet, 3, pet.guid);
+  bindText(m_insertPet, 4, pet.name);
+  sqlite3_bind_int(m_insertPet, 5, pet.level);
+  sqlite3_bind_int(m_insertPet, 6, pet.tableId);
+  sqlite3_bind_int(m_insertPet, 7, pet.model);
+  check(sqlite3_step(m_insertPet), SQLITE_DONE, "insert a pet");
+  return pet;
 }
 
 bool Accounts::releasePet(std::string_view roleGuid, std::string_view petGuid) {

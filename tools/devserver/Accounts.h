@@ -10,11 +10,14 @@
 
 #include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
+#include "devserver/TowerStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
+#include "devserver/PetStoneStore.h"
+#include "devserver/RecruitStore.h"
 #include "devserver/QuestStore.h"
 
 struct sqlite3;
@@ -90,6 +93,8 @@ class Accounts {
   FightStore& fights() { return *m_fights; }
   // The pet duel's line-ups, passed waves and activities, in the same file.
   DuelStore& duels() { return *m_duels; }
+  // The roles' tower climbs, in the same file.
+  TowerStore& towers() { return *m_towers; }
   // The arena's ladder, counters and reports, in the same file.
   ArenaStore& arena() { return *m_arena; }
   // The roles' formations and formation skills, in the same file.
@@ -98,11 +103,17 @@ class Accounts {
   MissionStore& missions() { return *m_missions; }
   // The pets' growth values, the roles' growth points and ascensions, in the same file.
   PetGrowthStore& petGrowth() { return *m_petGrowth; }
+  // The stones in the pets' holes, in the same file.
+  PetStoneStore& petStones() { return *m_petStones; }
+  // The zoo's recruit states, in the same file.
+  RecruitStore& recruits() { return *m_recruits; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
-  // least the least level (1 unless set).
+  // least the least level (1 unless set), the silver at least the least silver (0 unless set).
   RoleStats stats(std::string_view guid);
   // Every role is read at this level at least, stored or not (the --least-level start option).
   void setLeastLevel(int level) { m_leastLevel = level; }
+  // Every role is read with this much silver at least (the --least-silver start option).
+  void setLeastSilver(std::int64_t silver) { m_leastSilver = silver; }
   void setStats(std::string_view guid, const RoleStats& stats);
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
@@ -111,16 +122,20 @@ class Accounts {
   // The slots of a role's carried pet list.
   int petSlots(std::string_view roleGuid);
   void setPetSlots(std::string_view roleGuid, int slots);
+  // Gives the role the pet in its first free carried slot, with a new GUID; none when every
+  // slot is taken.
+  std::optional<PetRow> addPet(std::string_view roleGuid, PetRow pet);
   // Removes the role's pet for good; whether the role had it.
   bool releasePet(std::string_view roleGuid, std::string_view petGuid);
   void setPetLevel(std::string_view roleGuid, std::string_view petGuid, int level);
+  // A fresh random GUID of 16 hexadecimal digits.
+  std::string newGuid();
 
  private:
   void release();
   // The stored carried-list size; none before the role was given its starting pets.
   std::optional<int> storedPetSlots(std::string_view roleGuid);
   std::optional<Role> findOne(sqlite3_stmt* statement, std::string_view key);
-  std::string newGuid();
   // Throws with SQLite's message when code is not the expected one.
   void check(int code, int expected, const char* what);
 
@@ -133,11 +148,15 @@ class Accounts {
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
+  std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<ArenaStore> m_arena;
   int m_leastLevel = 1;
+  std::int64_t m_leastSilver = 0;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;
+  std::unique_ptr<PetStoneStore> m_petStones;
+  std::unique_ptr<RecruitStore> m_recruits;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

@@ -43,6 +43,8 @@ DevServer::DevServer(const Options& options)
   });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_accounts.setLeastLevel(options.leastLevel);
+  m_accounts.setLeastSilver(options.leastSilver);
+  m_accounts.items().setSeedStones(options.stoneKit);
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
   // The seeded second player stands in the starting town, so that a client there sees him

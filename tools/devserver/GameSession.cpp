@@ -1,5 +1,6 @@
 #include "devserver/GameSession.h"
 
+#include <array>
 #include <chrono>
 #include <exception>
 
@@ -61,19 +62,23 @@ const char* outcomeName(int code) {
   }
 }
 
-// The item record after the table id: bind, GUID, then the star level and no holes for
-// equipment, the level 1 of a soul item or the count of any other item.
+}  // namespace
+
+// The item record after the table id: bind, GUID, then the star and no holes for equipment,
+// the level 1 of a soul item or the count of any other item.
 void writeItemRecord(platform::ByteArray& body, const StoredItem& item) {
   const int itemClass = item.tableId / 1000000;
   body.writeByte(0);
   DataUtils::write(DataUtils::GuidUtil, item.guid, body);
   if (itemClass == 10) {
-    body.writeByte(0);
+    body.writeByte(item.star);
     body.writeByte(0);
   } else {
     body.writeByte(itemClass == 17 ? 1 : item.count);
   }
 }
+
+namespace {
 
 // Every detail attribute of a role, each in its wire form: what it has gathered, the rest at
 // a new role's values.
@@ -111,8 +116,10 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
 constexpr int kEquipSlots = 10;
 constexpr int kSeededPetSlots = 5;
 
-// One whole pet record: the stored values and the rest of a new pet's.
-void writePet(platform::ByteArray& body, const PetRow& pet, int grow) {
+// One whole pet record: the stored values and the rest of a new pet's; the holes open at the
+// pet's level with their stones.
+void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
+              const std::array<int, PetStoneStore::HOLES>& stones) {
   DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
   body.writeBytes(DataUtils::transStrToByteArray(pet.name, DataUtils::SIZE32).data(),
                   DataUtils::SIZE32);
@@ -125,7 +132,9 @@ void writePet(platform::ByteArray& body, const PetRow& pet, int grow) {
   for (const std::int32_t value : {100, 100, grow, 0, 10}) body.writeInt(value);  // life to speed
   for (const std::int32_t value : {20, 10}) body.writeInt(value);                // attack, defense
   for (int i = 0; i < 10; ++i) body.writeInt(0);  // ratings to damage reduction
-  body.writeInt(0);                               // no open holes
+  const int open = PetStoneStore::openHoles(pet.level);
+  body.writeInt(open);
+  for (int hole = 0; hole < open; ++hole) body.writeInt(stones[static_cast<std::size_t>(hole)]);
   for (int i = 0; i < 5; ++i) body.writeInt(0);   // life cases
   body.writeByte(0);                              // no skills
   body.writeInt(-1);                              // no fate card
@@ -192,6 +201,10 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(duelHandlers());
     entries.merge(arenaHandlers());
     entries.merge(roleHandlers());
+    entries.merge(stoneHandlers());
+    entries.merge(recruitHandlers());
+    entries.merge(forgeHandlers());
+    entries.merge(towerHandlers());
     return entries;
   }();
   return table;
@@ -236,6 +249,8 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  if (m_towerClimb) m_towerClimb->cancel();
+  m_towerClimb.reset();
   leaveTown();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
@@ -398,6 +413,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   m_role = guid;
   sendPlayerDetail(*role);
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
+  if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
   sendPets(*role);
@@ -765,7 +781,7 @@ void GameSession::sendPets(const Role& role) {
   body.writeByte(static_cast<int>(pets.size()));
   for (const PetRow& pet : pets) {
     body.writeByte(pet.slot);
-    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid));
+    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid), m_accounts.petStones().holes(pet.guid));
   }
   log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
       std::to_string(pets.size()) + " pets");
@@ -807,7 +823,7 @@ void GameSession::sendSeededPlayer() {
   pet.level = 20;
   pet.tableId = 1;
   pet.model = 1;
-  writePet(pets, pet, PetGrowthStore::START_GROW);
+  writePet(pets, pet, PetGrowthStore::START_GROW, m_accounts.petStones().holes(pet.guid));
   sendFrame(Mod_Player::NewPet.protocol_res, pets);
 }
 

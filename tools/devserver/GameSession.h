@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
@@ -30,6 +31,10 @@ class Towns;
 struct Role;
 struct StoredFormation;
 struct StoredQuest;
+struct StoredItem;
+
+// An item record as the item messages carry it after the table id.
+void writeItemRecord(platform::ByteArray& body, const StoredItem& item);
 
 // One game connection: the gateway header, then request frames, each answered from the
 // accounts or logged as not answered yet.
@@ -78,6 +83,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> duelHandlers();
   // The character panel's pet requests (GameSessionRole.cpp).
   static std::map<int, Handler> roleHandlers();
+  // Spirit stones and luck stones (GameSessionStones.cpp).
+  static std::map<int, Handler> stoneHandlers();
+  // The zoo's entry (GameSessionRecruit.cpp).
+  static std::map<int, Handler> recruitHandlers();
+  // The forge's request (GameSessionForge.cpp).
+  static std::map<int, Handler> forgeHandlers();
+  // The tower's request and its ranking (GameSessionTower.cpp).
+  static std::map<int, Handler> towerHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -107,14 +120,47 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens carried-pet slots up to the index for their ingots, answered by the ingots delta and
   // the carried list at its new size (210).
   void openPetSlots(int lastIndex);
-  // Releases the listed pets for good, answered by their deletion (600).
+  // Recruits (operation 0) or releases the listed pets, the releases answered by their
+  // deletion (600).
   void onRecruitAction(const core::ValueList& values);
+  // The zoo (GameSessionRecruit.cpp). Entering the own zoo answers 751 with 390 and the recruit
+  // states (598); another's is refused.
+  void onEnterBuilding(const core::ValueList& values);
+  // Recruits the offer at the position for its coins into the first free carried slot,
+  // answered by the coins (105), the state (598) and the carried list (210); refusals are
+  // home results: 380 (another offer, recruited already, out of reach), 459 (coins short),
+  // 382 (the carried pets full).
+  void recruitPet(int pos, int tableId);
   // Adds one or n of the role's free growth points to a carried pet, or washes the pet's
   // points back into the pool; answered by the pet's growth (116) and the pool (105).
   void onRefreshPetPoint(const core::ValueList& values);
   // Ascends a carried pet by its level's row, free while a free ascension is left and for
   // ingots after; answered by the pet's level (116) and the ascensions left (217).
   void onPetFly(const core::ValueList& values);
+  // Spirit stones (GameSessionStones.cpp), for the connection's own carried pets only: setting
+  // a stone from the bag or the warehouse into an open hole (a stone there goes back to the
+  // bag), taking one out, upgrading one in place with three more of its kind, and merging four
+  // stones or eight luck stones into one of the next level. Each answers the hole (763) and the
+  // item pushes, then its result code (764, 766).
+  void onEmbedLingShi(const core::ValueList& values);
+  void onUnLoadLingShi(const core::ValueList& values);
+  void onMergeLingshi(const core::ValueList& values);
+  void onMergeLingPo(const core::ValueList& values);
+  // Takes that many of the kind from the bag, then the warehouse; false, taking none, when
+  // fewer are held.
+  bool takeStones(int tableId, int count);
+  // Puts one of the kind into the bag; false when the bag is full.
+  bool giveStone(int tableId);
+  void sendStoneHole(const std::string& pet, int hole, int stone);
+  void sendStoneResult(const core::ActionRecord& record, int code);
+  // The forge (GameSessionForge.cpp): strengthening adds a star to a worn item for the star's
+  // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
+  // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP
+  // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
+  // for another item, 361 short of silver, 362 short of materials or ingots).
+  void onUpgradeAction(const core::ValueList& values);
+  // A home action result (751) without payload.
+  void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);
   void onEnterTown(const core::ValueList& values);
@@ -182,6 +228,19 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   bool spendIngots(std::int64_t price, const std::string& what);
   // The role's duel activity (932) and the duel state (404), when the role has one.
   void sendDuelActivity(const Role& role);
+  // The tower (GameSessionTower.cpp): opening answers the whole climb (408), a fight the
+  // layer's report (412) and, when won, the layer and its award; the automatic climb passes a
+  // layer a second up to the best one (ended by a full bag with -1047); a reset costs 0, 100,
+  // then 200 ingots; closing or stopping ends the climb. 1012 answers the best climbers.
+  void onTowerRequest(const core::ValueList& values);
+  void fightTowerLayer(int layer);
+  void scheduleTowerClimb();
+  void climbTowerLayer();
+  void stopTowerClimb();
+  void sendTowerUpdate(const std::string& what, const platform::ByteArray& body);
+  int towerResetsAllowed();
+  int freeBagCells();
+  void onRankDetail(const core::ValueList& values);
   // Formations (GameSessionFormation.cpp): the list answers 503 with every formation, slot
   // and skill changes echo their values, activation answers operation result 10, learning or
   // upgrading a skill answers a new skill list. Requests outside the five formations or the
@@ -263,6 +322,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::int64_t m_actionPoints = 200;
   std::int64_t m_powerBuys = 0;
   std::int64_t m_soundMute = 0;
+  // The tower's automatic climb while it runs.
+  std::unique_ptr<asio::steady_timer> m_towerClimb;
 };
 
 }  // namespace devserver

@@ -7,12 +7,12 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
 #include "core/protocols/DataUtils.h"
+#include "crafting/PetRecruitView.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
 #include "devserver/PetGrowthStore.h"
 #include "role/PetPointOperateEnum.h"
-#include "role/RoleDetailInfoView.h"
 
 namespace devserver {
 
@@ -114,10 +114,14 @@ void GameSession::onRecruitAction(const core::ValueList& values) {
   for (const core::Value& entry : values.at(0).asList()) {
     const core::ValueList& record = entry.asList();
     const int operation = static_cast<int>(record.at(0).asInt());
+    if (operation == crafting::PetRecruitView::ZOO_REQUEST_RECUIT_PET) {
+      recruitPet(static_cast<int>(record.at(1).asInt()), static_cast<int>(record.at(2).asInt()));
+      continue;
+    }
     const std::string guid = record.at(3).asText();
     const auto pet = std::find_if(pets.begin(), pets.end(),
                                   [&guid](const PetRow& row) { return row.guid == guid; });
-    if (operation != role::RoleDetailInfoView::ZOO_REQUEST_DROP_BAG_PET || pet == pets.end() ||
+    if (operation != crafting::PetRecruitView::ZOO_REQUEST_DROP_BAG_PET || pet == pets.end() ||
         !m_accounts.releasePet(m_role, guid)) {
       log("refused " + name + ": operation " + std::to_string(operation) + " of " + guid);
       continue;

@@ -20,6 +20,11 @@ constexpr const char* kSchema =
     " table_id INTEGER NOT NULL,"
     " count INTEGER NOT NULL,"
     " PRIMARY KEY (role, container, slot));"
+    "CREATE TABLE IF NOT EXISTS item_stars ("
+    " role TEXT NOT NULL,"
+    " guid TEXT NOT NULL,"
+    " star INTEGER NOT NULL,"
+    " PRIMARY KEY (role, guid));"
     "CREATE TABLE IF NOT EXISTS container_sizes ("
     " role TEXT NOT NULL,"
     " container INTEGER NOT NULL,"
@@ -35,6 +40,9 @@ const StoredItem kSeed[] = {
     {ItemStore::EQUIP, 1, "", 10020001, 1},
 };
 
+// The kinds of the stone kit: a spirit stone and a luck stone.
+constexpr int kSeedStones[] = {16010001, 12040001};
+
 using sqlite::bindText;
 using sqlite::columnText;
 using sqlite::ResetOnExit;
@@ -43,13 +51,15 @@ using sqlite::ResetOnExit;
 
 ItemStore::ItemStore(sqlite3* db) : m_db(db) {
   check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make the tables");
-  const std::array<std::pair<sqlite3_stmt**, const char*>, 7> statements{{
+  const std::array<std::pair<sqlite3_stmt**, const char*>, 8> statements{{
       {&m_list,
-       "SELECT container, slot, guid, table_id, count FROM items WHERE role = ?1 AND container = ?2"
-       " ORDER BY slot"},
+       "SELECT i.container, i.slot, i.guid, i.table_id, i.count, COALESCE(s.star, 0) FROM items i"
+       " LEFT JOIN item_stars s ON s.role = i.role AND s.guid = i.guid"
+       " WHERE i.role = ?1 AND i.container = ?2 ORDER BY i.slot"},
       {&m_at,
-       "SELECT container, slot, guid, table_id, count FROM items"
-       " WHERE role = ?1 AND container = ?2 AND slot = ?3"},
+       "SELECT i.container, i.slot, i.guid, i.table_id, i.count, COALESCE(s.star, 0) FROM items i"
+       " LEFT JOIN item_stars s ON s.role = i.role AND s.guid = i.guid"
+       " WHERE i.role = ?1 AND i.container = ?2 AND i.slot = ?3"},
       {&m_put,
        "INSERT OR REPLACE INTO items (role, container, slot, guid, table_id, count)"
        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
@@ -58,6 +68,7 @@ ItemStore::ItemStore(sqlite3* db) : m_db(db) {
       {&m_setSize,
        "INSERT OR REPLACE INTO container_sizes (role, container, size) VALUES (?1, ?2, ?3)"},
       {&m_any, "SELECT 1 FROM items WHERE role = ?1 LIMIT 1"},
+      {&m_setStar, "INSERT OR REPLACE INTO item_stars (role, guid, star) VALUES (?1, ?2, ?3)"},
   }};
   for (const auto& [target, sql] : statements) {
     check(sqlite3_prepare_v2(m_db, sql, -1, target, nullptr), SQLITE_OK, "prepare");
@@ -65,7 +76,8 @@ ItemStore::ItemStore(sqlite3* db) : m_db(db) {
 }
 
 ItemStore::~ItemStore() {
-  for (sqlite3_stmt* statement : {m_list, m_at, m_put, m_remove, m_size, m_setSize, m_any}) {
+  for (sqlite3_stmt* statement :
+       {m_list, m_at, m_put, m_remove, m_size, m_setSize, m_any, m_setStar}) {
     sqlite3_finalize(statement);
   }
 }
@@ -97,7 +109,7 @@ std::vector<StoredItem> ItemStore::list(std::string_view role, int container) {
   while (sqlite3_step(m_list) == SQLITE_ROW) {
     items.push_back({sqlite3_column_int(m_list, 0), sqlite3_column_int(m_list, 1),
                      columnText(m_list, 2), sqlite3_column_int(m_list, 3),
-                     sqlite3_column_int(m_list, 4)});
+                     sqlite3_column_int(m_list, 4), sqlite3_column_int(m_list, 5)});
   }
   return items;
 }
@@ -109,7 +121,8 @@ std::optional<StoredItem> ItemStore::at(std::string_view role, int container, in
   sqlite3_bind_int(m_at, 3, slot);
   if (sqlite3_step(m_at) != SQLITE_ROW) return std::nullopt;
   return StoredItem{sqlite3_column_int(m_at, 0), sqlite3_column_int(m_at, 1), columnText(m_at, 2),
-                    sqlite3_column_int(m_at, 3), sqlite3_column_int(m_at, 4)};
+                    sqlite3_column_int(m_at, 3), sqlite3_column_int(m_at, 4),
+                    sqlite3_column_int(m_at, 5)};
 }
 
 int ItemStore::firstFree(std::string_view role, int container) {
@@ -140,6 +153,14 @@ void ItemStore::remove(std::string_view role, int container, int slot) {
   check(sqlite3_step(m_remove), SQLITE_DONE, "remove an item");
 }
 
+void ItemStore::setStar(std::string_view role, std::string_view guid, int star) {
+  ResetOnExit reset{m_setStar};
+  bindText(m_setStar, 1, role);
+  bindText(m_setStar, 2, guid);
+  sqlite3_bind_int(m_setStar, 3, star);
+  check(sqlite3_step(m_setStar), SQLITE_DONE, "store a star");
+}
+
 bool ItemStore::seed(std::string_view role) {
   {
     ResetOnExit reset{m_any};
@@ -153,6 +174,23 @@ bool ItemStore::seed(std::string_view role) {
     put(role, item);
   }
   return true;
+}
+
+bool ItemStore::topUpStones(std::string_view role) {
+  bool added = false;
+  for (const int stone : kSeedStones) {
+    if (m_seedStones <= 0) break;
+    bool held = false;
+    for (const int container : {BAG, WAREHOUSE}) {
+      for (const StoredItem& item : list(role, container)) held = held || item.tableId == stone;
+    }
+    const int slot = firstFree(role, BAG);
+    if (held || slot < 0) continue;
+    put(role, {BAG, slot, std::string(role.substr(0, 12)) + "k" + std::to_string(slot), stone,
+               m_seedStones});
+    added = true;
+  }
+  return added;
 }
 
 void ItemStore::check(int code, int expected, const char* what) {

@@ -17,10 +17,11 @@ struct StoredItem {
   std::string guid;
   int tableId = 0;
   int count = 1;
+  int star = 0;  // an equipment's strengthen star
 };
 
-// Each role's item containers in two tables of the accounts file: the items by slot and the
-// sizes that differ from the start sizes. Every access is a prepared statement.
+// Each role's item containers in three tables of the accounts file: the items by slot, the
+// sizes that differ from the start sizes and the stars of strengthened equipment by GUID. Every access is a prepared statement.
 class ItemStore {
  public:
   static constexpr int BAG = 0;
@@ -47,13 +48,21 @@ class ItemStore {
   // Stores the item at its place, replacing what stood there.
   void put(std::string_view role, const StoredItem& item);
   void remove(std::string_view role, int container, int slot);
+  // Keeps the star of the role's equipment of that GUID.
+  void setStar(std::string_view role, std::string_view guid, int star);
   // Gives a role without any item a few to start with; whether it did.
   bool seed(std::string_view role);
+  // The count of each kind of the stone kit (--stone-kit).
+  void setSeedStones(int count) { m_seedStones = count; }
+  // Puts the kit's count of a spirit stone and of a luck stone into the role's bag for each
+  // kind it holds none of; whether any was put.
+  bool topUpStones(std::string_view role);
 
  private:
   void check(int code, int expected, const char* what);
 
   sqlite3* m_db;
+  int m_seedStones = 0;
   sqlite3_stmt* m_list = nullptr;
   sqlite3_stmt* m_at = nullptr;
   sqlite3_stmt* m_put = nullptr;
@@ -61,6 +70,7 @@ class ItemStore {
   sqlite3_stmt* m_size = nullptr;
   sqlite3_stmt* m_setSize = nullptr;
   sqlite3_stmt* m_any = nullptr;
+  sqlite3_stmt* m_setStar = nullptr;
 };
 
 }  // namespace devserver

@@ -13,7 +13,7 @@ namespace {
 using town::NpcData;
 
 // The services: NPC 1, the village head, starts the family sign-up and war scene; NPC 2, the
-// merchant, keeps shop 1 and takes gift codes. Each leaves two of the dialog's four link slots
+// merchant, keeps shop 1 and takes gift codes; NPC 4, the zoo's keeper, recruits pets. Each leaves two of the dialog's four link slots
 // to the NPC's quests.
 const std::map<int, std::vector<NpcTable::Event>>& services() {
   static const std::map<int, std::vector<NpcTable::Event>> npcs{
@@ -24,6 +24,7 @@ const std::map<int, std::vector<NpcTable::Event>>& services() {
        {{1, NpcData::EVENT_SHOP, 0, "杂货铺"},
         {0, NpcData::EVENT_STORAGE, 0, "仓库"},
         {0, NpcData::EVENT_NEWPLAYERKEY, 0, "礼品兑换"}}},
+      {4, {{0, NpcData::EVENT_PETRECRUIT, 0, "宠物招募"}}},
   };
   return npcs;
 }

@@ -58,6 +58,7 @@ std::string loginKeyOf(const std::string& file) {
 }
 
 constexpr int kMaxWalkers = 200;
+constexpr int kMaxLeastSilver = 100000000;
 
 // A whole number from low to high, the value of the option name.
 int numberIn(const std::string& name, const std::string& text, int low, int high) {
@@ -107,8 +108,14 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.leastLevel = numberIn("--least-level", v, 1, MAX_LEVEL);
        }},
+      {"--least-silver",
+       [](Options& o, const std::string& v) {
+         o.leastSilver = numberIn("--least-silver", v, 0, kMaxLeastSilver);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
+      {"--stone-kit",
+       [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
        [](Options& o, const std::string& v) {
          if (!isVersion(v)) {
@@ -155,6 +162,8 @@ std::string Options::usage() {
          "  --duel-activity N        the pet duel activity (18 to 23) opened for every role\n"
          "                           that has none stored\n"
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
+         "  --least-silver N         every role has this much silver at least (0 to 100000000)\n"
+         "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --help                   show this text\n";
 }
 

@@ -28,6 +28,11 @@ struct Options {
   int duelActivity = 0;
   // The level every role has at least (1 to MAX_LEVEL); 1 leaves the levels as stored.
   int leastLevel = 1;
+  // The silver every role has at least; 0 leaves it as stored.
+  std::int64_t leastSilver = 0;
+  // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
+  // none of that kind.
+  int stoneKit = 0;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

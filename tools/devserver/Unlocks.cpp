@@ -5,7 +5,7 @@ namespace devserver {
 const std::vector<Unlock>& unlocks() {
   static const std::vector<Unlock> table{
       {13, 1}, {12, 1}, {16, 3}, {1, 5},   {23, 8},  {10, 10}, {6, 12},
-      {9, 15}, {5, 18}, {8, 20}, {18, 22}, {25, 25}, {26, 30},
+      {27, 14}, {9, 15}, {35, 16}, {5, 18}, {8, 20}, {18, 22}, {25, 25}, {26, 30},
   };
   return table;
 }

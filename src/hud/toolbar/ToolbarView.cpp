@@ -24,8 +24,10 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "crafting/petstone/PetStoneView.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
+#include "crafting/EquipView.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -199,7 +201,9 @@ void ToolbarView::wireLayout() {
       {FunctionType::Pack, [this] { return _view->pack(); }},
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
+      {FunctionType::Strengthen, [this] { return _view->equip(); }},
       {FunctionType::Friend, [this] { return _view->friendList(); }},
+      {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });

@@ -8,6 +8,7 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "crafting/PetRecruitPhoneView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -158,6 +159,7 @@ void NPCDialogView::onFeature(const NpcData::Event& event) {
       {NpcData::EVENT_STORAGE, &NPCDialogView::openWareHouse},
       {NpcData::EVENT_MINGPAI, &NPCDialogView::fateCardTip},
       {NpcData::EVENT_NEWPLAYERKEY, &NPCDialogView::openKeys},
+      {NpcData::EVENT_PETRECRUIT, &NPCDialogView::openPetRecruit},
       {NpcData::EVENT_FAMILY_SIGN, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::familyOperate},
@@ -186,6 +188,8 @@ void NPCDialogView::openKeys(const NpcData::Event&) {
   _data->npc()->_npcId = npcId;
   _view->keys()->show();
 }
+
+void NPCDialogView::openPetRecruit(const NpcData::Event&) { _view->petRecruitPhone()->show(); }
 
 void NPCDialogView::familyOperate(const NpcData::Event& event) {
   _data->call(Mod_Npc::FamilyOperate, {}, {npcId, event.Id, event.EventType}, false);

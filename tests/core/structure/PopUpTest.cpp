@@ -34,8 +34,8 @@ struct FriendChatView : TestWindow {
 struct ChatView : TestWindow {
   ChatView() : TestWindow(100, 100) {}
 };
-struct TowerExtView : TestWindow {
-  TowerExtView() : TestWindow(100, 100) {}
+struct TakeBibleReadyView : TestWindow {
+  TakeBibleReadyView() : TestWindow(100, 100) {}
 };
 struct DragonHelpView : TestWindow {
   DragonHelpView() : TestWindow(100, 100) {}
@@ -176,7 +176,7 @@ TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
 }
 
 TEST_F(PopUpTest, WalkInterruptingWindowsStopTheWalkOfAnyKind) {
-  win<TowerExtView>()->show();
+  win<TakeBibleReadyView>()->show();
   win<DragonHelpView>()->show();
   win<ShopView>()->show();
   EXPECT_EQ(walkStops, 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "character/PetType.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "core/mvc/window/DelayType.h"
 #include "core/utils/LangManager.h"
@@ -53,6 +54,7 @@ constexpr const char* kConfig = R"(<Config>
     <PetRecruit posId="2" tableId="3" conditionValue="200"/>
     <PetRecruit posId="3" tableId="4" conditionValue="500"/>
   </PetRecruits>
+  <PetScores/>
   <Shops>
     <ItemReputationTip id="14010001" reputation="0"/>
     <ItemReputationTip id="14020001" reputation="100"/>
@@ -84,6 +86,8 @@ class ProcessTipsViewTest : public testing::WindowFixture {
     town::TownType::init();
     town::NPCType::init();
     ShopType::init();
+    character::PetType::init();
+    ctrl.init(&data);
     core::LangManager::init(platform::Xml::parse(kLang));
     // The first filling sends no events.
     set(Attr::LEVEL, 25);

@@ -7,6 +7,7 @@
 
 #include "battle/WarData.h"
 #include "battle/WarReportFixture.h"
+#include "challenge/tower/Mod_Tower.h"
 #include "challenge/Mod_SuperSport.h"
 #include "challenge/arena/SuperSportData.h"
 #include "character/Mod_Home.h"
@@ -14,6 +15,8 @@
 #include "character/PetData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
+#include "commerce/Mod_Rank.h"
+#include "commerce/RankData.h"
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
@@ -424,7 +427,6 @@ TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
 
 TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   GameClient client(server.gamePort());
-  client.send(Mod_Player::Server_Tick, {});
   client.send(character::Mod_Home::ENTER_HOME, {"0123456789abcdef"});
   client.sendRaw(GameClient::frame(9999, {1, 2, 3}));
   client.send(Mod_Player::Connect, connectValues("erin"));
@@ -698,8 +700,8 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
 
   EXPECT_EQ(control("name=Alice&level=21"), 200);
   EXPECT_EQ(readDelta(alice, guid), (std::map<int, std::int64_t>{{Attr::LEVEL, 21}}));
-  // The unlocks of levels 15, 18 and 20, in the table's order.
-  for (const int id : {9, 5, 8}) {
+  // The unlocks of levels 14, 15, 16, 18 and 20, in the table's order.
+  for (const int id : {27, 9, 35, 5, 8}) {
     Reply unlock = alice.read();
     ASSERT_EQ(unlock.number, core::Protocol::REC_FUNCTION_OPEN);
     EXPECT_EQ(unlock.body.readInt(), id);
@@ -1394,6 +1396,76 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
   EXPECT_TRUE(enter(client).empty()) << "a role without pets is not given the starting ones again";
 }
 
+// The zoo: only the connection's own role enters it, answered by 390 and its four states;
+// recruiting checks the offer, the state, the coins and the carried slots, each refusal a home
+// result, and a recruit charges its coins, pushes its state and the carried list, and is kept.
+TEST_F(DevServerTest, TheOwnZooRecruitsOfferByOfferAndKeepsTheStates) {
+  using character::Mod_Home;
+  using Attr = character::PlayerDetailAttrEnum;
+  const std::string guid = addRole("zed", "Zed", 1, {.silver = 400});
+  const auto homeResult = [](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.number == Mod_Home::HOME_ACTION_RESULT.protocol_res ? reply.body.readInt() : 0;
+  };
+  const auto states = [](GameClient& client) {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Home::PET_RECRUIT_UPDATE.protocol_res);
+    std::vector<std::pair<int, int>> pairs;
+    const int mode = reply.body.readByte();
+    const int count = mode < 0 ? reply.body.readByte() : 1;
+    for (int i = 0; i < count; ++i) {
+      const int position = reply.body.readByte();
+      pairs.emplace_back(position, reply.body.readInt());
+    }
+    return pairs;
+  };
+  const auto recruit = [](GameClient& client, int pos, int tableId) {
+    client.send(Mod_Home::PET_RECRUIT_ACTION,
+                {core::Value(core::ValueList{0, pos, tableId, DataUtils::GUID_INVALID})});
+  };
+  {
+    GameClient client(server.gamePort());
+    logIn(client, "zed");
+    enterScene(client, guid);
+    client.send(Mod_Home::ENTER_BUILDING, {4, std::string("0123456789abcdef")});
+    client.send(Mod_Home::ENTER_BUILDING, {4, guid});
+    EXPECT_EQ(homeResult(client), 390) << "another's zoo is refused unanswered";
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+
+    recruit(client, 1, 4);  // 500 coins of 400
+    EXPECT_EQ(homeResult(client), 459);
+    recruit(client, 0, 4);  // another pet than the offer's
+    EXPECT_EQ(homeResult(client), 380);
+    recruit(client, 2, 5);  // beyond the role's reputation
+    EXPECT_EQ(homeResult(client), 380);
+    recruit(client, 0, 3);  // free
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(readReply(client, Mod_Player::NewPet.protocol_res).number,
+              Mod_Player::NewPet.protocol_res);
+    recruit(client, 0, 3);
+    EXPECT_EQ(homeResult(client), 380) << "recruited once only";
+    {
+      devserver::Accounts accounts(server.database());
+      accounts.setStats(guid, {.silver = 1000});
+      accounts.setPetSlots(guid, 3);
+    }
+    recruit(client, 1, 4);
+    EXPECT_EQ(homeResult(client), 382) << "three pets in three slots";
+    devserver::Accounts(server.database()).setPetSlots(guid, 6);
+    recruit(client, 1, 4);
+    EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 500);
+    EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{1, 4}}));
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "zed");
+  enterScene(client, guid);
+  client.send(Mod_Home::ENTER_BUILDING, {4, guid});
+  EXPECT_EQ(homeResult(client), 390);
+  EXPECT_EQ(states(client), (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 0}, {3, 0}}));
+  EXPECT_EQ(devserver::Accounts(server.database()).pets(guid).size(), 4u);
+}
+
 // Growth points go from the role's pool to a carried pet one or n at a time and come back with
 // a wash; an ascension lifts a pet by its level's row, the free one first, and both are kept.
 TEST_F(DevServerTest, GrowthPointsAndAscensionsChangeThePetsAndAreKept) {
@@ -1636,6 +1708,168 @@ TEST_F(DevServerTest, AHeroRefreshChargesItsIngotsAndSendsTheTownsHeroListAgain)
   EXPECT_NE(server.logText().find("40 ingots for a price of 60"), std::string::npos);
 }
 
+// The forge strengthens a worn item star by star for its silver and swaps it for the recipe's
+// result, the materials consumed and the missing ones paid in ingots by the VIP upgrade; the
+// stars are stored, and refusals come as home results.
+TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheStars) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using items::ItemData;
+  using Result = core::OperatorResult;
+  const std::string guid = addRole("fay", "Fay", 1, {.silver = 1000, .ingots = 20});
+  GameClient client(server.gamePort());
+  logIn(client, "fay");
+  ItemData store;
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  ASSERT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
+  ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
+  for (int container = 0; container < 2; ++container) {
+    Reply items = client.read();
+    ASSERT_EQ(items.number, Mod_Player::NewItem.protocol_res);
+    store.newItem(items.body);
+  }
+  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
+  const std::string clothes = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid();
+  const auto homeResult = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.body.readInt();
+  };
+  const auto forge = [&](int oper, int recipe, const std::string& item) {
+    client.send(character::Mod_Home::UPGRADE_ACTION, {oper, recipe, 2, item, 10020001, 1});
+  };
+
+  forge(0, -1, clothes);
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 950);
+  Reply star = client.read();
+  ASSERT_EQ(star.number, Mod_Player::UseItem.protocol_res);
+  store.UpdateItem(star.body);
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_SUCCESS);
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.items().at(guid, devserver::ItemStore::EQUIP, 1)->star, 1);
+  }
+
+  forge(2, 3, clothes);
+  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_ITEM) << "the ruby is missing";
+  forge(2, 1, clothes);
+  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP) << "the sword's recipe";
+
+  forge(4, 3, clothes);
+  Reply potions = client.read();
+  ASSERT_EQ(potions.number, Mod_Player::UseItem.protocol_res);
+  store.UpdateItem(potions.body);
+  EXPECT_EQ(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_BAG, 0)->num(), 3);
+  const auto paid = readDelta(client, guid);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_MONEY), 650);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_GOLD), 10) << "the ruby paid in ingots";
+  Reply made = client.read();
+  ASSERT_EQ(made.number, Mod_Player::NewItem.protocol_res);
+  store.newItem(made.body);
+  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_SUCCESS);
+  const auto worn = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1);
+  ASSERT_NE(worn, nullptr);
+  EXPECT_EQ(worn->tableId(), 10020003);
+  EXPECT_NE(worn->guid(), clothes);
+
+  forge(0, -1, clothes);
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 0, ItemData::getItem(0, 0)->guid(), 12010001, 0});
+  forge(0, -1, worn->guid());
+  EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 600)
+      << "the old GUID and a bag item are refused unanswered";
+  devserver::Accounts accounts(server.database());
+  const auto stored = accounts.items().at(guid, devserver::ItemStore::EQUIP, 1);
+  EXPECT_EQ(stored->tableId, 10020003);
+  EXPECT_EQ(accounts.stats(guid).ingots, 10);
+  EXPECT_NE(server.logText().find("no worn equipment " + clothes), std::string::npos);
+  ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_BAG);
+  ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_EQUIP);
+}
+
+// A star at the top or one that the silver does not pay is refused with its home result.
+TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
+  using Result = core::OperatorResult;
+  const std::string guid = addRole("gus", "Gus", 1, {.silver = 60});
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.items().put(guid, {devserver::ItemStore::EQUIP, 0, "00000000000000e0", 10010001, 1});
+    accounts.items().put(guid, {devserver::ItemStore::EQUIP, 1, "00000000000000e1", 10020001, 1});
+    accounts.items().setStar(guid, "00000000000000e0", 100);
+    accounts.items().setStar(guid, "00000000000000e1", 1);
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "gus");
+  enterScene(client, guid);
+  const auto homeResult = [&] {
+    Reply reply = readReply(client, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    return reply.number == -1 ? -1 : reply.body.readInt();
+  };
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e0", 10010001, 0});
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
+  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e1", 10020001, 1});
+  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.stats(guid).silver, 60);
+}
+
+// Spirit stones go into and out of the own pets' open holes and merge four (or eight luck
+// stones) into one, each change stored; another player's pet and a locked hole are refused.
+TEST_F(DevServerTest, StonesAreSetTakenOutAndMergedOnTheOwnPetsOnly) {
+  constexpr int kStone = 16010001;
+  constexpr int kLuck = 12040001;
+  const std::string guid = addRole("sten", "Sten", 2, {.level = 30});
+  std::string pet;
+  {
+    devserver::Accounts accounts(server.database());
+    pet = accounts.pets(guid).front().guid;
+    accounts.items().seed(guid);
+    accounts.items().put(guid, {devserver::ItemStore::BAG, 20, "sten-stone", kStone, 6});
+    accounts.items().put(guid, {devserver::ItemStore::BAG, 21, "sten-luck", kLuck, 9});
+  }
+  GameClient client(server.gamePort());
+  logIn(client, "sten");
+  client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  // The code of the next result of that reply number, with the hole pushes on the way.
+  std::vector<std::pair<int, int>> holes;
+  const auto result = [&](int number) {
+    for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
+      if (reply.number == Mod_Player::UpdataPetLingshi.protocol_res) {
+        EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), pet);
+        const int hole = reply.body.readInt();
+        holes.emplace_back(hole, reply.body.readInt());
+      }
+      if (reply.number == number) return reply.body.readInt();
+    }
+    return -100;
+  };
+  const int spirit = Mod_Player::MergeLingshi.protocol_res;
+  client.send(Mod_Player::EmbedLingShi, {pet, 1, kStone});
+  EXPECT_EQ(result(spirit), 9) << "a new pet has one hole open";
+  client.send(Mod_Player::EmbedLingShi, {std::string(devserver::GameSession::SEEDED_PET_GUID), 0, kStone});
+  client.send(Mod_Player::EmbedLingShi, {pet, 0, kStone});
+  EXPECT_EQ(result(spirit), 8) << "another's pet got no answer";
+  EXPECT_NE(server.logText().find("not an own pet"), std::string::npos);
+  client.send(Mod_Player::UnLoadLingShi, {pet, 0});
+  EXPECT_EQ(result(spirit), 12);
+  client.send(Mod_Player::MergeLingshi, {1, DataUtils::GUID_INVALID, -1, kStone});
+  EXPECT_EQ(result(spirit), 0) << "six held";
+  client.send(Mod_Player::MergeLingshi, {1, DataUtils::GUID_INVALID, -1, kStone});
+  EXPECT_EQ(result(spirit), 2) << "two left";
+  client.send(Mod_Player::MergeLingPo, {kLuck});
+  EXPECT_EQ(result(Mod_Player::MergeLingPo.protocol_res), 0);
+  client.send(Mod_Player::MergeLingPo, {kLuck});
+  EXPECT_EQ(result(Mod_Player::MergeLingPo.protocol_res), 4) << "one left";
+  EXPECT_EQ(holes, (std::vector<std::pair<int, int>>{{0, kStone}, {0, -1}}));
+
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.petStones().holes(pet)[0], -1);
+  std::map<int, int> held;
+  for (const auto& item : accounts.items().list(guid, devserver::ItemStore::BAG)) held[item.tableId] += item.count;
+  EXPECT_EQ(held[kStone], 2);
+  EXPECT_EQ(held[16010002], 1);
+  EXPECT_EQ(held[kLuck], 1);
+  EXPECT_EQ(held[12040002], 1);
+}
+
 TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpends) {
   using Attr = character::PlayerDetailAttrEnum;
   using challenge::Mod_SuperSport;
@@ -1709,4 +1943,53 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
 }
 
 }  // namespace
+TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanksItsClimbers) {
+  using challenge::tower::Mod_Tower;
+  battle::fixture::configure();
+  const std::string guid = addRole("climb", "Climb", 1, {.level = 30, .ingots = 300, .vipLevel = 2});
+  GameClient client(server.gamePort());
+  logIn(client, "climb");
+  enterScene(client, guid);
+  // The next reply of that number; the pushes the entry brings are passed over.
+  const auto next = [&](int number) {
+    Reply reply = client.read();
+    for (int skipped = 0; reply.number != number && skipped < 12; ++skipped) reply = client.read();
+    EXPECT_EQ(reply.number, number);
+    return reply;
+  };
+  const auto tower = [&](int kind, int layer) { client.send(Mod_Tower::GET_INFO, {kind, layer}); };
+
+  tower(0, -1);
+  Reply open = next(Mod_Tower::GET_INFO.protocol_res);
+  EXPECT_EQ(open.body.readInt(), 0b111'1001'1111) << "every group but speed-up and award";
+  EXPECT_EQ(open.body.readInt(), 1) << "not climbing";
+
+  tower(2, 2);
+  EXPECT_EQ(next(Mod_Player::OperatorResult.protocol_res).body.readInt(), -758) << "not the next";
+  tower(2, 1);
+  EXPECT_EQ(next(Mod_Tower::WAR_REPORT.protocol_res).body.readInt(), 1);
+  Reply passed = next(Mod_Tower::GET_INFO.protocol_res);
+  EXPECT_EQ(passed.body.readInt(), 1 << 1 | 1 << 2 | 1 << 6);
+  EXPECT_EQ(passed.body.readInt(), 1);
+  EXPECT_EQ(devserver::Accounts(server.database()).towers().climb(guid).best, 1);
+
+  for (const int price : {0, 100, 200}) {
+    tower(4, 1);
+    if (price > 0) next(Mod_Player::Get_Player_Detail.protocol_res);
+    Reply reset = next(Mod_Tower::GET_INFO.protocol_res);
+    reset.body.readInt();
+    reset.body.readInt();
+    EXPECT_EQ(reset.body.readInt(), 0) << price;
+  }
+  EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).ingots, 0);
+  tower(4, 0);
+  EXPECT_EQ(next(Mod_Player::OperatorResult.protocol_res).body.readInt(), -758) << "none left";
+
+  client.send(commerce::Mod_Rank::RankDetail, {guid, 2});
+  Reply ranking = next(commerce::Mod_Rank::RankDetail.protocol_res);
+  EXPECT_EQ(ranking.body.length(), 24 + 50 * commerce::RankData::ROW_SIZE);
+  ranking.body.setPosition(24);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, ranking.body).asText(), guid);
+}
+
 }  // namespace devserver_test

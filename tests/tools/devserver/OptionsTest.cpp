@@ -14,7 +14,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   const Options o =
       Options::parse({"--http-port", "0", "--game-port", "9002", "--resources", "/srv/res", "--db",
                       "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7",
-                      "--duel-activity", "20", "--least-level", "10"});
+                      "--duel-activity", "20", "--least-level", "10", "--least-silver", "5000"});
   EXPECT_EQ(o.httpPort, 0);
   EXPECT_EQ(o.gamePort, 9002);
   EXPECT_EQ(o.resources, "/srv/res");
@@ -23,6 +23,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.resourceVersion, "1.0.7");
   EXPECT_EQ(o.duelActivity, 20);
   EXPECT_EQ(o.leastLevel, 10);
+  EXPECT_EQ(o.leastSilver, 5000);
   EXPECT_FALSE(o.help);
 
   const Options defaults = Options::parse({"--help"});
@@ -69,6 +70,8 @@ TEST(OptionsTest, RefusesBadArguments) {
       {"--duel-activity", "19x"},
       {"--least-level", "0"},
       {"--least-level", "201"},
+      {"--least-silver", "-1"},
+      {"--least-silver", "100000001"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(Options::parse(args), std::invalid_argument) << args.front();

@@ -13,6 +13,9 @@
 namespace challenge {
 class SaoDangData;
 }
+namespace challenge::tower {
+class TowerData;
+}
 namespace challenge::arena {
 class SuperSportData;
 }
@@ -49,6 +52,9 @@ class EventQueueData;
 class GuideData;
 }
 
+namespace crafting {
+class PetRecruitData;
+}
 namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
@@ -109,6 +115,8 @@ class Data : public DataBase {
   std::shared_ptr<formation::DanTiaoData> danTiao();
   std::shared_ptr<mission::MissionData> mission();
   std::shared_ptr<progress::HeLuoData> heLuo();
+  std::shared_ptr<crafting::PetRecruitData> petRecruit();
+  std::shared_ptr<challenge::tower::TowerData> tower();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

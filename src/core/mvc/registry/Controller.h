@@ -13,8 +13,12 @@ class PetController;
 class PlayerController;
 }
 namespace crafting {
+class EquipController;
 class PetRecuitController;
 class PetStoneController;
+}
+namespace challenge::tower {
+class TowerController;
 }
 namespace formation {
 class DanTiaoController;
@@ -47,6 +51,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<character::PlayerController> playerCtrl();
   std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
   std::shared_ptr<character::PetController> petCtrl();
+  std::shared_ptr<crafting::EquipController> equip();
   std::shared_ptr<crafting::PetRecuitController> petRecruit();
   std::shared_ptr<crafting::PetStoneController> petStoneCtrl();
   std::shared_ptr<formation::DeployController> deployCtrl();
@@ -57,6 +62,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
+  std::shared_ptr<challenge::tower::TowerController> towerCtrl();
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
 };
 

@@ -99,10 +99,19 @@ class QiShuView;
 }
 namespace crafting {
 class EquipView;
+class MixView;
+class MosaicView;
+class PetStoneView;
+class PetRecruitPhoneView;
+class PetRecruitView;
 }
 namespace fatecard {
 class MingPaiRoomView;
 }
+namespace challenge::tower {
+class TowerExtView;
+class TowerView;
+}  // namespace challenge::tower
 namespace commerce {
 class RankView;
 class VipView;
@@ -173,6 +182,8 @@ class View : public ViewBase {
   std::shared_ptr<battle::MengYanWarView> mengYanWar();
   std::shared_ptr<battle::DanTiaoWarView> danTiaoWar();
   std::shared_ptr<battle::TowerWarView> towerWar();
+  std::shared_ptr<challenge::tower::TowerExtView> towerExt();
+  std::shared_ptr<challenge::tower::TowerView> tower();
   std::shared_ptr<battle::WorldBossWarView> worldBossWar();
   std::shared_ptr<battle::SuperSportWarView> superSportWar();
   std::shared_ptr<battle::FamilyWarView> familyWar();
@@ -197,6 +208,11 @@ class View : public ViewBase {
   std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<crafting::EquipView> equip();
+  std::shared_ptr<crafting::PetStoneView> petStone();
+  std::shared_ptr<crafting::MosaicView> mosaic();
+  std::shared_ptr<crafting::MixView> mix();
+  std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
+  std::shared_ptr<crafting::PetRecruitView> petRecruit();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();

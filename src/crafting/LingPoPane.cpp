@@ -1,0 +1,175 @@
+#include "crafting/LingPoPane.h"
+
+#include "core/utils/FilterUtils.h"
+#include "crafting/ItemBox.h"
+#include "crafting/MixViewLang.h"
+#include "crafting/petstone/LingShiItem.h"
+#include "items/ItemInfo.h"
+#include "items/ItemTip.h"
+#include "items/ItemType.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "shell/paging/PageGrid.h"
+#include "shell/tip/ITip.h"
+#include "ui/SymbolParts.h"
+
+namespace crafting {
+
+namespace {
+
+constexpr int kNeeded = static_cast<int>(LingPoPane::MAX_NEED_ITEM_COUNT);
+
+}  // namespace
+
+LingPoPane::LingPoPane() { setSpriteInstance("LingPoPane", "Equip"); }
+
+LingPoPane::~LingPoPane() { m_listeners.clear(); }
+
+void LingPoPane::configBaseUI() {
+  m_slots.fill(EMPTY);
+  m_itemInfo = std::make_shared<items::ItemInfo>();
+  const auto gridPart = ui::requirePart(*this, "_item0");
+  m_grid = shell::PageGrid::create(2, 5, 0, -1);
+  m_grid->setX(gridPart->x());
+  m_grid->setY(gridPart->y());
+  _spriteInstance->removeChild(gridPart);
+  m_grid->setNewItemFunction([this] {
+    auto cell = std::make_shared<LingShiItem>("Equip");
+    if (m_tip) {
+      m_tip->addTarget(cell->content(), platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
+    }
+    cell->setOnOver([this](LingShiItem& item) {
+      if (const auto* entry = item.entry()) m_itemInfo->parsePack(entry->tableId, 1, 0);
+    });
+    cell->setOnClick([this](LingShiItem& item) {
+      if (const auto* entry = item.entry()) selectStone(entry->tableId);
+    });
+    m_cells.push_back(cell);
+    return cell;
+  });
+  _spriteInstance->addChild(m_grid);
+
+  const auto resultPart = ui::requirePart(*this, "_McResultItem");
+  m_result = std::make_shared<ItemBox>("Equip");
+  m_result->setLock(false);
+  m_result->setNum(0);
+  m_result->content()->setX(resultPart->x());
+  m_result->content()->setY(resultPart->y());
+  _spriteInstance->addChildAt(m_result->content(), _spriteInstance->getChildIndex(resultPart));
+  _spriteInstance->removeChild(resultPart);
+  m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OVER, [this](platform::Event&) {
+    m_result->setLight(true);
+    if (m_resultId != EMPTY) m_itemInfo->parsePack(m_resultId, 1, 0);
+  });
+  m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OUT,
+                     [this](platform::Event&) { m_result->setLight(false); });
+
+  ui::requirePart(*this, "_BtnAutoMix")->setVisible(false);
+  m_listeners.listen(*ui::requirePart(*this, "_BtnMix"), platform::MouseEvent::CLICK,
+                     [this](platform::Event&) {
+                       if (mergeGreyed()) return;
+                       if (const auto callback = m_onMix) callback(m_slots[0], m_resultId);
+                     });
+  for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
+    _spriteInstance->removeChild(ui::requirePart(*this, "_MixItem" + std::to_string(i)));
+  }
+  _spriteInstance->removeChild(ui::requirePart(*this, "_MixItem"));
+  updateSlots();
+}
+
+void LingPoPane::setTip(shell::ITip* tip) {
+  m_tip = tip;
+  if (m_tip) m_tip->addTarget(ui::requirePart(*this, "_BtnMix"), MixViewLang::MixTip());
+}
+
+bool LingPoPane::mergeGreyed() const {
+  return !ui::requirePart(*this, "_BtnMix")->filters().empty();
+}
+
+void LingPoPane::setLine(const std::string& html) {
+  ui::requirePart<platform::TextField>(*this, "_txtCurrItem")->setHtmlText(html);
+}
+
+void LingPoPane::updateItemList(std::vector<StoneEntry> stones) {
+  ui::requirePart(*this, "_TxtNoting")->setVisible(stones.empty());
+  m_list = std::move(stones);
+  StoneSlots::keepHeld(m_slots, m_list);
+  updateSlots();
+}
+
+void LingPoPane::selectStone(int tableId) {
+  const int held = StoneSlots::held(m_list, tableId);
+  if (held > 0) {
+    m_current = tableId;
+    const std::string colour =
+        items::ItemType::field(items::ItemType::getItemInfoById(tableId), "color");
+    setLine("<font color='#" + colour + "'>" + items::ItemType::getName(tableId) +
+            "</font>" + " " + std::to_string(held) + "/" + std::to_string(kNeeded));
+  } else {
+    m_current = EMPTY;
+    setLine("");
+  }
+  int left = held;
+  for (int& slot : m_slots) slot = left-- > 0 ? tableId : EMPTY;
+  updateSlots();
+}
+
+void LingPoPane::updateSlots() {
+  int filled = 0;
+  int last = EMPTY;
+  for (const int slot : m_slots) {
+    if (slot == EMPTY) continue;
+    ++filled;
+    last = slot;
+  }
+  if (filled > 0) {
+    m_resultId = items::ItemType::intField(items::ItemType::getItemInfoById(last), "result");
+    m_slotStone = last;
+    m_result->setIcon(StoneSlots::icon(m_resultId));
+    if (m_tip) {
+      m_tip->addTarget(m_result->content(),
+                       platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
+    }
+  } else {
+    m_resultId = EMPTY;
+    m_slotStone = EMPTY;
+    m_result->setIcon(nullptr);
+    if (m_tip) m_tip->removeTarget(m_result->content());
+  }
+  m_grid->setDataProvide(StoneSlots::shown(m_list, m_slots));
+  ui::requirePart(*this, "_BtnMix")
+      ->setFilters(filled == kNeeded ? std::vector<platform::BitmapFilterPtr>{}
+                                     : core::FilterUtils::grayFilterArr());
+}
+
+void LingPoPane::resetMixListItem() {
+  m_slots.fill(EMPTY);
+  m_current = EMPTY;
+  setLine("");
+  updateSlots();
+}
+
+void LingPoPane::clear() {
+  m_listeners.clear();
+  for (const auto& cell : m_cells) {
+    if (m_tip) m_tip->removeTarget(cell->content());
+    cell->clear();
+  }
+  m_cells.clear();
+  m_grid->clear();
+  for (const char* name : {"_BtnMix", "_BtnAutoMix"}) {
+    const auto button = getChild(name);
+    if (!button) continue;
+    if (m_tip) m_tip->removeTarget(button);
+    _spriteInstance->removeChild(button);
+  }
+  if (m_tip) m_tip->removeTarget(m_result->content());
+  m_result->clear();
+  m_itemInfo->dispose();
+  m_onMix = nullptr;
+  m_tip = nullptr;
+  baseClear();
+}
+
+}  // namespace crafting

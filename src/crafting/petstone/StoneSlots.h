@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "crafting/PetStoneController.h"
+#include "platform/display/declarations.h"
+#include "shell/paging/IPageGridItem.h"
+
+namespace crafting {
+
+// What the merge tabs share about their slots, which hold one stone kind or EMPTY each.
+class StoneSlots {
+ public:
+  static constexpr int EMPTY = -1;
+
+  // The count of that kind in the list, 0 when it is not listed.
+  static int held(const std::vector<StoneEntry>& list, int tableId);
+  // Empties the filled slots beyond what the list still holds of their kind.
+  static void keepHeld(std::span<int> slots, const std::vector<StoneEntry>& list);
+  // Copies of the list with the slots' kind lowered by the filled slots, leaving out a kind
+  // with none left.
+  static std::vector<shell::IPageGridItem::Datum> shown(const std::vector<StoneEntry>& list,
+                                                        std::span<const int> slots);
+  // The goods icon of an item id, from an item that is not entered among the own items.
+  static platform::DisplayObjectPtr icon(int tableId);
+};
+
+}  // namespace crafting
