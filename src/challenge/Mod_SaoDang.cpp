@@ -1,6 +1,8 @@
 #include "challenge/Mod_SaoDang.h"
 
+#include "challenge/SaoDangData.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 
 namespace challenge {
 
@@ -9,6 +11,8 @@ const core::ActionList& Mod_SaoDang::Actions() {
   return list;
 }
 
-void Mod_SaoDang::registerHandlers(core::Data&) {}
+void Mod_SaoDang::registerHandlers(core::Data& data) {
+  core::bindReader(data, SAO_DANG_UPDATE, &SaoDangData::updateSaoDang);
+}
 
 }  // namespace challenge

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "activity/ActivitiesView.h"
+#include "challenge/SaoDangView.h"
 #include "character/Mod_Player.h"
 #include "core/Shortcut.h"
 #include "core/Structure.h"
@@ -161,6 +162,7 @@ void View::mapSwitched(int type) {
     if (type != FACTION_WAR) guide()->checkTipVisible();
   }
   if (m_services.sceneEntered) m_services.sceneEntered(type);
+  if (type == TOWN || type == MISSION || type == WORLD_BOSS) saoDang()->init();
   processTips()->checkVisible();
   toolbar()->checkHeLuoVisible();
 }

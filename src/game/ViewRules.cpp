@@ -4,6 +4,8 @@
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
 #include "challenge/arena/SuperSportView.h"
+#include "challenge/SaoDangHeroView.h"
+#include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -54,12 +56,12 @@ std::vector<ViewClass> View::freeViews() const {
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
-                "SaoDangView",
-                "SaoDangHeroView",
                 "SelectDialogView",
                 "FunctionOpenView"},
                {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
+                ViewClass::of<challenge::SaoDangView>("SaoDangView"),
+                ViewClass::of<challenge::SaoDangHeroView>("SaoDangHeroView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),

@@ -250,13 +250,13 @@ void ChooseMissionView::sendRefresh(int missionId) {
 
 void ChooseMissionView::heroSweep() {
   const auto open = _ctrl->missionCtrl()->openHeroMission().records;
-  std::vector<int> sweepable;
+  std::vector<challenge::SaoDangData::HeroMission> sweepable;
   for (const MissionType::TownMission& town :
        MissionController::getRenderTownHeroMission(_currTownId)) {
     const bool done = std::any_of(open.begin(), open.end(), [&town](const auto& record) {
       return record.id == town.id && record.status == 1 && record.isFinished != 0;
     });
-    if (done) sweepable.push_back(town.id);
+    if (done) sweepable.push_back({town.id, town.name});
   }
   if (sweepable.empty()) {
     _view->showTip(ChooseMissionViewLang::NoHeroMission());

@@ -41,8 +41,10 @@ struct Entry {
 class ChooseMissionViewTest : public shell::testing::WindowFixture {
  protected:
   ChooseMissionViewTest() {
-    const std::string file = std::string("assets/choose_mission") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    for (const char* stem : {"choose_mission", "saodang_hero"}) {
+      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
+      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    }
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="17"><text><![CDATA[确定]]></text></Lang>
       <Lang id="18"><text><![CDATA[取消]]></text></Lang>
@@ -352,7 +354,9 @@ TEST_F(ChooseMissionViewTest, HeroSweepTakesTheFinishedMissionsThatCanBeFoughtIn
 
   answer({{2102, 1, 2, 3}, {2101, 1, 1, 3}});
   tapBar("_BtnSaodang");
-  EXPECT_EQ(data.saoDang()->missionList, (std::vector<int>{2101, 2102}));
+  std::vector<std::pair<int, std::string>> list;
+  for (const auto& mission : data.saoDang()->missionList) list.emplace_back(mission.id, mission.name);
+  EXPECT_EQ(list, (std::vector<std::pair<int, std::string>>{{2101, "英雄一"}, {2102, "英雄二"}}));
   EXPECT_TRUE(waitFor([&] { return view->getView<challenge::SaoDangHeroView>()->inStage(); }));
   EXPECT_FALSE(chooser()->inStage()) << "the sweep window closes the chooser";
   view->getView<challenge::SaoDangHeroView>()->close();

@@ -106,6 +106,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
+    m_sweeps = std::make_unique<SweepStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
@@ -128,6 +129,7 @@ void Accounts::release() {
   m_quests.reset();
   m_fights.reset();
   m_duels.reset();
+  m_sweeps.reset();
   m_towers.reset();
   m_arena.reset();
   m_petGrowth.reset();

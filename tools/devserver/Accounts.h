@@ -10,6 +10,7 @@
 
 #include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
+#include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
@@ -107,6 +108,8 @@ class Accounts {
   PetStoneStore& petStones() { return *m_petStones; }
   // The zoo's recruit states, in the same file.
   RecruitStore& recruits() { return *m_recruits; }
+  // The rounds the roles swept, in the same file.
+  SweepStore& sweeps() { return *m_sweeps; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver at least the least silver (0 unless set).
   RoleStats stats(std::string_view guid);
@@ -148,6 +151,7 @@ class Accounts {
   std::unique_ptr<QuestStore> m_quests;
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
+  std::unique_ptr<SweepStore> m_sweeps;
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<ArenaStore> m_arena;
   int m_leastLevel = 1;

@@ -203,6 +203,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(roleHandlers());
     entries.merge(stoneHandlers());
     entries.merge(recruitHandlers());
+    entries.merge(sweepHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     return entries;
@@ -237,7 +238,8 @@ GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns
       m_accounts(accounts),
       m_towns(towns),
       m_log(log),
-      m_loginKey(std::move(loginKey)) {
+      m_loginKey(std::move(loginKey)),
+      m_sweepTimer(m_socket.get_executor()) {
   std::error_code error;
   const auto remote = m_socket.remote_endpoint(error);
   m_peer = error ? "?" : remote.address().to_string() + ":" + std::to_string(remote.port());
@@ -249,6 +251,7 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  m_sweepTimer.cancel();
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();
   leaveTown();

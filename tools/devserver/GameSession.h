@@ -21,6 +21,7 @@
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/QueueBoard.h"
+#include "devserver/SweepUpdateWriter.h"
 #include "platform/core/ByteArray.h"
 
 namespace devserver {
@@ -87,6 +88,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> stoneHandlers();
   // The zoo's entry (GameSessionRecruit.cpp).
   static std::map<int, Handler> recruitHandlers();
+  // The sweep's request (GameSessionSweep.cpp).
+  static std::map<int, Handler> sweepHandlers();
   // The forge's request (GameSessionForge.cpp).
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
@@ -183,6 +186,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onSubmitQuest(const core::ValueList& values);
   void onCancelQuest(const core::ValueList& values);
   void onBuyPower(const core::ValueList& values);
+  // The sweep (GameSessionSweep.cpp): a begin request sweeps a passed normal mission for its
+  // rounds (as far as the action points reach), an elite request one passed hero mission; each
+  // fight and clear award comes as a timed update (406), each round spends action points
+  // (105) and is stored with its silver. Stop ends the running sweep.
+  void onSweep(const core::ValueList& values);
+  void sweepStep();
+  void endSweep();
+  void sendSweepUpdate(const SweepUpdateWriter::Update& update);
   void onSystemSetting(const core::ValueList& values);
   // A mission fight (400): the role against the monster group, answered with its report
   // (401); an unknown group or a connection without a role is refused in the log.
@@ -320,6 +331,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The role's action points, today's purchases of them and its sound setting, kept for
   // the connection.
   std::int64_t m_actionPoints = 200;
+  // The running sweep, stepped on its timer.
+  struct SweepRun {
+    int kind = 0;  // 0 normal, 1 elite
+    int mission = 0;
+    int roundsLeft = 0;
+    int round = 0;
+    bool clearAwardNext = false;
+  };
+  std::optional<SweepRun> m_sweep;
+  asio::steady_timer m_sweepTimer;
   std::int64_t m_powerBuys = 0;
   std::int64_t m_soundMute = 0;
   // The tower's automatic climb while it runs.

@@ -37,6 +37,8 @@ const MissionStore::Mission kSeed[] = {
     {1101, 1, MissionStore::NORMAL, {2, 1}},
     {1102, 1, MissionStore::NORMAL, {1}},
     {1103, 1, MissionStore::NORMAL, {1, 2, 2}},
+    {2101, 2, MissionStore::HERO, {1}},
+    {2102, 2, MissionStore::HERO, {2}},
 };
 
 using sqlite::bindText;

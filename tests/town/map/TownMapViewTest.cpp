@@ -141,10 +141,14 @@ TEST_F(TownMapViewTest, TalkingOpensTheDialogAndLeavingItsRangeClosesItAndTheSho
 }
 
 TEST_F(TownMapViewTest, TheMissionPortalOpensTheNormalChooserUnlessTheSweepIsOpen) {
+  const std::string movie = std::string("assets/saodang") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(movie, readFile(std::filesystem::path(VORN_ASSET_DIR) / movie));
   enter(1);
+  window<launcher::InitLoadingView>()->close();
   const auto chooser = window<mission::ChooseMissionView>();
   const auto sweep = window<challenge::SaoDangView>();
   sweep->show();
+  ASSERT_TRUE(waitFor([&] { return sweep->inStage(); }));
   town->moveToPortal();
   ASSERT_TRUE(walk([&] { return !tips.empty(); }));
   EXPECT_NE(tips.back().find("请先关闭扫荡"), std::string::npos);

@@ -7,6 +7,9 @@
 namespace challenge::arena {
 class SuperSportController;
 }
+namespace challenge {
+class SaoDangController;
+}
 namespace character {
 class OtherPlayerController;
 class PetController;
@@ -62,6 +65,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
+  std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
 };

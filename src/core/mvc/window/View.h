@@ -16,6 +16,10 @@
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 
+namespace challenge {
+class SaoDangHeroView;
+class SaoDangView;
+}  // namespace challenge
 namespace launcher {
 class Cookie;
 }
@@ -213,6 +217,8 @@ class View : public ViewBase {
   std::shared_ptr<crafting::MixView> mix();
   std::shared_ptr<crafting::PetRecruitPhoneView> petRecruitPhone();
   std::shared_ptr<crafting::PetRecruitView> petRecruit();
+  std::shared_ptr<challenge::SaoDangView> saoDang();
+  std::shared_ptr<challenge::SaoDangHeroView> saoDangHero();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
