@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ArenaBodies.h"
+#include "arena/ArenaBodies.h"
 #include "challenge/Mod_SuperSport.h"
 #include "challenge/arena/SuperSportData.h"
 #include "core/mvc/connection/Data.h"

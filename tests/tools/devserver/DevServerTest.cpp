@@ -1899,7 +1899,8 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   info();
   EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED) << "a won challenge swaps the ranks";
   EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES - 1);
-  EXPECT_EQ(arena.cdTime, 600);
+  EXPECT_LE(arena.cdTime, 600) << "a ten-minute cool-down, counted on the system clock";
+  EXPECT_GT(arena.cdTime, 590);
   ASSERT_EQ(arena.reportList().size(), 1u);
   EXPECT_TRUE(arena.reportList()[0]->isYou);
   EXPECT_EQ(arena.reportList()[0]->isRankUp, 0);

@@ -26,6 +26,7 @@
 #include "platform/text/TextField.h"
 #include "shell/paging/PageContainer.h"
 #include "support/FakeGameServer.h"
+#include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
 #include "ui/SymbolParts.h"
 
@@ -36,6 +37,7 @@ using Bytes = support::FakeGameServer::Bytes;
 using testing::ArenaBody;
 
 constexpr const char* kOwn = "00000000000000a1";
+constexpr std::int64_t kSettleMs = 5000;
 
 // The arena window over the built stand-in movie, its requests and replies on a loopback
 // connection to the scripted server, its countdowns on the manual clock.
@@ -314,6 +316,27 @@ TEST_F(SuperSportViewTest, TheRankingPagesItsRowsAndARowAsksForItsPlayer) {
   tap(rows[11]->content());
   const Bytes lookup = sent(107, 24);
   EXPECT_EQ(std::string(lookup.begin(), lookup.begin() + 16), "0000000000000021");
+}
+
+TEST_F(SuperSportViewTest, ClosingLeavesNothingBehindAndALateInfoOpensNoWindow) {
+  open(0);
+  arena()->close();
+  // The money blinks and the tips run out; the layout and its timers stay for the run, and a
+  // second opening adds nothing to them.
+  loop.advance(kSettleMs);
+  const support::Leftovers before = support::leftovers(*stage);
+  const std::size_t infoListeners = data.listenerCount(Mod_SuperSport::MODULE, 0);
+  open(0);
+  pressCard(0);
+  sent(955, 24);
+  arena()->close();
+  loop.advance(kSettleMs);
+  EXPECT_EQ(support::leftovers(*stage), before);
+  EXPECT_EQ(data.listenerCount(Mod_SuperSport::MODULE, 0), infoListeners);
+  EXPECT_FALSE(arena()->battleGuard());
+  reply(Mod_SuperSport::GET_INFO, 954, ArenaBody().info(0, 5, 20, 0, kOwn).i32(0).i32(0).bytes());
+  EXPECT_FALSE(arena()->inStage());
+  EXPECT_EQ(data.superSport()->rank, 1) << "the model still follows";
 }
 
 }  // namespace
