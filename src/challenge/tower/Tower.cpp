@@ -183,8 +183,8 @@ void Tower::toggleRecord() {
 }
 
 void Tower::stepLine() {
-  text("_step")->setText(
-      core::Lang::sprintf(TowerLang::RewardCurrentLayer(), std::to_string(_currentLayer + 1)));
+  text("_step")->setText(core::Lang::sprintf(TowerLang::RewardCurrentLayer(),
+                                             std::to_string(std::int64_t{_currentLayer} + 1)));
 }
 
 void Tower::setResult(bool won) {

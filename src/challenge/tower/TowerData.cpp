@@ -58,8 +58,8 @@ void TowerData::updateTowerInfo(platform::ByteArray& body) {
     if (static_cast<std::size_t>(count) * 8 > body.bytesAvailable()) {
       throw platform::EndOfDataError();
     }
-    const std::string prefix =
-        core::Lang::sprintf(TowerLang::LayerRewardGet(), std::to_string(currentLayer + 1));
+    const std::string prefix = core::Lang::sprintf(TowerLang::LayerRewardGet(),
+                                                   std::to_string(std::int64_t{currentLayer} + 1));
     Reward& expEntry = rewardList[items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_HUMAN_EXP];
     expEntry.itemName = mission::MissionData::getFallItemDesc("#FFFFFF", std::to_string(exp));
     expEntry.icon = launcher::URI::specialIconUrl() +

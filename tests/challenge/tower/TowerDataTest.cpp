@@ -95,6 +95,11 @@ TEST_F(TowerDataTest, AnAwardWithALayerNamesTheNewLayerAndTotalsEveryReward) {
   EXPECT_EQ(list.at(2).itemNum, 0) << "the experience entry carries the latest amount";
 }
 
+TEST_F(TowerDataTest, AnAwardAtTheLargestLayerNamesTheLayerAfterItWithoutWrapping) {
+  read(TowerBody().i32(1 << 1 | 1 << 6).i32(INT32_MAX).award(50, 0));
+  EXPECT_EQ(model.reward(), "第2147483648层获得：50经验");
+}
+
 TEST_F(TowerDataTest, AShortBodyOrANegativeAwardCountChangesNothing) {
   const TowerBody full =
       TowerBody().i32(1 << 1 | 1 << 6 | 1 << 7).i32(4).award(50, 1).pair(12010001, 2).i32(9);
