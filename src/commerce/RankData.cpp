@@ -19,7 +19,7 @@ void RankData::updateRankDetail(platform::ByteArray& body) {
   for (std::size_t i = 0; i < ROWS; ++i) {
     RankInfo row;
     row.guid = core::SubData::readGuid(body);
-    row.rank = body.readInt() + 1;
+    row.rank = core::SubData::shownRank(body.readInt());
     row.lastRank = body.readInt();
     row.name = body.readUTFBytes(core::DataUtils::SIZE32);
     row.sex = body.readByte();

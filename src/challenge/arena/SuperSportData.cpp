@@ -47,7 +47,7 @@ SuperPersonData readPerson(platform::ByteArray& body) {
   person.level = body.readInt();
   const int modelId = body.readInt();
   person.url = launcher::URI::avatarUrl() + character::RoleType::getRoleSign(modelId) + "_S.png";
-  person.rank = body.readInt() + 1;
+  person.rank = core::SubData::shownRank(body.readInt());
   person.challenged = body.readInt() == 1;
   person.sucMoney = body.readInt();
   person.sucRep = body.readInt();
@@ -76,7 +76,7 @@ SportReportData readReport(platform::ByteArray& body, const std::string& owner) 
   report.isWin = body.readInt() == 1;
   const std::int32_t change = body.readInt();
   report.isRankUp = change < 0 ? 0 : (change == 0 ? 2 : 1);
-  report.newRank = body.readInt() + 1;
+  report.newRank = core::SubData::shownRank(body.readInt());
   report.label = body.readUTFBytes(kLabelSize);
   report.data = body.readUTFBytes(kDataSize);
   report.chatInfo =
@@ -106,7 +106,7 @@ void SuperSportData::updateInfo(platform::ByteArray& body) {
   reports.reserve(m);
   for (std::size_t k = 0; k < m; ++k) reports.push_back(readReport(body, owner));
 
-  rank = wireRank + 1;
+  rank = shownRank(wireRank);
   awardCoin = giftValue(giftId, "money");
   awardFame = giftValue(giftId, "prestige");
   awardTime = award;
@@ -123,7 +123,7 @@ void SuperSportData::updateRankList(platform::ByteArray& body) {
   const std::size_t k = readCount(body, RANK_SIZE);
   std::vector<SportRankData> rows(k);
   for (SportRankData& row : rows) {
-    row.rank = body.readInt() + 1;
+    row.rank = shownRank(body.readInt());
     row.id = readGuid(body);
     row.name = body.readUTFBytes(kNameSize);
     row.level = body.readInt();

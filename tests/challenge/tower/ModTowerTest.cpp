@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(ModTowerTest, TheRankingAsksByGuidAndTypeAndItsReplyReplacesTheListByRank
 
   testing::TowerBody body;
   body.guid("00000000000000a1").i32(2);
-  row(body, "00000000000000b2", 1, "乙", 40);
+  row(body, "00000000000000b2", INT32_MAX, "乙", 40);
   row(body, core::DataUtils::GUID_INVALID, 2, "", 0);
   row(body, "00000000000000c3", 0, "甲", 55);
   for (std::size_t i = 3; i < commerce::RankData::ROWS; ++i) row(body, "0", 0, "", 0);
@@ -82,6 +83,7 @@ TEST_F(ModTowerTest, TheRankingAsksByGuidAndTypeAndItsReplyReplacesTheListByRank
   EXPECT_EQ(list[0].name, "甲");
   EXPECT_EQ(list[0].rank, 1) << "ranks travel from 0";
   EXPECT_EQ(list[1].value, 40u);
+  EXPECT_EQ(list[1].rank, INT32_MAX) << "the largest rank stays the largest";
 
   Bytes shortBody = body.bytes();
   shortBody.pop_back();

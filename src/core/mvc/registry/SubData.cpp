@@ -1,5 +1,7 @@
 #include "core/mvc/registry/SubData.h"
 
+#include <limits>
+
 #include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 
@@ -38,6 +40,10 @@ std::size_t SubData::readCount(platform::ByteArray& buffer, std::size_t recordSi
     throw platform::EndOfDataError();
   }
   return static_cast<std::size_t>(count);
+}
+
+std::int32_t SubData::shownRank(std::int32_t wireRank) {
+  return wireRank == std::numeric_limits<std::int32_t>::max() ? wireRank : wireRank + 1;
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/mvc/declarations.h"
@@ -20,6 +21,8 @@ class SubData : public SuperSubBase {
   // A record count (int32) at the buffer's position; throws platform::EndOfDataError when it
   // is negative or the rest of the body cannot hold that many records of `recordSize` bytes.
   static std::size_t readCount(platform::ByteArray& buffer, std::size_t recordSize);
+  // A rank as shown (from 1) of one as it travels (from 0); the largest stays the largest.
+  static std::int32_t shownRank(std::int32_t wireRank);
 
   const std::string& instanceName() const { return _instanceName; }
   Controller* ctrl() const { return _ctrl; }
