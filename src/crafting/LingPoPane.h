@@ -8,6 +8,7 @@
 #include "core/mvc/window/BaseSpritePane.h"
 #include "core/mvc/window/IContent.h"
 #include "crafting/PetStoneController.h"
+#include "crafting/petstone/StoneList.h"
 #include "crafting/petstone/StoneSlots.h"
 #include "platform/core/ListenerScope.h"
 
@@ -16,13 +17,11 @@ class ItemInfo;
 }
 namespace shell {
 class ITip;
-class PageGrid;
-}  // namespace shell
+}
 
 namespace crafting {
 
 class ItemBox;
-class LingShiItem;
 
 // The forge's luck-stone tab, the symbol "LingPoPane" of the "Equip" movie: the luck stones held
 // on a paged grid of 2 × 5 (at `_item0`, `_TxtNoting` while there are none), the chosen kind's
@@ -54,7 +53,7 @@ class LingPoPane : public core::BaseSpritePane, public core::IContent {
   int currentStone() const { return m_current; }
   int resultId() const { return m_resultId; }
   bool mergeGreyed() const;
-  const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_grid; }
+  const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_stones.grid(); }
   const std::shared_ptr<ItemBox>& resultBox() const { return m_result; }
 
  protected:
@@ -64,15 +63,13 @@ class LingPoPane : public core::BaseSpritePane, public core::IContent {
   void updateSlots();
   void setLine(const std::string& html);
 
-  std::shared_ptr<shell::PageGrid> m_grid;
-  std::vector<std::shared_ptr<LingShiItem>> m_cells;
+  StoneList m_stones;
   std::shared_ptr<ItemBox> m_result;
   std::shared_ptr<items::ItemInfo> m_itemInfo;
   std::vector<StoneEntry> m_list;
   std::array<int, MAX_NEED_ITEM_COUNT> m_slots{};
   int m_current = EMPTY;
   int m_resultId = EMPTY;
-  int m_slotStone = EMPTY;
   shell::ITip* m_tip = nullptr;  // the run's hover tip, not owned
   std::function<void(int, int)> m_onMix;
   platform::ListenerScope m_listeners;

@@ -4,7 +4,6 @@
 #include "crafting/ItemBox.h"
 #include "crafting/petstone/LingShiItem.h"
 #include "items/ItemInfo.h"
-#include "items/ItemType.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "shell/paging/PageGrid.h"
@@ -16,47 +15,19 @@ Mix::Mix() { setSpriteInstance("Win", "Mix"); }
 
 Mix::~Mix() { m_listeners.clear(); }
 
-std::shared_ptr<ItemBox> Mix::placeBox(const std::string& placeholder) {
-  const auto part = ui::requirePart(*this, placeholder);
-  auto box = std::make_shared<ItemBox>("Mix");
-  box->setLock(false);
-  box->setNum(0);
-  box->content()->setX(part->x());
-  box->content()->setY(part->y());
-  _spriteInstance->addChildAt(box->content(), _spriteInstance->getChildIndex(part));
-  _spriteInstance->removeChild(part);
-  m_listeners.listen(*box->content(), platform::MouseEvent::ROLL_OVER,
-                     [raw = box.get()](platform::Event&) { raw->setLight(true); });
-  m_listeners.listen(*box->content(), platform::MouseEvent::ROLL_OUT,
-                     [raw = box.get()](platform::Event&) { raw->setLight(false); });
-  return box;
-}
-
 void Mix::configBaseUI() {
-  const auto gridPart = ui::requirePart(*this, "_item0");
-  m_stoneGrid = shell::PageGrid::create(1, 4, 0, -6);
-  m_stoneGrid->setX(gridPart->x());
-  m_stoneGrid->setY(gridPart->y());
-  _spriteInstance->removeChild(gridPart);
   m_itemInfo = std::make_shared<items::ItemInfo>();
-  m_stoneGrid->setNewItemFunction([this] {
-    auto cell = std::make_shared<LingShiItem>("Mix");
-    cell->setOnOver([this](LingShiItem& item) {
-      if (const auto* entry = item.entry()) m_itemInfo->parsePack(entry->tableId, 1, 0);
-    });
-    cell->setOnClick([this](LingShiItem& item) {
+  m_stones.build(*this, "_item0", "Mix", {1, 4, 0, -6}, m_itemInfo, [this](LingShiItem& cell) {
+    cell.setOnClick([this](LingShiItem& item) {
       if (const auto* entry = item.entry()) fillSlots(entry->tableId);
     });
-    m_cells.push_back(cell);
-    return cell;
   });
-  _spriteInstance->addChild(m_stoneGrid);
   for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
-    m_boxes[i] = placeBox("_MixItem" + std::to_string(i));
+    m_boxes[i] = StoneSlots::placeBox(*this, "_MixItem" + std::to_string(i), "Mix", m_listeners);
     m_listeners.listen(*m_boxes[i]->content(), platform::MouseEvent::MOUSE_DOWN,
                        [this, i](platform::Event&) { startSlotDrag(i); });
   }
-  m_result = placeBox("_McResultItem");
+  m_result = StoneSlots::placeBox(*this, "_McResultItem", "Mix", m_listeners);
   const std::pair<const char*, std::function<void()> Mix::*> buttons[] = {
       {"_BtnAutoMix", &Mix::m_onAutoMix}, {"_BtnBuy", &Mix::m_onBuy}};
   for (const auto& [name, member] : buttons) {
@@ -92,26 +63,20 @@ void Mix::resetMixListItem() {
 }
 
 void Mix::redrawSlots() {
-  int filled = 0;
-  int last = EMPTY;
   for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
     m_boxes[i]->setIcon(m_items[i] == EMPTY ? nullptr : StoneSlots::icon(m_items[i]));
-    if (m_items[i] == EMPTY) continue;
-    ++filled;
-    last = m_items[i];
   }
+  const auto [filled, kind] = StoneSlots::fill(m_items);
   if (filled > 0) {
-    m_resultId = items::ItemType::intField(items::ItemType::getItemInfoById(last), "result");
+    m_resultId = StoneSlots::result(kind);
     m_result->setIcon(StoneSlots::icon(m_resultId));
   } else {
     m_resultId = EMPTY;
     m_result->setIcon(nullptr);
   }
-  m_stoneGrid->setDataProvide(StoneSlots::shown(m_list, m_items));
-  const bool full = filled == static_cast<int>(MAX_NEED_ITEM_COUNT);
-  ui::requirePart(*this, "_BtnMix")
-      ->setFilters(full ? std::vector<platform::BitmapFilterPtr>{}
-                        : core::FilterUtils::grayFilterArr());
+  m_stones.grid()->setDataProvide(StoneSlots::shown(m_list, m_items));
+  ui::setGreyed(*ui::requirePart(*this, "_BtnMix"),
+                filled != static_cast<int>(MAX_NEED_ITEM_COUNT));
 }
 
 void Mix::startSlotDrag(std::size_t index) {
@@ -129,9 +94,7 @@ void Mix::startSlotDrag(std::size_t index) {
 void Mix::clear() {
   m_drag.stop();
   m_listeners.clear();
-  for (const auto& cell : m_cells) cell->clear();
-  m_cells.clear();
-  m_stoneGrid->clear();
+  m_stones.clear();
   for (const auto& name : {"_BtnMix", "_BtnAutoMix", "_BtnBuy"}) {
     if (const auto button = getChild(name)) _spriteInstance->removeChild(button);
   }

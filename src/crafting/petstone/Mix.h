@@ -9,6 +9,7 @@
 #include "core/mvc/window/IContent.h"
 #include "crafting/PetStoneController.h"
 #include "crafting/petstone/StoneDrag.h"
+#include "crafting/petstone/StoneList.h"
 #include "crafting/petstone/StoneSlots.h"
 #include "platform/core/ListenerScope.h"
 
@@ -17,13 +18,11 @@ class ItemInfo;
 }
 namespace shell {
 class ITip;
-class PageGrid;
-}  // namespace shell
+}
 
 namespace crafting {
 
 class ItemBox;
-class LingShiItem;
 
 // The merge tab, the symbol "Win" of the "Mix" movie: the mergeable stones on a paged column
 // of four (at `_item0`), four slots (`_MixItem0` to `_MixItem3`) that a click on a kind fills
@@ -53,7 +52,7 @@ class Mix : public core::BaseSpritePane, public core::IContent {
   // Stone table ids of the slots, EMPTY for an empty one.
   const std::array<int, MAX_NEED_ITEM_COUNT>& slots() const { return m_items; }
   int resultId() const { return m_resultId; }
-  const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_stoneGrid; }
+  const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_stones.grid(); }
   const std::shared_ptr<ItemBox>& slotBox(std::size_t index) const { return m_boxes[index]; }
   const std::shared_ptr<ItemBox>& resultBox() const { return m_result; }
   // Fills the slots with that kind, as a click on its cell does.
@@ -63,12 +62,10 @@ class Mix : public core::BaseSpritePane, public core::IContent {
   void configBaseUI() override;
 
  private:
-  std::shared_ptr<ItemBox> placeBox(const std::string& placeholder);
   void redrawSlots();
   void startSlotDrag(std::size_t index);
 
-  std::shared_ptr<shell::PageGrid> m_stoneGrid;
-  std::vector<std::shared_ptr<LingShiItem>> m_cells;
+  StoneList m_stones;
   std::array<std::shared_ptr<ItemBox>, MAX_NEED_ITEM_COUNT> m_boxes;
   std::array<int, MAX_NEED_ITEM_COUNT> m_items{EMPTY, EMPTY, EMPTY, EMPTY};
   std::shared_ptr<ItemBox> m_result;
