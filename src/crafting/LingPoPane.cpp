@@ -45,11 +45,7 @@ void LingPoPane::configBaseUI() {
                      });
 
   ui::requirePart(*this, "_BtnAutoMix")->setVisible(false);
-  m_listeners.listen(*ui::requirePart(*this, "_BtnMix"), platform::MouseEvent::CLICK,
-                     [this](platform::Event&) {
-                       if (mergeGreyed()) return;
-                       if (const auto callback = m_onMix) callback(m_slots[0], m_resultId);
-                     });
+  listenMix();
   for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
     _spriteInstance->removeChild(ui::requirePart(*this, "_MixItem" + std::to_string(i)));
   }
@@ -95,21 +91,14 @@ void LingPoPane::selectStone(int tableId) {
 }
 
 void LingPoPane::updateSlots() {
-  const auto [filled, kind] = StoneSlots::fill(m_slots);
-  if (filled > 0) {
-    m_resultId = StoneSlots::result(kind);
-    m_result->setIcon(StoneSlots::icon(m_resultId));
-    if (m_tip) {
-      m_tip->addTarget(m_result->content(),
-                       platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
-    }
+  const bool filled = drawMerge();
+  if (!m_tip) return;
+  if (filled) {
+    m_tip->addTarget(m_result->content(),
+                     platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
   } else {
-    m_resultId = EMPTY;
-    m_result->setIcon(nullptr);
-    if (m_tip) m_tip->removeTarget(m_result->content());
+    m_tip->removeTarget(m_result->content());
   }
-  m_stones.grid()->setDataProvide(StoneSlots::shown(m_list, m_slots));
-  ui::setGreyed(*ui::requirePart(*this, "_BtnMix"), filled != kNeeded);
 }
 
 void LingPoPane::resetMixListItem() {

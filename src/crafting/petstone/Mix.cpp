@@ -37,54 +37,40 @@ void Mix::configBaseUI() {
                        });
   }
   ui::requirePart(*this, "_BtnBuy")->setVisible(false);
-  m_listeners.listen(*ui::requirePart(*this, "_BtnMix"), platform::MouseEvent::CLICK,
-                     [this](platform::Event&) {
-                       if (!ui::requirePart(*this, "_BtnMix")->filters().empty()) return;
-                       if (const auto callback = m_onMix) callback(m_items[0], m_resultId);
-                     });
+  listenMix();
   redrawSlots();
 }
 
 void Mix::fillSlots(int tableId) {
   int left = StoneSlots::held(m_list, tableId);
-  for (int& item : m_items) item = left-- > 0 ? tableId : EMPTY;
+  for (int& item : m_slots) item = left-- > 0 ? tableId : EMPTY;
   redrawSlots();
 }
 
 void Mix::updateItemList(std::vector<StoneEntry> stones) {
   m_list = std::move(stones);
-  StoneSlots::keepHeld(m_items, m_list);
+  StoneSlots::keepHeld(m_slots, m_list);
   redrawSlots();
 }
 
 void Mix::resetMixListItem() {
-  m_items.fill(EMPTY);
+  m_slots.fill(EMPTY);
   redrawSlots();
 }
 
 void Mix::redrawSlots() {
   for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
-    m_boxes[i]->setIcon(m_items[i] == EMPTY ? nullptr : StoneSlots::icon(m_items[i]));
+    m_boxes[i]->setIcon(m_slots[i] == EMPTY ? nullptr : StoneSlots::icon(m_slots[i]));
   }
-  const auto [filled, kind] = StoneSlots::fill(m_items);
-  if (filled > 0) {
-    m_resultId = StoneSlots::result(kind);
-    m_result->setIcon(StoneSlots::icon(m_resultId));
-  } else {
-    m_resultId = EMPTY;
-    m_result->setIcon(nullptr);
-  }
-  m_stones.grid()->setDataProvide(StoneSlots::shown(m_list, m_items));
-  ui::setGreyed(*ui::requirePart(*this, "_BtnMix"),
-                filled != static_cast<int>(MAX_NEED_ITEM_COUNT));
+  drawMerge();
 }
 
 void Mix::startSlotDrag(std::size_t index) {
-  if (m_items[index] == EMPTY || m_drag.active()) return;
+  if (m_slots[index] == EMPTY || m_drag.active()) return;
   const auto icon = m_boxes[index]->icon();
   if (!m_drag.start(_spriteInstance, *icon, [this, index](platform::Point) {
         m_boxes[index]->icon()->setFilters({});
-        m_items[index] = EMPTY;
+        m_slots[index] = EMPTY;
         redrawSlots();
       }))
     return;
