@@ -23,12 +23,9 @@ void EquipBox::configBaseUI() {
   _spriteInstance->setButtonMode(true);
   _spriteInstance->setUseHandCursor(true);
   m_equBox = std::make_shared<ItemBox>("Equip");
-  m_equBox->setX(place->x());
-  m_equBox->setY(place->y());
   m_equBox->setNum(0);
   m_equBox->setLock(false);
-  _spriteInstance->addChildAt(m_equBox->content(), _spriteInstance->getChildIndex(place));
-  _spriteInstance->removeChild(place);
+  ui::placeInstead(*_spriteInstance, place, m_equBox->content(), ui::PlaceDepth::Placeholder);
   m_light->setVisible(false);
   m_listeners.listen(*_spriteInstance, platform::MouseEvent::CLICK,
                      [this](platform::Event&) { raise(m_onClick); });

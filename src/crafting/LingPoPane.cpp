@@ -1,6 +1,5 @@
 #include "crafting/LingPoPane.h"
 
-#include "core/utils/FilterUtils.h"
 #include "crafting/ItemBox.h"
 #include "crafting/MixViewLang.h"
 #include "crafting/petstone/LingShiItem.h"
@@ -29,50 +28,24 @@ LingPoPane::~LingPoPane() { m_listeners.clear(); }
 void LingPoPane::configBaseUI() {
   m_slots.fill(EMPTY);
   m_itemInfo = std::make_shared<items::ItemInfo>();
-  const auto gridPart = ui::requirePart(*this, "_item0");
-  m_grid = shell::PageGrid::create(2, 5, 0, -1);
-  m_grid->setX(gridPart->x());
-  m_grid->setY(gridPart->y());
-  _spriteInstance->removeChild(gridPart);
-  m_grid->setNewItemFunction([this] {
-    auto cell = std::make_shared<LingShiItem>("Equip");
+  m_stones.build(*this, "_item0", "Equip", {2, 5, 0, -1}, m_itemInfo, [this](LingShiItem& cell) {
     if (m_tip) {
-      m_tip->addTarget(cell->content(),
+      m_tip->addTarget(cell.content(),
                        platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
     }
-    cell->setOnOver([this](LingShiItem& item) {
-      if (const auto* entry = item.entry()) m_itemInfo->parsePack(entry->tableId, 1, 0);
-    });
-    cell->setOnClick([this](LingShiItem& item) {
+    cell.setOnClick([this](LingShiItem& item) {
       if (const auto* entry = item.entry()) selectStone(entry->tableId);
     });
-    m_cells.push_back(cell);
-    return cell;
   });
-  _spriteInstance->addChild(m_grid);
 
-  const auto resultPart = ui::requirePart(*this, "_McResultItem");
-  m_result = std::make_shared<ItemBox>("Equip");
-  m_result->setLock(false);
-  m_result->setNum(0);
-  m_result->content()->setX(resultPart->x());
-  m_result->content()->setY(resultPart->y());
-  _spriteInstance->addChildAt(m_result->content(), _spriteInstance->getChildIndex(resultPart));
-  _spriteInstance->removeChild(resultPart);
+  m_result = StoneSlots::placeBox(*this, "_McResultItem", "Equip", m_listeners);
   m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OVER,
                      [this](platform::Event&) {
-                       m_result->setLight(true);
                        if (m_resultId != EMPTY) m_itemInfo->parsePack(m_resultId, 1, 0);
                      });
-  m_listeners.listen(*m_result->content(), platform::MouseEvent::ROLL_OUT,
-                     [this](platform::Event&) { m_result->setLight(false); });
 
   ui::requirePart(*this, "_BtnAutoMix")->setVisible(false);
-  m_listeners.listen(*ui::requirePart(*this, "_BtnMix"), platform::MouseEvent::CLICK,
-                     [this](platform::Event&) {
-                       if (mergeGreyed()) return;
-                       if (const auto callback = m_onMix) callback(m_slots[0], m_resultId);
-                     });
+  listenMix();
   for (std::size_t i = 0; i < MAX_NEED_ITEM_COUNT; ++i) {
     _spriteInstance->removeChild(ui::requirePart(*this, "_MixItem" + std::to_string(i)));
   }
@@ -118,31 +91,14 @@ void LingPoPane::selectStone(int tableId) {
 }
 
 void LingPoPane::updateSlots() {
-  int filled = 0;
-  int last = EMPTY;
-  for (const int slot : m_slots) {
-    if (slot == EMPTY) continue;
-    ++filled;
-    last = slot;
-  }
-  if (filled > 0) {
-    m_resultId = items::ItemType::intField(items::ItemType::getItemInfoById(last), "result");
-    m_slotStone = last;
-    m_result->setIcon(StoneSlots::icon(m_resultId));
-    if (m_tip) {
-      m_tip->addTarget(m_result->content(),
-                       platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
-    }
+  const bool filled = drawMerge();
+  if (!m_tip) return;
+  if (filled) {
+    m_tip->addTarget(m_result->content(),
+                     platform::DisplayObjectPtr(m_itemInfo->getTipsSprite1("", "")));
   } else {
-    m_resultId = EMPTY;
-    m_slotStone = EMPTY;
-    m_result->setIcon(nullptr);
-    if (m_tip) m_tip->removeTarget(m_result->content());
+    m_tip->removeTarget(m_result->content());
   }
-  m_grid->setDataProvide(StoneSlots::shown(m_list, m_slots));
-  ui::requirePart(*this, "_BtnMix")
-      ->setFilters(filled == kNeeded ? std::vector<platform::BitmapFilterPtr>{}
-                                     : core::FilterUtils::grayFilterArr());
 }
 
 void LingPoPane::resetMixListItem() {
@@ -154,12 +110,7 @@ void LingPoPane::resetMixListItem() {
 
 void LingPoPane::clear() {
   m_listeners.clear();
-  for (const auto& cell : m_cells) {
-    if (m_tip) m_tip->removeTarget(cell->content());
-    cell->clear();
-  }
-  m_cells.clear();
-  m_grid->clear();
+  m_stones.clear(m_tip);
   for (const char* name : {"_BtnMix", "_BtnAutoMix"}) {
     const auto button = getChild(name);
     if (!button) continue;

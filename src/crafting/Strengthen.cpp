@@ -47,41 +47,19 @@ void Strengthen::configBaseUI() {
 }
 
 void Strengthen::init() {
-  const auto attrPlace = ui::requirePart(*this, "_McAttrLabel");
-  m_attrBox = std::make_shared<ui::VBox>(ATTR_SPACING);
-  m_attrBox->setX(attrPlace->x());
-  m_attrBox->setY(attrPlace->y());
-  _spriteInstance->addChild(m_attrBox);
-  _spriteInstance->removeChild(attrPlace);
-
-  const auto gridPlace = ui::requirePart(*this, "_item0");
-  m_grid = shell::PageGrid::create(GRID_COLUMNS, GRID_LINES, 0, GRID_GAP_Y);
-  m_grid->setShowPageBtnLayer(false);
-  m_grid->setX(gridPlace->x());
-  m_grid->setY(gridPlace->y());
-  m_grid->setNewItemFunction([this] {
-    auto cell = std::make_shared<EquipBox>();
-    cell->setOnClick([this](EquipBox& box) {
-      if (const auto* entry = box.entry()) select(entry->guid);
-      draw();
-    });
-    cell->setOnOver([](EquipBox& box) { box.setLight(true); });
-    cell->setOnOut([this](EquipBox& box) { box.setLight(isSelected(box)); });
-    m_cells.push_back(cell);
-    return cell;
-  });
-  m_grid->setOnPageChange([this] { draw(); });
-  _spriteInstance->addChild(m_grid);
-  _spriteInstance->removeChild(gridPlace);
+  m_parts.build(
+      *this, ATTR_SPACING,
+      [this](EquipBox& box) {
+        if (const auto* entry = box.entry()) select(entry->guid);
+        draw();
+      },
+      [this](const EquipBox& box) { return isSelected(box); }, [this] { draw(); });
 
   const auto iconPlace = ui::requirePart(*this, "_EquIcon");
   m_iconBox = std::make_shared<ItemBox>("Equip");
-  m_iconBox->setX(iconPlace->x());
-  m_iconBox->setY(iconPlace->y());
   m_iconBox->setNum(0);
   m_iconBox->setLock(false);
-  _spriteInstance->addChild(m_iconBox->content());
-  _spriteInstance->removeChild(iconPlace);
+  ui::placeInstead(*_spriteInstance, iconPlace, m_iconBox->content());
 }
 
 const StrengthenEntry* Strengthen::selected() const {
@@ -114,18 +92,14 @@ void Strengthen::updateEquipList(const std::vector<StrengthenEntry>& list) {
     m_selected.reset();
     if (!m_list.empty()) m_selected = m_list.front()->guid;
   }
-  if (m_grid) m_grid->setDataProvide(std::move(data));
+  if (grid()) grid()->setDataProvide(std::move(data));
   draw();
 }
 
 void Strengthen::select(const std::string& guid) { m_selected = guid; }
 
-void Strengthen::drawCells() {
-  for (const auto& cell : m_cells) cell->setLight(isSelected(*cell));
-}
-
 void Strengthen::draw() {
-  drawCells();
+  m_parts.light();
   const StrengthenEntry* entry = selected();
   if (const auto noting = getChild("_TxtNoting")) noting->setVisible(entry == nullptr);
   ui::setGreyed(*m_btnStrengthen, entry == nullptr);
@@ -137,7 +111,7 @@ void Strengthen::draw() {
     setText("_TxtEquLevel", NO_VALUE);
     setText("_TxtEquStar", NO_VALUE);
     setText("_TxtCostMoney", NO_VALUE);
-    if (m_attrBox) m_attrBox->removeAllRows();
+    if (attrBox()) attrBox()->removeAllRows();
     if (m_iconBox) m_iconBox->setIcon(nullptr);
     return;
   }
@@ -159,10 +133,11 @@ void Strengthen::draw() {
 }
 
 void Strengthen::fillAttrRows(const std::vector<AttrRow>& rows) {
-  if (!m_attrBox) return;
+  const auto& box = attrBox();
+  if (!box) return;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string name = ATTR_ROW + std::to_string(i);
-    auto row = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m_attrBox->row(name));
+    auto row = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(box->row(name));
     if (!row) {
       row = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
           core::View::getInstance().getAssetsObject("Equip", ATTR_ROW));
@@ -174,7 +149,7 @@ void Strengthen::fillAttrRows(const std::vector<AttrRow>& rows) {
         ->setText(std::to_string(rows[i].valueCurr));
     ui::requirePart<platform::TextField>(*row, "_TxtValueNext")
         ->setText(std::to_string(rows[i].valueNext));
-    m_attrBox->append(row);
+    box->append(row);
   }
 }
 
@@ -209,13 +184,7 @@ void Strengthen::showEffect() {
 
 void Strengthen::clear() {
   baseClear();
-  if (m_attrBox) m_attrBox->removeAllRows();
-  for (const auto& cell : m_cells) {
-    if (m_tip) m_tip->removeTarget(cell->content());
-    cell->clear();
-  }
-  m_cells.clear();
-  if (m_grid) m_grid->clear();
+  m_parts.clear(m_tip);
   m_listeners.clear();
   if (m_btnStrengthen && m_btnStrengthen->parent()) m_btnStrengthen->parent()->removeChild(m_btnStrengthen);
   if (m_btnCooling && m_btnCooling->parent()) m_btnCooling->parent()->removeChild(m_btnCooling);

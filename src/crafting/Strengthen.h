@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "core/mvc/window/BaseSpritePane.h"
+#include "crafting/EquipTabParts.h"
 #include "crafting/IEquipStrengthen.h"
 #include "platform/core/ListenerScope.h"
 
 namespace shell {
 class MovieEffect;
-class PageGrid;
-}  // namespace shell
-namespace ui {
-class VBox;
 }
 
 namespace crafting {
@@ -22,16 +19,12 @@ namespace crafting {
 class EquipBox;
 class ItemBox;
 
-// The strengthen tab over the symbol "Strengthen" of "Equip": the worn equipment in a paged
-// grid of two by five cells where `_item0` stood, the selected item's picture, name, level,
-// star and price, its attribute rows ("AttrLabel") now and at the next star in a vertical box
-// where `_McAttrLabel` stood, and the strengthen button or, while the cool-down runs, the
-// cooling button with the time left.
+// The strengthen tab over the symbol "Strengthen" of "Equip": the worn equipment on the shared
+// grid, the selected item's picture, name, level, star and price, its attribute rows
+// ("AttrLabel") now and at the next star in the shared attribute box, and the strengthen button
+// or, while the cool-down runs, the cooling button with the time left.
 class Strengthen : public core::BaseSpritePane, public IEquipStrengthen {
  public:
-  static constexpr int GRID_COLUMNS = 2;
-  static constexpr int GRID_LINES = 5;
-  static constexpr int GRID_GAP_Y = -4;
   static constexpr double ATTR_SPACING = 5;
   static constexpr const char* ATTR_ROW = "AttrLabel";
   static constexpr const char* NO_VALUE = "--";
@@ -51,8 +44,8 @@ class Strengthen : public core::BaseSpritePane, public IEquipStrengthen {
 
   // The selected entry, or null.
   const StrengthenEntry* selected() const;
-  const std::shared_ptr<shell::PageGrid>& grid() const { return m_grid; }
-  const std::shared_ptr<ui::VBox>& attrBox() const { return m_attrBox; }
+  const std::shared_ptr<shell::PageGrid>& grid() const { return m_parts.grid(); }
+  const std::shared_ptr<ui::VBox>& attrBox() const { return m_parts.attrBox(); }
   const std::shared_ptr<ItemBox>& iconBox() const { return m_iconBox; }
   const std::shared_ptr<shell::MovieEffect>& effect() const { return m_effect; }
 
@@ -62,16 +55,13 @@ class Strengthen : public core::BaseSpritePane, public IEquipStrengthen {
  private:
   void select(const std::string& guid);
   void draw();
-  void drawCells();
   void fillAttrRows(const std::vector<AttrRow>& rows);
   void setText(const char* child, const std::string& text);
   bool isSelected(const EquipBox& cell) const;
 
   std::vector<std::shared_ptr<const StrengthenEntry>> m_list;
   std::optional<std::string> m_selected;  // the GUID of the selected entry
-  std::shared_ptr<shell::PageGrid> m_grid;
-  std::vector<std::shared_ptr<EquipBox>> m_cells;
-  std::shared_ptr<ui::VBox> m_attrBox;
+  EquipTabParts m_parts;
   std::shared_ptr<ItemBox> m_iconBox;
   std::shared_ptr<shell::MovieEffect> m_effect;
   platform::DisplayObjectPtr m_btnStrengthen;

@@ -39,12 +39,9 @@ void UpLevel::configBaseUI() {
 
 std::shared_ptr<ItemBox> UpLevel::makeBox(const platform::DisplayObjectPtr& place) {
   auto box = std::make_shared<ItemBox>("Equip");
-  box->setX(place->x());
-  box->setY(place->y());
   box->setNum(0);
   box->setLock(false);
-  _spriteInstance->addChildAt(box->content(), _spriteInstance->getChildIndex(place));
-  _spriteInstance->removeChild(place);
+  ui::placeInstead(*_spriteInstance, place, box->content(), ui::PlaceDepth::Placeholder);
   ItemBox* raw = box.get();
   m_listeners.listen(*box->content(), platform::MouseEvent::MOUSE_OVER,
                      [raw](platform::Event&) { raw->setLight(true); });
@@ -57,37 +54,19 @@ std::shared_ptr<ItemBox> UpLevel::makeBox(const platform::DisplayObjectPtr& plac
 }
 
 void UpLevel::init() {
-  const auto attrPlace = ui::requirePart(*this, "_McAttrLabel");
-  m_attrBox = std::make_shared<ui::VBox>(ATTR_SPACING);
-  m_attrBox->setX(attrPlace->x());
-  m_attrBox->setY(attrPlace->y());
-  _spriteInstance->addChild(m_attrBox);
-  _spriteInstance->removeChild(attrPlace);
-
-  const auto gridPlace = ui::requirePart(*this, "_item0");
-  m_grid = shell::PageGrid::create(GRID_COLUMNS, GRID_LINES, 0, GRID_GAP_Y);
-  m_grid->setShowPageBtnLayer(false);
-  m_grid->setX(gridPlace->x());
-  m_grid->setY(gridPlace->y());
-  m_grid->setNewItemFunction([this] {
-    auto cell = std::make_shared<EquipBox>();
-    cell->setOnClick([this](EquipBox& box) {
-      if (const auto* entry = box.entry()) selecting(entry->guid);
-    });
-    cell->setOnOver([](EquipBox& box) { box.setLight(true); });
-    cell->setOnOut([this](EquipBox& box) { box.setLight(isSelected(box)); });
-    m_cells.push_back(cell);
-    return cell;
-  });
-  m_grid->setOnPageChange([this] {
-    if (const auto* entry = selected()) {
-      selecting(entry->guid);
-    } else {
-      selecting(std::nullopt);
-    }
-  });
-  _spriteInstance->addChild(m_grid);
-  _spriteInstance->removeChild(gridPlace);
+  m_parts.build(
+      *this, ATTR_SPACING,
+      [this](EquipBox& box) {
+        if (const auto* entry = box.entry()) selecting(entry->guid);
+      },
+      [this](const EquipBox& box) { return isSelected(box); },
+      [this] {
+        if (const auto* entry = selected()) {
+          selecting(entry->guid);
+        } else {
+          selecting(std::nullopt);
+        }
+      });
 
   m_listeners.listen(*m_btnUpgrade, platform::MouseEvent::CLICK, [this](platform::Event&) {
     if (const auto* entry = selected(); entry && m_onUpgrade) m_onUpgrade(*entry);
@@ -130,7 +109,7 @@ void UpLevel::updateEquip(const std::vector<UpLevelEntry>& list) {
     data.push_back(std::static_pointer_cast<const EquipEntry>(
         std::make_shared<const UpLevelEntry>(entry)));
   }
-  if (m_grid) m_grid->setDataProvide(std::move(data));
+  if (grid()) grid()->setDataProvide(std::move(data));
   std::optional<std::string> choice = before;
   if (!choice && !m_list.empty()) {
     const auto lowest = std::min_element(m_list.begin(), m_list.end(), [](const auto& a, const auto& b) {
@@ -158,7 +137,7 @@ void UpLevel::selecting(std::optional<std::string> guid) {
 }
 
 void UpLevel::draw() {
-  for (const auto& cell : m_cells) cell->setLight(isSelected(*cell));
+  m_parts.light();
   const UpLevelEntry* entry = selected();
   if (!entry) {
     drawEmpty();
@@ -187,12 +166,7 @@ void UpLevel::drawEmpty() {
     m_materials[k]->itemId = 0;
   }
   if (m_btnUpgrade) glow(m_upgradeGlow, *m_btnUpgrade, false);
-  if (m_attrBox) {
-    while (m_attrBox->numChildren() > 0) {
-      m_linePool.push_back(m_attrBox->getChildAt(0));
-      m_attrBox->removeChildAt(0);
-    }
-  }
+  if (attrBox()) poolLines();
   for (const char* child : {"_TxtEquipName", "_TxtEquipNameNext", "_TxtLevel", "_TxtLevelNext",
                             "_TxtStar", "_TxtStarNext"}) {
     setText(child, NO_VALUE);
@@ -224,10 +198,7 @@ void UpLevel::updateDetailed(const UpLevelDetail& detail) {
   if (m_current) showItem(*m_current, entry->icon, entry->tableId, entry->star);
   if (m_next) showItem(*m_next, next.icon, next.tableId, next.star);
 
-  while (m_attrBox->numChildren() > 0) {
-    m_linePool.push_back(m_attrBox->getChildAt(0));
-    m_attrBox->removeChildAt(0);
-  }
+  poolLines();
   for (const AttrRow& row : detail.attrs) {
     platform::DisplayObjectPtr line;
     if (!m_linePool.empty()) {
@@ -243,7 +214,7 @@ void UpLevel::updateDetailed(const UpLevelDetail& detail) {
     ui::requirePart<platform::TextField>(*holder, "_TxtValue")->setText(std::to_string(row.valueCurr));
     ui::requirePart<platform::TextField>(*holder, "_TxtValueNext")
         ->setText(std::to_string(row.valueNext));
-    m_attrBox->append(holder);
+    attrBox()->append(holder);
   }
 
   m_held = detail.hasItemNum;
@@ -269,6 +240,14 @@ void UpLevel::updateDetailed(const UpLevelDetail& detail) {
   const std::string reduce = entry->manu ? entry->manu->reduceLevel : "0";
   setText("_txtDropStarTip", core::Lang::sprintf(EquipLang::DropStarTip(), reduce));
   glow(m_upgradeGlow, *m_btnUpgrade, detail.canUpLevel);
+}
+
+void UpLevel::poolLines() {
+  const auto& box = attrBox();
+  while (box->numChildren() > 0) {
+    m_linePool.push_back(box->getChildAt(0));
+    box->removeChildAt(0);
+  }
 }
 
 void UpLevel::setText(const char* child, const std::string& text,
@@ -337,14 +316,8 @@ void UpLevel::clear() {
     }
   }
   baseClear();
-  if (m_attrBox) m_attrBox->removeAllRows();
+  m_parts.clear(m_tip);
   m_linePool.clear();
-  for (const auto& cell : m_cells) {
-    if (m_tip) m_tip->removeTarget(cell->content());
-    cell->clear();
-  }
-  m_cells.clear();
-  if (m_grid) m_grid->clear();
   m_listeners.clear();
   for (const auto& button : {m_btnUpgrade, m_btnVip}) {
     if (button && button->parent()) button->parent()->removeChild(button);

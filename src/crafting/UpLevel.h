@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "core/mvc/window/BaseSpritePane.h"
+#include "crafting/EquipTabParts.h"
 #include "crafting/IEquipUpLevel.h"
 #include "platform/core/ListenerScope.h"
 
 namespace shell {
 class MovieEffect;
-class PageGrid;
-}  // namespace shell
-namespace ui {
-class VBox;
 }
 
 namespace crafting {
@@ -23,15 +20,12 @@ class EquipBox;
 class ItemBox;
 
 // The upgrade tab over the symbol "UpLevel" of "Equip": the worn equipment that recipes
-// accept in a paged grid where `_item0` stood, the selected piece and what it becomes side by
-// side, their attribute lines ("McAttrLabelUpLevel") in a vertical box where `_McAttrLabel`
-// stood, the recipe's materials with held/needed counts in the slots of the `_NeedObj`
-// placeholders (left to right), the stars lost, and the upgrade and VIP upgrade buttons.
+// accept on the shared grid, the selected piece and what it becomes side by side, their
+// attribute lines ("McAttrLabelUpLevel") in the shared attribute box, the recipe's materials
+// with held/needed counts in the slots of the `_NeedObj` placeholders (left to right), the
+// stars lost, and the upgrade and VIP upgrade buttons.
 class UpLevel : public core::BaseSpritePane, public IEquipUpLevel {
  public:
-  static constexpr int GRID_COLUMNS = 2;
-  static constexpr int GRID_LINES = 5;
-  static constexpr int GRID_GAP_Y = -4;
   static constexpr double ATTR_SPACING = -2;
   static constexpr const char* ATTR_LINE = "McAttrLabelUpLevel";
   static constexpr const char* MATERIAL_PLACE = "_NeedObj";
@@ -58,11 +52,11 @@ class UpLevel : public core::BaseSpritePane, public IEquipUpLevel {
 
   // The selected entry, or null.
   const UpLevelEntry* selected() const;
-  const std::shared_ptr<shell::PageGrid>& grid() const { return m_grid; }
+  const std::shared_ptr<shell::PageGrid>& grid() const { return m_parts.grid(); }
   const std::shared_ptr<ItemBox>& currentBox() const { return m_current; }
   const std::shared_ptr<ItemBox>& nextBox() const { return m_next; }
   const std::vector<std::shared_ptr<ItemBox>>& materialBoxes() const { return m_materials; }
-  const std::shared_ptr<ui::VBox>& attrBox() const { return m_attrBox; }
+  const std::shared_ptr<ui::VBox>& attrBox() const { return m_parts.attrBox(); }
   bool materialGlows(std::size_t box) const;
   bool upgradeGlows() const;
 
@@ -73,6 +67,8 @@ class UpLevel : public core::BaseSpritePane, public IEquipUpLevel {
   void selecting(std::optional<std::string> guid);
   void draw();
   void drawEmpty();
+  // Takes the attribute lines off the box, keeping them for the next detail.
+  void poolLines();
   void showItem(ItemBox& box, const std::string& icon, int tableId, int star);
   void setText(const char* child, const std::string& text, std::optional<std::uint32_t> colour = {});
   void setButton(const platform::DisplayObjectPtr& button, bool usable);
@@ -83,9 +79,7 @@ class UpLevel : public core::BaseSpritePane, public IEquipUpLevel {
 
   std::vector<UpLevelEntry> m_list;
   std::optional<std::size_t> m_selected;  // index into m_list
-  std::shared_ptr<shell::PageGrid> m_grid;
-  std::vector<std::shared_ptr<EquipBox>> m_cells;
-  std::shared_ptr<ui::VBox> m_attrBox;
+  EquipTabParts m_parts;
   std::vector<platform::DisplayObjectPtr> m_linePool;
   std::shared_ptr<ItemBox> m_current;
   std::shared_ptr<ItemBox> m_next;

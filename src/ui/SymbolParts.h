@@ -27,6 +27,34 @@ std::shared_ptr<T> requirePart(const core::BaseSpritePane& pane, const std::stri
   return requirePart<T>(*pane.Instance(), name);
 }
 
+// Where a widget that takes a placeholder's place stands among the parent's children.
+enum class PlaceDepth {
+  Top,          // above every other child
+  Placeholder,  // at the depth the placeholder had
+};
+
+// Puts the widget at the placeholder's position in the parent and takes the placeholder off.
+inline void placeInstead(platform::DisplayObjectContainer& parent,
+                         const platform::DisplayObjectPtr& placeholder,
+                         const platform::DisplayObjectPtr& widget,
+                         PlaceDepth depth = PlaceDepth::Top) {
+  widget->setX(placeholder->x());
+  widget->setY(placeholder->y());
+  if (depth == PlaceDepth::Placeholder) {
+    parent.addChildAt(widget, parent.getChildIndex(placeholder));
+  } else {
+    parent.addChild(widget);
+  }
+  parent.removeChild(placeholder);
+}
+
+// The same for the pane's required part of that name.
+inline void placeInstead(const core::BaseSpritePane& pane, const std::string& placeholder,
+                         const platform::DisplayObjectPtr& widget,
+                         PlaceDepth depth = PlaceDepth::Top) {
+  placeInstead(*pane.Instance(), requirePart(pane, placeholder), widget, depth);
+}
+
 // Greys an object with the shared locked look, or takes every filter off.
 inline void setGreyed(platform::DisplayObject& object, bool greyed) {
   object.setFilters(greyed ? core::FilterUtils::grayFilterArr()

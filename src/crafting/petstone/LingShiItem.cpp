@@ -17,13 +17,9 @@ LingShiItem::LingShiItem(const std::string& asset) : m_asset(asset) {
 LingShiItem::~LingShiItem() { m_listeners.clear(); }
 
 void LingShiItem::configBaseUI() {
-  const auto placeholder = ui::requirePart(*this, "_McIcon");
   m_box = std::make_shared<ItemBox>(m_asset);
   m_box->setLock(false);
-  m_box->content()->setX(placeholder->x());
-  m_box->content()->setY(placeholder->y());
-  _spriteInstance->addChildAt(m_box->content(), _spriteInstance->getChildIndex(placeholder));
-  _spriteInstance->removeChild(placeholder);
+  ui::placeInstead(*this, "_McIcon", m_box->content(), ui::PlaceDepth::Placeholder);
   const auto light = ui::requirePart(*this, "_Light");
   light->setVisible(false);
   _spriteInstance->setMouseChildren(false);

@@ -23,19 +23,10 @@ Mosaic::Mosaic() { setSpriteInstance("Win", "Mosaic"); }
 
 Mosaic::~Mosaic() { m_listeners.clear(); }
 
-platform::Point Mosaic::takePlace(const std::string& placeholder) {
-  const auto part = ui::requirePart(*this, placeholder);
-  const platform::Point at{part->x(), part->y()};
-  _spriteInstance->removeChild(part);
-  return at;
-}
-
 void Mosaic::configBaseUI() {
-  const auto petAt = takePlace("_petItem0");
+  m_itemInfo = std::make_shared<items::ItemInfo>();
   m_petGrid = shell::PageGrid::create(2, 3, 2, 2);
   m_petGrid->setShowPageBtnLayer(false);
-  m_petGrid->setX(petAt.x);
-  m_petGrid->setY(petAt.y);
   m_petGrid->setNewItemFunction([this] {
     auto cell = std::make_shared<RoleIconItem>("Mosaic");
     cell->Instance()->setButtonMode(true);
@@ -47,40 +38,26 @@ void Mosaic::configBaseUI() {
     m_petCells.push_back(cell);
     return cell;
   });
-  _spriteInstance->addChild(m_petGrid);
+  ui::placeInstead(*this, "_petItem0", m_petGrid);
 
-  const auto stoneAt = takePlace("_lingShiItem0");
-  m_stoneGrid = shell::PageGrid::create(1, 4, 0, -6);
-  m_stoneGrid->setX(stoneAt.x);
-  m_stoneGrid->setY(stoneAt.y);
-  m_stoneGrid->setNewItemFunction([this] {
-    auto cell = std::make_shared<LingShiItem>("Mosaic");
-    cell->setOnOver([this](LingShiItem& item) {
-      if (const auto* entry = item.entry()) m_itemInfo->parsePack(entry->tableId, 1, 0);
-    });
-    cell->setOnDown([this](LingShiItem& item) { startStoneDrag(item); });
-    m_stoneCells.push_back(cell);
-    return cell;
-  });
-  _spriteInstance->addChild(m_stoneGrid);
+  m_stones.build(*this, "_lingShiItem0", "Mosaic", {1, 4, 0, -6}, m_itemInfo,
+                 [this](LingShiItem& cell) {
+                   cell.setOnDown([this](LingShiItem& item) { startStoneDrag(item); });
+                 });
 
-  const auto holesAt = takePlace("_McHoles");
-  m_itemInfo = std::make_shared<items::ItemInfo>();
   m_holes = std::make_shared<Holes>("Mosaic");
   m_holes->setItemInfo(m_itemInfo);
-  m_holes->content()->setX(holesAt.x);
-  m_holes->content()->setY(holesAt.y);
   m_holes->setOnUpLevel([this](const Holes::Hole& hole) {
     if (const auto callback = m_onUpLevel; callback && m_selected && hole.entry) {
       callback(m_selected->id, hole.id, hole.entry->tableId);
     }
   });
   m_holes->setOnHoleMouseDown([this](const Holes::Hole& hole) { startHoleDrag(hole); });
-  _spriteInstance->addChild(m_holes->content());
+  ui::placeInstead(*this, "_McHoles", m_holes->content());
 
   m_bodyCanvas = std::make_shared<platform::Sprite>();
-  m_bodyCanvas->setX(holesAt.x + BODY_X);
-  m_bodyCanvas->setY(holesAt.y + BODY_Y);
+  m_bodyCanvas->setX(m_holes->content()->x() + BODY_X);
+  m_bodyCanvas->setY(m_holes->content()->y() + BODY_Y);
   m_bodyCanvas->setMouseEnabled(false);
   m_bodyCanvas->setMouseChildren(false);
   _spriteInstance->addChild(m_bodyCanvas);
@@ -109,7 +86,7 @@ void Mosaic::updateItemList(const std::vector<StoneEntry>& stones) {
   std::vector<shell::PageGrid::Datum> data;
   data.reserve(stones.size());
   for (const StoneEntry& stone : stones) data.push_back(std::make_shared<const StoneEntry>(stone));
-  m_stoneGrid->setDataProvide(std::move(data));
+  m_stones.grid()->setDataProvide(std::move(data));
 }
 
 void Mosaic::pageCheck() {
@@ -164,7 +141,7 @@ void Mosaic::startStoneDrag(LingShiItem& cell) {
                     [this, tableId](platform::Point) { dropStone(tableId); }))
     return;
   icon->setFilters(core::FilterUtils::grayFilterArr());
-  for (const auto& each : m_stoneCells) {
+  for (const auto& each : m_stones.cells()) {
     if (each.get() == &cell) m_dragCell = each;
   }
 }
@@ -192,10 +169,11 @@ void Mosaic::startHoleDrag(const Holes::Hole& hole) {
 
 void Mosaic::dropHole(int index, platform::Point at) {
   m_holes->holeList()[static_cast<std::size_t>(index)].holder->setFilters({});
-  const double left = m_stoneGrid->x();
-  const double top = m_stoneGrid->y();
-  const bool inside = at.x > left && at.x < left + m_stoneGrid->width() && at.y > top &&
-                      at.y < top + m_stoneGrid->height();
+  const auto& list = *m_stones.grid();
+  const double left = list.x();
+  const double top = list.y();
+  const bool inside = at.x > left && at.x < left + list.width() && at.y > top &&
+                      at.y < top + list.height();
   if (!inside) return;
   if (const auto callback = m_onRemove; callback && m_selected) callback(m_selected->id, index);
 }
@@ -204,11 +182,9 @@ void Mosaic::clear() {
   m_drag.stop();
   m_listeners.clear();
   for (const auto& cell : m_petCells) cell->clear();
-  for (const auto& cell : m_stoneCells) cell->clear();
   m_petCells.clear();
-  m_stoneCells.clear();
   m_petGrid->clear();
-  m_stoneGrid->clear();
+  m_stones.clear();
   m_holes->clear();
   m_onUpLevel = nullptr;
   m_onMosaic = nullptr;

@@ -10,6 +10,7 @@
 #include "core/mvc/window/IContent.h"
 #include "crafting/PetStoneController.h"
 #include "crafting/petstone/StoneDrag.h"
+#include "crafting/petstone/StoneList.h"
 #include "formation/DeployData.h"
 #include "platform/core/ListenerScope.h"
 
@@ -71,7 +72,7 @@ class Mosaic : public core::BaseSpritePane, public core::IContent {
 
   const std::optional<Pet>& selected() const { return m_selected; }
   const std::shared_ptr<shell::PageGrid>& petGrid() const { return m_petGrid; }
-  const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_stoneGrid; }
+  const std::shared_ptr<shell::PageGrid>& stoneGrid() const { return m_stones.grid(); }
   const std::shared_ptr<Holes>& holes() const { return m_holes; }
   const StoneDrag& drag() const { return m_drag; }
 
@@ -79,7 +80,6 @@ class Mosaic : public core::BaseSpritePane, public core::IContent {
   void configBaseUI() override;
 
  private:
-  platform::Point takePlace(const std::string& placeholder);
   void pageCheck();
   void onPageBtn();
   void selectByGuid(const std::string& guid);
@@ -90,9 +90,8 @@ class Mosaic : public core::BaseSpritePane, public core::IContent {
   std::string selectedGuid() const { return m_selected ? m_selected->id : std::string(); }
 
   std::shared_ptr<shell::PageGrid> m_petGrid;
-  std::shared_ptr<shell::PageGrid> m_stoneGrid;
   std::vector<std::shared_ptr<RoleIconItem>> m_petCells;
-  std::vector<std::shared_ptr<LingShiItem>> m_stoneCells;
+  StoneList m_stones;
   std::shared_ptr<Holes> m_holes;
   std::shared_ptr<items::ItemInfo> m_itemInfo;
   platform::SpritePtr m_bodyCanvas;

@@ -2,10 +2,29 @@
 
 #include <algorithm>
 
+#include "crafting/ItemBox.h"
 #include "items/ItemBase.h"
+#include "items/ItemType.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "ui/Image.h"
+#include "ui/SymbolParts.h"
 
 namespace crafting {
+
+StoneSlots::Fill StoneSlots::fill(std::span<const int> slots) {
+  Fill fill;
+  for (const int slot : slots) {
+    if (slot == EMPTY) continue;
+    ++fill.filled;
+    fill.kind = slot;
+  }
+  return fill;
+}
+
+int StoneSlots::result(int kind) {
+  return items::ItemType::intField(items::ItemType::getItemInfoById(kind), "result");
+}
 
 int StoneSlots::held(const std::vector<StoneEntry>& list, int tableId) {
   const auto found = std::find_if(list.begin(), list.end(),
@@ -27,13 +46,7 @@ void StoneSlots::keepHeld(std::span<int> slots, const std::vector<StoneEntry>& l
 
 std::vector<shell::IPageGridItem::Datum> StoneSlots::shown(const std::vector<StoneEntry>& list,
                                                            std::span<const int> slots) {
-  int filled = 0;
-  int kind = EMPTY;
-  for (const int slot : slots) {
-    if (slot == EMPTY) continue;
-    ++filled;
-    kind = slot;
-  }
+  const auto [filled, kind] = fill(slots);
   std::vector<shell::IPageGridItem::Datum> data;
   for (const StoneEntry& stone : list) {
     StoneEntry copy = stone;
@@ -48,6 +61,21 @@ platform::DisplayObjectPtr StoneSlots::icon(int tableId) {
   const auto item = items::ItemBase::CreateItem(tableId, false);
   if (!item) return nullptr;
   return ui::Image::create(item->icon(), true);
+}
+
+std::shared_ptr<ItemBox> StoneSlots::placeBox(core::BaseSpritePane& pane,
+                                              const std::string& placeholder,
+                                              const std::string& movie,
+                                              platform::ListenerScope& listeners) {
+  auto box = std::make_shared<ItemBox>(movie);
+  box->setLock(false);
+  box->setNum(0);
+  ui::placeInstead(pane, placeholder, box->content(), ui::PlaceDepth::Placeholder);
+  listeners.listen(*box->content(), platform::MouseEvent::ROLL_OVER,
+                   [raw = box.get()](platform::Event&) { raw->setLight(true); });
+  listeners.listen(*box->content(), platform::MouseEvent::ROLL_OUT,
+                   [raw = box.get()](platform::Event&) { raw->setLight(false); });
+  return box;
 }
 
 }  // namespace crafting
