@@ -110,7 +110,13 @@ void SuperPerson::step() {
   playType = 0;
 }
 
+void SuperPerson::stopSlide() {
+  if (m_slide) m_slide->stop();
+  playType = 0;
+}
+
 void SuperPerson::loadIcon(const std::string& url) {
+  if (m_head && m_head->url == url) return;
   clearIcon();
   m_head = ui::Image::create(url);
   _spriteInstance->addChildAt(

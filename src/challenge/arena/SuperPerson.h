@@ -47,6 +47,9 @@ class SuperPerson : public core::BaseSpritePane, public core::IContent {
   void getPersonLive(double x);
   // Starts the slide, unless the card is set to slide and stands at its target already.
   void mcStart();
+  // Stands the card still where it is, ending a slide.
+  void stopSlide();
+  // Shows the head picture of that address; the picture shown already stays.
   void loadIcon(const std::string& url);
   void clearIcon();
   void clear();

@@ -165,7 +165,6 @@ void SuperSport::configBaseUI() {
 void SuperSport::clear() {
   for (const auto& card : _oldSportPersonList) card->clear();
   _oldSportPersonList.clear();
-  m_cardListeners.clear();
   m_listeners.clear();
   if (m_tip) {
     if (m_addChallenge) m_tip->removeTarget(m_addChallenge);
@@ -260,27 +259,32 @@ void SuperSport::renderCoins(std::int64_t value) {
 }
 
 void SuperSport::getChallengePersonList(const PersonList& list) {
-  for (const auto& card : _oldSportPersonList) {
-    card->clear();
-    m_cardBox->removeChild(card->content());
+  // The cards are refilled in place, so a redraw of the same opponents changes no picture;
+  // a longer list adds cards, a shorter one drops the spare ones.
+  while (_oldSportPersonList.size() > list.size()) {
+    _oldSportPersonList.back()->clear();
+    m_cardBox->removeChild(_oldSportPersonList.back()->content());
+    _oldSportPersonList.pop_back();
   }
-  _oldSportPersonList.clear();
-  m_cardListeners.clear();
   const int n = static_cast<int>(list.size());
   const int start = std::max(0, n - size);
   for (int i = 0; i < n; ++i) {
-    auto card = std::make_shared<SuperPerson>();
-    card->update(list[static_cast<std::size_t>(i)]);
-    card->setTip(m_tip);
-    card->setX(slotX(i - start));
-    card->setOnChallengePerson([this](const std::shared_ptr<SuperPersonData>& record) {
-      if (m_onChallengePerson) m_onChallengePerson(record, _clearCDCoin, _lostChallengeNum);
-    });
-    card->setOnTextLink([this](const std::string& link) {
-      if (m_onTextLink) m_onTextLink(link);
-    });
-    m_cardBox->addChild(card->content());
-    _oldSportPersonList.push_back(std::move(card));
+    if (static_cast<std::size_t>(i) == _oldSportPersonList.size()) {
+      auto card = std::make_shared<SuperPerson>();
+      card->setTip(m_tip);
+      card->setOnChallengePerson([this](const std::shared_ptr<SuperPersonData>& record) {
+        if (m_onChallengePerson) m_onChallengePerson(record, _clearCDCoin, _lostChallengeNum);
+      });
+      card->setOnTextLink([this](const std::string& link) {
+        if (m_onTextLink) m_onTextLink(link);
+      });
+      m_cardBox->addChild(card->content());
+      _oldSportPersonList.push_back(std::move(card));
+    }
+    SuperPerson& card = *_oldSportPersonList[static_cast<std::size_t>(i)];
+    card.update(list[static_cast<std::size_t>(i)]);
+    card.stopSlide();
+    card.setX(slotX(i - start));
   }
   m_pre->setVisible(start > 0);
   m_next->setVisible(false);

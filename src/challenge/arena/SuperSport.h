@@ -157,7 +157,6 @@ class SuperSport : public core::TitleWindow, public ISuperSport {
   PriceCallback m_onAddChallenge;
   std::function<void(const std::shared_ptr<SportReportData>&)> m_onViewReport;
   platform::ListenerScope m_listeners;
-  platform::ListenerScope m_cardListeners;
 };
 
 }  // namespace challenge::arena
