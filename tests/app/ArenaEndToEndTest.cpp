@@ -58,10 +58,7 @@ TEST(ArenaEndToEndTest, TheStripButtonOpensTheArenaWhoseChallengePlaysToTheResul
   ASSERT_TRUE(pumpUntil(loop, [&] {
     return strip->inStage() && strip->button(hud::FunctionType::PK) != nullptr;
   })) << run.log();
-  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
-      view.toolbar()->getControlByName("_FunctionBarBtn"));
-  ASSERT_TRUE(round);
-  ASSERT_TRUE(pumpUntil(loop, [&] { return round->mouseEnabled(); }));
+  ASSERT_TRUE(apptest::functionBarReady(loop));
   support::tapCentre(stage, *strip->button(hud::FunctionType::PK));
   const auto arena = view.superSport();
   ASSERT_TRUE(pumpUntil(loop, [&] { return arena->inStage(); })) << run.log();

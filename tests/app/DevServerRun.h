@@ -13,10 +13,14 @@
 
 #include "CommandLine.h"
 #include "core/mvc/window/View.h"
+#include "hud/functionopen/FunctionBar.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/Loop.h"
+#include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
 #include "scene/MapStatic.h"
 #include "support/ChildProcess.h"
+#include "support/Tap.h"
 #include "support/TempDir.h"
 #include "town/map/TownMapView.h"
 
@@ -53,6 +57,30 @@ inline bool pumpUntil(platform::Loop& loop, const std::function<bool()>& done,
 inline bool enterTown(platform::Loop& loop, platform::Stage& stage) {
   return pumpUntil(loop, [&stage] { return scene::MapStatic::mapStage() == &stage; }) &&
          pumpUntil(loop, [] { return core::View::getInstance().townMap()->inMap(); });
+}
+
+// With a manual clock: pumps until the HUD has settled, its function bar's round button taking
+// taps; false when it did not within the deadline.
+inline bool functionBarReady(platform::Loop& loop) {
+  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
+      core::View::getInstance().toolbar()->getControlByName("_FunctionBarBtn"));
+  return round && pumpUntil(loop, [&] { return round->mouseEnabled(); });
+}
+
+// The same, then unfolds the function bar when it stands folded (as in the first town) by its
+// round button and waits until its motion is over.
+inline bool unfoldFunctionBar(platform::Loop& loop, platform::Stage& stage) {
+  if (!functionBarReady(loop)) return false;
+  const auto toolbar = core::View::getInstance().toolbar();
+  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
+      toolbar->getControlByName("_FunctionBarBtn"));
+  if (!toolbar->functionBarVisible()) {
+    support::tapCentre(stage, *round);
+    if (!pumpUntil(loop, [&] { return toolbar->functionBarVisible() && round->mouseEnabled(); })) {
+      return false;
+    }
+  }
+  return pumpUntil(loop, [&] { return !toolbar->functionBar()->animating(); });
 }
 
 // The development server as a child process on free loopback ports, its accounts file and log

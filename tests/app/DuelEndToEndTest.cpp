@@ -68,10 +68,7 @@ TEST(DuelEndToEndTest, TheActivityButtonOpensTheDuelWhoseChallengePlaysTheWaveFi
     return strip->inStage() && strip->button(hud::FunctionType::DanTiao) != nullptr;
   })) << run.log();
   EXPECT_TRUE(logged(run, "pushed the duel activity 18")) << run.log();
-  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
-      view.toolbar()->getControlByName("_FunctionBarBtn"));
-  ASSERT_TRUE(round);
-  ASSERT_TRUE(pumpUntil(loop, [&] { return round->mouseEnabled(); }));
+  ASSERT_TRUE(apptest::functionBarReady(loop));
   support::tapCentre(stage, *strip->button(hud::FunctionType::DanTiao));
   const auto duel = view.dantiao();
   ASSERT_TRUE(pumpUntil(loop, [&] { return duel->inStage(); })) << run.log();

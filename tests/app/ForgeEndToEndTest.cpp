@@ -66,15 +66,7 @@ TEST(ForgeEndToEndTest, TheForgeButtonStrengthensAndUpgradesTheWornClothes) {
   ASSERT_TRUE(pumpUntil(loop, [] { return hud::FunctionType::isOpened(hud::FunctionType::Strengthen); }))
       << run.log();
   const auto toolbar = view.toolbar();
-  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
-      toolbar->getControlByName("_FunctionBarBtn"));
-  ASSERT_TRUE(round);
-  ASSERT_TRUE(pumpUntil(loop, [&] { return round->mouseEnabled(); }));
-  if (!toolbar->functionBarVisible()) {
-    support::tapCentre(stage, *round);
-    ASSERT_TRUE(pumpUntil(loop, [&] { return toolbar->functionBarVisible() && round->mouseEnabled(); }));
-  }
-  ASSERT_TRUE(pumpUntil(loop, [&] { return !toolbar->functionBar()->animating(); }));
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
   const auto button = toolbar->getControlByName("_Strengthen");
   ASSERT_TRUE(button);
   support::tapCentre(stage, *button);

@@ -85,19 +85,10 @@ TEST(FormationEndToEndTest, TheButtonOpensTheWindowAPetIsDraggedOntoASlotAndActi
   ASSERT_TRUE(pumpUntil(loop, [] { return hud::FunctionType::isOpened(hud::FunctionType::Deploy); }))
       << run.log();
   const auto toolbar = view.toolbar();
-  // The bar stands folded in the first town: the round button unfolds it.
   // The bar stands folded in the first town: the round button, once its fold is over,
   // unfolds it.
-  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
-      toolbar->getControlByName("_FunctionBarBtn"));
-  ASSERT_TRUE(round);
-  ASSERT_TRUE(pumpUntil(loop, [&] { return round->mouseEnabled(); }));
-  if (!toolbar->functionBarVisible()) {
-    support::tapCentre(stage, *round);
-    ASSERT_TRUE(pumpUntil(loop, [&] { return toolbar->functionBarVisible() && round->mouseEnabled(); }));
-  }
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
   const auto bar = toolbar->functionBar();
-  ASSERT_TRUE(pumpUntil(loop, [&] { return !bar->animating(); }));
   const auto button = toolbar->getControlByName("_Deploy");
   ASSERT_TRUE(button);
   support::tapCentre(stage, *button);

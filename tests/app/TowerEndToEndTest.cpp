@@ -65,10 +65,7 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   ASSERT_TRUE(pumpUntil(loop, [&] {
     return strip->inStage() && strip->button(hud::FunctionType::Tower) != nullptr;
   })) << run.log();
-  const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
-      view.toolbar()->getControlByName("_FunctionBarBtn"));
-  ASSERT_TRUE(round);
-  ASSERT_TRUE(pumpUntil(loop, [&] { return round->mouseEnabled(); }));
+  ASSERT_TRUE(apptest::functionBarReady(loop));
   if (view.functionOpen()->inStage()) view.functionOpen()->close();
   support::tapCentre(stage, *strip->button(hud::FunctionType::Tower));
   const auto tower = view.towerExt();
