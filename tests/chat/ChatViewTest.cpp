@@ -273,5 +273,48 @@ TEST_F(ChatViewTest, TheFacePickerLaysItsCellsOutInTenColumns) {
   EXPECT_EQ(panel().input()->text(), "*07");
 }
 
+TEST_F(ChatViewTest, APressOnTheBackgroundPassesToTheSceneAndOneOnAButtonDoesNot) {
+  view->chatWin()->show();
+  ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  int passed = 0;
+  chat()->onPassClick = [&passed](platform::MouseEvent&) { ++passed; };
+  const auto press = [this](const char* name, double fromRight, double fromBottom) {
+    const auto part = panel().getChild(name);
+    const auto box = part->getBounds(stage.get());
+    platform::MouseEvent event(platform::MouseEvent::MOUSE_DOWN);
+    event.stageX = box.x + box.width - fromRight;
+    event.stageY = box.y + box.height - fromBottom;
+    part->dispatchEvent(event);
+  };
+  press("_Black", 10, 10);
+  EXPECT_EQ(passed, 1);
+  press("_Send", 20, 20);
+  EXPECT_EQ(passed, 1);
+}
+
+TEST_F(ChatViewTest, ThePostBarTakesTurnsShowingAndHidingUntilClosed) {
+  view->chatWin()->show();
+  ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  const auto bar =
+      std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel().getChild("_PostBox"));
+  chat()->postVisible(true);
+  push(ChatBody::line(Mod_Chat::SYSTEM, "公告"));
+  EXPECT_TRUE(bar->visible());
+  EXPECT_EQ(
+      std::dynamic_pointer_cast<platform::TextField>(bar->getChildByName("_PostInfo"))->text(),
+      "公告");
+  seconds(181);
+  EXPECT_FALSE(bar->visible());
+  seconds(181);
+  EXPECT_TRUE(bar->visible());
+  bar->getChildByName("_PostClose")
+      ->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+  EXPECT_FALSE(bar->visible());
+  seconds(362);
+  EXPECT_FALSE(bar->visible());
+  push(ChatBody::line(Mod_Chat::SYSTEM, "新公告"));
+  EXPECT_TRUE(bar->visible());
+}
+
 }  // namespace
 }  // namespace chat::testing
