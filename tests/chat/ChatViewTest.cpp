@@ -227,7 +227,8 @@ TEST_F(ChatViewTest, AFamilyLabelLinkSwitchesToTheFamilyTab) {
 }
 
 TEST_F(ChatViewTest, TheChatWindowShowsThePanelAndKeepsItsListsAcrossOpenings) {
-  view->chatWin()->show();
+  // The toolbar's chat button opens it.
+  toolbarLayout()->chatBtn()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
   ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
   EXPECT_TRUE(panel().content()->visible());
   EXPECT_NE(panel().content()->stage(), nullptr);
