@@ -14,6 +14,7 @@
 #include "shell/delaymessage/DelayMessage.h"
 #include "shell/delaymessage/DelayMessageView.h"
 #include "shell/delaymessage/DelayNotifyType.h"
+#include "support/Leftovers.h"
 
 namespace chat::testing {
 namespace {
@@ -249,6 +250,20 @@ TEST_F(ChatViewTest, TheChatWindowShowsThePanelAndKeepsItsListsAcrossOpenings) {
   EXPECT_FALSE(panel().content()->visible());
   chat()->chatVisible(true);
   EXPECT_TRUE(panel().content()->visible());
+}
+
+TEST_F(ChatViewTest, OpeningAndClosingTheChatWindowLeavesNothingBehind) {
+  view->chatWin()->show();
+  ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  view->chatWin()->close();
+  // The window layer lays out what is left 100 ms after a close.
+  loop.advance(200);
+  const support::Leftovers before = support::leftovers(*stage);
+  view->chatWin()->show();
+  EXPECT_TRUE(view->chatWin()->inStage());
+  view->chatWin()->close();
+  loop.advance(200);
+  EXPECT_EQ(support::leftovers(*stage), before);
 }
 
 TEST_F(ChatViewTest, TheFacePickerLaysItsCellsOutInTenColumns) {
