@@ -266,6 +266,13 @@ TEST_F(ChatViewTest, OpeningAndClosingTheChatWindowLeavesNothingBehind) {
   EXPECT_EQ(support::leftovers(*stage), before);
 }
 
+TEST_F(ChatViewTest, ThePostListKeepsTheNewestHundredSystemLines) {
+  for (int i = 0; i <= 100; ++i) push(ChatBody::line(Mod_Chat::SYSTEM, "p" + std::to_string(i)));
+  ASSERT_EQ(chat()->postList().size(), ChatView::MAX_POSTS);
+  EXPECT_EQ(chat()->postList().front().html, "p100");
+  EXPECT_EQ(chat()->postList().back().html, "p1");
+}
+
 TEST_F(ChatViewTest, TheFacePickerLaysItsCellsOutInTenColumns) {
   const auto& cells = panel().faceBox()->cells();
   ASSERT_EQ(cells.size(), 50u);
