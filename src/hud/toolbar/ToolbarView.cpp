@@ -14,6 +14,9 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
 #include "chat/ChatData.h"
+#include "chat/ChatExt.h"
+#include "chat/ChatView.h"
+#include "chat/ChatWinView.h"
 #include "chat/FriendListView.h"
 #include "chat/MailView.h"
 #include "chat/Mod_Chat.h"
@@ -55,6 +58,7 @@
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "shell/delaymessage/DelayMessageView.h"
+#include "shell/notice/NoticeView.h"
 #include "shell/setting/SettingView.h"
 #include "shell/system/SystemView.h"
 #include "shell/tip/Tip.h"
@@ -184,6 +188,8 @@ void ToolbarView::init() {
   m_heLuoListener =
       core::DataListener(platform::whileAlive(this, [](ToolbarView& self) { self.updateHeLuo(); }));
   core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
+  // The chat panel lives from the toolbar's start; its movie came with the toolbar's.
+  if (_view->hasResource(chat::ChatExt::ASSET)) _view->chat()->show();
 }
 
 void ToolbarView::wireLayout() {
@@ -193,6 +199,7 @@ void ToolbarView::wireLayout() {
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("WorldBtn", [this] { onWorldBtn(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
+  m_layout->on("ChatBtn", [this] { _view->chatWin()->show(); });
   m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   // Function-bar buttons that toggle their window.
@@ -528,6 +535,13 @@ void ToolbarView::onQuestTraceBtn() {
     _view->showTip("目前没有任务");
   }
 }
+
+void ToolbarView::renderChannelChatMsg(
+    const std::optional<std::vector<std::optional<std::string>>>& lines) {
+  if (m_layout) m_layout->renderChannelChatMsg(lines);
+}
+
+void ToolbarView::sendGlobalShow(const std::string& html) { _view->notice()->showMessage(html); }
 
 void ToolbarView::onTextLink(const std::string& text) {
   const TextLink link = TextLink::read(text);

@@ -140,6 +140,12 @@ class ToolbarView : public core::SubView {
   bool powerVisible() const { return m_powerVisible; }
   void lifePoolVisible(bool visible) { m_lifePoolVisible = visible; }
 
+  // --- Chat
+  // The one-line chat: the last two lines of the chat panel's current tab; none keeps them.
+  void renderChannelChatMsg(const std::optional<std::vector<std::optional<std::string>>>& lines);
+  // The notice banner shows the HTML text for its default time.
+  void sendGlobalShow(const std::string& html);
+
   // --- Text links
   // The link text of a chat, report or menu link: a kind and fields joined by "_".
   void onTextLink(const std::string& link);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chat/ChatView.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
@@ -221,6 +222,11 @@ void MapViewBase::enterMapComplete() {
         platform::whileAlive(this, [](MapViewBase& self) { self.onCancelPractice(); }));
     _map->onSpeed(platform::whileAlive(
         this, [](MapViewBase& self, int flag, int units) { self.onSpeedPractice(flag, units); }));
+    // Presses on the chat panel's background reach the scene entered last.
+    _view->chat()->onPassClick = [map = std::weak_ptr<scene::MapSprite>(_map)](
+                                     platform::MouseEvent& event) {
+      if (const auto scene = map.lock()) scene->passClick(event);
+    };
   }
   setUpSceneHooks();
 }
