@@ -173,6 +173,8 @@ class ToolbarView : public core::SubView {
   void applySound(bool mute);
   void autoPractice();
   void showPlayerMenu(const std::string& guid, const std::string& name, int purpose);
+  // The mute question for the player; Yes mutes him for the run.
+  void askShield(const std::string& guid, const std::string& name);
   void showItemInfo(const std::string& guid, const std::string& owner, int flag);
   void getLinkItemCallback();
   void copyName(const std::string& name);
