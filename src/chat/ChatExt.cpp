@@ -85,7 +85,7 @@ void detach(const platform::DisplayObjectPtr& object) {
 
 ChatExt::ChatExt() { setSpriteInstance("Chat", ASSET); }
 
-ChatExt::~ChatExt() { clear(); }
+ChatExt::~ChatExt() = default;
 
 void ChatExt::configBaseUI() {
   core::View& view = core::View::getInstance();
@@ -107,16 +107,17 @@ void ChatExt::configBaseUI() {
   ui::requirePart<platform::DisplayObject>(*this, "_PunishmentPostBox")->setVisible(false);
 
   m_sendTimer = std::make_unique<platform::Timer>(loop, kSecondMs);
-  m_listeners.listen(*m_sendTimer, platform::Timer::TIMER, [this](platform::Event&) { onSendTick(); });
+  m_listeners.listen(*m_sendTimer, platform::Timer::TIMER,
+                     [this](platform::Event&) { onSendTick(); });
   m_postTimer = std::make_unique<platform::Timer>(loop, kSecondMs);
-  m_listeners.listen(*m_postTimer, platform::Timer::TIMER, [this](platform::Event&) { onPostTick(); });
+  m_listeners.listen(*m_postTimer, platform::Timer::TIMER,
+                     [this](platform::Event&) { onPostTick(); });
 
   m_messageLayer = std::make_shared<platform::Sprite>();
   m_messageLayer->setX(m_black->x() + kAreaInset);
   m_messageLayer->setY(m_black->y() + kAreaInset);
-  m_chatField = std::make_shared<ui::ChatField>(m_black->width() - 2 * kAreaInset,
-                                                m_black->height() - 2 * kAreaInset, nullptr, 2,
-                                                0xFFFFFF);
+  m_chatField = std::make_shared<ui::ChatField>(
+      m_black->width() - 2 * kAreaInset, m_black->height() - 2 * kAreaInset, nullptr, 2, 0xFFFFFF);
   m_messageLayer->addChild(m_chatField);
   _spriteInstance->addChildAt(m_messageLayer, _spriteInstance->getChildIndex(m_black) + 1);
   m_listeners.listen<platform::TextEvent>(
@@ -166,7 +167,8 @@ void ChatExt::configBaseUI() {
 
   // Every chat text area draws its faces from the one table filled here.
   const auto face = [&view](const std::string& name) {
-    ui::ChatField::addCountenance(name, [&view, name] { return view.getAssetsObject(ASSET, name); });
+    ui::ChatField::addCountenance(name,
+                                  [&view, name] { return view.getAssetsObject(ASSET, name); });
   };
   for (int n = 1; n <= kFaceCount; ++n) face("eip" + twoDigits(n));
   face("eip" + twoDigits(kFemaleMark));
@@ -203,7 +205,6 @@ void ChatExt::clear() {
   m_delays.clear();
   if (m_postTimer) m_postTimer->stop();
   if (m_sendTimer) m_sendTimer->stop();
-  if (m_tip != nullptr && m_faceBox) m_tip->removeTarget(m_faceBox);
   if (m_faceBox) m_faceBox->clear();
   if (m_scroll) m_scroll->setTarget(nullptr);
   detach(m_chatField);
@@ -252,7 +253,7 @@ void ChatExt::render() {
   m_scroll->setTarget(nullptr);
   const std::deque<std::string>& list = *m_currentList;
   m_chatField->setMultiText(std::vector<std::optional<std::string>>(list.begin(), list.end()));
-  if (m_messageLayer->height() > m_black->height() - kScrollAbove) {
+  if (m_chatField->height() > m_black->height() - kScrollAbove) {
     m_scroll->setMainHeight(m_chatField->height());
     m_scroll->setTarget(m_messageLayer);
   }
@@ -301,12 +302,13 @@ void ChatExt::renderStrip() {
     m_slotLinks[i].clear();
     if (i >= m_speakers.size()) continue;
     const Speaker& entry = m_speakers[i];
-    if (const auto holder =
-            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(slot->getChildByName("icon"))) {
+    if (const auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            slot->getChildByName("icon"))) {
       holder->removeChildren();
       holder->addChild(ui::Image::create(entry.icon));
     }
-    if (const auto name = std::dynamic_pointer_cast<platform::TextField>(slot->getChildByName("txtName"))) {
+    if (const auto name =
+            std::dynamic_pointer_cast<platform::TextField>(slot->getChildByName("txtName"))) {
       name->setText(entry.name);
     }
     m_slotLinks[i] = entry.link;
@@ -325,9 +327,10 @@ void ChatExt::selectTab(int type) {
   std::deque<std::string>* list = listOf(type);
   if (type == m_currentType || list == nullptr) return;
   const auto tabOf = [this](int code) -> platform::MovieClipPtr {
-    return code == ALL ? m_tabs[0] : code == Mod_Chat::WORLD ? m_tabs[1]
-                                 : code == Mod_Chat::FACTION ? m_tabs[2]
-                                                              : nullptr;
+    return code == ALL                 ? m_tabs[0]
+           : code == Mod_Chat::WORLD   ? m_tabs[1]
+           : code == Mod_Chat::FACTION ? m_tabs[2]
+                                       : nullptr;
   };
   if (const auto previous = tabOf(m_currentType)) previous->gotoAndStop(2);
   tabOf(type)->gotoAndStop(1);
@@ -385,14 +388,16 @@ void ChatExt::activateInput() {
       stage, platform::KeyboardEvent::KEY_UP,
       [this](platform::KeyboardEvent& event) { onKeyUp(event.keyCode); });
   m_inputListeners.listen<platform::MouseEvent>(
-      stage, platform::MouseEvent::MOUSE_DOWN,
-      [this](platform::MouseEvent& event) { onStagePress(event.target()); });
+      stage, platform::MouseEvent::MOUSE_DOWN, [this](platform::MouseEvent& event) {
+        onStagePress(dynamic_cast<const platform::DisplayObject*>(event.target()));
+      });
   m_inputListeners.listen(*m_input, platform::Event::CHANGE,
                           [this](platform::Event&) { checkLength(); });
-  m_inputListeners.listen<platform::KeyboardEvent>(
-      *m_input, platform::KeyboardEvent::KEY_UP, [](platform::KeyboardEvent& event) {
-        if (event.keyCode == platform::Keyboard::SPACE) event.stopPropagation();
-      });
+  m_inputListeners.listen<platform::KeyboardEvent>(*m_input, platform::KeyboardEvent::KEY_UP,
+                                                   [](platform::KeyboardEvent& event) {
+                                                     if (event.keyCode == platform::Keyboard::SPACE)
+                                                       event.stopPropagation();
+                                                   });
 }
 
 void ChatExt::deactivateInput() {
@@ -412,7 +417,8 @@ void ChatExt::onKeyUp(int keyCode) {
   if (_sendChatList.empty()) return;
   const auto size = static_cast<int>(_sendChatList.size());
   if (keyCode == platform::Keyboard::UP || keyCode == platform::Keyboard::DOWN) {
-    m_input->setText(_sendChatList[static_cast<std::size_t>(std::clamp(m_recallIndex, 0, size - 1))]);
+    m_input->setText(
+        _sendChatList[static_cast<std::size_t>(std::clamp(m_recallIndex, 0, size - 1))]);
     m_recallIndex += keyCode == platform::Keyboard::UP ? 1 : -1;
   }
   if (m_recallIndex > size - 1) m_recallIndex = 0;
@@ -494,7 +500,8 @@ void ChatExt::renderPost() {
   const std::string& html = (*m_postList)[m_postIndex].html;
   std::string shown = "<b>" + html + "</b>";
   if (html.find("<a") != std::string::npos) shown = "<u>" + shown + "</u>";
-  const auto info = std::dynamic_pointer_cast<platform::TextField>(m_postBox->getChildByName("_PostInfo"));
+  const auto info =
+      std::dynamic_pointer_cast<platform::TextField>(m_postBox->getChildByName("_PostInfo"));
   const auto left = m_postBox->getChildByName("_PostLeft");
   const auto middle = m_postBox->getChildByName("_PostMiddle");
   const auto right = m_postBox->getChildByName("_PostRight");

@@ -4,6 +4,7 @@
 
 #include "character/PlayerController.h"
 #include "chat/ChatController.h"
+#include "chat/ChatData.h"
 #include "chat/ChatDataChange.h"
 #include "chat/ChatExt.h"
 #include "chat/ChatViewLang.h"
@@ -50,8 +51,7 @@ ChatView::~ChatView() = default;
 
 void ChatView::show() {
   if (!m_chat) build();
-  launcher::Cookie(COOKIE).setCookie(COOKIE_KEY,
-                                     {{"time", _ctrl->playerCtrl()->serverTime()}});
+  launcher::Cookie(COOKIE).setCookie(COOKIE_KEY, {{"time", _ctrl->playerCtrl()->serverTime()}});
 }
 
 void ChatView::build() {
@@ -144,7 +144,7 @@ void ChatView::changeChannel(int type) {
 
 void ChatView::receiveMessage() {
   if (!m_chat) return;
-  ChatRecord& line = _ctrl->chatCtrl()->ownData->record();
+  ChatRecord& line = _data->chat()->record();
   switch (line.messageType) {
     case Mod_Chat::PRIVATE:
       return;
@@ -159,7 +159,8 @@ void ChatView::receiveMessage() {
       m_chat->getReceivePostList(_postList);
       return;
     case Mod_Chat::MESSAGE:
-      _view->delayMessage()->addDelayMessage(shell::DelayNotifyType::TakeBibleSuccess, line.message);
+      _view->delayMessage()->addDelayMessage(shell::DelayNotifyType::TakeBibleSuccess,
+                                             line.message);
       return;
     case Mod_Chat::NOTIFY:
       line.messageType = ChatExt::ALL;

@@ -15,7 +15,8 @@ void ChatWinView::show() {
   if (_view->hasResource(ChatWin::ASSET)) {
     open();
   } else {
-    loadAssets(ChatWin::ASSET, [this] { open(); }, LOADING_TEXT);
+    loadAssets(
+        ChatWin::ASSET, [this] { open(); }, LOADING_TEXT);
   }
 }
 

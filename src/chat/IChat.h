@@ -35,7 +35,8 @@ class IChat : public core::IContent {
   // Whether the line went out.
   using SendChat = std::function<bool(const ChatSend&)>;
   // The last two lines of the current tab for the toolbar's one-line chat; none keeps its text.
-  using ChannelLines = std::function<void(const std::optional<std::vector<std::optional<std::string>>>&)>;
+  using ChannelLines =
+      std::function<void(const std::optional<std::vector<std::optional<std::string>>>&)>;
 
   virtual void playerId(const std::string& guid) = 0;
   virtual void nickName(const std::string& name) = 0;

@@ -59,11 +59,13 @@ const std::vector<std::string>& townReleases() {
 // The show-in-chat actions of the battle, equipment and pet windows share through the chat
 // panel.
 void connectChatShares(View& view) {
-  const auto share = [&view](const std::vector<std::string>& parts) { view.chat()->showMsg(parts); };
+  const auto share = [&view](const std::vector<std::string>& parts) {
+    view.chat()->showMsg(parts);
+  };
   const std::shared_ptr<battle::WarView> launchers[] = {
-      view.war(),         view.chessWar(),      view.mengYanWar(),    view.danTiaoWar(),
-      view.towerWar(),    view.worldBossWar(),  view.superSportWar(), view.familyWar(),
-      view.takeBibleWar()};
+      view.war(),           view.chessWar(),  view.mengYanWar(),
+      view.danTiaoWar(),    view.towerWar(),  view.worldBossWar(),
+      view.superSportWar(), view.familyWar(), view.takeBibleWar()};
   for (const auto& launcher : launchers) launcher->showMsg = share;
   view.role()->showMsg = share;
   view.roleDetailInfo()->showMsg = share;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "chat/ChatView.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
 #include "character/PlayerInfoRequestEnum.h"
+#include "chat/ChatView.h"
 #include "core/RunContext.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -223,10 +223,10 @@ void MapViewBase::enterMapComplete() {
     _map->onSpeed(platform::whileAlive(
         this, [](MapViewBase& self, int flag, int units) { self.onSpeedPractice(flag, units); }));
     // Presses on the chat panel's background reach the scene entered last.
-    _view->chat()->onPassClick = [map = std::weak_ptr<scene::MapSprite>(_map)](
-                                     platform::MouseEvent& event) {
-      if (const auto scene = map.lock()) scene->passClick(event);
-    };
+    _view->chat()->onPassClick =
+        [map = std::weak_ptr<scene::MapSprite>(_map)](platform::MouseEvent& event) {
+          if (const auto scene = map.lock()) scene->passClick(event);
+        };
   }
   setUpSceneHooks();
 }
