@@ -8,6 +8,8 @@
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/ChatView.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -53,7 +55,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "ActivitiesGiftWinView",
                 "VipView",
                 "PanelLoadingView",
-                "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
                 "SelectDialogView",
@@ -66,7 +67,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
-                ViewClass::of<role::OtherHeadView>("OtherHeadView")});
+                ViewClass::of<role::OtherHeadView>("OtherHeadView"),
+                ViewClass::of<chat::FriendMessageView>("FriendMessageView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -75,7 +77,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
-      {"FriendChatView", "FriendListView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
       {"FamilyEventView", "MyFamilyView"},
@@ -87,7 +88,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
-      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
+      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
+      {ViewClass::of<chat::FriendChatView>("FriendChatView"), ViewClass::named("FriendListView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

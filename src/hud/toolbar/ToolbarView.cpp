@@ -20,6 +20,8 @@
 #include "chat/ChatView.h"
 #include "chat/ChatWinView.h"
 #include "chat/FriendListView.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "chat/MailView.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
@@ -215,12 +217,12 @@ void ToolbarView::wireLayout() {
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
       {FunctionType::Strengthen, [this] { return _view->equip(); }},
-      {FunctionType::Friend, [this] { return _view->friendList(); }},
       {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
   }
+  m_layout->on(FunctionType::Friend, [this] { onFriend(); });
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
   m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
   m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
@@ -341,6 +343,24 @@ void ToolbarView::reposition() {
   }
   _view->delayMessage()->reposition(false);
   _view->dantiao()->reposition(false);
+  _view->friendMessage()->reposition();
+  switchBubble(m_bubbleCount);
+}
+
+void ToolbarView::switchBubble(int count) {
+  m_bubbleCount = count;
+  if (m_layout) {
+    m_layout->setFriendBubble(count > 0 && FunctionType::isOpened(FunctionType::Friend));
+  }
+}
+
+void ToolbarView::onFriend() {
+  const auto notice = _view->friendMessage();
+  if (notice->messageCount() > 0) {
+    notice->show();
+  } else {
+    _view->friendList()->switchSelf();
+  }
 }
 
 void ToolbarView::repositionInTown() {
@@ -574,6 +594,8 @@ void ToolbarView::onTextLink(const std::string& text) {
                                           link.join(2, link.size()));
   } else if (kind == "Shield" && link.size() >= kPlayerFields) {
     askShield(guid, link.join(2, link.size()));
+  } else if (kind == "PM" && link.size() >= kPlayerFields) {
+    _view->friendChat()->privateChat(guid);
   } else if (kind == "CopyName" && link.size() >= kPlayerFields) {
     copyName(link.join(2, link.size()));
   } else if (kind == "PlayReport") {

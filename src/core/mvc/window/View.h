@@ -85,6 +85,8 @@ class ChatView;
 class ChatWinView;
 class MailView;
 class FriendListView;
+class FriendChatView;
+class FriendMessageView;
 }  // namespace chat
 namespace items {
 class PackageView;
@@ -204,6 +206,8 @@ class View : public ViewBase {
   std::shared_ptr<chat::ChatWinView> chatWin();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<chat::FriendChatView> friendChat();
+  std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
