@@ -7,6 +7,9 @@
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
+#include "chat/ChatView.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -51,21 +54,21 @@ std::vector<ViewClass> View::freeViews() const {
                 "MsgWinView",
                 "ActivitiesGiftWinView",
                 "VipView",
-                "ChatView",
                 "PanelLoadingView",
-                "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
                 "SelectDialogView",
                 "FunctionOpenView"},
-               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+               {ViewClass::of<chat::ChatView>("ChatView"),
+                ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<challenge::SaoDangView>("SaoDangView"),
                 ViewClass::of<challenge::SaoDangHeroView>("SaoDangHeroView"),
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
-                ViewClass::of<role::OtherHeadView>("OtherHeadView")});
+                ViewClass::of<role::OtherHeadView>("OtherHeadView"),
+                ViewClass::of<chat::FriendMessageView>("FriendMessageView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -74,7 +77,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
-      {"FriendChatView", "FriendListView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
       {"FamilyEventView", "MyFamilyView"},
@@ -86,7 +88,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
-      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
+      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
+      {ViewClass::of<chat::FriendChatView>("FriendChatView"), ViewClass::named("FriendListView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -9,6 +9,7 @@
 #include "character/RoleType.h"
 #include "chat/FriendListView.h"
 #include "chat/Mod_Friend.h"
+#include "chat/friend/FriendChatView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -71,6 +72,7 @@ void OtherHeadView::build() {
   m_layout->content()->addChild(m_head);
   m_layout->setOnViewInfo([this] { ShowPlayer(); });
   m_layout->setOnFocus([this] { AddBuddy(); });
+  m_layout->setOnSendMsg([this] { _view->friendChat()->privateChat(m_guid); });
   layout->setX(X);
   layout->setY(Y);
 }

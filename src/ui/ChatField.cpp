@@ -4,6 +4,8 @@
 #include "platform/core/Event.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "platform/text/HtmlParser.h"
+#include "platform/text/StyledText.h"
 #include "platform/text/TextField.h"
 
 namespace ui {
@@ -50,6 +52,11 @@ void ChatField::addCountenance(const std::string& name, SymbolClass symbolClass)
 }
 
 void ChatField::clearCountenances() { registry().clear(); }
+
+platform::DisplayObjectPtr ChatField::createCountenance(const std::string& name) {
+  const auto it = registry().find(name);
+  return it != registry().end() && it->second ? it->second() : nullptr;
+}
 
 ChatField::ChatField(double width, double height, platform::ApplicationDomainPtr domain,
                      double leading, std::uint32_t textColor, double alpha, int textSize)
@@ -110,6 +117,7 @@ void ChatField::setMultiText(const std::vector<std::optional<std::string>>& text
 void ChatField::clear() {
   m_textField->setText("");
   m_layer->removeChildren();
+  m_faces.clear();
 }
 
 double ChatField::height() const { return m_textField->height(); }
@@ -118,6 +126,10 @@ void ChatField::show(const std::vector<std::string>& texts) {
   m_textField->setText("");
   m_textField->setHeight(1);
   m_layer->removeChildren();
+  // The faces shown so far are reused by name, so a text shown again makes no new ones.
+  std::multimap<std::string, platform::DisplayObjectPtr> previous;
+  for (auto& [name, face] : m_faces) previous.emplace(name, std::move(face));
+  m_faces.clear();
 
   std::string marked;
   std::string html;
@@ -128,18 +140,27 @@ void ChatField::show(const std::vector<std::string>& texts) {
     html += replaceCodes(text, kIdeographicSpace).html;
     codes.insert(codes.end(), withMarker.codes.begin(), withMarker.codes.end());
   }
+  // The gaps are found in the parsed text alone: laying the marked text out is not needed.
   std::vector<int> gaps;
   if (!codes.empty()) {
-    m_textField->setHtmlText(marked);
-    gaps = indicesOf(m_textField->text(), kMarker);
+    gaps = indicesOf(
+        platform::HtmlParser::parse(marked, m_textField->defaultTextFormat()).plainText(), kMarker);
   }
   m_textField->setHtmlText(html);
 
   for (std::size_t i = 0; i < codes.size() && i < gaps.size(); ++i) {
-    auto symbol = createSymbol("eip" + codes[i]);
+    const std::string name = "eip" + codes[i];
+    platform::DisplayObjectPtr symbol;
+    if (const auto kept = previous.find(name); kept != previous.end()) {
+      symbol = std::move(kept->second);
+      previous.erase(kept);
+    } else {
+      symbol = createSymbol(name);
+    }
     if (!symbol) continue;
     auto box = m_textField->getCharBoundaries(gaps[i]);
     if (!box) continue;
+    m_faces.emplace_back(name, symbol);
     m_layer->addChild(symbol);
     symbol->setX(box->x);
     symbol->setY(box->y + 3);
@@ -150,8 +171,7 @@ void ChatField::show(const std::vector<std::string>& texts) {
 
 platform::DisplayObjectPtr ChatField::createSymbol(const std::string& name) const {
   if (m_domain) return m_domain->hasDefinition(name) ? m_domain->createInstance(name) : nullptr;
-  auto it = registry().find(name);
-  return it != registry().end() && it->second ? it->second() : nullptr;
+  return createCountenance(name);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -22,6 +23,8 @@ class ChatField : public platform::Sprite {
   // Registers or replaces the symbol class under its name ("eip" and two digits).
   static void addCountenance(const std::string& name, SymbolClass symbolClass);
   static void clearCountenances();
+  // A new instance of the face of that name from the shared table; null when it has none.
+  static platform::DisplayObjectPtr createCountenance(const std::string& name);
 
   // Height and opacity are kept but change nothing on screen.
   ChatField(double width, double height, platform::ApplicationDomainPtr domain = nullptr,
@@ -53,6 +56,7 @@ class ChatField : public platform::Sprite {
 
   platform::TextFieldPtr m_textField;
   platform::SpritePtr m_layer;
+  std::vector<std::pair<std::string, platform::DisplayObjectPtr>> m_faces;  // shown, by name
   platform::ApplicationDomainPtr m_domain;
   double m_width;
   double m_height;

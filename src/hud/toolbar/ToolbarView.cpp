@@ -14,9 +14,14 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
 #include "chat/ChatController.h"
+#include "chat/ChatExt.h"
 #include "chat/ChatFormat.h"
 #include "chat/ChatLang.h"
+#include "chat/ChatView.h"
+#include "chat/ChatWinView.h"
 #include "chat/FriendListView.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "chat/MailView.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
@@ -62,6 +67,7 @@
 #include "shell/alert/AlertView.h"
 #include "shell/alert/AlertViewLang.h"
 #include "shell/delaymessage/DelayMessageView.h"
+#include "shell/notice/NoticeView.h"
 #include "shell/setting/SettingView.h"
 #include "shell/system/SystemView.h"
 #include "shell/tip/Tip.h"
@@ -191,6 +197,8 @@ void ToolbarView::init() {
   m_heLuoListener =
       core::DataListener(platform::whileAlive(this, [](ToolbarView& self) { self.updateHeLuo(); }));
   core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
+  // The chat panel lives from the toolbar's start; its movie came with the toolbar's.
+  if (_view->hasResource(chat::ChatExt::ASSET)) _view->chat()->show();
 }
 
 void ToolbarView::wireLayout() {
@@ -200,6 +208,7 @@ void ToolbarView::wireLayout() {
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("WorldBtn", [this] { onWorldBtn(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
+  m_layout->on("ChatBtn", [this] { _view->chatWin()->show(); });
   m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   // Function-bar buttons that toggle their window.
@@ -209,12 +218,12 @@ void ToolbarView::wireLayout() {
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
       {FunctionType::Strengthen, [this] { return _view->equip(); }},
-      {FunctionType::Friend, [this] { return _view->friendList(); }},
       {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
   }
+  m_layout->on(FunctionType::Friend, [this] { onFriend(); });
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
   m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
   m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
@@ -335,6 +344,24 @@ void ToolbarView::reposition() {
   }
   _view->delayMessage()->reposition(false);
   _view->dantiao()->reposition(false);
+  _view->friendMessage()->reposition();
+  switchBubble(m_bubbleCount);
+}
+
+void ToolbarView::switchBubble(int count) {
+  m_bubbleCount = count;
+  if (m_layout) {
+    m_layout->setFriendBubble(count > 0 && FunctionType::isOpened(FunctionType::Friend));
+  }
+}
+
+void ToolbarView::onFriend() {
+  const auto notice = _view->friendMessage();
+  if (notice->messageCount() > 0) {
+    notice->show();
+  } else {
+    _view->friendList()->switchSelf();
+  }
 }
 
 void ToolbarView::repositionInTown() {
@@ -536,6 +563,13 @@ void ToolbarView::onQuestTraceBtn() {
   }
 }
 
+void ToolbarView::renderChannelChatMsg(
+    const std::optional<std::vector<std::optional<std::string>>>& lines) {
+  if (m_layout) m_layout->renderChannelChatMsg(lines);
+}
+
+void ToolbarView::sendGlobalShow(const std::string& html) { _view->notice()->showMessage(html); }
+
 void ToolbarView::onTextLink(const std::string& text) {
   const TextLink link = TextLink::read(text);
   const std::string& kind = link.kind();
@@ -563,6 +597,8 @@ void ToolbarView::onTextLink(const std::string& text) {
                                           link.join(2, link.size()));
   } else if (kind == chat::TextLinkType::Shield && link.size() >= kPlayerFields) {
     askShield(guid, link.join(2, link.size()));
+  } else if (kind == chat::TextLinkType::PM && link.size() >= kPlayerFields) {
+    _view->friendChat()->privateChat(guid);
   } else if (kind == chat::TextLinkType::CopyName && link.size() >= kPlayerFields) {
     copyName(link.join(2, link.size()));
   } else if (kind == chat::TextLinkType::PlayReport) {

@@ -31,8 +31,8 @@ struct FriendListView : TestWindow {
 struct FriendChatView : TestWindow {
   FriendChatView() : TestWindow(100, 100) {}
 };
-struct ChatView : TestWindow {
-  ChatView() : TestWindow(100, 100) {}
+struct MsgWinView : TestWindow {
+  MsgWinView() : TestWindow(100, 100) {}
 };
 struct TakeBibleReadyView : TestWindow {
   TakeBibleReadyView() : TestWindow(100, 100) {}
@@ -56,8 +56,8 @@ struct BattleBase : TestWindow {
 };
 struct FamilyWarView : BattleBase {};
 
-// A view root whose super list names the battle base by its type, and whose in-town list the
-// stand-in chooser.
+// A view root whose super list names the battle base by its type, whose in-town list the
+// stand-in chooser, and whose pairs the stand-in private chat.
 class RulesView : public View {
  public:
   using View::View;
@@ -68,6 +68,12 @@ class RulesView : public View {
   }
   std::vector<ViewClass> inTownViews() const override {
     return {ViewClass::of<ChooseMissionView>("ChooseMissionView")};
+  }
+  // The stand-in private chat beside the friend window, as the real list pairs them by type.
+  std::vector<ViewClassPair> coexistViews() const override {
+    auto list = View::coexistViews();
+    list.push_back({ViewClass::named("FriendChatView"), ViewClass::named("FriendListView")});
+    return list;
   }
 };
 
@@ -139,11 +145,11 @@ TEST_F(PopUpTest, RowTooWideCentresEachWindowOnItsOwn) {
 TEST_F(PopUpTest, SuperWindowClosesNormalsButNotFrees) {
   win<ShopView>()->show();
   win<PackageView>()->show();
-  win<ChatView>()->show();
+  win<MsgWinView>()->show();
   win<RegisterView>()->show();
   EXPECT_FALSE(win<ShopView>()->inStage());
   EXPECT_FALSE(win<PackageView>()->inStage());
-  EXPECT_TRUE(win<ChatView>()->inStage());
+  EXPECT_TRUE(win<MsgWinView>()->inStage());
   EXPECT_TRUE(win<RegisterView>()->inStage());
   EXPECT_EQ(popup().focusView(), nullptr);
 }
@@ -158,15 +164,15 @@ TEST_F(PopUpTest, KindFollowsTheClassWithFreeBeforeSuper) {
 
 // Classes derived from listed ones, which the lists do not name themselves.
 struct ChessWarView : battle::WarView {};
-struct GroupChatView : ChatView {};
+struct GroupMsgWinView : MsgWinView {};
 struct SceneLoadingView : InitLoadingView {};
 
 TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
   EXPECT_TRUE(popup().isSuper(*win<ChessWarView>()));
   EXPECT_TRUE(popup().isFree(*win<battle::MengYanWarView>())) << "listed free itself";
   win<ShopView>()->show();
-  win<GroupChatView>()->show();
-  EXPECT_TRUE(win<GroupChatView>()->inStage());
+  win<GroupMsgWinView>()->show();
+  EXPECT_TRUE(win<GroupMsgWinView>()->inStage());
   EXPECT_TRUE(win<ShopView>()->inStage()) << "a free window closes nothing";
 
   win<SceneLoadingView>()->show();
@@ -216,7 +222,7 @@ TEST_F(PopUpTest, ClosingMovesFocusAndRelaysOutLater) {
 TEST_F(PopUpTest, EveryCloseReleasesProcessTipsLater) {
   int runs = 0;
   view->delayExecute(DelayType::ProcessTips, [&] { ++runs; });
-  win<ChatView>()->close();  // not even open
+  win<MsgWinView>()->close();  // not even open
   loop.advance(99);
   EXPECT_EQ(runs, 0);
   loop.advance(1);
@@ -225,10 +231,10 @@ TEST_F(PopUpTest, EveryCloseReleasesProcessTipsLater) {
 
 TEST_F(PopUpTest, RelatedViewFindsTheWindowHoldingAnObject) {
   win<ShopView>()->show();
-  win<ChatView>()->show();
+  win<MsgWinView>()->show();
   auto button = filledSprite(10, 10);
-  win<ChatView>()->m_content->addChild(button);
-  EXPECT_EQ(popup().getRelatedView(button), win<ChatView>().get());
+  win<MsgWinView>()->m_content->addChild(button);
+  EXPECT_EQ(popup().getRelatedView(button), win<MsgWinView>().get());
   EXPECT_EQ(Shortcut::getRelatedView()(win<ShopView>()->m_content), win<ShopView>().get());
   EXPECT_EQ(popup().getRelatedView(filledSprite(1, 1)), nullptr);
 }

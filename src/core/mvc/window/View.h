@@ -81,8 +81,12 @@ namespace familywar {
 class FamilyWarMapView;
 }
 namespace chat {
+class ChatView;
+class ChatWinView;
 class MailView;
 class FriendListView;
+class FriendChatView;
+class FriendMessageView;
 }  // namespace chat
 namespace items {
 class PackageView;
@@ -198,8 +202,12 @@ class View : public ViewBase {
   std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<town::QuestView> Quest();
   std::shared_ptr<town::QuestPhoneView> questPhone();
+  std::shared_ptr<chat::ChatView> chat();
+  std::shared_ptr<chat::ChatWinView> chatWin();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<chat::FriendChatView> friendChat();
+  std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
