@@ -7,6 +7,7 @@
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
+#include "chat/friend/FriendListView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -86,7 +87,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
-      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
+      {ViewClass::of<chat::FriendListView>("FriendListView"),
+       ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -19,6 +19,9 @@ class TowerData;
 namespace challenge::arena {
 class SuperSportData;
 }
+namespace chat {
+class FriendData;
+}
 namespace character {
 class OtherPlayerData;
 class PetData;
@@ -117,6 +120,8 @@ class Data : public DataBase {
   std::shared_ptr<progress::HeLuoData> heLuo();
   std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
+  // The friend model, registry key "friend" (a keyword in C++).
+  std::shared_ptr<chat::FriendData> friend_();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

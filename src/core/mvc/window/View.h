@@ -83,7 +83,12 @@ class FamilyWarMapView;
 namespace chat {
 class MailView;
 class FriendListView;
+class FriendRecommandView;
+class FriendAddNotice;
 }  // namespace chat
+namespace home {
+class FarmView;
+}  // namespace home
 namespace items {
 class PackageView;
 class WareHouseView;
@@ -200,6 +205,9 @@ class View : public ViewBase {
   std::shared_ptr<town::QuestPhoneView> questPhone();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<chat::FriendRecommandView> friendRecommand();
+  std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
