@@ -1,5 +1,5 @@
 // What the corner messages ask of the mail and friend windows, the mail model and the toolbar.
-#include "chat/FriendListView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/MailData.h"
 #include "chat/MailView.h"
 #include "core/mvc/connection/Data.h"
