@@ -15,7 +15,8 @@
 #include "character/VIPType.h"
 #include "chat/ChatData.h"
 #include "chat/FriendListView.h"
-#include "chat/MailView.h"
+#include "chat/mail/MailView.h"
+#include "chat/mail/Mod_Mail.h"
 #include "chat/Mod_Chat.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
@@ -184,6 +185,10 @@ void ToolbarView::init() {
   m_heLuoListener =
       core::DataListener(platform::whileAlive(this, [](ToolbarView& self) { self.updateHeLuo(); }));
   core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
+  // Every new-mail push asks for the mail list again.
+  m_newMailListener = core::DataListener(
+      platform::whileAlive(this, [](ToolbarView& self) { self._view->mail()->request(); }));
+  _data->patch(chat::Mod_Mail::HAS_NEW_MAIL, m_newMailListener);
 }
 
 void ToolbarView::wireLayout() {

@@ -82,6 +82,8 @@ class FamilyWarMapView;
 }
 namespace chat {
 class MailView;
+class MailReadView;
+class MailSendView;
 class FriendListView;
 }  // namespace chat
 namespace items {
@@ -199,6 +201,8 @@ class View : public ViewBase {
   std::shared_ptr<town::QuestView> Quest();
   std::shared_ptr<town::QuestPhoneView> questPhone();
   std::shared_ptr<chat::MailView> mail();
+  std::shared_ptr<chat::MailReadView> mailRead();
+  std::shared_ptr<chat::MailSendView> mailSend();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
