@@ -26,9 +26,9 @@ class Mod_Friend {
       .ignore = true,
       .module = MODULE,
       .action = 0,
-      .request = {core::DataUtils::list({core::DataUtils::GuidUtil, core::DataUtils::IntUtil,
-                                         core::DataUtils::GuidUtil,
-                                         core::DataUtils::MultiByteUtil})}};
+      .request = {
+          core::DataUtils::list({core::DataUtils::GuidUtil, core::DataUtils::IntUtil,
+                                 core::DataUtils::GuidUtil, core::DataUtils::MultiByteUtil})}};
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();

@@ -27,6 +27,7 @@
 namespace devserver {
 
 class Accounts;
+class OnlinePlayers;
 class RequestLog;
 class Towns;
 struct Role;
@@ -51,8 +52,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
 
   // `loginKey` checks the signature of Connect; empty, every login is refused.
-  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, RequestLog& log,
-              std::string loginKey);
+  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, OnlinePlayers& online,
+              RequestLog& log, std::string loginKey);
 
   void start();
   void close();
@@ -176,6 +177,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onLeaveFamilyCity(const core::ValueList& values);
   // The connection's player leaves its town, for the others there.
   void leaveTown();
+  // The connection ended: its player leaves its town and goes offline.
+  void disconnected();
   void onShowEventList(const core::ValueList& values);
   void onOpenShop(const core::ValueList& values);
   void onKeys(const core::ValueList& values);
@@ -304,6 +307,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
+  // Sends frames to this connection for as long as it lives; nothing after.
+  std::function<void(int number, const platform::ByteArray& body)> toThisSession();
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).
   void sendContainer(int container);
   void sendDiscard(int container, int slot, const std::string& guid);
@@ -319,6 +324,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
   Towns& m_towns;
+  OnlinePlayers& m_online;
   RequestLog& m_log;
   std::string m_loginKey;
   std::string m_peer;

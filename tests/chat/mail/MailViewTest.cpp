@@ -74,6 +74,16 @@ TEST_F(MailViewTest, TicksClearWhenThePageTheFilterOrTheListChanges) {
   }
 }
 
+TEST_F(MailViewTest, AListReplyItsBodyCannotHoldReachesNeitherTheBoxNorItsTicks) {
+  openBox(tenMails());
+  tick(1);
+  const std::size_t before = m_lists;
+  game.send(support::replyFrame(981, testing::MailBody::list({{.index = 99}}, 2).bytes()));
+  reply({{.index = 5}});  // the next whole reply is heard
+  EXPECT_EQ(m_lists, before + 1);
+  EXPECT_EQ(shownRows(), (std::vector<int>{5, 0, 0, 0}));
+}
+
 TEST_F(MailViewTest, DeletingThreeTickedMailsSendsThreeRequestsAtOnceLastRowFirst) {
   openBox({{.index = 4, .sender = "00000000000000b4"},
            {.index = 3, .sender = "00000000000000b3"},
