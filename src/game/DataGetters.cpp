@@ -10,6 +10,7 @@
 #include "character/PlayerData.h"
 #include "chat/ChatData.h"
 #include "chat/mail/MailData.h"
+#include "chat/friend/FriendData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
@@ -54,6 +55,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
       {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
       {"mail", [](Data& data) -> SuperSubBasePtr { return data.mail(); }},
+      {"friend", [](Data& data) -> SuperSubBasePtr { return data.friend_(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

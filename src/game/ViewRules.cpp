@@ -7,6 +7,7 @@
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
@@ -89,7 +90,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<chat::MailView>("MailView"),
        ViewClass::of<chat::MailReadView>("MailReadView")},
-      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
+      {ViewClass::of<chat::FriendListView>("FriendListView"),
+       ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -208,6 +208,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     entries.merge(mailHandlers());
+    entries.merge(friendHandlers());
     return entries;
   }();
   return table;

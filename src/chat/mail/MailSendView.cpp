@@ -1,6 +1,7 @@
 #include "chat/mail/MailSendView.h"
 
 #include "character/PlayerController.h"
+#include "chat/friend/FriendData.h"
 #include "chat/mail/MailData.h"
 #include "chat/mail/MailSendRead.h"
 #include "chat/mail/MailView.h"
@@ -36,6 +37,7 @@ void MailSendView::open() {
     m_layout = core::Layout::getInstance().createLayoutObject<MailSendRead>(false);
     m_layout->setOnClose([this] { close(); });
     m_layout->setOnSend([this](const IMailSendRead::SendRecord& record) { onSend(record); });
+    m_layout->setOnSelectFriend([this] { onSelectFriend(); });
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
@@ -66,6 +68,18 @@ void MailSendView::onSend(const IMailSendRead::SendRecord& record) {
   // A mail that did not leave keeps the window and its texts.
   if (sent != core::CallResult::Sent) return;
   _view->mail()->show();
+}
+
+void MailSendView::onSelectFriend() {
+  const auto& friends = _data->friend_()->friendList;
+  if (friends.empty()) {
+    _view->showTip(MailViewLang::NoFriend(), MailViewLang::AutoBack());
+    return;
+  }
+  std::vector<IMailSendRead::Receiver> receivers;
+  receivers.reserve(friends.size());
+  for (const FriendInfoPtr& each : friends) receivers.push_back({each->guid, each->name});
+  m_layout->showFriend(receivers);
 }
 
 void MailSendView::close() {

@@ -25,6 +25,8 @@ class MailSendView : public core::SubView {
   void clear() override;
   // Checks the record and sends the mail; a refused or unsent mail keeps the window open.
   void onSend(const IMailSendRead::SendRecord& record);
+  // Opens the friend picker on the friend list; a tip when there are no friends.
+  void onSelectFriend();
 
   const std::shared_ptr<MailSendRead>& layoutObject() const { return m_layout; }
 

@@ -14,7 +14,7 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
 #include "chat/ChatData.h"
-#include "chat/FriendListView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
 #include "chat/mail/Mod_Mail.h"
 #include "chat/Mod_Chat.h"

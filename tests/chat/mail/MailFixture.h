@@ -108,6 +108,7 @@ class MailFixture : public shell::testing::HudFixture {
       "<Lang id=\"1909\"><text>请输入邮件标题</text></Lang>"
       "<Lang id=\"1910\"><text>请输入邮件内容</text></Lang>"
       "<Lang id=\"1911\"><text>发件人：</text></Lang><Lang id=\"1912\"><text>收件人：</text></Lang>"
+      "<Lang id=\"1913\"><text>你还没有好友</text></Lang>"
       "<Lang id=\"1914\"><text>确定删除选中的$&lt;1&gt;封邮件吗？</text></Lang>"
       "<Lang id=\"1915\"><text>确定删除全部邮件吗？</text></Lang>"
       "</Langs></Language>";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MailFixture.h"
+#include "chat/friend/FriendData.h"
 #include "chat/mail/FriendBox.h"
 #include "core/mvc/connection/Data.h"
 
@@ -131,6 +132,28 @@ TEST_F(MailSendViewTest, ItsOwnCloseReopensTheBoxButAnotherWindowTakingItsPlaceD
   loop.advance(250);
   EXPECT_EQ(game.receivedSize(), 0u);
   EXPECT_FALSE(box()->inStage());
+}
+
+TEST_F(MailSendViewTest, TheFriendPickerListsTheFriendsOrTellsThatThereAreNone) {
+  openTo("00000000000000b2", "李四");
+  tap(writer()->getChild("_btnSelectFriend"));
+  EXPECT_TRUE(lastTipIs("你还没有好友"));
+  EXPECT_FALSE(writer()->pickerShown());
+
+  for (const auto& [guid, name] :
+       {std::pair{"00000000000000c1", "王五"}, std::pair{"00000000000000c2", "赵六"}}) {
+    auto entry = std::make_shared<FriendInfo>();
+    entry->guid = guid;
+    entry->name = name;
+    data.friend_()->friendList.push_back(entry);
+  }
+  tap(writer()->getChild("_btnSelectFriend"));
+  ASSERT_TRUE(writer()->pickerShown());
+  ASSERT_EQ(writer()->friendRows().size(), 2u);
+  EXPECT_EQ(writer()->friendRows()[0]->friendName(), "王五");
+  EXPECT_EQ(writer()->friendRows()[1]->guid(), "00000000000000c2");
+  tap(writer()->getChild("_btnSelectFriend"));
+  EXPECT_FALSE(writer()->pickerShown());
 }
 
 TEST_F(MailSendViewTest, AFriendChosenInTheReplyPickerChangesTheReceiverButNotTheTitle) {

@@ -21,6 +21,8 @@ class SuperSportData;
 }
 namespace chat {
 class ChatData;
+class FriendData;
+class MailData;
 }
 namespace character {
 class OtherPlayerData;
@@ -62,9 +64,6 @@ namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
 }  // namespace timedevent
-namespace chat {
-class MailData;
-}  // namespace chat
 namespace core {
 
 class TimeData;
@@ -125,6 +124,8 @@ class Data : public DataBase {
   std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
   std::shared_ptr<chat::MailData> mail();
+  // The friend model, registry key "friend" (a keyword in C++).
+  std::shared_ptr<chat::FriendData> friend_();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -12,6 +12,8 @@ class SaoDangController;
 }
 namespace chat {
 class ChatController;
+class FriendController;
+class MailController;
 }
 namespace character {
 class OtherPlayerController;
@@ -44,9 +46,6 @@ class QueueController;
 namespace timedevent {
 class WorldBossMapController;
 }
-namespace chat {
-class MailController;
-}  // namespace chat
 
 namespace core {
 
@@ -76,6 +75,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
   std::shared_ptr<chat::MailController> mailCtrl();
+  std::shared_ptr<chat::FriendController> friendCtrl();
 };
 
 }  // namespace core

@@ -85,7 +85,12 @@ class MailView;
 class MailReadView;
 class MailSendView;
 class FriendListView;
+class FriendRecommandView;
+class FriendAddNotice;
 }  // namespace chat
+namespace home {
+class FarmView;
+}  // namespace home
 namespace items {
 class PackageView;
 class WareHouseView;
@@ -204,6 +209,9 @@ class View : public ViewBase {
   std::shared_ptr<chat::MailReadView> mailRead();
   std::shared_ptr<chat::MailSendView> mailSend();
   std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<chat::FriendRecommandView> friendRecommand();
+  std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
