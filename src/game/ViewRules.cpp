@@ -11,6 +11,8 @@
 #include "chat/friend/FriendChatView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendMessageView.h"
+#include "chat/mail/MailReadView.h"
+#include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -74,7 +76,6 @@ std::vector<ViewClass> View::freeViews() const {
 
 std::vector<ViewClassPair> View::coexistViews() const {
   static const std::pair<const char*, const char*> pairs[] = {
-      {"MailView", "MailReadView"},
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
@@ -89,6 +90,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
+      {ViewClass::of<chat::MailView>("MailView"),
+       ViewClass::of<chat::MailReadView>("MailReadView")},
       {ViewClass::of<chat::FriendListView>("FriendListView"),
        ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),

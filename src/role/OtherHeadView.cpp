@@ -10,6 +10,8 @@
 #include "chat/friend/FriendListView.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendChatView.h"
+#include "chat/mail/MailInfo.h"
+#include "chat/mail/MailSendView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -73,6 +75,7 @@ void OtherHeadView::build() {
   m_layout->setOnViewInfo([this] { ShowPlayer(); });
   m_layout->setOnFocus([this] { AddBuddy(); });
   m_layout->setOnSendMsg([this] { _view->friendChat()->privateChat(m_guid); });
+  m_layout->setOnSendMail([this] { SendMail(); });
   layout->setX(X);
   layout->setY(Y);
 }
@@ -104,6 +107,16 @@ void OtherHeadView::ShowPlayer() { _view->otherRoleDetailInfo()->lookup(m_guid);
 void OtherHeadView::AddBuddy() {
   _view->friendList()->requestAddFriend(m_guid, chat::Mod_Friend::EM_RELATION_FRIEND,
                                         playerName());
+}
+
+void OtherHeadView::SendMail() {
+  auto receiver = std::make_shared<chat::MailInfo>();
+  receiver->sour = m_guid;
+  receiver->setSourName(playerName());
+  const auto writer = _view->mailSend();
+  writer->mailInfo = std::move(receiver);
+  writer->isReplay = false;
+  writer->show();
 }
 
 }  // namespace role

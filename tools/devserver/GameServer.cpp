@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/GameSession.h"
+#include "devserver/OnlinePlayers.h"
 #include "devserver/Towns.h"
 
 namespace devserver {
@@ -14,7 +15,8 @@ GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accou
       m_accounts(accounts),
       m_log(log),
       m_loginKey(std::move(loginKey)),
-      m_towns(std::make_unique<Towns>(io)) {}
+      m_towns(std::make_unique<Towns>(io)),
+      m_online(std::make_unique<OnlinePlayers>()) {}
 
 GameServer::~GameServer() = default;
 
@@ -44,8 +46,8 @@ void GameServer::acceptNext() {
   m_acceptor.async_accept([this](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;
     std::erase_if(m_sessions, [](const auto& weak) { return weak.expired(); });
-    const auto session =
-        std::make_shared<GameSession>(std::move(socket), m_accounts, *m_towns, m_log, m_loginKey);
+    const auto session = std::make_shared<GameSession>(std::move(socket), m_accounts, *m_towns,
+                                                       *m_online, m_log, m_loginKey);
     m_sessions.push_back(session);
     session->start();
     acceptNext();

@@ -12,6 +12,7 @@ namespace devserver {
 
 class Accounts;
 class GameSession;
+class OnlinePlayers;
 class RequestLog;
 class Towns;
 
@@ -27,6 +28,8 @@ class GameServer {
   std::uint16_t port() const { return m_port; }
   // Who stands in which town, shared by the sessions.
   Towns& towns() { return *m_towns; }
+  // Who is connected with a role, shared by the sessions.
+  OnlinePlayers& online() { return *m_online; }
   void start();
   // Stops accepting and closes every open session.
   void stop();
@@ -43,6 +46,7 @@ class GameServer {
   RequestLog& m_log;
   std::string m_loginKey;
   std::unique_ptr<Towns> m_towns;
+  std::unique_ptr<OnlinePlayers> m_online;
   // Sessions keep themselves alive through their pending operations.
   std::vector<std::weak_ptr<GameSession>> m_sessions;
 };

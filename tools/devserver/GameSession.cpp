@@ -20,6 +20,7 @@
 #include "devserver/MissionStore.h"
 #include "devserver/NameCheck.h"
 #include "devserver/NpcTable.h"
+#include "devserver/OnlinePlayers.h"
 #include "devserver/QuestStore.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Unlocks.h"
@@ -206,6 +207,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(sweepHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
+    entries.merge(mailHandlers());
     entries.merge(friendHandlers());
     return entries;
   }();
@@ -234,10 +236,11 @@ const std::map<int, std::string>& GameSession::requestNames() {
 }
 
 GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns,
-                         RequestLog& log, std::string loginKey)
+                         OnlinePlayers& online, RequestLog& log, std::string loginKey)
     : m_socket(std::move(socket)),
       m_accounts(accounts),
       m_towns(towns),
+      m_online(online),
       m_log(log),
       m_loginKey(std::move(loginKey)),
       m_sweepTimer(m_socket.get_executor()) {
@@ -255,7 +258,7 @@ void GameSession::close() {
   m_sweepTimer.cancel();
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();
-  leaveTown();
+  disconnected();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   m_socket.close(ignored);
@@ -280,7 +283,7 @@ void GameSession::readFrameHeader() {
   asio::async_read(m_socket, asio::buffer(m_header),
                    [self = shared_from_this()](std::error_code error, std::size_t) {
                      if (error) {
-                       self->leaveTown();
+                       self->disconnected();
                        return self->log("disconnected");
                      }
                      platform::ByteArray bytes(self->m_header.data(), self->m_header.size());
@@ -301,7 +304,10 @@ void GameSession::readBody(int request, std::size_t length) {
   m_body.resize(length);
   asio::async_read(m_socket, asio::buffer(m_body),
                    [self = shared_from_this(), request](std::error_code error, std::size_t) {
-                     if (error) return self->log("disconnected inside a request");
+                     if (error) {
+                       self->disconnected();
+                       return self->log("disconnected inside a request");
+                     }
                      platform::ByteArray body(self->m_body.data(), self->m_body.size());
                      body.setEndian(platform::Endian::Little);
                      self->route(request, body);
@@ -415,6 +421,11 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendReply(Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::GET_SCENE_INFO.response,
             {m_serverId, role->townId, role->x, role->y});
   m_role = guid;
+  m_online.join({.guid = role->guid,
+                 .name = role->name,
+                 .modelId = role->modelId(),
+                 .send = toThisSession(),
+                 .session = this});
   sendPlayerDetail(*role);
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
   if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
@@ -473,9 +484,7 @@ void GameSession::onEnterTown(const core::ValueList& values) {
                  .townId = town,
                  .x = role->x,
                  .y = role->y},
-                [self = weak_from_this()](int number, const platform::ByteArray& body) {
-                  if (const auto session = self.lock()) session->sendFrame(number, body);
-                });
+                toThisSession());
   m_inTown = role->guid;
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
@@ -544,6 +553,11 @@ void GameSession::leaveTown() {
   if (m_inTown.empty()) return;
   m_towns.leave(m_inTown);
   m_inTown.clear();
+}
+
+void GameSession::disconnected() {
+  leaveTown();
+  if (!m_role.empty()) m_online.leave(m_role, this);
 }
 
 void GameSession::onPlayerDetail(const core::ValueList& values) {
@@ -1051,6 +1065,12 @@ void GameSession::sendFrame(int number, const platform::ByteArray& body) {
   frame.writeBytes(body);
   m_outbox.push_back(frame.bytes());
   if (m_outbox.size() == 1) writeNext();
+}
+
+std::function<void(int, const platform::ByteArray&)> GameSession::toThisSession() {
+  return [self = weak_from_this()](int number, const platform::ByteArray& body) {
+    if (const auto session = self.lock()) session->sendFrame(number, body);
+  };
 }
 
 void GameSession::writeNext() {

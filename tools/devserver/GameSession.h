@@ -27,6 +27,7 @@
 namespace devserver {
 
 class Accounts;
+class OnlinePlayers;
 class RequestLog;
 class Towns;
 struct Role;
@@ -51,8 +52,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
 
   // `loginKey` checks the signature of Connect; empty, every login is refused.
-  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, RequestLog& log,
-              std::string loginKey);
+  GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, OnlinePlayers& online,
+              RequestLog& log, std::string loginKey);
 
   void start();
   void close();
@@ -94,6 +95,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
   static std::map<int, Handler> towerHandlers();
+  // The mail box's requests (GameSessionMail.cpp).
+  static std::map<int, Handler> mailHandlers();
   // The relations of module 12 (GameSessionFriend.cpp).
   static std::map<int, Handler> friendHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
@@ -176,6 +179,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onLeaveFamilyCity(const core::ValueList& values);
   // The connection's player leaves its town, for the others there.
   void leaveTown();
+  // The connection ended: its player leaves its town and goes offline.
+  void disconnected();
   void onShowEventList(const core::ValueList& values);
   void onOpenShop(const core::ValueList& values);
   void onKeys(const core::ValueList& values);
@@ -255,6 +260,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int towerResetsAllowed();
   int freeBagCells();
   void onRankDetail(const core::ValueList& values);
+  // Mail (GameSessionMail.cpp), for the connection's own box: the list answers 981; marking
+  // read and deleting (one, or every mail with GUID_INVALID and -1) answer nothing; a sent
+  // mail goes into the receiver's box under the sender's login name, and the receiver hears
+  // 985. A request naming another role as the connection's own is refused in the log.
+  void onOpenMail(const core::ValueList& values);
+  void onReadMail(const core::ValueList& values);
+  void onDeleteMail(const core::ValueList& values);
+  void onSendMail(const core::ValueList& values);
+  void sendMailList();
+  // Whether the GUID is the connection's role; else logs the refusal.
+  bool ownMailRequest(const core::ActionRecord& record, const std::string& guid);
   // Formations (GameSessionFormation.cpp): the list answers 503 with every formation, slot
   // and skill changes echo their values, activation answers operation result 10, learning or
   // upgrading a skill answers a new skill list. Requests outside the five formations or the
@@ -293,6 +309,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
+  // Sends frames to this connection for as long as it lives; nothing after.
+  std::function<void(int number, const platform::ByteArray& body)> toThisSession();
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).
   void sendContainer(int container);
   void sendDiscard(int container, int slot, const std::string& guid);
@@ -324,6 +342,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
   Towns& m_towns;
+  OnlinePlayers& m_online;
   RequestLog& m_log;
   std::string m_loginKey;
   std::string m_peer;

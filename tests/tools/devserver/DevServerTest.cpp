@@ -35,6 +35,7 @@
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
 #include "mission/Mod_Mission.h"
+#include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
 #include "town/Mod_Npc.h"
 #include "town/Mod_Task.h"
@@ -48,74 +49,6 @@ namespace {
 using character::Mod_Player;
 using core::DataUtils;
 
-constexpr int kServerId = 4;
-
-constexpr const char* kTime = "1798000000000";
-
-// A Connect as the login sends it: user id, server id, no GUID, not a reconnect, time, signature.
-core::ValueList connectValues(const std::string& user, const std::string& key = kLoginKey) {
-  return {user,
-          kServerId,
-          DataUtils::GUID_INVALID,
-          0,
-          DataUtils::transStrToByteArray(kTime, 16),
-          DataUtils::transStrToByteArray(launcher::LoginView::signature(user, kTime, key), 40)};
-}
-
-core::ValueList registerValues(const std::string& user, int role, const std::string& name) {
-  return {user, role, DataUtils::transStrToByteArray(name, DataUtils::SIZE32)};
-}
-
-struct LoginReply {
-  std::string openId;
-  int serverId = 0;
-  std::vector<std::string> guids;
-};
-
-LoginReply readLogin(GameClient& client) {
-  Reply reply = client.read();
-  EXPECT_EQ(reply.number, Mod_Player::Connect.protocol_res);
-  if (reply.number != Mod_Player::Connect.protocol_res) return {};
-  LoginReply login;
-  login.openId = DataUtils::read(DataUtils::OPENIDUtil, reply.body).asText();
-  login.serverId = reply.body.readInt();
-  const int count = reply.body.readInt();
-  for (int i = 0; i < count; ++i) {
-    login.guids.push_back(DataUtils::read(DataUtils::GuidUtil, reply.body).asText());
-  }
-  EXPECT_EQ(reply.body.bytesAvailable(), 0u);
-  return login;
-}
-
-void expectServerTime(GameClient& client) {
-  Reply reply = client.read();
-  ASSERT_EQ(reply.number, 3);
-  ASSERT_EQ(reply.body.length(), 4u);
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-  EXPECT_NEAR(static_cast<double>(reply.body.readUnsignedInt()), static_cast<double>(now), 5.0);
-}
-
-// Connect as that user; the login reply and the server time read.
-LoginReply logIn(GameClient& client, const std::string& user) {
-  client.send(Mod_Player::Connect, connectValues(user));
-  LoginReply login = readLogin(client);
-  expectServerTime(client);
-  return login;
-}
-
-// The scene info of that role and what it brings: the detail, the bag, the equipment, the pets.
-void enterScene(GameClient& client, const std::string& guid) {
-  client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  for (const int number :
-       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
-        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
-        Mod_Player::NewPet.protocol_res}) {
-    ASSERT_EQ(client.read().number, number);
-  }
-}
-
 // The next reply as a detail delta of that role: attribute → whole value (texts left out).
 std::map<int, std::int64_t> readDelta(GameClient& client, const std::string& guid) {
   Reply reply = client.read();
@@ -126,34 +59,6 @@ std::map<int, std::int64_t> readDelta(GameClient& client, const std::string& gui
     if (std::holds_alternative<std::int64_t>(attr.value)) values[attr.index] = attr.value.asInt();
   }
   return values;
-}
-
-// The next reply of that number, the ones before it passed over; none (-1) when the
-// connection ends first.
-Reply readReply(GameClient& client, int number) {
-  for (Reply reply = client.read(); reply.number != -1; reply = client.read()) {
-    if (reply.number == number) return reply;
-  }
-  return Reply{};
-}
-
-int readRegisterCode(GameClient& client, const std::string& user) {
-  Reply reply = client.read();
-  EXPECT_EQ(reply.number, Mod_Player::Register.protocol_res);
-  if (reply.number != Mod_Player::Register.protocol_res) return -1;
-  EXPECT_EQ(DataUtils::read(DataUtils::OPENIDUtil, reply.body).asText(), user);
-  reply.body.readInt();
-  return reply.body.readInt();
-}
-
-// Logs in as a user without a role and creates one; the role's GUID, empty when refused.
-std::string newRole(GameClient& client, const std::string& user, int role,
-                    const std::string& name) {
-  logIn(client, user);
-  client.send(Mod_Player::Register, registerValues(user, role, name));
-  if (readRegisterCode(client, user) != Mod_Player::SUCCEED) return {};
-  const LoginReply login = readLogin(client);
-  return login.guids.empty() ? std::string() : login.guids.front();
 }
 
 class DevServerTest : public ::testing::Test {

@@ -22,6 +22,7 @@ class SuperSportData;
 namespace chat {
 class ChatData;
 class FriendData;
+class MailData;
 }
 namespace character {
 class OtherPlayerData;
@@ -122,6 +123,7 @@ class Data : public DataBase {
   std::shared_ptr<progress::HeLuoData> heLuo();
   std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
+  std::shared_ptr<chat::MailData> mail();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
 

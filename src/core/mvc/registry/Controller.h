@@ -12,6 +12,8 @@ class SaoDangController;
 }
 namespace chat {
 class ChatController;
+class FriendController;
+class MailController;
 }
 namespace character {
 class OtherPlayerController;
@@ -22,9 +24,6 @@ namespace crafting {
 class EquipController;
 class PetRecuitController;
 class PetStoneController;
-}
-namespace chat {
-class FriendController;
 }
 namespace challenge::tower {
 class TowerController;
@@ -75,6 +74,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
+  std::shared_ptr<chat::MailController> mailCtrl();
   std::shared_ptr<chat::FriendController> friendCtrl();
 };
 
