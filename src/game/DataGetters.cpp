@@ -8,6 +8,7 @@
 #include "character/OtherPlayerData.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
+#include "chat/ChatData.h"
 #include "chat/friend/FriendData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
@@ -32,6 +33,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
   static const std::map<std::string, Getter, std::less<>> getters{
       {"time", [](Data& data) -> SuperSubBasePtr { return data.time(); }},
       {"player", [](Data& data) -> SuperSubBasePtr { return data.player(); }},
+      {"chat", [](Data& data) -> SuperSubBasePtr { return data.chat(); }},
       {"item", [](Data& data) -> SuperSubBasePtr { return data.Item(); }},
       {"saoDang", [](Data& data) -> SuperSubBasePtr { return data.saoDang(); }},
       {"superSport", [](Data& data) -> SuperSubBasePtr { return data.superSport(); }},

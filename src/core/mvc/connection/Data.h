@@ -20,6 +20,7 @@ namespace challenge::arena {
 class SuperSportData;
 }
 namespace chat {
+class ChatData;
 class FriendData;
 }
 namespace character {
@@ -101,6 +102,7 @@ class Data : public DataBase {
   // --- Model getters; each is defined with the class it returns
   std::shared_ptr<TimeData> time();
   std::shared_ptr<character::PlayerData> player();
+  std::shared_ptr<chat::ChatData> chat();
   std::shared_ptr<items::ItemData> Item();
   std::shared_ptr<challenge::SaoDangData> saoDang();
   std::shared_ptr<challenge::arena::SuperSportData> superSport();

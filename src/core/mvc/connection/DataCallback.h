@@ -17,6 +17,9 @@ struct Reply {
   platform::ByteArray& body;
   const ValueList* values = nullptr;
   std::uint64_t serial = 0;
+  // Raw delivery: whether the record's listeners run after the handler. A reader that takes
+  // nothing from the reply clears it (core::bindStrictReader).
+  mutable bool listen = true;
 };
 
 using DataCallback = std::function<void(const Reply&)>;

@@ -46,14 +46,15 @@ void Data::parseSocketData(platform::ByteArray& body, int number) {
   if (routes.size() > 1 || routes.front().record->ignore) {
     for (const Route& route : routes) {
       body.setPosition(0);
+      const Reply reply{body, nullptr, m_frameSerial};
       try {
-        if (*route.handler) (*route.handler)(Reply{body, nullptr, m_frameSerial});
+        if (*route.handler) (*route.handler)(reply);
       } catch (const platform::EndOfDataError& e) {
         // A raw reader past the body's end keeps its model as it was; the record's listeners
-        // and the frame's other readers still run.
+        // (unless the reader withheld them) and the frame's other readers still run.
         endedEarly(e, body, number);
       }
-      dispatchList(route.listeners, route.record->module, route.record->action);
+      if (reply.listen) dispatchList(route.listeners, route.record->module, route.record->action);
     }
     return;
   }

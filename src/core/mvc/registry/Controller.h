@@ -10,6 +10,9 @@ class SuperSportController;
 namespace challenge {
 class SaoDangController;
 }
+namespace chat {
+class ChatController;
+}
 namespace character {
 class OtherPlayerController;
 class PetController;
@@ -55,6 +58,7 @@ class Controller : public ControllerBase {
   static void destroyInstance();
 
   std::shared_ptr<character::PlayerController> playerCtrl();
+  std::shared_ptr<chat::ChatController> chatCtrl();
   std::shared_ptr<character::OtherPlayerController> otherPlayerCtrl();
   std::shared_ptr<character::PetController> petCtrl();
   std::shared_ptr<crafting::EquipController> equip();
