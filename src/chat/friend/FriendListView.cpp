@@ -4,6 +4,7 @@
 
 #include "character/Mod_Home.h"
 #include "character/PlayerController.h"
+#include "chat/ChatView.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendAdd.h"
 #include "chat/friend/FriendAddNotice.h"
@@ -23,6 +24,7 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/HtmlEscape.h"
 #include "role/OtherRoleDetailInfoView.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
@@ -148,6 +150,10 @@ void FriendListView::onOnLineState() {
       const bool online = model->notifyFlag == FriendData::EM_NOTIFY_ONLINE;
       const FriendInfoPtr& entry = online ? model->whichFrindOnLine : model->whichFrindOutLine;
       if (!entry || entry->name.empty()) return;
+      // Names are the players' own text: they enter the chat line escaped.
+      _view->chat()->addSystemMessage(core::Lang::sprintf(
+          online ? FriendListViewLang::FriendOnLine() : FriendListViewLang::FriendOffLine(),
+          platform::escapeHtml(entry->name)));
       break;
     }
     case FriendData::EM_NOTIFY_ON_ADDED:

@@ -17,6 +17,8 @@
 #include "character/PlayerDetailDelta.h"
 #include "commerce/Mod_Rank.h"
 #include "commerce/RankData.h"
+#include "chat/Mod_Friend.h"
+#include "chat/friend/FriendData.h"
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
@@ -1845,6 +1847,69 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   Reply refused = client.read();
   ASSERT_EQ(refused.number, Mod_Player::OperatorResult.protocol_res);
   EXPECT_EQ(refused.body.readInt(), core::OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH);
+}
+
+// Two players: one adds the other by name and by GUID, is refused for himself, for a name of
+// nobody and for a friend he has, blacklists and deletes; a body naming another is refused.
+TEST_F(DevServerTest, RelationsAreKeptPerRoleAndRefusedAsOperationResults) {
+  const std::string ann = addRole("ann", "安", 1, {.level = 10});
+  const std::string bob = addRole("bob", "鲍勃", 2, {.level = 12});
+  GameClient client(server.gamePort());
+  logIn(client, "ann");
+  enterScene(client, ann);
+  const auto act = [&](int operation, const std::string& target, const std::string& name) {
+    core::ValueList fields{ann, operation, target};
+    if (operation == 0) fields.emplace_back(DataUtils::transStrToByteArray(name, 32));
+    client.send(chat::Mod_Friend::FRINED_ACTION, {core::Value(std::move(fields))});
+  };
+  const auto result = [&] {
+    return readReply(client, Mod_Player::OperatorResult.protocol_res).body.readInt();
+  };
+  // The list: the flags, then per group its count and entries.
+  const auto lists = [&] {
+    Reply reply = readReply(client, chat::Mod_Friend::GET_FRIEND_LIST.protocol_res);
+    EXPECT_EQ(reply.body.readShort(), 7);
+    std::vector<std::vector<std::string>> groups;
+    for (int group = 0; group < 3; ++group) {
+      auto& names = groups.emplace_back();
+      for (int i = reply.body.readInt(); i > 0; --i) {
+        reply.body.readBytes(28);
+        names.push_back(reply.body.readUTFBytes(32));
+        reply.body.readBytes(12);
+      }
+    }
+    return groups;
+  };
+  using Groups = std::vector<std::vector<std::string>>;
+
+  client.send(chat::Mod_Friend::FRINED_REQUEST_LIST, {});
+  EXPECT_EQ(lists(), (Groups{{}, {}, {}}));
+  act(0, DataUtils::GUID_INVALID, "安");
+  EXPECT_EQ(result(), core::OperatorResult::RELATION_CANNOT_ADD_SELF);
+  act(0, DataUtils::GUID_INVALID, "无人");
+  EXPECT_EQ(result(), core::OperatorResult::RELATION_CANNOT_FIND_TARGET);
+  act(0, DataUtils::GUID_INVALID, "鲍勃");
+  EXPECT_EQ(lists(), (Groups{{"鲍勃"}, {}, {}}));
+  Reply added = readReply(client, chat::Mod_Friend::FRINED_ONLINE_STATE.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, added.body).asText(), bob);
+  EXPECT_EQ(added.body.readInt(), chat::FriendData::EM_NOTIFY_ON_ADD_SUCCESS);
+  act(0, bob, "");
+  EXPECT_EQ(result(), core::OperatorResult::RELATION_FRIEND_EXIST);
+
+  act(2, bob, "");
+  EXPECT_EQ(lists(), (Groups{{}, {"鲍勃"}, {}}));
+  // Another role's GUID in the body: refused, nothing answered.
+  client.send(chat::Mod_Friend::FRINED_ACTION, {core::Value(core::ValueList{bob, 1, ann})});
+  act(1, bob, "");
+  EXPECT_EQ(lists(), (Groups{{}, {"鲍勃"}, {}}));
+  EXPECT_NE(server.logText().find("not the role"), std::string::npos);
+
+  devserver::Accounts(server.database()).friends().makeRecentContacts(ann, bob);
+  client.send(chat::Mod_Friend::FRINED_REQUEST_LIST, {});
+  EXPECT_EQ(lists(), (Groups{{}, {"鲍勃"}, {"鲍勃"}}));
+  act(5, bob, "");
+  EXPECT_EQ(lists(), (Groups{{}, {"鲍勃"}, {}}));
+  EXPECT_TRUE(devserver::Accounts(server.database()).friends().has(bob, ann, 2));
 }
 
 }  // namespace
