@@ -7,10 +7,9 @@
 #include "character/PlayerInfoRequestEnum.h"
 #include "character/PlayerRoleInfo.h"
 #include "character/RoleType.h"
-#include "chat/friend/FriendListView.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendChatView.h"
-#include "chat/mail/MailInfo.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/mail/MailSendView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
@@ -31,8 +30,7 @@ namespace role {
 using character::Mod_Player;
 
 void OtherHeadView::show() {
-  if (!_playerInfo || _playerInfo->isMine ||
-      _playerInfo->id == _ctrl->playerCtrl()->playerId()) {
+  if (!_playerInfo || _playerInfo->isMine || _playerInfo->id == _ctrl->playerCtrl()->playerId()) {
     hide();
     return;
   }
@@ -40,8 +38,7 @@ void OtherHeadView::show() {
   if (_view->hasResource(ASSET)) {
     render();
   } else {
-    _view->loadResources({ASSET},
-                         std::make_shared<core::LoadResponder>([this] { render(); }));
+    _view->loadResources({ASSET}, std::make_shared<core::LoadResponder>([this] { render(); }));
   }
 }
 
@@ -54,8 +51,7 @@ void OtherHeadView::hide() {
 void OtherHeadView::render() {
   if (!m_layout) build();
   if (hud::FunctionType::isOpened(hud::FunctionType::Friend)) m_layout->setAddFocusVisible(true);
-  m_layout->setSendMsgVisible(
-      hud::FunctionType::enabled(hud::FunctionType::PrivateSpeakEnabled));
+  m_layout->setSendMsgVisible(hud::FunctionType::enabled(hud::FunctionType::PrivateSpeakEnabled));
   if (!_playerInfo) return;
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
   const std::string guid = _playerInfo->id;
@@ -91,10 +87,9 @@ void OtherHeadView::onDetail() {
   m_layout->setLevel(record->level);
   m_layout->setName(record->name);
   m_head->removeChildren();
-  m_head->addChild(ui::Image::create(launcher::URI::avatarUrl() +
-                                     character::RoleType::getRoleSign(
-                                         static_cast<int>(record->modelId)) +
-                                     ".png"));
+  m_head->addChild(ui::Image::create(
+      launcher::URI::avatarUrl() +
+      character::RoleType::getRoleSign(static_cast<int>(record->modelId)) + ".png"));
 }
 
 std::string OtherHeadView::playerName() const {
@@ -105,19 +100,10 @@ std::string OtherHeadView::playerName() const {
 void OtherHeadView::ShowPlayer() { _view->otherRoleDetailInfo()->lookup(m_guid); }
 
 void OtherHeadView::AddBuddy() {
-  _view->friendList()->requestAddFriend(m_guid, chat::Mod_Friend::EM_RELATION_FRIEND,
-                                        playerName());
+  _view->friendList()->requestAddFriend(m_guid, chat::Mod_Friend::EM_RELATION_FRIEND, playerName());
 }
 
-void OtherHeadView::SendMail() {
-  auto receiver = std::make_shared<chat::MailInfo>();
-  receiver->sour = m_guid;
-  receiver->setSourName(playerName());
-  const auto writer = _view->mailSend();
-  writer->mailInfo = std::move(receiver);
-  writer->isReplay = false;
-  writer->show();
-}
+void OtherHeadView::SendMail() { _view->mailSend()->writeTo(m_guid, playerName()); }
 
 }  // namespace role
 

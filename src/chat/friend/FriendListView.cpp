@@ -13,6 +13,7 @@
 #include "chat/friend/FriendListViewLang.h"
 #include "chat/friend/FriendRecommandView.h"
 #include "chat/friend/FriendWin.h"
+#include "chat/mail/MailSendView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -230,7 +231,9 @@ void FriendListView::onChatShow(const FriendInfo& entry) {
   _view->friendChat()->privateChat(entry.guid);
 }
 
-void FriendListView::onSendMail(const FriendInfo&) {}
+void FriendListView::onSendMail(const FriendInfo& entry) {
+  _view->mailSend()->writeTo(entry.guid, entry.name);
+}
 
 // The entry keeps its group: the server's next list moves it, and a refused move leaves the
 // row where it stands.

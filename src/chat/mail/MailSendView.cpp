@@ -22,6 +22,15 @@ using core::DataUtils;
 MailSendView::MailSendView() = default;
 MailSendView::~MailSendView() = default;
 
+void MailSendView::writeTo(const std::string& guid, const std::string& name) {
+  auto receiver = std::make_shared<MailInfo>();
+  receiver->sour = guid;
+  receiver->setSourName(name);
+  mailInfo = std::move(receiver);
+  isReplay = false;
+  show();
+}
+
 void MailSendView::show() {
   if (inStage()) {
     open();

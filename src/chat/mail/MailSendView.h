@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "chat/mail/IMailSendRead.h"
 #include "chat/mail/MailInfo.h"
@@ -20,6 +21,8 @@ class MailSendView : public core::SubView {
   // Opens the window in write mode with empty fields, addressed to mailInfo's sender when
   // mailInfo is set (then cleared); without it the receiver of the last opening stays.
   void show() override;
+  // Opens the window addressed to that player, as a new mail (not a reply).
+  void writeTo(const std::string& guid, const std::string& name);
   // Closes the window; the player's own close opens the mail box again.
   void close() override;
   void clear() override;

@@ -19,12 +19,12 @@
 
 namespace chat::testing {
 
-// The view root with the chat, friend, recommendation and toolbar movies loaded, the own
-// player "me", and a loopback connection to the scripted server.
+// The view root with the chat, friend, recommendation, mail writing and toolbar movies loaded, the
+// own player "me", and a loopback connection to the scripted server.
 class FriendFixture : public shell::testing::WindowFixture {
  protected:
   FriendFixture() {
-    for (const char* stem : {"chat", "friend_list", "friend_recommand"}) {
+    for (const char* stem : {"chat", "friend_list", "friend_recommand", "mail_send_read"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
@@ -47,7 +47,7 @@ class FriendFixture : public shell::testing::WindowFixture {
     </Langs></Language>)"));
     ctrl.playerCtrl()->ownData->playerId = "me";
     bool loaded = false;
-    view->loadResources({"Chat", "FriendList", "FriendRecommand", "ToolBar"},
+    view->loadResources({"Chat", "FriendList", "FriendRecommand", "MailSendRead", "ToolBar"},
                         std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
     EXPECT_TRUE(waitFor([&] { return loaded; }));
     data.registerTables();

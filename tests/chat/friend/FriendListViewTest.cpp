@@ -8,6 +8,8 @@
 #include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendWin.h"
 #include "chat/friend/McList.h"
+#include "chat/mail/MailSendRead.h"
+#include "chat/mail/MailSendView.h"
 #include "core/protocols/FrameHeader.h"
 #include "home/FarmView.h"
 #include "platform/display/MovieClip.h"
@@ -165,10 +167,15 @@ TEST_F(FriendListViewTest, RecentContactsAreDeletedAfterYesAndMovedWithoutTheirN
   EXPECT_EQ(operation(moves[0]), (std::pair<int, std::string>{2, "d"}));
   EXPECT_EQ(model()->recentList[0]->group, Mod_Friend::EM_RELATION_RECENTCONTACT);
 
-  // Chatting with an offline contact only tells so.
+  // Chatting with an offline contact only tells so; a mail to him is written all the same.
   choose(FriendWin::CHAT);
   ASSERT_EQ(tips.size(), 1U);
   EXPECT_NE(tips[0].find("提示"), std::string::npos);
+  choose(FriendWin::MAIL);
+  const auto writer = view->mailSend();
+  ASSERT_TRUE(writer->inStage());
+  EXPECT_EQ(writer->layoutObject()->receiver().guid, "d");
+  EXPECT_EQ(writer->layoutObject()->receiver().name, "D");
 }
 
 TEST_F(FriendListViewTest, AddByNameSendsTheInvalidGuidAndThePaddedName) {
