@@ -23,15 +23,15 @@
 #include "devserver/OnlinePlayers.h"
 #include "devserver/QuestStore.h"
 #include "devserver/RequestLog.h"
-#include "devserver/Unlocks.h"
 #include "devserver/Towns.h"
+#include "devserver/Unlocks.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
-#include "town/Mod_Town.h"
 #include "town/Mod_Npc.h"
-#include "town/NpcData.h"
 #include "town/Mod_Task.h"
+#include "town/Mod_Town.h"
+#include "town/NpcData.h"
 
 namespace devserver {
 
@@ -131,14 +131,14 @@ void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
   body.writeInt(pet.tableId);
   for (const std::int32_t value : {1, 1, 1}) body.writeInt(value);  // element, profession, quality
   for (const std::int32_t value : {100, 100, grow, 0, 10}) body.writeInt(value);  // life to speed
-  for (const std::int32_t value : {20, 10}) body.writeInt(value);                // attack, defense
+  for (const std::int32_t value : {20, 10}) body.writeInt(value);                 // attack, defense
   for (int i = 0; i < 10; ++i) body.writeInt(0);  // ratings to damage reduction
   const int open = PetStoneStore::openHoles(pet.level);
   body.writeInt(open);
   for (int hole = 0; hole < open; ++hole) body.writeInt(stones[static_cast<std::size_t>(hole)]);
-  for (int i = 0; i < 5; ++i) body.writeInt(0);   // life cases
-  body.writeByte(0);                              // no skills
-  body.writeInt(-1);                              // no fate card
+  for (int i = 0; i < 5; ++i) body.writeInt(0);  // life cases
+  body.writeByte(0);                             // no skills
+  body.writeInt(-1);                             // no fate card
   body.writeByte(0);
 }
 
@@ -426,6 +426,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
                  .modelId = role->modelId(),
                  .send = toThisSession(),
                  .session = this});
+  tellFriendsOnline(true);
   sendPlayerDetail(*role);
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
   if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
@@ -515,8 +516,8 @@ void GameSession::onBaseAttr(const core::ValueList& values) {
 // in a mission run, which no other player sees, is only logged.
 void GameSession::onMoveTo(const core::ValueList& values) {
   const Towns::Figure* figure = m_inTown.empty() ? nullptr : m_towns.find(m_inTown);
-  const auto run = figure != nullptr || m_role.empty() ? std::nullopt
-                                                        : m_accounts.missions().run(m_role);
+  const auto run =
+      figure != nullptr || m_role.empty() ? std::nullopt : m_accounts.missions().run(m_role);
   if (figure == nullptr && !run) {
     log("refused " + describe(town::Mod_Town::Move_To) + ": no role in a town or a mission run");
     return;
@@ -557,7 +558,10 @@ void GameSession::leaveTown() {
 
 void GameSession::disconnected() {
   leaveTown();
-  if (!m_role.empty()) m_online.leave(m_role, this);
+  if (m_role.empty()) return;
+  m_online.leave(m_role, this);
+  // A role that logged in again on another connection stays online.
+  if (m_online.find(m_role) == nullptr) tellFriendsOnline(false);
 }
 
 void GameSession::onPlayerDetail(const core::ValueList& values) {
@@ -799,7 +803,8 @@ void GameSession::sendPets(const Role& role) {
   body.writeByte(static_cast<int>(pets.size()));
   for (const PetRow& pet : pets) {
     body.writeByte(pet.slot);
-    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid), m_accounts.petStones().holes(pet.guid));
+    writePet(body, pet, m_accounts.petGrowth().grow(pet.guid),
+             m_accounts.petStones().holes(pet.guid));
   }
   log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
       std::to_string(pets.size()) + " pets");

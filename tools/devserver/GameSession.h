@@ -333,6 +333,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendFriendList();
   // An online-state push (324) of a kind without further fields.
   void sendOnlineState(const std::string& guid, int kind);
+  // Tells the online players who hold the role as a friend that it came online or left (324
+  // kinds 0 and 1).
+  void tellFriendsOnline(bool online);
+  // Tells the target, when online, that the role added it as a friend (324 kind 2).
+  void tellAddedMe(const std::string& target);
   void writeRelationEntry(platform::ByteArray& body, const Role& role);
   // A stored role or the seeded player.
   std::optional<Role> relationTarget(const std::string& guid);

@@ -161,15 +161,18 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   }
   auto rival = arena.entry(values.at(0).asText());
   if (!rival || rival->guid == m_role || coolDownLeft(own) > 0) {
-    log("refused " + describe(Mod_SuperSport::CHALLENGE) + " of \"" + values.at(0).asText() +
-        "\"" + (coolDownLeft(own) > 0 ? ": in its cool-down" : ""));
+    log("refused " + describe(Mod_SuperSport::CHALLENGE) + " of \"" + values.at(0).asText() + "\"" +
+        (coolDownLeft(own) > 0 ? ": in its cool-down" : ""));
     return sendResult(core::OperatorResult::ARENA_OPERTOR_FAIL_OVER_TIMES, 0);
   }
 
   const FightScript::Side attacker{
       m_role, role->name, 1, {fighterOf(m_role, role->modelId(), role->name, stats.level)}};
   const FightScript::Side defender{
-      rival->guid, rival->name, 1, {fighterOf(rival->guid, rival->model, rival->name, rival->level)}};
+      rival->guid,
+      rival->name,
+      1,
+      {fighterOf(rival->guid, rival->model, rival->name, rival->level)}};
   const WarReportWriter::Fight fight = FightScript::run(attacker, defender);
   const bool won = fight.winner == m_role;
   const int ownBefore = own.rank;
@@ -189,8 +192,9 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   body.setEndian(platform::Endian::Little);
   WarReportWriter::writeWar(body, fight, outcome);
   const int change = own.rank - ownBefore;
-  ArenaStore::Report report{m_role,      now(), 0,     rival->guid,    rival->name, won,
-                            change,      own.rank, outcome.label, outcome.data, body.bytes()};
+  ArenaStore::Report report{m_role,        now(),        0,           rival->guid,
+                            rival->name,   won,          change,      own.rank,
+                            outcome.label, outcome.data, body.bytes()};
   arena.addReport(report);
   report.owner = rival->guid;
   report.kind = 1;
@@ -218,7 +222,8 @@ bool GameSession::spendIngots(std::int64_t price, const std::string& what) {
   m_accounts.setStats(m_role, stats);
   platform::ByteArray delta;
   delta.setEndian(platform::Endian::Little);
-  character::PlayerDetailDelta::write(delta, m_role, {{Attr::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+  character::PlayerDetailDelta::write(delta, m_role,
+                                      {{Attr::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
   sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
   return true;
 }
@@ -252,7 +257,8 @@ void GameSession::onArenaOperate(const core::ValueList& values) {
 }
 
 void GameSession::onArenaRankList(const core::ValueList&) {
-  if (m_role.empty()) return log("refused " + describe(Mod_SuperSport::GET_RANK_LIST) + ": no role");
+  if (m_role.empty())
+    return log("refused " + describe(Mod_SuperSport::GET_RANK_LIST) + ": no role");
   const auto rows = m_accounts.arena().ladder(0, kRankRows);
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);

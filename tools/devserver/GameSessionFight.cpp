@@ -53,9 +53,8 @@ void GameSession::onFightMonster(const core::ValueList& values) {
   const RoleStats stats = m_accounts.stats(m_role);
 
   FightScript::Side players{m_role, role->name, 1, {}};
-  players.fighters.push_back({m_role, role->modelId(),
-                              role->name, stats.level, 1500 + 50 * stats.level,
-                              200 + 5 * stats.level, 4, kPlayerSkill});
+  players.fighters.push_back({m_role, role->modelId(), role->name, stats.level,
+                              1500 + 50 * stats.level, 200 + 5 * stats.level, 4, kPlayerSkill});
   FightScript::Side group{FightScript::monsterGuid(0, groupId), monsters.front().name, 2, {}};
   for (const FightStore::Monster& monster : monsters) {
     group.fighters.push_back({FightScript::monsterGuid(monster.station, monster.monsterId), 0,

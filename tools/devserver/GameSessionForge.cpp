@@ -90,9 +90,8 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
   if (m_role.empty()) return log("refused " + name + ": no role");
   ItemStore& items = m_accounts.items();
   // Only the own worn equipment is forged: the item is found in the role's own slot.
-  std::optional<StoredItem> item = container == ItemStore::EQUIP
-                                       ? items.at(m_role, container, slot)
-                                       : std::nullopt;
+  std::optional<StoredItem> item =
+      container == ItemStore::EQUIP ? items.at(m_role, container, slot) : std::nullopt;
   if (!item || item->guid != guid || item->tableId / 1000000 != kEquipmentClass) {
     return log("refused " + name + ": no worn equipment " + guid + " in slot " +
                std::to_string(slot));
@@ -114,8 +113,8 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
     stats.silver -= price;
     m_accounts.setStats(m_role, stats);
     items.setStar(m_role, guid, item->star + 1);
-    log("answered " + name + ": " + guid + " to star " + std::to_string(item->star + 1) +
-        " for " + std::to_string(price) + " silver");
+    log("answered " + name + ": " + guid + " to star " + std::to_string(item->star + 1) + " for " +
+        std::to_string(price) + " silver");
     platform::ByteArray delta;
     delta.setEndian(platform::Endian::Little);
     character::PlayerDetailDelta::write(delta, m_role,
@@ -134,7 +133,8 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
     return sendHomeResult(Result::STRENGTHEN_EQUIP_SUCCESS);
   }
 
-  if (oper != kUpgrade && oper != kVipUpgrade) return log("refused " + name + ": operation " + std::to_string(oper));
+  if (oper != kUpgrade && oper != kVipUpgrade)
+    return log("refused " + name + ": operation " + std::to_string(oper));
   const Recipe* recipe = recipeOf(recipeId);
   if (!recipe || recipe->base != item->tableId) {
     log("refused " + name + ": recipe " + std::to_string(recipeId) + " does not take " +
@@ -190,8 +190,8 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
       }
     }
   }
-  StoredItem made{ItemStore::EQUIP, slot, m_accounts.newGuid(), recipe->result, 1,
-                  std::max(0, item->star - recipe->reduceLevel)};
+  StoredItem made{ItemStore::EQUIP, slot, m_accounts.newGuid(),
+                  recipe->result,   1,    std::max(0, item->star - recipe->reduceLevel)};
   items.remove(m_role, ItemStore::EQUIP, slot);
   items.put(m_role, made);
   items.setStar(m_role, made.guid, made.star);

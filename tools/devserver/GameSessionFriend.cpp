@@ -11,6 +11,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/OnlinePlayers.h"
 
 namespace devserver {
 
@@ -78,7 +79,7 @@ void GameSession::writeRelationEntry(platform::ByteArray& body, const Role& role
   writeFixed(body, role.name, DataUtils::SIZE32);
   body.writeInt(0);
   body.writeInt(0);
-  body.writeInt(0);
+  body.writeInt(m_online.find(role.guid) != nullptr ? 1 : 0);
 }
 
 void GameSession::onFriendList(const core::ValueList&) {
@@ -108,6 +109,42 @@ void GameSession::sendOnlineState(const std::string& guid, int kind) {
   writeFixed(body, guid, DataUtils::SIZE20);
   body.writeInt(kind);
   sendFrame(Mod_Friend::FRINED_ONLINE_STATE.protocol_res, body);
+}
+
+void GameSession::tellFriendsOnline(bool online) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  writeFixed(body, m_role, DataUtils::SIZE20);
+  if (online) {
+    const RoleStats stats = m_accounts.stats(m_role);
+    body.writeInt(FriendData::EM_NOTIFY_ONLINE);
+    body.writeByte(stats.level);
+    body.writeByte(stats.vipLevel);
+  } else {
+    body.writeInt(FriendData::EM_NOTIFY_OFFLINE);
+  }
+  for (const std::string& holder : m_accounts.friends().friendsOf(m_role)) {
+    m_online.sendTo(holder, Mod_Friend::FRINED_ONLINE_STATE.protocol_res, body);
+  }
+}
+
+void GameSession::tellAddedMe(const std::string& target) {
+  const auto self = m_accounts.findByGuid(m_role);
+  if (!self) return;
+  const RoleStats stats = m_accounts.stats(m_role);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  writeFixed(body, m_role, DataUtils::SIZE20);
+  body.writeInt(FriendData::EM_NOTIFY_ON_ADDED);
+  body.writeByte(self->role);
+  body.writeInt(self->modelId());
+  body.writeByte(0);
+  body.writeByte(stats.level);
+  body.writeByte(stats.vipLevel);
+  writeFixed(body, self->name, DataUtils::SIZE32);
+  if (m_online.sendTo(target, Mod_Friend::FRINED_ONLINE_STATE.protocol_res, body)) {
+    log("told " + target + " that " + m_role + " added them");
+  }
 }
 
 void GameSession::onFriendAction(const core::ValueList& values) {
@@ -140,6 +177,7 @@ void GameSession::onFriendAction(const core::ValueList& values) {
       log("made " + role->guid + " a friend of " + m_role);
       sendFriendList();
       sendOnlineState(role->guid, FriendData::EM_NOTIFY_ON_ADD_SUCCESS);
+      tellAddedMe(role->guid);
       return;
     }
     case Mod_Friend::EM_OPER_BLACKLIST_ADD:

@@ -69,14 +69,14 @@ void GameSession::sendMissionList(int kind, int town) {
     body.writeByte(record.grade);
     body.writeByte(hero ? record.refreshesLeft : 0);
   }
-  log("answered " + describe(Mod_Mission::Get_Mission_List) + " of kind " +
-      std::to_string(kind) + " in town " + std::to_string(town) + ": " +
-      std::to_string(open.size()) + " missions");
+  log("answered " + describe(Mod_Mission::Get_Mission_List) + " of kind " + std::to_string(kind) +
+      " in town " + std::to_string(town) + ": " + std::to_string(open.size()) + " missions");
   sendFrame(Mod_Mission::Get_Mission_List.protocol_res, body);
 }
 
 void GameSession::onMissionList(const core::ValueList& values) {
-  if (m_role.empty()) return log("refused " + describe(Mod_Mission::Get_Mission_List) + ": no role");
+  if (m_role.empty())
+    return log("refused " + describe(Mod_Mission::Get_Mission_List) + ": no role");
   sendMissionList(static_cast<int>(values.at(0).asInt()), static_cast<int>(values.at(1).asInt()));
 }
 
@@ -84,7 +84,8 @@ void GameSession::onCreateMission(const core::ValueList& values) {
   const int id = static_cast<int>(values.at(0).asInt());
   const int town = static_cast<int>(values.at(1).asInt());
   const auto mission = m_role.empty() ? std::nullopt : m_accounts.missions().mission(id);
-  const auto open = mission ? openMissions(mission->kind, town) : std::vector<MissionStore::Mission>{};
+  const auto open =
+      mission ? openMissions(mission->kind, town) : std::vector<MissionStore::Mission>{};
   const bool listed = std::any_of(open.begin(), open.end(),
                                   [id](const MissionStore::Mission& m) { return m.id == id; });
   const bool usedUp = mission && mission->kind == MissionStore::HERO &&
@@ -163,8 +164,8 @@ void GameSession::onChooseReward(const core::ValueList& values) {
     log("refused " + what + ": the bag is full");
     return sendResult(core::OperatorResult::PACK_FULL, box);
   }
-  items.put(m_role, {ItemStore::BAG, slot, m_role.substr(0, 12) + "b" + std::to_string(slot),
-                     kBoxItem, 1});
+  items.put(m_role,
+            {ItemStore::BAG, slot, m_role.substr(0, 12) + "b" + std::to_string(slot), kBoxItem, 1});
   run->picked = true;
   store.setRun(m_role, *run);
   log("answered " + what);
@@ -193,8 +194,8 @@ void GameSession::onLeaveMission(const core::ValueList&) {
 void GameSession::onRefreshHeroMission(const core::ValueList& values) {
   const int town = static_cast<int>(values.at(0).asInt());
   const int id = static_cast<int>(values.at(1).asInt());
-  const std::string what = std::string(kRefreshName) + " of mission " +
-                           std::to_string(id) + " in town " + std::to_string(town);
+  const std::string what = std::string(kRefreshName) + " of mission " + std::to_string(id) +
+                           " in town " + std::to_string(town);
   if (m_role.empty()) return log("refused " + what + ": no role");
   MissionStore& store = m_accounts.missions();
   std::vector<int> refreshed;
@@ -204,7 +205,8 @@ void GameSession::onRefreshHeroMission(const core::ValueList& values) {
       refreshed.push_back(mission.id);
     }
   }
-  const int price = launcher::ServerConfig::RefreshHeroMissionCost * static_cast<int>(refreshed.size());
+  const int price =
+      launcher::ServerConfig::RefreshHeroMissionCost * static_cast<int>(refreshed.size());
   if (refreshed.empty()) return log("refused " + what + ": nothing to refresh");
   if (!chargeIngots(price, what)) return;
   for (const int mission : refreshed) {

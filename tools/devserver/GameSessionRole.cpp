@@ -173,10 +173,9 @@ void GameSession::onRefreshPetPoint(const core::ValueList& values) {
   sendPetDelta(guid, character::PetData::EM_PET_DETAIL_ATTR_GROWRATE, newGrow);
   platform::ByteArray delta;
   delta.setEndian(platform::Endian::Little);
-  character::PlayerDetailDelta::write(
-      delta, m_role,
-      {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GrowRate,
-        core::Value(std::int64_t{points.growPoints})}});
+  character::PlayerDetailDelta::write(delta, m_role,
+                                      {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GrowRate,
+                                        core::Value(std::int64_t{points.growPoints})}});
   sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
 }
 
@@ -188,10 +187,11 @@ void GameSession::onPetFly(const core::ValueList& values) {
   const auto pet = std::find_if(pets.begin(), pets.end(), [&](const PetRow& row) {
     return row.guid == guid && row.slot == slot;
   });
-  if (pet == pets.end()) return log("refused " + what + ": no carried pet in slot " +
-                                    std::to_string(slot));
-  const auto row = std::find_if(std::begin(kAscensions), std::end(kAscensions),
-                                [&pet](const Ascension& entry) { return entry.level == pet->level; });
+  if (pet == pets.end())
+    return log("refused " + what + ": no carried pet in slot " + std::to_string(slot));
+  const auto row =
+      std::find_if(std::begin(kAscensions), std::end(kAscensions),
+                   [&pet](const Ascension& entry) { return entry.level == pet->level; });
   PetGrowthStore& store = m_accounts.petGrowth();
   PetGrowthStore::Points points = store.points(m_role);
   if (row == std::end(kAscensions) || points.flyFree + points.flyPaid <= 0) {
@@ -200,8 +200,8 @@ void GameSession::onPetFly(const core::ValueList& values) {
   }
   const bool free = points.flyFree > 0;
   const int level = pet->level + row->feisheng;
-  const int price = (free ? 0 : row->costvalue) +
-                    (level > m_accounts.stats(m_role).level ? row->gold : 0);
+  const int price =
+      (free ? 0 : row->costvalue) + (level > m_accounts.stats(m_role).level ? row->gold : 0);
   if (!chargeIngots(price, what)) return;
   (free ? points.flyFree : points.flyPaid) -= 1;
   store.setPoints(m_role, points);

@@ -63,10 +63,9 @@ void GameSession::onSweep(const core::ValueList& values) {
   const int kind = operation == SaoDangData::SAODANG_REQUEST_BEGIN ? SaoDangData::MODE_NORMAL
                                                                    : SaoDangData::MODE_HERO;
   const int affordable = static_cast<int>(m_actionPoints / SaoDangData::actionPointEachRound);
-  const int rounds =
-      kind == SaoDangData::MODE_HERO ? 1
-      : mode == SaoDangData::SAODANG_MODE_ALL ? affordable
-                                              : std::min(mode, affordable);
+  const int rounds = kind == SaoDangData::MODE_HERO          ? 1
+                     : mode == SaoDangData::SAODANG_MODE_ALL ? affordable
+                                                             : std::min(mode, affordable);
   SweepUpdateWriter::Update refused{.mode = kind, .stop = 1};
   if (m_sweep) {
     log("refused " + what + ": a sweep of mission " + std::to_string(m_sweep->mission) + " runs");
@@ -117,13 +116,14 @@ void GameSession::sweepStep() {
     stats.exp += kFightExp;
     m_accounts.setStats(role, stats);
     m_accounts.sweeps().addRound(role, run.kind, run.mission, kFightSilver + kClearSilver);
-    sendSweepUpdate({.mode = run.kind,
-                     .group = SaoDangData::GROUP_END,
-                     .missionId = run.mission,
-                     .remainCount = run.roundsLeft,
-                     .round = roundOf(run.kind, run.round),
-                     .award = SweepUpdateWriter::Award{
-                         {}, {{items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_MONEY, kClearSilver}}}});
+    sendSweepUpdate(
+        {.mode = run.kind,
+         .group = SaoDangData::GROUP_END,
+         .missionId = run.mission,
+         .remainCount = run.roundsLeft,
+         .round = roundOf(run.kind, run.round),
+         .award = SweepUpdateWriter::Award{
+             {}, {{items::SpecialItemEnum::GIFT_PACK_OTHER_GIFT_MONEY, kClearSilver}}}});
     using Attr = character::PlayerDetailAttrEnum;
     platform::ByteArray delta;
     delta.setEndian(platform::Endian::Little);
@@ -133,7 +133,8 @@ void GameSession::sweepStep() {
                                          {Attr::EXP, stats.exp}});
     sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
     log("swept round " + std::to_string(run.round + 1) + " of mission " +
-        std::to_string(run.mission) + ", " + std::to_string(m_actionPoints) + " action points left");
+        std::to_string(run.mission) + ", " + std::to_string(m_actionPoints) +
+        " action points left");
     ++run.round;
     if (run.roundsLeft <= 0 || m_actionPoints < SaoDangData::actionPointEachRound) {
       return endSweep();

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -7,18 +8,18 @@
 
 #include "battle/WarData.h"
 #include "battle/WarReportFixture.h"
-#include "challenge/tower/Mod_Tower.h"
 #include "challenge/Mod_SuperSport.h"
 #include "challenge/arena/SuperSportData.h"
+#include "challenge/tower/Mod_Tower.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
-#include "commerce/Mod_Rank.h"
-#include "commerce/RankData.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendData.h"
+#include "commerce/Mod_Rank.h"
+#include "commerce/RankData.h"
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
@@ -1679,7 +1680,8 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   EXPECT_NE(worn->guid(), clothes);
 
   forge(0, -1, clothes);
-  client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 0, ItemData::getItem(0, 0)->guid(), 12010001, 0});
+  client.send(character::Mod_Home::UPGRADE_ACTION,
+              {0, -1, 0, ItemData::getItem(0, 0)->guid(), 12010001, 0});
   forge(0, -1, worn->guid());
   EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_MONEY), 600)
       << "the old GUID and a bag item are refused unanswered";
@@ -1751,7 +1753,8 @@ TEST_F(DevServerTest, StonesAreSetTakenOutAndMergedOnTheOwnPetsOnly) {
   const int spirit = Mod_Player::MergeLingshi.protocol_res;
   client.send(Mod_Player::EmbedLingShi, {pet, 1, kStone});
   EXPECT_EQ(result(spirit), 9) << "a new pet has one hole open";
-  client.send(Mod_Player::EmbedLingShi, {std::string(devserver::GameSession::SEEDED_PET_GUID), 0, kStone});
+  client.send(Mod_Player::EmbedLingShi,
+              {std::string(devserver::GameSession::SEEDED_PET_GUID), 0, kStone});
   client.send(Mod_Player::EmbedLingShi, {pet, 0, kStone});
   EXPECT_EQ(result(spirit), 8) << "another's pet got no answer";
   EXPECT_NE(server.logText().find("not an own pet"), std::string::npos);
@@ -1770,7 +1773,8 @@ TEST_F(DevServerTest, StonesAreSetTakenOutAndMergedOnTheOwnPetsOnly) {
   devserver::Accounts accounts(server.database());
   EXPECT_EQ(accounts.petStones().holes(pet)[0], -1);
   std::map<int, int> held;
-  for (const auto& item : accounts.items().list(guid, devserver::ItemStore::BAG)) held[item.tableId] += item.count;
+  for (const auto& item : accounts.items().list(guid, devserver::ItemStore::BAG))
+    held[item.tableId] += item.count;
   EXPECT_EQ(held[kStone], 2);
   EXPECT_EQ(held[16010002], 1);
   EXPECT_EQ(held[kLuck], 1);
@@ -1824,8 +1828,9 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   EXPECT_EQ(arena.nextBuyPrice, 40);
 
   const auto& row = *arena.reportList()[0];
-  client.send(Mod_SuperSport::VIEW_REPORT, {row.guid, DataUtils::transStrToByteArray(row.label, 128),
-                                            DataUtils::transStrToByteArray(row.data, 260)});
+  client.send(Mod_SuperSport::VIEW_REPORT,
+              {row.guid, DataUtils::transStrToByteArray(row.label, 128),
+               DataUtils::transStrToByteArray(row.data, 260)});
   Reply replay = client.read();
   ASSERT_EQ(replay.number, Mod_Mission::Fight_Monster.protocol_res);
   EXPECT_EQ(replay.body.bytes(), report);
@@ -1912,11 +1917,66 @@ TEST_F(DevServerTest, RelationsAreKeptPerRoleAndRefusedAsOperationResults) {
   EXPECT_TRUE(devserver::Accounts(server.database()).friends().has(bob, ann, 2));
 }
 
+TEST_F(DevServerTest, AnAddReachesTheOnlineTargetAndFriendsHearTheRoleComeAndGo) {
+  const std::string ann = addRole("ann", "安", 1, {.level = 10});
+  const std::string bob = addRole("bob", "鲍勃", 2, {.level = 12, .vipLevel = 3});
+  GameClient annClient(server.gamePort());
+  logIn(annClient, "ann");
+  enterScene(annClient, ann);
+  std::optional<GameClient> bobClient(std::in_place, server.gamePort());
+  logIn(*bobClient, "bob");
+  enterScene(*bobClient, bob);
+  // The next online-state push: the player it names and its kind, the rest left to read.
+  const auto state = [](GameClient& client, const std::string& guid, int kind) {
+    Reply reply = readReply(client, chat::Mod_Friend::FRINED_ONLINE_STATE.protocol_res);
+    EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, reply.body).asText(), guid);
+    EXPECT_EQ(reply.body.readInt(), kind);
+    return std::move(reply.body);
+  };
+  const auto add = [](GameClient& client, const std::string& own, const std::string& target,
+                      const std::string& name) {
+    client.send(
+        chat::Mod_Friend::FRINED_ACTION,
+        {core::Value(core::ValueList{own, 0, target, DataUtils::transStrToByteArray(name, 32)})});
+  };
+  using chat::FriendData;
+
+  // Bob adds Ann by name: Ann hears who added her, with his record.
+  add(*bobClient, bob, DataUtils::GUID_INVALID, "安");
+  state(*bobClient, ann, FriendData::EM_NOTIFY_ON_ADD_SUCCESS);
+  platform::ByteArray added = state(annClient, bob, FriendData::EM_NOTIFY_ON_ADDED);
+  added.readBytes(6);
+  EXPECT_EQ(added.readUnsignedByte(), 12);
+  EXPECT_EQ(added.readUnsignedByte(), 3);
+  EXPECT_EQ(added.readUTFBytes(32), "鲍勃");
+
+  // Bob's list marks Ann online.
+  bobClient->send(chat::Mod_Friend::FRINED_REQUEST_LIST, {});
+  Reply list = readReply(*bobClient, chat::Mod_Friend::GET_FRIEND_LIST.protocol_res);
+  list.body.readShort();
+  ASSERT_EQ(list.body.readInt(), 1);
+  list.body.readBytes(68);
+  EXPECT_EQ(list.body.readInt(), 1);
+
+  // Ann makes Bob her friend, so Bob's leaving and coming back reach her.
+  add(annClient, ann, bob, "");
+  state(annClient, bob, FriendData::EM_NOTIFY_ON_ADD_SUCCESS);
+  state(*bobClient, ann, FriendData::EM_NOTIFY_ON_ADDED);
+  bobClient.reset();
+  state(annClient, bob, FriendData::EM_NOTIFY_OFFLINE);
+  GameClient again(server.gamePort());
+  logIn(again, "bob");
+  enterScene(again, bob);
+  platform::ByteArray online = state(annClient, bob, FriendData::EM_NOTIFY_ONLINE);
+  EXPECT_EQ(online.readUnsignedByte(), 12);
+}
+
 }  // namespace
 TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanksItsClimbers) {
   using challenge::tower::Mod_Tower;
   battle::fixture::configure();
-  const std::string guid = addRole("climb", "Climb", 1, {.level = 30, .ingots = 300, .vipLevel = 2});
+  const std::string guid =
+      addRole("climb", "Climb", 1, {.level = 30, .ingots = 300, .vipLevel = 2});
   GameClient client(server.gamePort());
   logIn(client, "climb");
   enterScene(client, guid);
