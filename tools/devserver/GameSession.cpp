@@ -25,6 +25,7 @@
 #include "devserver/RequestLog.h"
 #include "devserver/Towns.h"
 #include "devserver/Unlocks.h"
+#include "hud/FunctionEnum.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
@@ -461,6 +462,7 @@ void GameSession::raiseLevel(int level) {
     body.writeInt(id);
     sendFrame(hud::Mod_GuideTip::Guide_Function_Open.protocol_res, body);
     log("pushed " + describe(hud::Mod_GuideTip::Guide_Function_Open) + ": " + std::to_string(id));
+    if (id == hud::FunctionEnum::FRIEND) sendRecommendations();
   }
 }
 

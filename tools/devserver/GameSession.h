@@ -336,6 +336,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Tells the online players who hold the role as a friend that it came online or left (324
   // kinds 0 and 1).
   void tellFriendsOnline(bool online);
+  // Recommends the online players who are not yet the role's friends (325), as the friend
+  // function opens.
+  void sendRecommendations();
   // Tells the target, when online, that the role added it as a friend (324 kind 2).
   void tellAddedMe(const std::string& target);
   void writeRelationEntry(platform::ByteArray& body, const Role& role);

@@ -128,6 +128,29 @@ void GameSession::tellFriendsOnline(bool online) {
   }
 }
 
+void GameSession::sendRecommendations() {
+  std::vector<Role> players;
+  for (const std::string& guid : m_online.guids()) {
+    if (players.size() == static_cast<std::size_t>(Mod_Friend::MAX_RECOMMAND_FRIEND)) break;
+    if (guid == m_role || m_accounts.friends().has(m_role, guid, FriendStore::FRIENDS)) continue;
+    if (auto role = m_accounts.findByGuid(guid)) players.push_back(std::move(*role));
+  }
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  writeFixed(body, m_role, DataUtils::SIZE20);
+  body.writeInt(static_cast<std::int32_t>(players.size()));
+  for (const Role& role : players) {
+    writeFixed(body, role.guid, DataUtils::SIZE20);
+    body.writeByte(role.role);
+    body.writeInt(role.modelId());
+    body.writeByte(0);
+    body.writeByte(m_accounts.stats(role.guid).level);
+    writeFixed(body, role.name, DataUtils::SIZE32);
+  }
+  log("recommended " + std::to_string(players.size()) + " players to " + m_role);
+  sendFrame(Mod_Friend::RECOMMAND_FRINED.protocol_res, body);
+}
+
 void GameSession::tellAddedMe(const std::string& target) {
   const auto self = m_accounts.findByGuid(m_role);
   if (!self) return;

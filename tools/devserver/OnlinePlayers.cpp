@@ -39,4 +39,11 @@ void OnlinePlayers::sendToAll(int number, const platform::ByteArray& body) const
   for (const auto& [guid, player] : m_players) player.send(number, body);
 }
 
+std::vector<std::string> OnlinePlayers::guids() const {
+  std::vector<std::string> out;
+  out.reserve(m_players.size());
+  for (const auto& entry : m_players) out.push_back(entry.first);
+  return out;
+}
+
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/ByteArray.h"
 
@@ -37,6 +38,8 @@ class OnlinePlayers {
   // The frame to every online player.
   void sendToAll(int number, const platform::ByteArray& body) const;
   std::size_t size() const { return m_players.size(); }
+  // The GUIDs of every online player, in GUID order.
+  std::vector<std::string> guids() const;
 
  private:
   std::map<std::string, Player, std::less<>> m_players;

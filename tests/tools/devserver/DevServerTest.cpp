@@ -624,6 +624,29 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
   EXPECT_EQ(control("name=Bob&level=30"), 404);
 }
 
+TEST_F(DevServerTest, TheFriendUnlockRecommendsTheOtherPlayersOnline) {
+  const std::string ann = addRole("ann", "安", 1, {.level = 4});
+  const std::string bob = addRole("bob", "鲍勃", 2, {.level = 12});
+  GameClient bobClient(server.gamePort());
+  logIn(bobClient, "bob");
+  enterScene(bobClient, bob);
+  GameClient annClient(server.gamePort());
+  logIn(annClient, "ann");
+  enterScene(annClient, ann);
+  EXPECT_EQ(httpStatus(httpExchange(server.httpPort(),
+                                    "GET /control/level?name=%E5%AE%89&level=5 HTTP/1.1\r\n"
+                                    "Host: x\r\n\r\n")),
+            200);
+  Reply recommended = readReply(annClient, chat::Mod_Friend::RECOMMAND_FRINED.protocol_res);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, recommended.body).asText(), ann);
+  ASSERT_EQ(recommended.body.readInt(), 1);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, recommended.body).asText(), bob);
+  recommended.body.readBytes(6);
+  EXPECT_EQ(recommended.body.readUnsignedByte(), 12);
+  EXPECT_EQ(recommended.body.readUTFBytes(32), "鲍勃");
+  EXPECT_EQ(recommended.body.bytesAvailable(), 0u);
+}
+
 TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
   using town::Mod_Npc;
   using town::NpcData;
