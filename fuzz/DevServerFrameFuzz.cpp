@@ -13,6 +13,7 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "devserver/OnlinePlayers.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Towns.h"
 
@@ -24,6 +25,7 @@ struct Server {
   devserver::Accounts accounts{":memory:"};
   devserver::RequestLog log{std::nullopt};
   devserver::Towns towns{io};
+  devserver::OnlinePlayers online;
 };
 
 }  // namespace
@@ -38,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   server.acceptor.async_accept([&](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;
     // A key, so that logins are checked rather than all refused.
-    session = std::make_shared<devserver::GameSession>(std::move(socket), server.accounts,
-                                                       server.towns, server.log,
-                                                       "fuzz-login-key");
+    session =
+        std::make_shared<devserver::GameSession>(std::move(socket), server.accounts, server.towns,
+                                                 server.online, server.log, "fuzz-login-key");
     session->start();
   });
   asio::ip::tcp::socket peer(server.io);
