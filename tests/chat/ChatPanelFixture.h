@@ -7,34 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceFixture.h"
+#include "ToolbarFixture.h"
 #include "character/PlayerData.h"
 #include "chat/ChatExt.h"
 #include "chat/ChatView.h"
 #include "chat/Mod_Chat.h"
 #include "core/mvc/connection/Data.h"
-#include "core/mvc/registry/Controller.h"
-#include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
-#include "hud/FcuntionOpenType.h"
 #include "hud/toolbar/ToolBar.h"
 #include "hud/toolbar/ToolbarView.h"
-#include "launcher/Cookie.h"
-#include "launcher/File.h"
-#include "launcher/URI.h"
-#include "platform/core/ByteArray.h"
-#include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
-#include "platform/movie/ApplicationDomain.h"
-#include "platform/storage/LocalDatabase.h"
 #include "platform/text/TextField.h"
 #include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "ui/ChatField.h"
-#include "ui/ImageClass.h"
-#include "ui/KitClasses.h"
 
 namespace chat::testing {
 
@@ -71,56 +59,22 @@ class ChatBody : public support::BodyWriter<ChatBody> {
 
 // The HUD and the chat panel over the built stand-in movies, the data root on a loopback
 // connection to the scripted server, the manual clock.
-class ChatPanelFixture : public launcher::testing::ResourceFixture {
+class ChatPanelFixture : public hud::testing::ToolbarFixture {
  protected:
-  static constexpr const char* kOwnGuid = "0000000100000001";
   static constexpr const char* kOwnName = "自己";
 
-  ChatPanelFixture() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
-    hud::FcuntionOpenType::FunctionOpens_XML = {};
-    launcher::URI::analyze();
-    for (const char* stem : {"alert", "kit", "toolbar", "chat", "chat_win", "delay_message"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
-    }
-    launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
-    auto game = platform::ApplicationDomain::create("game");
-    ui::KitClasses::registerAll(*game);
-    launcher::File::setGlobalApplicationDomain(game);
-    view = std::make_unique<core::View>(stage.get());
-    view->init(&data, &ctrl);
+  ChatPanelFixture() : ToolbarFixture({"chat", "chat_win", "delay_message"}, {"Chat"}) {
     ctrl.init(&data);
-    data.DataBase::init(view.get(), &ctrl);
-    data.registerTables();
-    bool done = false;
-    view->loadResources({"Alert", "ToolBar", "Chat"},
-                        std::make_shared<core::LoadResponder>([&done] { done = true; }));
-    EXPECT_TRUE(waitFor([&done] { return done; }));
-    auto kit = launcher::File::create();
-    kit->load("assets/kit" + std::string(launcher::URI::MOVIE_SUFFIX));
-    EXPECT_TRUE(waitFor([&] { return kit->complete(); }));
-    ui::ImageClass::installKit(kit->movie());
     core::LangManager::init(platform::Xml::parse(kLang));
-    data.player()->playerId = kOwnGuid;
     data.player()->roleInfo.name = kOwnName;
-    data.connect("127.0.0.1", server.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
-    toolbar = view->toolbar();
-    toolbar->init();
-    stage->addChild(toolbar->content());
+    toolbar = hud();
   }
-  ~ChatPanelFixture() override { view.reset(); }
 
   std::shared_ptr<ChatView> chat() { return view->chat(); }
   ChatExt& panel() { return *view->chat()->layoutObject(); }
-  std::shared_ptr<hud::ToolBar> toolbarLayout() {
-    return std::dynamic_pointer_cast<hud::ToolBar>(toolbar->layout());
-  }
   // The toolbar's one-line chat as shown.
   std::string oneLine() {
-    return std::dynamic_pointer_cast<ui::ChatField>(toolbarLayout()->chatTextToolBar())
+    return std::dynamic_pointer_cast<ui::ChatField>(layout()->chatTextToolBar())
         ->textField()
         ->text();
   }
@@ -164,11 +118,6 @@ class ChatPanelFixture : public launcher::testing::ResourceFixture {
     for (int i = 0; i < count; ++i) loop.advance(1000);
   }
 
-  std::shared_ptr<platform::Stage> stage;
-  support::FakeGameServer server;
-  core::Data data{loop};
-  core::Controller& ctrl = core::Controller::getInstance();
-  std::unique_ptr<core::View> view;
   std::shared_ptr<hud::ToolbarView> toolbar;
 };
 

@@ -6,9 +6,9 @@
 #include "ChatPanelFixture.h"
 #include "chat/ChatFormat.h"
 #include "chat/ChatView.h"
-#include "chat/friend/FriendMessageView.h"
 #include "chat/ChatWinView.h"
 #include "chat/FaceBox.h"
+#include "chat/friend/FriendMessageView.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextEvent.h"
@@ -241,7 +241,7 @@ TEST_F(ChatViewTest, AFamilyLabelLinkSwitchesToTheFamilyTab) {
 
 TEST_F(ChatViewTest, TheChatWindowShowsThePanelAndKeepsItsListsAcrossOpenings) {
   // The toolbar's chat button opens it.
-  toolbarLayout()->chatBtn()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+  layout()->chatBtn()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
   ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
   EXPECT_TRUE(panel().content()->visible());
   EXPECT_NE(panel().content()->stage(), nullptr);

@@ -89,13 +89,19 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
  protected:
   static constexpr const char* kOwnGuid = "0000000100000001";
 
-  ToolbarFixture() : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
+  // `movies`: the stems of further built movies to put in the package; `assets`: further
+  // asset movies to load with the toolbar's.
+  explicit ToolbarFixture(const std::vector<std::string>& movies = {},
+                          const std::vector<std::string>& assets = {})
+      : stage(std::make_shared<platform::Stage>(loop, 800, 480)) {
     // The unlock table may still point into an earlier test's configuration, which is gone;
     // a test that wants unlocks reads its own.
     FcuntionOpenType::FunctionOpens_XML = {};
     launcher::URI::analyze();
-    for (const char* stem : {"alert", "kit", "toolbar", "drama_level_ten"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
+    std::vector<std::string> stems{"alert", "kit", "toolbar", "drama_level_ten"};
+    stems.insert(stems.end(), movies.begin(), movies.end());
+    for (const std::string& stem : stems) {
+      const std::string file = "assets/" + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::string(VORN_ASSET_DIR) + "/" + file));
     }
     launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
@@ -117,8 +123,9 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
     };
     view->setServices(std::move(services));
     bool done = false;
-    view->loadResources({"Alert", "ToolBar"},
-                        std::make_shared<core::LoadResponder>([&done] { done = true; }));
+    std::vector<std::string> names{"Alert", "ToolBar"};
+    names.insert(names.end(), assets.begin(), assets.end());
+    view->loadResources(names, std::make_shared<core::LoadResponder>([&done] { done = true; }));
     EXPECT_TRUE(waitFor([&done] { return done; }));
     auto kit = launcher::File::create();
     kit->load("assets/kit" + std::string(launcher::URI::MOVIE_SUFFIX));
