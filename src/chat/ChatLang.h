@@ -14,7 +14,6 @@ class ChatLang {
   static std::string TipFactionChannel();
   static std::string Tip();
   static std::string TipAllChannel();
-  static std::string TipContent();
   // $<1> the copied name.
   static std::string CopySuccess();
   static std::string ViewData();

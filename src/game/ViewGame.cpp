@@ -1,8 +1,18 @@
 #include <memory>
 
 #include "activity/ActivitiesView.h"
+#include "battle/view/ChessWarView.h"
+#include "battle/view/DanTiaoWarView.h"
+#include "battle/view/FamilyWarView.h"
+#include "battle/view/MengYanWarView.h"
+#include "battle/view/SuperSportWarView.h"
+#include "battle/view/TakeBibleWarView.h"
+#include "battle/view/TowerWarView.h"
+#include "battle/view/WarView.h"
+#include "battle/view/WorldBossWarView.h"
 #include "challenge/SaoDangView.h"
 #include "character/Mod_Player.h"
+#include "chat/ChatView.h"
 #include "core/Shortcut.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -18,6 +28,9 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "role/RoleDetailInfoView.h"
+#include "role/RoleInfoView.h"
+#include "role/RoleView.h"
 #include "scene/MapStatic.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
@@ -43,6 +56,22 @@ const std::vector<std::string>& townReleases() {
   return kinds;
 }
 
+// The show-in-chat actions of the battle, equipment and pet windows share through the chat
+// panel.
+void connectChatShares(View& view) {
+  const auto share = [&view](const std::vector<std::string>& parts) {
+    view.chat()->showMsg(parts);
+  };
+  const std::shared_ptr<battle::WarView> launchers[] = {
+      view.war(),           view.chessWar(),  view.mengYanWar(),
+      view.danTiaoWar(),    view.towerWar(),  view.worldBossWar(),
+      view.superSportWar(), view.familyWar(), view.takeBibleWar()};
+  for (const auto& launcher : launchers) launcher->showMsg = share;
+  view.role()->showMsg = share;
+  view.roleDetailInfo()->showMsg = share;
+  view.roleinfo()->showMsg = share;
+}
+
 }  // namespace
 
 void View::enterGame() {
@@ -53,6 +82,7 @@ void View::enterGame() {
   ui::CustomMouseCursor::init(_structure->mouse(), _stage);
   addToFrameProcessList(ui::ImageEvent::IMAGE_ENTER_FRAME, [] { ui::Image::enterFrameImage(); });
   setSceneStatics();
+  connectChatShares(*this);
   addKeyEvents();
   if (m_services.initKey) m_services.initKey();
   launcher::SoundEffect::setUrl(launcher::URI::soundEffectUrl());

@@ -2,6 +2,7 @@
 
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
+#include "chat/ChatView.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "launcher/NativeOperator.h"
@@ -57,6 +58,7 @@ void DramView::play(int videoId, bool toWar, EndAction onEnd, bool isSee, bool i
   m_onEnd = std::move(onEnd);
   m_isSee = isSee;
   m_delays.clear();
+  _view->chat()->chatVisible(false);
   empty();
   if (const auto content = drama->content()) m_holder->addChild(content);
   if (const auto& layer = _view->screen()->screenLayer()) layer->addChild(m_holder);
@@ -83,6 +85,7 @@ void DramView::dramaProgress(const std::string& text, bool hideLoading) {
 
 void DramView::dramaEnd() {
   _view->openEvent();
+  _view->chat()->chatVisible(true);
   const auto drama = cached(m_id, m_isQuest);
   const bool toWar = drama && drama->toWar();
   const auto onEnd = m_onEnd;

@@ -4,6 +4,8 @@
 #include "platform/core/Event.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "platform/text/HtmlParser.h"
+#include "platform/text/StyledText.h"
 #include "platform/text/TextField.h"
 
 namespace ui {
@@ -128,10 +130,11 @@ void ChatField::show(const std::vector<std::string>& texts) {
     html += replaceCodes(text, kIdeographicSpace).html;
     codes.insert(codes.end(), withMarker.codes.begin(), withMarker.codes.end());
   }
+  // The gaps are found in the parsed text alone: laying the marked text out is not needed.
   std::vector<int> gaps;
   if (!codes.empty()) {
-    m_textField->setHtmlText(marked);
-    gaps = indicesOf(m_textField->text(), kMarker);
+    gaps = indicesOf(
+        platform::HtmlParser::parse(marked, m_textField->defaultTextFormat()).plainText(), kMarker);
   }
   m_textField->setHtmlText(html);
 

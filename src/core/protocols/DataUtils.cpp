@@ -17,8 +17,7 @@ std::string readFixedText(platform::ByteArray& buffer, std::size_t width) {
 }
 
 void writeFixedText(platform::ByteArray& buffer, std::string_view text, std::size_t width) {
-  std::string block(text.substr(0, std::min(text.size(), width)));
-  block.resize(width, '\0');
+  const std::string block = DataUtils::transStrToByteArray(text, width);
   buffer.writeBytes(block.data(), block.size());
 }
 

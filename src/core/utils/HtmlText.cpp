@@ -10,13 +10,13 @@ std::string attribute(const char* name, const std::string& value) {
   return std::string(" ") + name + "=\"" + value + "\"";
 }
 
-std::string hexColor(std::uint32_t color) {
+}  // namespace
+
+std::string HtmlText::hexColor(std::uint32_t color) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%x", color);
   return std::string("#") + digits;
 }
-
-}  // namespace
 
 std::string HtmlText::format(const std::string& text, std::uint32_t size, std::uint32_t color,
                              const std::string& font, bool bold, bool italic, bool underline,

@@ -21,8 +21,11 @@ class HtmlText {
   static constexpr std::uint32_t Gray = 0x888888;
   static constexpr std::uint32_t Green2 = 0x0BF113;
 
+  // "#" and the colour in lower-case hex without leading zeros.
+  static std::string hexColor(std::uint32_t color);
+
   // Bold, italic and underline inside the font element; the link and paragraph outside it.
-  // The colour is written in lower-case hex without leading zeros (0x00FF00 gives "#ff00").
+  // The colour is written by hexColor (0x00FF00 gives "#ff00").
   static std::string format(const std::string& text, std::uint32_t size = 20,
                             std::uint32_t color = 0, const std::string& font = "",
                             bool bold = false, bool italic = false, bool underline = false,

@@ -13,10 +13,16 @@
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
-#include "chat/ChatData.h"
+#include "chat/ChatController.h"
+#include "chat/ChatExt.h"
+#include "chat/ChatFormat.h"
+#include "chat/ChatLang.h"
+#include "chat/ChatView.h"
+#include "chat/ChatWinView.h"
 #include "chat/FriendListView.h"
 #include "chat/MailView.h"
 #include "chat/Mod_Chat.h"
+#include "chat/Mod_Friend.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
 #include "core/Structure.h"
@@ -24,10 +30,11 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
-#include "crafting/petstone/PetStoneView.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/utils/Lang.h"
+#include "core/utils/NumberText.h"
 #include "crafting/EquipView.h"
+#include "crafting/petstone/PetStoneView.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -51,10 +58,13 @@
 #include "platform/text/HtmlEscape.h"
 #include "progress/HeLuoData.h"
 #include "progress/QiShuView.h"
+#include "role/OtherRoleDetailInfoView.h"
 #include "role/RoleDetailInfoView.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
+#include "shell/alert/AlertViewLang.h"
 #include "shell/delaymessage/DelayMessageView.h"
+#include "shell/notice/NoticeView.h"
 #include "shell/setting/SettingView.h"
 #include "shell/system/SystemView.h"
 #include "shell/tip/Tip.h"
@@ -184,6 +194,8 @@ void ToolbarView::init() {
   m_heLuoListener =
       core::DataListener(platform::whileAlive(this, [](ToolbarView& self) { self.updateHeLuo(); }));
   core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
+  // The chat panel lives from the toolbar's start; its movie came with the toolbar's.
+  if (_view->hasResource(chat::ChatExt::ASSET)) _view->chat()->show();
 }
 
 void ToolbarView::wireLayout() {
@@ -193,6 +205,7 @@ void ToolbarView::wireLayout() {
   m_layout->on("SystemBtn", [this] { _view->system()->show(); });
   m_layout->on("WorldBtn", [this] { onWorldBtn(); });
   m_layout->on("Mail", [this] { _view->mail()->show(); });
+  m_layout->on("ChatBtn", [this] { _view->chatWin()->show(); });
   m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   // Function-bar buttons that toggle their window.
@@ -529,6 +542,13 @@ void ToolbarView::onQuestTraceBtn() {
   }
 }
 
+void ToolbarView::renderChannelChatMsg(
+    const std::optional<std::vector<std::optional<std::string>>>& lines) {
+  if (m_layout) m_layout->renderChannelChatMsg(lines);
+}
+
+void ToolbarView::sendGlobalShow(const std::string& html) { _view->notice()->showMessage(html); }
+
 void ToolbarView::onTextLink(const std::string& text) {
   const TextLink link = TextLink::read(text);
   const std::string& kind = link.kind();
@@ -547,6 +567,13 @@ void ToolbarView::onTextLink(const std::string& text) {
     const int flag = kind == "Item" ? chat::ChatData::LINK_ITEM : chat::ChatData::LINK_PET;
     later([this, guid, owner = link.field(2), flag] { showItemInfo(guid, owner, flag); },
           m_itemTimers);
+  } else if (kind == "SeeMsg" && link.size() >= kPlayerFields) {
+    _view->otherRoleDetailInfo()->lookup(guid, core::NumberText::readInt(link.field(2)));
+  } else if (kind == "AddFocus" && link.size() >= kPlayerFields) {
+    _view->friendList()->requestAddFriend(guid, chat::Mod_Friend::EM_RELATION_FRIEND,
+                                          link.join(2, link.size()));
+  } else if (kind == "Shield" && link.size() >= kPlayerFields) {
+    askShield(guid, link.join(2, link.size()));
   } else if (kind == "CopyName" && link.size() >= kPlayerFields) {
     copyName(link.join(2, link.size()));
   } else if (kind == "PlayReport") {
@@ -569,21 +596,29 @@ void ToolbarView::showPlayerMenu(const std::string& guid, const std::string& nam
     labels.emplace_back(label);
     links.emplace_back(link);
   };
-  entry(ToolbarViewLang::PlayerMenuViewInfo(), "SeeMsg_" + guid + "_" + std::to_string(purpose));
+  entry(chat::ChatLang::ViewData(), "SeeMsg_" + guid + "_" + std::to_string(purpose));
   if (FunctionType::isOpened(FunctionType::Friend)) {
-    entry(ToolbarViewLang::PlayerMenuAddFriend(), "AddFocus_" + guid + "_" + name);
+    entry(chat::ChatLang::AddAttention(), "AddFocus_" + guid + "_" + name);
   }
   if (FunctionType::enabled(FunctionType::PrivateSpeakEnabled)) {
-    entry(ToolbarViewLang::PlayerMenuSendMsg(), "PM_" + guid + "_" + name);
+    entry(chat::ChatLang::SendTalk(), "PM_" + guid + "_" + name);
   }
-  entry(ToolbarViewLang::PlayerMenuShieldedSpeak(), "Shield_" + guid + "_" + name);
-  entry(ToolbarViewLang::PlayerMenuCopyName(), "CopyName_" + guid + "_" + name);
+  entry(chat::ChatLang::ShieldTalk(), "Shield_" + guid + "_" + name);
+  entry(chat::ChatLang::CopyName(), "CopyName_" + guid + "_" + name);
   m_playerMenu = std::make_shared<ui::Menu>();
   m_playerMenu->onTextClick = [this](const std::any& link) {
     if (const auto* text = std::any_cast<std::string>(&link)) onTextLink(*text);
   };
   m_playerMenu->initList(labels, links, kMenuCellWidth, kMenuCellHeight);
   shell::Tip::getInstance().clickToOpen(platform::DisplayObjectPtr(m_playerMenu));
+}
+
+void ToolbarView::askShield(const std::string& guid, const std::string& name) {
+  _view->alert()->confirmYesOrNo(
+      core::Lang::sprintf(ToolbarViewLang::ShieldPlayer(), platform::escapeHtml(name)),
+      shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(), [guid](unsigned button) {
+        if (button == shell::AlertButtonType::Yes) chat::ChatFormat::addShieldPlayerId(guid);
+      });
 }
 
 void ToolbarView::showItemInfo(const std::string& guid, const std::string& owner, int flag) {
@@ -593,7 +628,7 @@ void ToolbarView::showItemInfo(const std::string& guid, const std::string& owner
 }
 
 void ToolbarView::getLinkItemCallback() {
-  const auto chat = _data->createObject<chat::ChatData>();
+  const auto chat = _ctrl->chatCtrl();
   if (chat->linkFlag() == chat::ChatData::LINK_ITEM) {
     clickToShowItem(chat->linkItem(), 1);
   } else if (chat->linkPet()) {
@@ -604,7 +639,7 @@ void ToolbarView::getLinkItemCallback() {
 
 void ToolbarView::copyName(const std::string& name) {
   if (auto* app = application()) app->clipboard().setText(name);
-  _view->showTip(core::Lang::sprintf(ToolbarViewLang::NameCopied(), platform::escapeHtml(name)), "",
+  _view->showTip(core::Lang::sprintf(chat::ChatLang::CopySuccess(), platform::escapeHtml(name)), "",
                  kSuccessTipKind);
 }
 

@@ -140,6 +140,12 @@ class ToolbarView : public core::SubView {
   bool powerVisible() const { return m_powerVisible; }
   void lifePoolVisible(bool visible) { m_lifePoolVisible = visible; }
 
+  // --- Chat
+  // The one-line chat: the last two lines of the chat panel's current tab; none keeps them.
+  void renderChannelChatMsg(const std::optional<std::vector<std::optional<std::string>>>& lines);
+  // The notice banner shows the HTML text for its default time.
+  void sendGlobalShow(const std::string& html);
+
   // --- Text links
   // The link text of a chat, report or menu link: a kind and fields joined by "_".
   void onTextLink(const std::string& link);
@@ -167,6 +173,8 @@ class ToolbarView : public core::SubView {
   void applySound(bool mute);
   void autoPractice();
   void showPlayerMenu(const std::string& guid, const std::string& name, int purpose);
+  // The mute question for the player; Yes mutes him for the run.
+  void askShield(const std::string& guid, const std::string& name);
   void showItemInfo(const std::string& guid, const std::string& owner, int flag);
   void getLinkItemCallback();
   void copyName(const std::string& name);

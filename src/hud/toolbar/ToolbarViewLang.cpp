@@ -20,11 +20,5 @@ std::string ToolbarViewLang::GET_EXP() { return LangManager::Text(3788); }
 std::string ToolbarViewLang::Zero() { return LangManager::Text(3789); }
 std::string ToolbarViewLang::ShieldPlayer() { return LangManager::Text(3790); }
 std::string ToolbarViewLang::SpeedUp() { return LangManager::Text(901); }
-std::string ToolbarViewLang::PlayerMenuViewInfo() { return LangManager::Text(1191); }
-std::string ToolbarViewLang::PlayerMenuAddFriend() { return LangManager::Text(1192); }
-std::string ToolbarViewLang::PlayerMenuSendMsg() { return LangManager::Text(1193); }
-std::string ToolbarViewLang::PlayerMenuShieldedSpeak() { return LangManager::Text(1195); }
-std::string ToolbarViewLang::PlayerMenuCopyName() { return LangManager::Text(1196); }
-std::string ToolbarViewLang::NameCopied() { return LangManager::Text(1190); }
 
 }  // namespace hud

@@ -23,13 +23,6 @@ class ToolbarViewLang {
   // The shield question of the player menu: $<1> the name.
   static std::string ShieldPlayer();
   static std::string SpeedUp();
-  // The player menu's labels and the copy tip ($<1> the name).
-  static std::string PlayerMenuViewInfo();
-  static std::string PlayerMenuAddFriend();
-  static std::string PlayerMenuSendMsg();
-  static std::string PlayerMenuShieldedSpeak();
-  static std::string PlayerMenuCopyName();
-  static std::string NameCopied();
 };
 
 }  // namespace hud

@@ -13,8 +13,17 @@ void StyledText::clear() {
   m_runs.clear();
 }
 
+// The runs stay normalized, so an addition at the end only meets the last run: a parser's
+// appends cost each the length of what they add, not of the runs so far.
 void StyledText::append(std::u32string_view text, const TextFormat& format) {
-  replace(m_text.size(), m_text.size(), text, format);
+  if (text.empty()) return;
+  const std::size_t begin = m_text.size();
+  m_text.append(text);
+  if (!m_runs.empty() && m_runs.back().end == begin && m_runs.back().format == format) {
+    m_runs.back().end = m_text.size();
+  } else {
+    m_runs.push_back({begin, m_text.size(), format});
+  }
 }
 
 void StyledText::replace(std::size_t begin, std::size_t end, std::u32string_view text,

@@ -6,6 +6,7 @@
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
 #include "character/PlayerInfoRequestEnum.h"
+#include "chat/ChatView.h"
 #include "core/RunContext.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -221,6 +222,11 @@ void MapViewBase::enterMapComplete() {
         platform::whileAlive(this, [](MapViewBase& self) { self.onCancelPractice(); }));
     _map->onSpeed(platform::whileAlive(
         this, [](MapViewBase& self, int flag, int units) { self.onSpeedPractice(flag, units); }));
+    // Presses on the chat panel's background reach the scene entered last.
+    _view->chat()->onPassClick =
+        [map = std::weak_ptr<scene::MapSprite>(_map)](platform::MouseEvent& event) {
+          if (const auto scene = map.lock()) scene->passClick(event);
+        };
   }
   setUpSceneHooks();
 }

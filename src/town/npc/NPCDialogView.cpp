@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "chat/ChatView.h"
 #include "commerce/ShopWindow.h"
+#include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "core/utils/Lang.h"
 #include "crafting/PetRecruitPhoneView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
@@ -127,7 +130,14 @@ void NPCDialogView::onAccept(int questId) {
       platform::whileAlive(this, [questId](NPCDialogView& self) { self.accepted(questId); }));
 }
 
+void NPCDialogView::questChatLine(const std::string& text, int questId) {
+  constexpr std::uint32_t kQuestLineColour = 0xFFF200;
+  const std::string name = core::CustomObject::field(QuestType::getQuest(questId), "name");
+  _view->chat()->addSystemMessage(core::Lang::sprintf(text, name), kQuestLineColour);
+}
+
 void NPCDialogView::accepted(int questId) {
+  questChatLine(NPCDialogViewLang::QuestAccepted(), questId);
   refresh();
   if (WayFindingLink::followUp(questId, QuestType::getQuest(questId)) ==
       WayFindingLink::FollowUp::OpenQiShu) {
@@ -139,9 +149,11 @@ void NPCDialogView::accepted(int questId) {
 
 void NPCDialogView::onComplete(int questId) {
   m_currentQuest = questId;
-  QuestRequests::submit(*_data, npcId, questId, platform::whileAlive(this, [](NPCDialogView& self) {
-    self._view->townMap()->showQuestOk();
-  }));
+  QuestRequests::submit(*_data, npcId, questId,
+                        platform::whileAlive(this, [questId](NPCDialogView& self) {
+                          self.questChatLine(NPCDialogViewLang::QuestCompleted(), questId);
+                          self._view->townMap()->showQuestOk();
+                        }));
   refresh();
   // The quest that lets the goal chain show on reaching its opening level.
   constexpr int kGoalChainQuest = 3;

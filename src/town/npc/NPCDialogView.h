@@ -47,6 +47,8 @@ class NPCDialogView : public core::SubView {
   void refresh();
   void onAccept(int questId);
   void accepted(int questId);
+  // The chat panel's line of a quest accepted or handed in.
+  void questChatLine(const std::string& text, int questId);
   void onComplete(int questId);
   void onFeature(const NpcData::Event& event);
   void openShop(const NpcData::Event& event);

@@ -46,6 +46,10 @@ TEST(ProtocolCodec, FixedWidthTextsAreCutOrZeroFilled) {
   // "擂台" is two 3-byte characters: a cut inside the second drops it whole.
   EXPECT_EQ(DataUtils::transStrToByteArray("擂台", 5), std::string("擂\0\0", 5));
   EXPECT_EQ(DataUtils::transStrToByteArray("擂台", 6), "擂台");
+  // A GUID field cuts the same way: 19 bytes and "擂" leave 19 bytes and one zero.
+  Bytes cut(19, 'a');
+  cut.push_back(0);
+  EXPECT_EQ(encoded({std::string(19, 'a') + "擂"}, {DataUtils::GuidUtil}), cut);
 }
 
 TEST(ProtocolCodec, NestedListReadsCountAndGroups) {

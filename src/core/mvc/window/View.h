@@ -81,6 +81,8 @@ namespace familywar {
 class FamilyWarMapView;
 }
 namespace chat {
+class ChatView;
+class ChatWinView;
 class MailView;
 class FriendListView;
 }  // namespace chat
@@ -198,6 +200,8 @@ class View : public ViewBase {
   std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<town::QuestView> Quest();
   std::shared_ptr<town::QuestPhoneView> questPhone();
+  std::shared_ptr<chat::ChatView> chat();
+  std::shared_ptr<chat::ChatWinView> chatWin();
   std::shared_ptr<chat::MailView> mail();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
