@@ -53,6 +53,11 @@ void ChatField::addCountenance(const std::string& name, SymbolClass symbolClass)
 
 void ChatField::clearCountenances() { registry().clear(); }
 
+platform::DisplayObjectPtr ChatField::createCountenance(const std::string& name) {
+  const auto it = registry().find(name);
+  return it != registry().end() && it->second ? it->second() : nullptr;
+}
+
 ChatField::ChatField(double width, double height, platform::ApplicationDomainPtr domain,
                      double leading, std::uint32_t textColor, double alpha, int textSize)
     : m_textField(std::make_shared<platform::TextField>()),
@@ -153,8 +158,7 @@ void ChatField::show(const std::vector<std::string>& texts) {
 
 platform::DisplayObjectPtr ChatField::createSymbol(const std::string& name) const {
   if (m_domain) return m_domain->hasDefinition(name) ? m_domain->createInstance(name) : nullptr;
-  auto it = registry().find(name);
-  return it != registry().end() && it->second ? it->second() : nullptr;
+  return createCountenance(name);
 }
 
 }  // namespace ui

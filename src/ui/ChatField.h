@@ -22,6 +22,8 @@ class ChatField : public platform::Sprite {
   // Registers or replaces the symbol class under its name ("eip" and two digits).
   static void addCountenance(const std::string& name, SymbolClass symbolClass);
   static void clearCountenances();
+  // A new instance of the face of that name from the shared table; null when it has none.
+  static platform::DisplayObjectPtr createCountenance(const std::string& name);
 
   // Height and opacity are kept but change nothing on screen.
   ChatField(double width, double height, platform::ApplicationDomainPtr domain = nullptr,

@@ -14,6 +14,7 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
 #include "chat/ChatController.h"
+#include "chat/ChatData.h"
 #include "chat/ChatExt.h"
 #include "chat/ChatFormat.h"
 #include "chat/ChatLang.h"

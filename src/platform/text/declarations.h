@@ -15,6 +15,7 @@ class TextLayout;
 class FontTable;
 class CharacterRestriction;
 class TextField;
+class RichTextField;
 
 using TextFieldPtr = std::shared_ptr<TextField>;
 
