@@ -1,7 +1,7 @@
 // What the corner messages ask of the mail and friend windows, the mail model and the toolbar.
 #include "chat/FriendListView.h"
-#include "chat/MailData.h"
-#include "chat/MailView.h"
+#include "chat/mail/MailData.h"
+#include "chat/mail/MailView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "hud/toolbar/ToolbarView.h"

@@ -12,7 +12,7 @@
 #include "chat/FriendData.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
-#include "chat/Mod_Mail.h"
+#include "chat/mail/Mod_Mail.h"
 #include "commerce/MarketData.h"
 #include "commerce/Mod_Rank.h"
 #include "core/protocols/Mod.h"

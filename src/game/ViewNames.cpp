@@ -5,7 +5,7 @@
 #include "activity/ActivitiesView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/FriendListView.h"
-#include "chat/MailView.h"
+#include "chat/mail/MailView.h"
 #include "commerce/RankView.h"
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"

@@ -7,6 +7,8 @@
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
+#include "chat/mail/MailReadView.h"
+#include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -70,7 +72,6 @@ std::vector<ViewClass> View::freeViews() const {
 
 std::vector<ViewClassPair> View::coexistViews() const {
   static const std::pair<const char*, const char*> pairs[] = {
-      {"MailView", "MailReadView"},
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
@@ -86,6 +87,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
+      {ViewClass::of<chat::MailView>("MailView"),
+       ViewClass::of<chat::MailReadView>("MailReadView")},
       {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});

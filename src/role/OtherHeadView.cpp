@@ -9,6 +9,8 @@
 #include "character/RoleType.h"
 #include "chat/FriendListView.h"
 #include "chat/Mod_Friend.h"
+#include "chat/mail/MailInfo.h"
+#include "chat/mail/MailSendView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
@@ -71,6 +73,7 @@ void OtherHeadView::build() {
   m_layout->content()->addChild(m_head);
   m_layout->setOnViewInfo([this] { ShowPlayer(); });
   m_layout->setOnFocus([this] { AddBuddy(); });
+  m_layout->setOnSendMail([this] { SendMail(); });
   layout->setX(X);
   layout->setY(Y);
 }
@@ -102,6 +105,16 @@ void OtherHeadView::ShowPlayer() { _view->otherRoleDetailInfo()->lookup(m_guid);
 void OtherHeadView::AddBuddy() {
   _view->friendList()->requestAddFriend(m_guid, chat::Mod_Friend::EM_RELATION_FRIEND,
                                         playerName());
+}
+
+void OtherHeadView::SendMail() {
+  auto receiver = std::make_shared<chat::MailInfo>();
+  receiver->sour = m_guid;
+  receiver->setSourName(playerName());
+  const auto writer = _view->mailSend();
+  writer->mailInfo = std::move(receiver);
+  writer->isReplay = false;
+  writer->show();
 }
 
 }  // namespace role

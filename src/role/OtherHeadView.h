@@ -34,6 +34,8 @@ class OtherHeadView : public core::SubView {
 
   void ShowPlayer();
   void AddBuddy();
+  // Opens the write window addressed to the player.
+  void SendMail();
 
   const std::shared_ptr<IOtherHead>& layout() const { return m_layout; }
   // The player the buttons act on; GUID_INVALID before the first request.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "chat/Mod_Mail.h"
+#include "chat/mail/Mod_Mail.h"
 #include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "support/FakeGameServer.h"

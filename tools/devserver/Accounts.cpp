@@ -114,6 +114,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
     m_petStones = std::make_unique<PetStoneStore>(m_db);
     m_recruits = std::make_unique<RecruitStore>(m_db);
+    m_mails = std::make_unique<MailStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -135,6 +136,7 @@ void Accounts::release() {
   m_petGrowth.reset();
   m_petStones.reset();
   m_recruits.reset();
+  m_mails.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

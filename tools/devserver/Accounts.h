@@ -15,6 +15,7 @@
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
+#include "devserver/MailStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
 #include "devserver/PetStoneStore.h"
@@ -98,6 +99,8 @@ class Accounts {
   TowerStore& towers() { return *m_towers; }
   // The arena's ladder, counters and reports, in the same file.
   ArenaStore& arena() { return *m_arena; }
+  // The roles' mail boxes.
+  MailStore& mails() { return *m_mails; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -161,6 +164,7 @@ class Accounts {
   std::unique_ptr<PetGrowthStore> m_petGrowth;
   std::unique_ptr<PetStoneStore> m_petStones;
   std::unique_ptr<RecruitStore> m_recruits;
+  std::unique_ptr<MailStore> m_mails;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

@@ -206,6 +206,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
     entries.merge(chatHandlers());
+    entries.merge(mailHandlers());
     return entries;
   }();
   return table;

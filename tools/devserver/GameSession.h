@@ -103,6 +103,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> towerHandlers();
   // Chat lines and the look-up behind their links (GameSessionChat.cpp).
   static std::map<int, Handler> chatHandlers();
+  // The mail box's requests (GameSessionMail.cpp).
+  static std::map<int, Handler> mailHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -273,6 +275,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // A link's item (kind 0, any container of the owner) or pet (kind 1) as 146; anything else
   // is refused in the log.
   void onLinkInfo(const core::ValueList& values);
+  // Mail (GameSessionMail.cpp), for the connection's own box: the list answers 981; marking
+  // read and deleting (one, or every mail with GUID_INVALID and -1) answer nothing; a sent
+  // mail goes into the receiver's box under the sender's login name, and the receiver hears
+  // 985. A request naming another role as the connection's own is refused in the log.
+  void onOpenMail(const core::ValueList& values);
+  void onReadMail(const core::ValueList& values);
+  void onDeleteMail(const core::ValueList& values);
+  void onSendMail(const core::ValueList& values);
+  void sendMailList();
+  // Whether the GUID is the connection's role; else logs the refusal.
+  bool ownMailRequest(const core::ActionRecord& record, const std::string& guid);
   // Formations (GameSessionFormation.cpp): the list answers 503 with every formation, slot
   // and skill changes echo their values, activation answers operation result 10, learning or
   // upgrading a skill answers a new skill list. Requests outside the five formations or the

@@ -21,7 +21,8 @@
 #include "chat/ChatView.h"
 #include "chat/ChatWinView.h"
 #include "chat/FriendListView.h"
-#include "chat/MailView.h"
+#include "chat/mail/MailView.h"
+#include "chat/mail/Mod_Mail.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
 #include "commerce/VipView.h"
@@ -197,6 +198,10 @@ void ToolbarView::init() {
   core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
   // The chat panel lives from the toolbar's start; its movie came with the toolbar's.
   if (_view->hasResource(chat::ChatExt::ASSET)) _view->chat()->show();
+  // Every new-mail push asks for the mail list again.
+  m_newMailListener = core::DataListener(
+      platform::whileAlive(this, [](ToolbarView& self) { self._view->mail()->request(); }));
+  _data->patch(chat::Mod_Mail::HAS_NEW_MAIL, m_newMailListener);
 }
 
 void ToolbarView::wireLayout() {

@@ -204,6 +204,7 @@ class ToolbarView : public core::SubView {
   core::DataListener m_queueListener;
   core::DataListener m_questListener;
   core::DataListener m_heLuoListener;
+  core::DataListener m_newMailListener;
   platform::Application* m_application = nullptr;
   std::shared_ptr<items::ItemInfo> m_itemTipInfo;  // the pinned tip's builder
   platform::SpritePtr m_functionLinkLayer;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
-#include "chat/MailData.h"
-#include "chat/MailView.h"
+#include "chat/mail/MailData.h"
+#include "chat/mail/MailView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"

@@ -62,6 +62,9 @@ namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
 }  // namespace timedevent
+namespace chat {
+class MailData;
+}  // namespace chat
 namespace core {
 
 class TimeData;
@@ -121,6 +124,7 @@ class Data : public DataBase {
   std::shared_ptr<progress::HeLuoData> heLuo();
   std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
+  std::shared_ptr<chat::MailData> mail();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -44,6 +44,9 @@ class QueueController;
 namespace timedevent {
 class WorldBossMapController;
 }
+namespace chat {
+class MailController;
+}  // namespace chat
 
 namespace core {
 
@@ -72,6 +75,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
+  std::shared_ptr<chat::MailController> mailCtrl();
 };
 
 }  // namespace core

@@ -84,6 +84,8 @@ namespace chat {
 class ChatView;
 class ChatWinView;
 class MailView;
+class MailReadView;
+class MailSendView;
 class FriendListView;
 }  // namespace chat
 namespace items {
@@ -203,6 +205,8 @@ class View : public ViewBase {
   std::shared_ptr<chat::ChatView> chat();
   std::shared_ptr<chat::ChatWinView> chatWin();
   std::shared_ptr<chat::MailView> mail();
+  std::shared_ptr<chat::MailReadView> mailRead();
+  std::shared_ptr<chat::MailSendView> mailSend();
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();

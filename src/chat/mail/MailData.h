@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "chat/MailInfo.h"
+#include "chat/mail/MailInfo.h"
 #include "core/mvc/registry/SubData.h"
 #include "platform/core/declarations.h"
 
@@ -12,12 +12,23 @@ namespace chat {
 // (a mail read or deleted, all deleted) announce Mail_Status_Change on this object.
 class MailData : public core::SubData {
  public:
+  // The mail box window's filter of every type.
+  static constexpr int MAIL_TYPE_ALL = -1;
+  static constexpr int MAIL_TYPE_PLAYER = 0;
+  static constexpr int MAIL_TYPE_SYS = 1;
+  static constexpr int MAIL_TYPE_WAR = 2;
   static constexpr int STATE_NOT_READ = 0;
   static constexpr int STATE_HAD_READED = 1;
+  // Byte widths of the title and the content on the wire.
+  static constexpr int MAX_MAIL_TITLE = 64;
+  static constexpr int MAX_MAIL_CONTEX = 256;
+  static constexpr std::size_t RECORD_SIZE = 416;
 
-  // The reply to OPEN_MAIL (raw): two GUIDs, the count, then one 416-byte record per mail.
-  // A body that ends early leaves the list as it was.
+  // The reply to OPEN_MAIL: two GUIDs, the count, then one 416-byte record per mail. A count
+  // that the body cannot hold, or a body that ends early, leaves the list as it was.
   void updateMailList(platform::ByteArray& buffer);
+  // The new-mail push: one GUID, not kept; the toolbar asks for the list.
+  void updateNewMail(platform::ByteArray& buffer);
 
   // Unread before read, then by index from the highest.
   const std::vector<MailInfoPtr>& mailList() const { return m_mailList; }

@@ -1,20 +1,20 @@
-#include "chat/MailData.h"
+#include "chat/mail/MailData.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "core/GameEvent.h"
+#include "core/mvc/connection/Data.h"
+#include "core/protocols/DataUtils.h"
 #include "platform/core/ByteArray.h"
 
 namespace chat {
 
 namespace {
 
-constexpr std::size_t kNameBytes = 32;
-constexpr std::size_t kTitleBytes = 64;
-// Parts of a record that are not kept: the date and the time of day; the content and six ints.
-constexpr std::size_t kDateAndTimeBytes = 4 + 4;
-constexpr std::size_t kContentAndTailBytes = 256 + 6 * 4;
+constexpr std::size_t kNameBytes = core::DataUtils::SIZE32;
+// The six ints that end a record, not kept.
+constexpr std::size_t kTailBytes = 6 * 4;
 
 // A zero-filled text field of the given width.
 std::string readText(platform::ByteArray& buffer, std::size_t width) {
@@ -24,25 +24,27 @@ std::string readText(platform::ByteArray& buffer, std::size_t width) {
   return text;
 }
 
-void skip(platform::ByteArray& buffer, std::size_t count) { buffer.readBytes(count); }
-
 }  // namespace
 
 void MailData::updateMailList(platform::ByteArray& buffer) {
+  buffer.setPosition(0);
   readGuid(buffer);
   readGuid(buffer);
-  const std::int32_t count = buffer.readInt();
+  const std::size_t count = readCount(buffer, RECORD_SIZE);
   std::vector<MailInfoPtr> mails;
-  for (std::int32_t i = 0; i < count; ++i) {
+  mails.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
     auto mail = std::make_shared<MailInfo>();
     mail->index = buffer.readInt();
     mail->setType(buffer.readInt());
     mail->state = buffer.readInt();
     mail->sour = readGuid(buffer);
     mail->setSourName(readText(buffer, kNameBytes));
-    skip(buffer, kDateAndTimeBytes);
-    mail->title = readText(buffer, kTitleBytes);
-    skip(buffer, kContentAndTailBytes);
+    mail->setDate(buffer.readInt());
+    mail->setTime(buffer.readInt());
+    mail->title = readText(buffer, MAX_MAIL_TITLE);
+    mail->content = readText(buffer, MAX_MAIL_CONTEX);
+    buffer.readBytes(kTailBytes);
     mails.push_back(std::move(mail));
   }
   std::stable_sort(mails.begin(), mails.end(), [](const MailInfoPtr& a, const MailInfoPtr& b) {
@@ -50,6 +52,11 @@ void MailData::updateMailList(platform::ByteArray& buffer) {
     return a->index > b->index;
   });
   m_mailList = std::move(mails);
+}
+
+void MailData::updateNewMail(platform::ByteArray& buffer) {
+  buffer.setPosition(0);
+  readGuid(buffer);
 }
 
 MailInfoPtr MailData::getMailById(int index) const {
@@ -86,3 +93,9 @@ void MailData::statusChanged() {
 }
 
 }  // namespace chat
+
+namespace core {
+
+std::shared_ptr<chat::MailData> Data::mail() { return createObject<chat::MailData>(); }
+
+}  // namespace core
