@@ -8,6 +8,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
+#include "core/protocols/DataUtils.h"
 #include "launcher/CliendAnd.h"
 #include "launcher/Config.h"
 #include "launcher/Cookie.h"
@@ -55,20 +56,14 @@ std::string LoginView::signature(const std::string& uid, const std::string& time
   return platform::Md5::hex(text);
 }
 
-std::string LoginView::fixedBlock(const std::string& text, std::size_t size) {
-  std::string block = text.substr(0, size);
-  block.resize(size, '\0');
-  return block;
-}
-
 core::ValueList LoginView::connectValues(const std::string& uid, int serverId,
                                          const std::string& time, const std::string& signature) {
   return {uid,
           serverId,
           GUID_INVALID,
           0,
-          fixedBlock(time, TIME_SIZE),
-          fixedBlock(signature, SIGNATURE_SIZE)};
+          core::DataUtils::transStrToByteArray(time, TIME_SIZE),
+          core::DataUtils::transStrToByteArray(signature, SIGNATURE_SIZE)};
 }
 
 void LoginView::show() {

@@ -34,8 +34,6 @@ class LoginView : public core::SubView {
   // 32 lower-case hex digits: MD5 of lower(uid + time + key).
   static std::string signature(const std::string& uid, const std::string& time,
                                const std::string& key);
-  // UTF-8 text cut or zero-filled to size bytes.
-  static std::string fixedBlock(const std::string& text, std::size_t size);
   // The six values of Connect.
   static core::ValueList connectValues(const std::string& uid, int serverId,
                                        const std::string& time, const std::string& signature);

@@ -54,6 +54,7 @@ constexpr const char* kLang = R"(<Language><Langs>
   <Lang id="3783"><text><![CDATA[元宝+$<1>]]></text></Lang>
   <Lang id="3788"><text><![CDATA[经验+$<1>]]></text></Lang>
   <Lang id="3789"><text><![CDATA[次数已用完，查看VIP？]]></text></Lang>
+  <Lang id="3790"><text><![CDATA[确定屏蔽$<1>吗？]]></text></Lang>
 </Langs></Language>)";
 
 // A scene view that records what the HUD shows over it.

@@ -11,7 +11,9 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
 #include "character/VIPType.h"
+#include "chat/ChatFormat.h"
 #include "chat/Mod_Chat.h"
+#include "chat/Mod_Friend.h"
 #include "core/protocols/DataUtils.h"
 #include "character/PlayerController.h"
 #include "town/world/WorldView.h"
@@ -478,6 +480,31 @@ TEST_F(ToolbarViewTest, ItemAndPetLinksAskForTheOwnersRecord) {
   EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, asked[0].body).asText(), "0000000100000002");
   EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, asked[0].body).asText(), "00000000000000bb");
   EXPECT_EQ(asked[0].body.readInt(), 1);
+}
+
+TEST_F(ToolbarViewTest, MenuLinksLookThePlayerUpAskHimAsAFriendAndMuteHimOnYes) {
+  using core::DataUtils;
+  const auto toolbar = hud();
+  toolbar->onTextLink("SeeMsg_0000000100000002_0");
+  auto asked = requestsOf(Mod_Player::Get_OtherPlayer_Detail.protocol_req, 1);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, asked[0].body).asText(), "0000000100000002");
+  EXPECT_EQ(asked[0].body.readInt(), 0) << "the link's purpose";
+  server.clearReceived();
+
+  toolbar->onTextLink("AddFocus_0000000100000002_A_B");
+  auto added = requestsOf(chat::Mod_Friend::FRINED_ACTION.protocol_req, 1);
+  ASSERT_EQ(added.size(), 1u);
+  DataUtils::read(DataUtils::GuidUtil, added[0].body);
+  EXPECT_EQ(added[0].body.readInt(), 0) << "an add to the friends";
+  EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, added[0].body).asText(), "0000000100000002");
+  EXPECT_EQ(added[0].body.readUTFBytes(DataUtils::SIZE32), "A_B");
+
+  toolbar->onTextLink("Shield_0000000100000002_<b>N</b>");
+  EXPECT_EQ(alertText(), "确定屏蔽<b>N</b>吗？") << "the name shows as typed";
+  EXPECT_FALSE(chat::ChatFormat::isShield("0000000100000002"));
+  answerYes();
+  EXPECT_TRUE(chat::ChatFormat::isShield("0000000100000002"));
 }
 
 TEST_F(ToolbarViewTest, ReportLinksOpenOnlyPlainAddressesOfAKnownBattleKind) {

@@ -25,6 +25,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/View.h"
+#include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
 #include "formation/DeployController.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -77,13 +78,6 @@ std::string hexOf(const std::string& decimal) {
   char digits[17] = {};
   const auto written = std::to_chars(digits, digits + 16, value, 16);
   return std::string(digits, written.ptr);
-}
-
-// The text's bytes cut or zero-filled to exactly `size`.
-std::string fixedBlock(const std::string& text, std::size_t size) {
-  std::string block = text.substr(0, size);
-  block.resize(size, '\0');
-  return block;
 }
 
 // What follows the address's last "/".
@@ -548,9 +542,10 @@ void WarView::fail(const std::string& message) {
 
 void WarView::sendSaveReport() {
   if (_warType == WarType::SuperSportWar || !_warData) return;
-  _data->call(Mod_Mission::SaveReport, {},
-              {core::Value(fixedBlock(_warData->reportLabel, kReportLabelSize)),
-               core::Value(fixedBlock(_warData->reportData, kReportDataSize))});
+  _data->call(
+      Mod_Mission::SaveReport, {},
+      {core::Value(core::DataUtils::transStrToByteArray(_warData->reportLabel, kReportLabelSize)),
+       core::Value(core::DataUtils::transStrToByteArray(_warData->reportData, kReportDataSize))});
 }
 
 void WarView::hideLoadingPanel() {

@@ -25,6 +25,7 @@
 #include "chat/mail/Mod_Mail.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
+#include "chat/TextLinkType.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
 #include "core/Structure.h"
@@ -562,31 +563,33 @@ void ToolbarView::onTextLink(const std::string& text) {
   const auto later = [this](std::function<void()> action, platform::ListenerScope& timers) {
     timers.delay(loop(), std::move(action), LINK_DELAY_MS);
   };
-  if (kind == "Player" && link.size() >= kPlayerFields) {
+  if (kind == chat::TextLinkType::Player && link.size() >= kPlayerFields) {
     const std::string name = link.join(2, link.size());
     later([this, guid, name] { showPlayerMenu(guid, name, kPurposeDefault); }, m_menuTimers);
-  } else if (kind == "PlayerSuperSport" && link.size() > kPlayerFields) {
+  } else if (kind == chat::TextLinkType::PlayerSuperSport && link.size() > kPlayerFields) {
     // The last field is the purpose, which the menu does not read.
     const std::string name = link.join(2, link.size() - 1);
     later([this, guid, name] { showPlayerMenu(guid, name, kPurposeSuperSport); }, m_menuTimers);
-  } else if ((kind == "Item" || kind == "Pet") && link.size() >= kItemFields) {
-    const int flag = kind == "Item" ? chat::ChatData::LINK_ITEM : chat::ChatData::LINK_PET;
+  } else if ((kind == chat::TextLinkType::Item || kind == chat::TextLinkType::Pet) &&
+             link.size() >= kItemFields) {
+    const int flag =
+        kind == chat::TextLinkType::Item ? chat::ChatData::LINK_ITEM : chat::ChatData::LINK_PET;
     later([this, guid, owner = link.field(2), flag] { showItemInfo(guid, owner, flag); },
           m_itemTimers);
-  } else if (kind == "SeeMsg" && link.size() >= kPlayerFields) {
+  } else if (kind == chat::TextLinkType::SeeMsg && link.size() >= kPlayerFields) {
     _view->otherRoleDetailInfo()->lookup(guid, core::NumberText::readInt(link.field(2)));
-  } else if (kind == "AddFocus" && link.size() >= kPlayerFields) {
+  } else if (kind == chat::TextLinkType::AddFocus && link.size() >= kPlayerFields) {
     _view->friendList()->requestAddFriend(guid, chat::Mod_Friend::EM_RELATION_FRIEND,
                                           link.join(2, link.size()));
-  } else if (kind == "Shield" && link.size() >= kPlayerFields) {
+  } else if (kind == chat::TextLinkType::Shield && link.size() >= kPlayerFields) {
     askShield(guid, link.join(2, link.size()));
-  } else if (kind == "CopyName" && link.size() >= kPlayerFields) {
+  } else if (kind == chat::TextLinkType::CopyName && link.size() >= kPlayerFields) {
     copyName(link.join(2, link.size()));
-  } else if (kind == "PlayReport") {
+  } else if (kind == chat::TextLinkType::PlayReport) {
     const auto address =
         link.playReportAddress(launcher::URI::clientUrl(), launcher::URI::reportDir());
     if (auto* app = application(); app != nullptr && address) app->openURL(*address);
-  } else if (kind == "CopyReport") {
+  } else if (kind == chat::TextLinkType::CopyReport) {
     const auto address = link.copyReportAddress(launcher::URI::clientUrl());
     if (auto* app = application(); app != nullptr && address) app->clipboard().setText(*address);
   }
@@ -598,19 +601,22 @@ void ToolbarView::showPlayerMenu(const std::string& guid, const std::string& nam
   if (guid == _data->player()->playerId) return;
   ui::Menu::Labels labels;
   std::vector<std::any> links;
+  const auto linkOf = [&guid](const char* kind, const std::string& last) {
+    return std::string(kind) + "_" + guid + "_" + last;
+  };
   const auto entry = [&](const std::string& label, const std::string& link) {
     labels.emplace_back(label);
     links.emplace_back(link);
   };
-  entry(chat::ChatLang::ViewData(), "SeeMsg_" + guid + "_" + std::to_string(purpose));
+  entry(chat::ChatLang::ViewData(), linkOf(chat::TextLinkType::SeeMsg, std::to_string(purpose)));
   if (FunctionType::isOpened(FunctionType::Friend)) {
-    entry(chat::ChatLang::AddAttention(), "AddFocus_" + guid + "_" + name);
+    entry(chat::ChatLang::AddAttention(), linkOf(chat::TextLinkType::AddFocus, name));
   }
   if (FunctionType::enabled(FunctionType::PrivateSpeakEnabled)) {
-    entry(chat::ChatLang::SendTalk(), "PM_" + guid + "_" + name);
+    entry(chat::ChatLang::SendTalk(), linkOf(chat::TextLinkType::PM, name));
   }
-  entry(chat::ChatLang::ShieldTalk(), "Shield_" + guid + "_" + name);
-  entry(chat::ChatLang::CopyName(), "CopyName_" + guid + "_" + name);
+  entry(chat::ChatLang::ShieldTalk(), linkOf(chat::TextLinkType::Shield, name));
+  entry(chat::ChatLang::CopyName(), linkOf(chat::TextLinkType::CopyName, name));
   m_playerMenu = std::make_shared<ui::Menu>();
   m_playerMenu->onTextClick = [this](const std::any& link) {
     if (const auto* text = std::any_cast<std::string>(&link)) onTextLink(*text);
