@@ -7,6 +7,7 @@
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
+#include "chat/ChatView.h"
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
@@ -53,14 +54,14 @@ std::vector<ViewClass> View::freeViews() const {
                 "MsgWinView",
                 "ActivitiesGiftWinView",
                 "VipView",
-                "ChatView",
                 "PanelLoadingView",
                 "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
                 "SelectDialogView",
                 "FunctionOpenView"},
-               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+               {ViewClass::of<chat::ChatView>("ChatView"),
+                ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<challenge::SaoDangView>("SaoDangView"),
                 ViewClass::of<challenge::SaoDangHeroView>("SaoDangHeroView"),

@@ -137,18 +137,16 @@ class ChatPanelFixture : public launcher::testing::ResourceFixture {
   // Types the text into the panel's input.
   void type(const std::string& text) { panel().input()->setText(text); }
 
-  // The chat requests the server has read so far.
+  // The chat requests the server has read, once `expected` have come (or after a short wait).
   std::vector<support::Request> sentLines(std::size_t expected) {
+    // Each is 220 bytes: the 7-byte header and the 213-byte body.
+    constexpr std::size_t kLineFrame = 220;
+    server.waitForBytes(loop, expected * kLineFrame,
+                        std::chrono::milliseconds(expected == 0 ? 100 : 2000));
     std::vector<support::Request> found;
-    const auto collect = [&] {
-      found.clear();
-      for (auto& request : support::splitRequests(server.received())) {
-        if (request.number == Mod_Chat::SEND_CHAT.protocol_req) found.push_back(std::move(request));
-      }
-      return found.size() >= expected;
-    };
-    loop.runUntil(collect, std::chrono::milliseconds(expected == 0 ? 100 : 2000));
-    collect();
+    for (auto& request : support::splitRequests(server.received())) {
+      if (request.number == Mod_Chat::SEND_CHAT.protocol_req) found.push_back(std::move(request));
+    }
     return found;
   }
   // The text of a sent line: its 128-byte block without the zero fill.

@@ -14,6 +14,7 @@
 #include "shell/delaymessage/DelayMessage.h"
 #include "shell/delaymessage/DelayMessageView.h"
 #include "shell/delaymessage/DelayNotifyType.h"
+#include "support/Leftovers.h"
 
 namespace chat::testing {
 namespace {
@@ -227,7 +228,8 @@ TEST_F(ChatViewTest, AFamilyLabelLinkSwitchesToTheFamilyTab) {
 }
 
 TEST_F(ChatViewTest, TheChatWindowShowsThePanelAndKeepsItsListsAcrossOpenings) {
-  view->chatWin()->show();
+  // The toolbar's chat button opens it.
+  toolbarLayout()->chatBtn()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
   ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
   EXPECT_TRUE(panel().content()->visible());
   EXPECT_NE(panel().content()->stage(), nullptr);
@@ -248,6 +250,27 @@ TEST_F(ChatViewTest, TheChatWindowShowsThePanelAndKeepsItsListsAcrossOpenings) {
   EXPECT_FALSE(panel().content()->visible());
   chat()->chatVisible(true);
   EXPECT_TRUE(panel().content()->visible());
+}
+
+TEST_F(ChatViewTest, OpeningAndClosingTheChatWindowLeavesNothingBehind) {
+  view->chatWin()->show();
+  ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  view->chatWin()->close();
+  // The window layer lays out what is left 100 ms after a close.
+  loop.advance(200);
+  const support::Leftovers before = support::leftovers(*stage);
+  view->chatWin()->show();
+  EXPECT_TRUE(view->chatWin()->inStage());
+  view->chatWin()->close();
+  loop.advance(200);
+  EXPECT_EQ(support::leftovers(*stage), before);
+}
+
+TEST_F(ChatViewTest, ThePostListKeepsTheNewestHundredSystemLines) {
+  for (int i = 0; i <= 100; ++i) push(ChatBody::line(Mod_Chat::SYSTEM, "p" + std::to_string(i)));
+  ASSERT_EQ(chat()->postList().size(), ChatView::MAX_POSTS);
+  EXPECT_EQ(chat()->postList().front().html, "p100");
+  EXPECT_EQ(chat()->postList().back().html, "p1");
 }
 
 TEST_F(ChatViewTest, TheFacePickerLaysItsCellsOutInTenColumns) {
@@ -271,6 +294,49 @@ TEST_F(ChatViewTest, TheFacePickerLaysItsCellsOutInTenColumns) {
   platform::MouseEvent click(platform::MouseEvent::CLICK);
   cells[6].btn->dispatchEvent(click);
   EXPECT_EQ(panel().input()->text(), "*07");
+}
+
+TEST_F(ChatViewTest, APressOnTheBackgroundPassesToTheSceneAndOneOnAButtonDoesNot) {
+  view->chatWin()->show();
+  ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  int passed = 0;
+  chat()->onPassClick = [&passed](platform::MouseEvent&) { ++passed; };
+  const auto press = [this](const char* name, double fromRight, double fromBottom) {
+    const auto part = panel().getChild(name);
+    const auto box = part->getBounds(stage.get());
+    platform::MouseEvent event(platform::MouseEvent::MOUSE_DOWN);
+    event.stageX = box.x + box.width - fromRight;
+    event.stageY = box.y + box.height - fromBottom;
+    part->dispatchEvent(event);
+  };
+  press("_Black", 10, 10);
+  EXPECT_EQ(passed, 1);
+  press("_Send", 20, 20);
+  EXPECT_EQ(passed, 1);
+}
+
+TEST_F(ChatViewTest, ThePostBarTakesTurnsShowingAndHidingUntilClosed) {
+  view->chatWin()->show();
+  ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  const auto bar =
+      std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel().getChild("_PostBox"));
+  chat()->postVisible(true);
+  push(ChatBody::line(Mod_Chat::SYSTEM, "公告"));
+  EXPECT_TRUE(bar->visible());
+  EXPECT_EQ(
+      std::dynamic_pointer_cast<platform::TextField>(bar->getChildByName("_PostInfo"))->text(),
+      "公告");
+  seconds(181);
+  EXPECT_FALSE(bar->visible());
+  seconds(181);
+  EXPECT_TRUE(bar->visible());
+  bar->getChildByName("_PostClose")
+      ->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+  EXPECT_FALSE(bar->visible());
+  seconds(362);
+  EXPECT_FALSE(bar->visible());
+  push(ChatBody::line(Mod_Chat::SYSTEM, "新公告"));
+  EXPECT_TRUE(bar->visible());
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ struct FriendListView : TestWindow {
 struct FriendChatView : TestWindow {
   FriendChatView() : TestWindow(100, 100) {}
 };
-struct ChatView : TestWindow {
-  ChatView() : TestWindow(100, 100) {}
+struct MsgWinView : TestWindow {
+  MsgWinView() : TestWindow(100, 100) {}
 };
 struct TakeBibleReadyView : TestWindow {
   TakeBibleReadyView() : TestWindow(100, 100) {}
@@ -139,11 +139,11 @@ TEST_F(PopUpTest, RowTooWideCentresEachWindowOnItsOwn) {
 TEST_F(PopUpTest, SuperWindowClosesNormalsButNotFrees) {
   win<ShopView>()->show();
   win<PackageView>()->show();
-  win<ChatView>()->show();
+  win<MsgWinView>()->show();
   win<RegisterView>()->show();
   EXPECT_FALSE(win<ShopView>()->inStage());
   EXPECT_FALSE(win<PackageView>()->inStage());
-  EXPECT_TRUE(win<ChatView>()->inStage());
+  EXPECT_TRUE(win<MsgWinView>()->inStage());
   EXPECT_TRUE(win<RegisterView>()->inStage());
   EXPECT_EQ(popup().focusView(), nullptr);
 }
@@ -158,15 +158,15 @@ TEST_F(PopUpTest, KindFollowsTheClassWithFreeBeforeSuper) {
 
 // Classes derived from listed ones, which the lists do not name themselves.
 struct ChessWarView : battle::WarView {};
-struct GroupChatView : ChatView {};
+struct GroupMsgWinView : MsgWinView {};
 struct SceneLoadingView : InitLoadingView {};
 
 TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
   EXPECT_TRUE(popup().isSuper(*win<ChessWarView>()));
   EXPECT_TRUE(popup().isFree(*win<battle::MengYanWarView>())) << "listed free itself";
   win<ShopView>()->show();
-  win<GroupChatView>()->show();
-  EXPECT_TRUE(win<GroupChatView>()->inStage());
+  win<GroupMsgWinView>()->show();
+  EXPECT_TRUE(win<GroupMsgWinView>()->inStage());
   EXPECT_TRUE(win<ShopView>()->inStage()) << "a free window closes nothing";
 
   win<SceneLoadingView>()->show();
@@ -216,7 +216,7 @@ TEST_F(PopUpTest, ClosingMovesFocusAndRelaysOutLater) {
 TEST_F(PopUpTest, EveryCloseReleasesProcessTipsLater) {
   int runs = 0;
   view->delayExecute(DelayType::ProcessTips, [&] { ++runs; });
-  win<ChatView>()->close();  // not even open
+  win<MsgWinView>()->close();  // not even open
   loop.advance(99);
   EXPECT_EQ(runs, 0);
   loop.advance(1);
@@ -225,10 +225,10 @@ TEST_F(PopUpTest, EveryCloseReleasesProcessTipsLater) {
 
 TEST_F(PopUpTest, RelatedViewFindsTheWindowHoldingAnObject) {
   win<ShopView>()->show();
-  win<ChatView>()->show();
+  win<MsgWinView>()->show();
   auto button = filledSprite(10, 10);
-  win<ChatView>()->m_content->addChild(button);
-  EXPECT_EQ(popup().getRelatedView(button), win<ChatView>().get());
+  win<MsgWinView>()->m_content->addChild(button);
+  EXPECT_EQ(popup().getRelatedView(button), win<MsgWinView>().get());
   EXPECT_EQ(Shortcut::getRelatedView()(win<ShopView>()->m_content), win<ShopView>().get());
   EXPECT_EQ(popup().getRelatedView(filledSprite(1, 1)), nullptr);
 }

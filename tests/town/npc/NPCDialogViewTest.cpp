@@ -6,6 +6,8 @@
 
 #include "QuestFixture.h"
 #include "SceneFixture.h"
+#include "chat/ChatExt.h"
+#include "chat/ChatView.h"
 #include "commerce/ShopWindow.h"
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlText.h"
@@ -66,6 +68,7 @@ class NPCDialogViewTest : public testing::SceneFixture {
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="2280"><text><![CDATA[正在加载对话]]></text></Lang>
       <Lang id="3284"><text><![CDATA[任务完成]]></text></Lang>
+      <Lang id="2281"><text><![CDATA[接受任务：$<1>]]></text></Lang>
     </Langs></Language>)"));
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     QuestType::init();
@@ -286,6 +289,21 @@ TEST_F(NPCDialogViewTest, TheAcceptListenerActsOnceOnTheAnswerForItsQuest) {
   pushHeard(Mod_Task::AcceptTask, accepted(1));
   EXPECT_TRUE(sent().empty()) << "the listener has gone";
   EXPECT_EQ(data.listenerCount(Mod_Task::MODULE, Mod_Task::AcceptTask.action), 0u);
+}
+
+TEST_F(NPCDialogViewTest, AnAcceptedQuestIsALineOfTheChatPanel) {
+  inPackage("assets/chat.vmv", readFile(std::filesystem::path(VORN_ASSET_DIR) / "assets/chat.vmv"));
+  bool loaded = false;
+  view->loadResources({"Chat"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  view->chat()->show();
+  talk({{1, NpcData::EVENT_QUEST, 0, "初入江湖"}});
+  click(1);
+  click(1);
+  sent();
+  pushHeard(Mod_Task::AcceptTask, accepted(1));
+  EXPECT_EQ(view->chat()->layoutObject()->allList().back(),
+            "<font color='#fff200'>接受任务：初入江湖</font><br/>");
 }
 
 TEST_F(NPCDialogViewTest, AcceptingMainQuestEightOpensTheResearchFunction) {

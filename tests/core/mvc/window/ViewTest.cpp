@@ -323,12 +323,12 @@ class KeyRoutingTest : public ViewTest {
   platform::TextFieldPtr field;
 };
 
-struct ChatView : TestWindow {
-  ChatView() : TestWindow(100, 100) {}
+struct MsgWinView : TestWindow {
+  MsgWinView() : TestWindow(100, 100) {}
 };
 
 TEST_F(KeyRoutingTest, EscapeClosesNormalWindowsThenReachesTheMovementKeys) {
-  const auto chat = view->getView<ChatView>();
+  const auto chat = view->getView<MsgWinView>();
   chat->show();
   press(27);
   release(27);
