@@ -9,6 +9,7 @@
 #include "chat/ChatExt.h"
 #include "chat/ChatViewLang.h"
 #include "chat/ChatWinView.h"
+#include "chat/friend/FriendChatView.h"
 #include "chat/Mod_Chat.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
@@ -147,6 +148,7 @@ void ChatView::receiveMessage() {
   ChatRecord& line = _data->chat()->record();
   switch (line.messageType) {
     case Mod_Chat::PRIVATE:
+      _view->friendChat()->updateMsg(line, line.paramId == 1);
       return;
     case Mod_Chat::NOTICE:
       line.messageType = ChatExt::ALL;

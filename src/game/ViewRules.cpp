@@ -8,6 +8,8 @@
 #include "challenge/SaoDangView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/ChatView.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
@@ -55,7 +57,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "ActivitiesGiftWinView",
                 "VipView",
                 "PanelLoadingView",
-                "FriendMessageView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
                 "SelectDialogView",
@@ -68,7 +69,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<battle::TowerWarView>("TowerWarView"),
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
-                ViewClass::of<role::OtherHeadView>("OtherHeadView")});
+                ViewClass::of<role::OtherHeadView>("OtherHeadView"),
+                ViewClass::of<chat::FriendMessageView>("FriendMessageView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -76,7 +78,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
-      {"FriendChatView", "FriendListView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
       {"FamilyEventView", "MyFamilyView"},
@@ -90,7 +91,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<chat::MailView>("MailView"),
        ViewClass::of<chat::MailReadView>("MailReadView")},
-      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")}};
+      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
+      {ViewClass::of<chat::FriendChatView>("FriendChatView"), ViewClass::named("FriendListView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -9,6 +9,7 @@
 #include "character/RoleType.h"
 #include "chat/FriendListView.h"
 #include "chat/Mod_Friend.h"
+#include "chat/friend/FriendChatView.h"
 #include "chat/mail/MailInfo.h"
 #include "chat/mail/MailSendView.h"
 #include "core/mvc/connection/Data.h"
@@ -74,6 +75,7 @@ void OtherHeadView::build() {
   m_layout->setOnViewInfo([this] { ShowPlayer(); });
   m_layout->setOnFocus([this] { AddBuddy(); });
   m_layout->setOnSendMail([this] { SendMail(); });
+  m_layout->setOnSendMsg([this] { _view->friendChat()->privateChat(m_guid); });
   layout->setX(X);
   layout->setY(Y);
 }

@@ -65,7 +65,8 @@ void OtherRoleDetailInfoView::show() {
 
 void OtherRoleDetailInfoView::close() {
   if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
-  if (m_onClose) m_onClose();
+  // A copy runs, so that the hook may remove itself.
+  if (const auto onClose = m_onClose) onClose();
   clear();
 }
 

@@ -6,6 +6,7 @@
 #include "ChatPanelFixture.h"
 #include "chat/ChatFormat.h"
 #include "chat/ChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "chat/ChatWinView.h"
 #include "chat/FaceBox.h"
 #include "platform/display/KeyboardEvent.h"
@@ -67,6 +68,17 @@ TEST_F(ChatViewTest, RoutesEachChannel) {
   ASSERT_EQ(stack->shown().size() + stack->waiting().size(), 1u);
   const auto& corner = stack->shown().empty() ? stack->waiting()[0] : stack->shown()[0];
   EXPECT_EQ(corner->id, shell::DelayNotifyType::TakeBibleSuccess);
+}
+
+TEST_F(ChatViewTest, PrivateLinesGoToPrivateChat) {
+  const std::size_t shown = panel().allList().size();
+  push(ChatBody::line(Mod_Chat::PRIVATE, "hello", kOther, "他"));
+  push(ChatBody::line(Mod_Chat::PRIVATE, "mine", kOther, "他", 1));
+  const auto& unread = view->friendMessage()->msgList()[kOther];
+  ASSERT_EQ(unread.size(), 1u) << "the own line's copy finds no window and is dropped";
+  EXPECT_EQ(unread[0].message, "hello");
+  EXPECT_EQ(unread[0].name, "他");
+  EXPECT_EQ(panel().allList().size(), shown);
 }
 
 TEST_F(ChatViewTest, AMutedSenderShowsNowhereAndLeavesTheStripAlone) {

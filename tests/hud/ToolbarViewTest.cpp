@@ -26,6 +26,7 @@
 #include "hud/FunctionType.h"
 #include "hud/QueueType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
+#include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/HeLuoMini.h"
 #include "hud/toolbar/ToolBar.h"
 #include "launcher/Config.h"
@@ -162,6 +163,28 @@ TEST_F(ToolbarViewTest, TheFirstRefreshRunsTheUnlockPassAndAsksForTheSkillListOn
   toolbar->updatePlayerData();
   toolbar->updatePlayerData();
   EXPECT_EQ(sentBefore(), std::vector<int>{skillList});
+}
+
+TEST_F(ToolbarViewTest, TheFriendBubbleStandsOverTheFriendButtonWhileTheFunctionIsOpen) {
+  const auto toolbar = hud();
+  const auto bubble = layout()->friendBubble();
+  std::vector<std::string> opened;
+  FunctionType::updateOpenedList(opened);
+  toolbar->switchBubble(2);
+  EXPECT_FALSE(bubble->parent()) << "not while the friend function is closed";
+  opened.push_back(FunctionType::Friend);
+  FunctionType::updateOpenedList(opened);
+  toolbar->newFunctionBar({"Body", "Pack", "Friend", "Practice", "QuestBtn"}, {});
+  loop.advance(2000);
+  toolbar->reposition();
+  const auto friendButton = toolbar->functionBar()->getChild("_Friend");
+  ASSERT_TRUE(friendButton && friendButton->visible());
+  EXPECT_EQ(bubble->parent(), toolbar->functionBar()->content());
+  EXPECT_EQ(bubble->x(), friendButton->x() + friendButton->width() - 14);
+  toolbar->switchBubble(0);
+  EXPECT_FALSE(bubble->parent());
+  toolbar->reposition();
+  EXPECT_FALSE(bubble->parent()) << "a relayout applies the kept count";
 }
 
 TEST_F(ToolbarViewTest, BattleStrengthIsShownBothWaysFromTheOldValue) {

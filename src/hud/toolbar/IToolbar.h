@@ -95,6 +95,9 @@ class IToolbar : public core::IContent {
   // Raised with the link text of player, item, pet and report links of the chat line.
   virtual void setOnTextLink(std::function<void(const std::string&)> callback) = 0;
   virtual platform::DisplayObjectPtr chatTextToolBar() const = 0;
+  // The unread-message bubble over the function bar's friend button; it shows only while
+  // that button is on the bar.
+  virtual void setFriendBubble(bool visible) = 0;
 };
 
 }  // namespace hud

@@ -38,7 +38,8 @@ constexpr platform::Point kQuestTraceBtn{712, 5};
 constexpr platform::Point kActivitiesBtn{612, 1};
 constexpr platform::Point kQueueRow{85, 424};
 constexpr platform::Point kFunctionBar{-130, 398};
-constexpr platform::Point kFriendBubble{880, 512};
+// The friend bubble's place from the friend button's top right corner.
+constexpr platform::Point kFriendBubble{-14, -6};
 constexpr platform::Point kFactionBubble{830, 512};
 constexpr platform::Point kOtherBar{735, 209};
 constexpr platform::Point kHeLuo{537, 115};
@@ -111,7 +112,6 @@ ToolBar::ToolBar() {
   m_questTraceBtn->setName("_QuestTraceBtn");
   m_activitiesBtn->setName("_ActivitiesBtn");
   m_anchored = {
-      {m_friendBubble, kFriendBubble.x, kFriendBubble.y, true, true},
       {m_factionBubble, kFactionBubble.x, kFactionBubble.y, true, true},
       {m_heLuo->content(), kHeLuo.x, kHeLuo.y, true, false},
       {m_bigBtn, kBigBtn.x, kBigBtn.y, true, true},
@@ -490,5 +490,19 @@ void ToolBar::renderChannelChatMsg(
 }
 
 platform::DisplayObjectPtr ToolBar::chatTextToolBar() const { return m_chatLine; }
+
+void ToolBar::setFriendBubble(bool visible) {
+  const auto button =
+      m_functionBar ? m_functionBar->getChild(std::string("_") + FunctionType::Friend) : nullptr;
+  if (!visible || !button || !button->visible()) {
+    if (const auto parent = m_friendBubble->parent()) parent->removeChild(m_friendBubble);
+    return;
+  }
+  const auto bar = m_functionBar->content();
+  m_friendBubble->setX(button->x() + button->width() + kFriendBubble.x);
+  m_friendBubble->setY(button->y() + kFriendBubble.y);
+  m_friendBubble->setVisible(true);
+  bar->addChild(m_friendBubble);
+}
 
 }  // namespace hud

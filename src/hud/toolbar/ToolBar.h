@@ -89,6 +89,7 @@ class ToolBar : public platform::Sprite, public IToolbar {
     m_onTextLink = std::move(callback);
   }
   platform::DisplayObjectPtr chatTextToolBar() const override;
+  void setFriendBubble(bool visible) override;
 
   // The experience bar's hover text.
   const std::string& experienceText() const { return m_expText; }
@@ -97,6 +98,7 @@ class ToolBar : public platform::Sprite, public IToolbar {
   const platform::DisplayObjectContainerPtr& functionBarBtn() const { return m_bigBtn; }
   const platform::DisplayObjectContainerPtr& chatBtn() const { return m_chatBtn; }
   const platform::DisplayObjectContainerPtr& otherBar() const { return m_otherBar; }
+  const platform::DisplayObjectContainerPtr& friendBubble() const { return m_friendBubble; }
   const std::shared_ptr<FunctionBar>& functionBar() const { return m_functionBar; }
   const std::shared_ptr<HeLuoMini>& heLuo() const { return m_heLuo; }
 

@@ -21,6 +21,8 @@
 #include "chat/ChatView.h"
 #include "chat/ChatWinView.h"
 #include "chat/FriendListView.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessageView.h"
 #include "chat/mail/MailView.h"
 #include "chat/mail/Mod_Mail.h"
 #include "chat/Mod_Chat.h"
@@ -222,12 +224,12 @@ void ToolbarView::wireLayout() {
       {FunctionType::QiShu, [this] { return _view->qishu(); }},
       {FunctionType::Deploy, [this] { return _view->deploy(); }},
       {FunctionType::Strengthen, [this] { return _view->equip(); }},
-      {FunctionType::Friend, [this] { return _view->friendList(); }},
       {FunctionType::LingShi, [this] { return _view->petStone(); }},
   };
   for (const auto& [name, window] : toggles) {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
   }
+  m_layout->on(FunctionType::Friend, [this] { onFriend(); });
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
   m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
   m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
@@ -348,6 +350,24 @@ void ToolbarView::reposition() {
   }
   _view->delayMessage()->reposition(false);
   _view->dantiao()->reposition(false);
+  _view->friendMessage()->reposition();
+  switchBubble(m_bubbleCount);
+}
+
+void ToolbarView::switchBubble(int count) {
+  m_bubbleCount = count;
+  if (m_layout) {
+    m_layout->setFriendBubble(count > 0 && FunctionType::isOpened(FunctionType::Friend));
+  }
+}
+
+void ToolbarView::onFriend() {
+  const auto notice = _view->friendMessage();
+  if (notice->messageCount() > 0) {
+    notice->show();
+  } else {
+    _view->friendList()->switchSelf();
+  }
 }
 
 void ToolbarView::repositionInTown() {
@@ -583,6 +603,8 @@ void ToolbarView::onTextLink(const std::string& text) {
                                           link.join(2, link.size()));
   } else if (kind == chat::TextLinkType::Shield && link.size() >= kPlayerFields) {
     askShield(guid, link.join(2, link.size()));
+  } else if (kind == chat::TextLinkType::PM && link.size() >= kPlayerFields) {
+    _view->friendChat()->privateChat(guid);
   } else if (kind == chat::TextLinkType::CopyName && link.size() >= kPlayerFields) {
     copyName(link.join(2, link.size()));
   } else if (kind == chat::TextLinkType::PlayReport) {

@@ -146,6 +146,14 @@ class ToolbarView : public core::SubView {
   // The notice banner shows the HTML text for its default time.
   void sendGlobalShow(const std::string& html);
 
+  // --- Friend button
+  // Keeps the count of senders with unread private lines; above 0 and while the friend
+  // function is open the bubble shows over the friend button. Applied again at every relayout.
+  void switchBubble(int count);
+  int bubbleCount() const { return m_bubbleCount; }
+  // The unread-message notice while there are unread lines, else the friend window.
+  void onFriend();
+
   // --- Text links
   // The link text of a chat, report or menu link: a kind and fields joined by "_".
   void onTextLink(const std::string& link);
@@ -216,6 +224,7 @@ class ToolbarView : public core::SubView {
   bool m_functionBarVisible = true;
   bool m_powerVisible = false;
   bool m_lifePoolVisible = false;
+  int m_bubbleCount = 0;
 };
 
 }  // namespace hud

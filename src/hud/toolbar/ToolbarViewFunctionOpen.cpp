@@ -71,6 +71,7 @@ const std::shared_ptr<FunctionBar>& ToolbarView::functionBar() {
   m_functionBar->onEnd(platform::whileAlive(this, [](ToolbarView& self) {
     self.m_functionBar->updatePackMsgXY();
     self.m_functionBar->updateCropMatureXY();
+    self.switchBubble(self.m_bubbleCount);
     self.triggerOpenFunction();
   }));
   content()->addChild(m_functionBar->content());

@@ -56,8 +56,8 @@ struct BattleBase : TestWindow {
 };
 struct FamilyWarView : BattleBase {};
 
-// A view root whose super list names the battle base by its type, and whose in-town list the
-// stand-in chooser.
+// A view root whose super list names the battle base by its type, whose in-town list the
+// stand-in chooser, and whose pairs the stand-in private chat.
 class RulesView : public View {
  public:
   using View::View;
@@ -68,6 +68,12 @@ class RulesView : public View {
   }
   std::vector<ViewClass> inTownViews() const override {
     return {ViewClass::of<ChooseMissionView>("ChooseMissionView")};
+  }
+  // The stand-in private chat beside the friend window, as the real list pairs them by type.
+  std::vector<ViewClassPair> coexistViews() const override {
+    auto list = View::coexistViews();
+    list.push_back({ViewClass::named("FriendChatView"), ViewClass::named("FriendListView")});
+    return list;
   }
 };
 

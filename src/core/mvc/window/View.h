@@ -87,6 +87,8 @@ class MailView;
 class MailReadView;
 class MailSendView;
 class FriendListView;
+class FriendChatView;
+class FriendMessageView;
 }  // namespace chat
 namespace items {
 class PackageView;
@@ -208,6 +210,8 @@ class View : public ViewBase {
   std::shared_ptr<chat::MailReadView> mailRead();
   std::shared_ptr<chat::MailSendView> mailSend();
   std::shared_ptr<chat::FriendListView> friendList();
+  std::shared_ptr<chat::FriendChatView> friendChat();
+  std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
