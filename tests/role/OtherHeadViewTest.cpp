@@ -9,6 +9,8 @@
 #include "character/OtherPlayerController.h"
 #include "character/PlayerData.h"
 #include "character/PlayerInfo.h"
+#include "chat/mail/MailSendRead.h"
+#include "chat/mail/MailSendView.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
@@ -139,6 +141,21 @@ TEST_F(OtherHeadViewTest, TheButtonsActOnTheCardsPlayer) {
   tap(head()->btnMsg());
   EXPECT_EQ(takeSent(7 + 24), detailRequest(kFirst)) << "view info inspects the card's player";
   EXPECT_TRUE(card->inStage()) << "the card stays open";
+}
+
+TEST_F(OtherHeadViewTest, TheMailButtonOpensTheWriteWindowAddressedToTheCardsPlayer) {
+  const std::string file = std::string("assets/mail_send_read") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  tapPlayer(kFirst);
+  ASSERT_TRUE(waitFor([this] { return card->inStage(); }));
+  detail(kFirst, "李四", 30);
+  tap(head()->btnMail());
+  const auto writer = view->mailSend();
+  ASSERT_TRUE(waitFor([&] { return writer->inStage(); }));
+  EXPECT_EQ(writer->layoutObject()->receiver().guid, kFirst);
+  EXPECT_EQ(writer->layoutObject()->receiver().name, "李四");
+  EXPECT_EQ(writer->mailInfo, nullptr) << "the receiver is taken once";
+  EXPECT_TRUE(card->inStage());
 }
 
 }  // namespace

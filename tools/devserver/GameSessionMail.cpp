@@ -10,6 +10,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "devserver/MailStore.h"
+#include "devserver/OnlinePlayers.h"
 
 namespace devserver {
 
@@ -121,11 +122,12 @@ void GameSession::onSendMail(const core::ValueList& values) {
   mail.content = values.at(5).asText();
   const int index = m_accounts.mails().add(receiver, std::move(mail));
   log("stored mail " + std::to_string(index) + " for " + receiver);
-  if (receiver != m_role) return;
   platform::ByteArray push;
   push.setEndian(platform::Endian::Little);
-  writeText(push, m_role, DataUtils::SIZE20);
-  sendFrame(Mod_Mail::HAS_NEW_MAIL.protocol_res, push);
+  writeText(push, receiver, DataUtils::SIZE20);
+  if (m_online.sendTo(receiver, Mod_Mail::HAS_NEW_MAIL.protocol_res, push)) {
+    log("pushed new mail to " + receiver);
+  }
 }
 
 }  // namespace devserver

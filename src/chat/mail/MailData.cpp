@@ -26,7 +26,7 @@ std::string readText(platform::ByteArray& buffer, std::size_t width) {
 
 }  // namespace
 
-void MailData::updateMailList(platform::ByteArray& buffer) {
+bool MailData::updateMailList(platform::ByteArray& buffer) {
   buffer.setPosition(0);
   readGuid(buffer);
   readGuid(buffer);
@@ -52,11 +52,13 @@ void MailData::updateMailList(platform::ByteArray& buffer) {
     return a->index > b->index;
   });
   m_mailList = std::move(mails);
+  return true;
 }
 
-void MailData::updateNewMail(platform::ByteArray& buffer) {
+bool MailData::updateNewMail(platform::ByteArray& buffer) {
   buffer.setPosition(0);
   readGuid(buffer);
+  return true;
 }
 
 MailInfoPtr MailData::getMailById(int index) const {

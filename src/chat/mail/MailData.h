@@ -25,10 +25,12 @@ class MailData : public core::SubData {
   static constexpr std::size_t RECORD_SIZE = 416;
 
   // The reply to OPEN_MAIL: two GUIDs, the count, then one 416-byte record per mail. A count
-  // that the body cannot hold, or a body that ends early, leaves the list as it was.
-  void updateMailList(platform::ByteArray& buffer);
-  // The new-mail push: one GUID, not kept; the toolbar asks for the list.
-  void updateNewMail(platform::ByteArray& buffer);
+  // that the body cannot hold, or a body that ends early, throws platform::EndOfDataError and
+  // leaves the list as it was, so the reply reaches no listener; true once the list is taken.
+  bool updateMailList(platform::ByteArray& buffer);
+  // The new-mail push: one GUID, not kept (the toolbar's listener asks for the list); a
+  // shorter push throws as above.
+  bool updateNewMail(platform::ByteArray& buffer);
 
   // Unread before read, then by index from the highest.
   const std::vector<MailInfoPtr>& mailList() const { return m_mailList; }

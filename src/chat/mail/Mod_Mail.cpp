@@ -12,8 +12,8 @@ const core::ActionList& Mod_Mail::Actions() {
 }
 
 void Mod_Mail::registerHandlers(core::Data& data) {
-  core::bindReader(data, OPEN_MAIL, &MailData::updateMailList);
-  core::bindReader(data, HAS_NEW_MAIL, &MailData::updateNewMail);
+  core::bindStrictReader(data, OPEN_MAIL, &MailData::updateMailList);
+  core::bindStrictReader(data, HAS_NEW_MAIL, &MailData::updateNewMail);
 }
 
 }  // namespace chat

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MailFixture.h"
+#include "chat/mail/FriendBox.h"
 #include "core/mvc/connection/Data.h"
 
 namespace chat {
@@ -130,6 +131,26 @@ TEST_F(MailSendViewTest, ItsOwnCloseReopensTheBoxButAnotherWindowTakingItsPlaceD
   loop.advance(250);
   EXPECT_EQ(game.receivedSize(), 0u);
   EXPECT_FALSE(box()->inStage());
+}
+
+TEST_F(MailSendViewTest, AFriendChosenInTheReplyPickerChangesTheReceiverButNotTheTitle) {
+  openTo("00000000000000b2", "李四");
+  field("_txtTitle")->setText("回复：约战");
+  writer()->showFriend({{"00000000000000c1", "王五"}, {"00000000000000c2", "赵六"}});
+  EXPECT_TRUE(writer()->pickerShown());
+  const auto& rows = writer()->friendRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->y(), rows[0]->y() + rows[0]->height() + 1);
+  tap(rows[1]->Instance());
+  EXPECT_FALSE(writer()->pickerShown());
+  EXPECT_EQ(writer()->receiver().guid, "00000000000000c2");
+  EXPECT_EQ(field("_txtName")->text(), "赵六");
+  EXPECT_EQ(field("_txtTitle")->text(), "回复：约战");
+
+  // A show without a receiver to take keeps the chosen one, with an empty name field.
+  send()->show();
+  EXPECT_EQ(field("_txtName")->text(), "");
+  EXPECT_EQ(writer()->receiver().guid, "00000000000000c2");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "MailFixture.h"
 #include "shell/paging/PageGrid.h"
+#include "support/Leftovers.h"
 #include "ui/CheckBox.h"
 
 namespace chat {
@@ -72,6 +73,16 @@ TEST_F(MailViewTest, TicksClearWhenThePageTheFilterOrTheListChanges) {
     EXPECT_TRUE(lastTipIs("请先选择要删除的邮件"));
     EXPECT_EQ(alertText(), "(no box)");
   }
+}
+
+TEST_F(MailViewTest, AListReplyItsBodyCannotHoldReachesNeitherTheBoxNorItsTicks) {
+  openBox(tenMails());
+  tick(1);
+  const std::size_t before = m_lists;
+  game.send(support::replyFrame(981, testing::MailBody::list({{.index = 99}}, 2).bytes()));
+  reply({{.index = 5}});  // the next whole reply is heard
+  EXPECT_EQ(m_lists, before + 1);
+  EXPECT_EQ(shownRows(), (std::vector<int>{5, 0, 0, 0}));
 }
 
 TEST_F(MailViewTest, DeletingThreeTickedMailsSendsThreeRequestsAtOnceLastRowFirst) {
@@ -196,6 +207,57 @@ TEST_F(MailViewTest, TheReadWindowsDeleteAsksNothing) {
   EXPECT_EQ(sent[0].number, 983);
   EXPECT_FALSE(view->mailRead()->inStage());
   EXPECT_EQ(shownRows(), (std::vector<int>{2, 0, 0, 0}));
+}
+
+TEST_F(MailViewTest, AMailFromACornerMessageOpensInTheReadWindowAndTheListIsAskedAgain) {
+  openBox({{.index = 2, .state = 0, .title = "角落"}, {.index = 1, .state = 1}});
+  box()->close();
+  box()->defaultReadMail = mails().getMailById(2);
+  box()->show();
+  const auto sent = requests(openMail().size() * 2 + kReadOrDelete);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].number, 980);
+  EXPECT_EQ(sent[1].number, 982);
+  EXPECT_EQ(sent[2].number, 980);
+  EXPECT_EQ(box()->defaultReadMail, nullptr);
+  ASSERT_TRUE(waitFor([&] { return view->mailRead()->inStage(); }));
+  EXPECT_TRUE(box()->inStage());
+  EXPECT_EQ(view->mailRead()->mailInfo, mails().getMailById(2));
+
+  // A mail gone from the list opens the box alone.
+  view->mailRead()->close();
+  box()->close();
+  box()->defaultReadMail = nullptr;
+  box()->show();
+  EXPECT_EQ(takeSent(openMail().size()), openMail());
+  EXPECT_TRUE(box()->inStage());
+  EXPECT_FALSE(view->mailRead()->inStage());
+}
+
+TEST_F(MailViewTest, ClosingTheWindowsLeavesNoListenerOrDelayBehind) {
+  // The first opening loads the movies; their count is taken once they are in.
+  openBox({{.index = 1, .state = 1}});
+  tap(window()->rows().at(0)->getChild("_BtnAlpha"));
+  ASSERT_TRUE(waitFor([&] { return view->mailRead()->inStage(); }));
+  view->mailRead()->close();
+  box()->close();
+  loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));
+  const auto before = support::leftovers(*stage);
+
+  box()->show();
+  tap(window()->rows().at(0)->getChild("_BtnAlpha"));
+  tap(window()->rows().at(0)->getChild("_CheckBox"));
+  tap(window()->getChild("_btnSys"));
+  tap(reader()->getChild("_btnReply"));
+  ASSERT_TRUE(view->mailSend()->inStage());
+  tap(writer()->getChild("_btnClose"));
+  ASSERT_TRUE(box()->inStage());
+  tap(window()->getChild("_Win"));
+  box()->close();
+  loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));
+  EXPECT_FALSE(view->mailRead()->inStage());
+  EXPECT_FALSE(view->mailSend()->inStage());
+  EXPECT_EQ(support::leftovers(*stage), before);
 }
 
 }  // namespace
