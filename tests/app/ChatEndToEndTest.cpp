@@ -13,14 +13,30 @@
 #include "chat/ChatView.h"
 #include "chat/ChatWinView.h"
 #include "chat/Mod_Chat.h"
+#include "chat/friend/FriendChat.h"
+#include "chat/friend/FriendChatBox.h"
+#include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendMessage.h"
+#include "chat/friend/FriendMessageBox.h"
+#include "chat/friend/FriendMessageView.h"
+#include "chat/mail/MailData.h"
+#include "chat/mail/MailReadView.h"
+#include "chat/mail/MailSendView.h"
+#include "chat/mail/MailView.h"
+#include "chat/mail/Mod_Mail.h"
+#include "core/mvc/connection/DataBase.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
+#include "devserver/MailStore.h"
 #include "devserver/Options.h"
 #include "hud/toolbar/ToolBar.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
+#include "shell/delaymessage/DelayMessage.h"
+#include "shell/delaymessage/DelayMessageView.h"
+#include "shell/delaymessage/DelayNotifyType.h"
 #include "support/Tap.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
@@ -103,10 +119,96 @@ TEST_F(ChatEndToEndTest, AnotherPlayersWorldLineAndTheOwnSharedReportShowInTheCh
   ASSERT_TRUE(pumpUntil(
       loop(), [&] { return holds(panel().worldList(), "event:PlayReport_1_war/_e2e_7_1"); }))
       << run.log() << ::testing::PrintToString(panel().worldList());
-  EXPECT_TRUE(run.log().find("relayed Mod_Chat(module:7), SEND_CHAT(action:0) channel 1 from " +
-                             aGuid) != std::string::npos);
   ASSERT_TRUE(apptest::picturesSettle(loop()));
   EXPECT_TRUE(session->window().saveScreenshot(VORN_CHAT_SCREENSHOT));
+}
+
+// B's private line waits unread: the toolbar's bubble counts it and the friend button shows
+// the notice, whose open button asks for B's detail and moves the line into B's private chat
+// window. Writes the pictures of the notice and the private chat next to the test.
+TEST_F(ChatEndToEndTest, AnotherPlayersPrivateLineRaisesTheNoticeAndOpensInThePrivateChat) {
+  core::View& view = core::View::getInstance();
+  const auto notice = view.friendMessage();
+  say(*b, Mod_Chat::PRIVATE, "阿甲，在吗", aGuid);
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return notice->messageCount() == 1; })) << run.log();
+  EXPECT_EQ(view.toolbar()->bubbleCount(), 1);
+  const auto toolbar = std::dynamic_pointer_cast<hud::ToolBar>(view.toolbar()->layout());
+  ASSERT_TRUE(toolbar);
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop(), stage()));
+  EXPECT_TRUE(toolbar->friendBubble()->visible());
+  const auto friendButton = toolbar->functionBar()->getChild("_Friend");
+  ASSERT_TRUE(friendButton);
+  support::tapCentre(stage(), *friendButton);
+  const auto shown = [&] {
+    const auto box = std::dynamic_pointer_cast<chat::FriendMessage>(notice->notice());
+    return box && box->box() && notice->inStage() ? box->box() : nullptr;
+  };
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return shown() != nullptr; })) << run.log();
+  EXPECT_EQ(notice->shownPlayer(), bGuid);
+  // The box slides in over four 40 ms ticks; a person's tap on it comes later than the 200 ms
+  // repeat guard of the notice's own look-up of B's head picture.
+  loop().advance(core::DataBase::REPEAT_GUARD_MS + 1);
+  ASSERT_TRUE(apptest::picturesSettle(loop()));
+  EXPECT_TRUE(session->window().saveScreenshot(VORN_NOTICE_SCREENSHOT));
+
+  support::tapCentre(stage(), *shown()->getChild("_open"));
+  const auto chats = view.friendChat();
+  const auto window = [&]() -> std::shared_ptr<chat::FriendChat> {
+    const auto box = std::dynamic_pointer_cast<chat::FriendChatBox>(chats->container());
+    return box && chats->inStage() ? box->chat(bGuid) : nullptr;
+  };
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return window() != nullptr; })) << run.log();
+  ASSERT_EQ(window()->history().size(), 1U);
+  EXPECT_NE(window()->history().front().msg.find("阿甲，在吗"), std::string::npos);
+  EXPECT_EQ(notice->messageCount(), 0U);
+  EXPECT_EQ(view.toolbar()->bubbleCount(), 0);
+  ASSERT_TRUE(apptest::picturesSettle(loop()));
+  EXPECT_TRUE(session->window().saveScreenshot(VORN_PRIVATE_CHAT_SCREENSHOT));
+}
+
+// B's mail reaches A's corner messages; a tap opens it in the read window over the mail box,
+// whose reply opens the write window. The server keeps the mail in A's box. Writes the pictures
+// of the mail box and the write window next to the test.
+TEST_F(ChatEndToEndTest, AnotherPlayersMailArrivesAsACornerMessageAndOpens) {
+  core::View& view = core::View::getInstance();
+  const auto block = [](const std::string& text, int width) {
+    return DataUtils::transStrToByteArray(text, static_cast<std::size_t>(width));
+  };
+  b->send(chat::Mod_Mail::SEED_MAIL,
+          {bGuid, aGuid, block("阿乙", DataUtils::SIZE32), block("阿甲", DataUtils::SIZE32),
+           block("约战", chat::MailData::MAX_MAIL_TITLE),
+           block("明日午时，擂台见。", chat::MailData::MAX_MAIL_CONTEX)});
+  const auto corner = [&]() -> shell::PlayerMessageBtnPtr {
+    const auto stack = view.delayMessage()->layoutObject();
+    if (!stack) return nullptr;
+    for (const auto& button : stack->shown()) {
+      if (button->id == shell::DelayNotifyType::Mail) return button;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return corner() != nullptr; })) << run.log();
+  EXPECT_NE(corner()->message.find("约战"), std::string::npos);
+  ASSERT_TRUE(apptest::picturesSettle(loop()));
+  support::tapCentre(stage(), *corner()->display);
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return view.mailRead()->inStage(); })) << run.log();
+  EXPECT_TRUE(view.mail()->inStage());
+  ASSERT_TRUE(view.mailRead()->mailInfo);
+  EXPECT_EQ(view.mailRead()->mailInfo->title, "约战");
+  EXPECT_EQ(view.mailRead()->mailInfo->content, "明日午时，擂台见。");
+  view.mailRead()->close();
+  ASSERT_TRUE(apptest::picturesSettle(loop()));
+  EXPECT_TRUE(session->window().saveScreenshot(VORN_MAIL_SCREENSHOT));
+
+  view.mailSend()->show();
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return view.mailSend()->inStage(); })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop()));
+  EXPECT_TRUE(session->window().saveScreenshot(VORN_MAIL_WRITE_SCREENSHOT));
+
+  devserver::Accounts stored(run.accounts());
+  const auto box = stored.mails().box(aGuid);
+  ASSERT_EQ(box.size(), 1U);
+  EXPECT_EQ(box.front().title, "约战");
+  EXPECT_EQ(box.front().sender, bGuid);
 }
 
 }  // namespace

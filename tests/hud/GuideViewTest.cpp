@@ -103,6 +103,7 @@ class GuideViewTest : public town::testing::TownFixture {
   std::shared_ptr<platform::SimpleButton> bagButton() {
     const auto toolbar = view->toolbar();
     toolbar->init();
+    sentSoFar();  // the mail list that the toolbar's corner messages ask for at their start
     return std::dynamic_pointer_cast<platform::SimpleButton>(toolbar->getControlByName("_Pack"));
   }
   static int arrowsIn(const platform::DisplayObjectContainerPtr& container) {
