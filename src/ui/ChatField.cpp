@@ -117,6 +117,7 @@ void ChatField::setMultiText(const std::vector<std::optional<std::string>>& text
 void ChatField::clear() {
   m_textField->setText("");
   m_layer->removeChildren();
+  m_faces.clear();
 }
 
 double ChatField::height() const { return m_textField->height(); }
@@ -125,6 +126,10 @@ void ChatField::show(const std::vector<std::string>& texts) {
   m_textField->setText("");
   m_textField->setHeight(1);
   m_layer->removeChildren();
+  // The faces shown so far are reused by name, so a text shown again makes no new ones.
+  std::multimap<std::string, platform::DisplayObjectPtr> previous;
+  for (auto& [name, face] : m_faces) previous.emplace(name, std::move(face));
+  m_faces.clear();
 
   std::string marked;
   std::string html;
@@ -144,10 +149,18 @@ void ChatField::show(const std::vector<std::string>& texts) {
   m_textField->setHtmlText(html);
 
   for (std::size_t i = 0; i < codes.size() && i < gaps.size(); ++i) {
-    auto symbol = createSymbol("eip" + codes[i]);
+    const std::string name = "eip" + codes[i];
+    platform::DisplayObjectPtr symbol;
+    if (const auto kept = previous.find(name); kept != previous.end()) {
+      symbol = std::move(kept->second);
+      previous.erase(kept);
+    } else {
+      symbol = createSymbol(name);
+    }
     if (!symbol) continue;
     auto box = m_textField->getCharBoundaries(gaps[i]);
     if (!box) continue;
+    m_faces.emplace_back(name, symbol);
     m_layer->addChild(symbol);
     symbol->setX(box->x);
     symbol->setY(box->y + 3);

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -55,6 +56,7 @@ class ChatField : public platform::Sprite {
 
   platform::TextFieldPtr m_textField;
   platform::SpritePtr m_layer;
+  std::vector<std::pair<std::string, platform::DisplayObjectPtr>> m_faces;  // shown, by name
   platform::ApplicationDomainPtr m_domain;
   double m_width;
   double m_height;

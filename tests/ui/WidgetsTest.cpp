@@ -223,7 +223,8 @@ TEST_F(WidgetsTest, ChatFacesSitOverTheirOwnGaps) {
   field.setMultiText({std::string("*05"), std::nullopt, std::string("*05*07")});
   EXPECT_EQ(field.emoticonLayer()->numChildren(), 2);
   EXPECT_EQ(changes, 2);
-  EXPECT_EQ(made, 3);
+  // The face shown before is reused; only the second one is new.
+  EXPECT_EQ(made, 2);
   ui::ChatField::clearCountenances();
 }
 
