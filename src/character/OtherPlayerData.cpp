@@ -56,8 +56,6 @@ void OtherPlayerData::getPlayerDetailInfo(platform::ByteArray& body, bool resetP
   }
 }
 
-void OtherPlayerData::upateFriendGroup() { _roleIn.friendGroup = -1; }
-
 }  // namespace character
 
 namespace core {

@@ -22,7 +22,8 @@ class OtherPlayerData : public core::SubData {
   void getPlayerDetailInfo(platform::ByteArray& body, bool resetPosition = true);
   // The player of the last detail reply read, the own player too.
   const std::string& detailOwner() const { return m_detailOwner; }
-  // The inspected player's group in the own friend lists; -1 while no friend list is kept.
+  // The inspected player's group in the own friend lists, -1 in none; the friend model
+  // answers it (defined with the features in game/).
   void upateFriendGroup();
 
   PlayerRoleInfo _roleIn;

@@ -9,6 +9,7 @@
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "chat/ChatData.h"
+#include "chat/friend/FriendData.h"
 #include "chat/mail/MailData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
@@ -53,6 +54,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"heLuo", [](Data& data) -> SuperSubBasePtr { return data.heLuo(); }},
       {"petRecruit", [](Data& data) -> SuperSubBasePtr { return data.petRecruit(); }},
       {"tower", [](Data& data) -> SuperSubBasePtr { return data.tower(); }},
+      {"friend", [](Data& data) -> SuperSubBasePtr { return data.friend_(); }},
       {"mail", [](Data& data) -> SuperSubBasePtr { return data.mail(); }},
   };
   const auto found = getters.find(getterName);

@@ -1,5 +1,5 @@
 // What the corner messages ask of the mail and friend windows, the mail model and the toolbar.
-#include "chat/FriendListView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/mail/MailData.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/connection/Data.h"

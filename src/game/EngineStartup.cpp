@@ -4,6 +4,7 @@
 
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
+#include "chat/friend/FriendListView.h"
 #include "core/Engine.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -67,7 +68,11 @@ View::Services startupServices() {
   services.keyUpHandler = [](platform::KeyboardEvent& event) {
     scene::MapKey::keyUpHandler(event);
   };
-  services.sceneEntered = [](int type) { Engine::view()->toolbar()->sceneEntered(type); };
+  // The friend lists are asked for at the first scene entry.
+  services.sceneEntered = [](int type) {
+    Engine::view()->toolbar()->sceneEntered(type);
+    Engine::view()->friendList()->init();
+  };
   services.playerAmounts = [] {
     const character::PlayerRoleInfo* info = Engine::ctrl()->playerCtrl()->roleInfo();
     if (info == nullptr) return View::PlayerAmounts{};

@@ -9,7 +9,7 @@
 #include "challenge/tower/Mod_Tower.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
-#include "chat/FriendData.h"
+#include "chat/friend/FriendData.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
 #include "chat/mail/Mod_Mail.h"

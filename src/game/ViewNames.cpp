@@ -4,7 +4,7 @@
 
 #include "activity/ActivitiesView.h"
 #include "challenge/tower/TowerExtView.h"
-#include "chat/FriendListView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
 #include "commerce/RankView.h"
 #include "commerce/VipView.h"

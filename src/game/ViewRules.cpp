@@ -9,6 +9,7 @@
 #include "challenge/tower/TowerExtView.h"
 #include "chat/ChatView.h"
 #include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendMessageView.h"
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
@@ -91,8 +92,10 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<chat::MailView>("MailView"),
        ViewClass::of<chat::MailReadView>("MailReadView")},
-      {ViewClass::named("FriendListView"), ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
-      {ViewClass::of<chat::FriendChatView>("FriendChatView"), ViewClass::named("FriendListView")}};
+      {ViewClass::of<chat::FriendListView>("FriendListView"),
+       ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
+      {ViewClass::of<chat::FriendChatView>("FriendChatView"),
+       ViewClass::of<chat::FriendListView>("FriendListView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -7,7 +7,7 @@
 #include "character/PlayerInfoRequestEnum.h"
 #include "character/PlayerRoleInfo.h"
 #include "character/RoleType.h"
-#include "chat/FriendListView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendChatView.h"
 #include "chat/mail/MailInfo.h"

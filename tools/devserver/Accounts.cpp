@@ -108,6 +108,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_duels = std::make_unique<DuelStore>(m_db);
     m_sweeps = std::make_unique<SweepStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
+    m_friends = std::make_unique<FriendStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
@@ -132,6 +133,7 @@ void Accounts::release() {
   m_duels.reset();
   m_sweeps.reset();
   m_towers.reset();
+  m_friends.reset();
   m_arena.reset();
   m_petGrowth.reset();
   m_petStones.reset();
@@ -153,6 +155,8 @@ std::optional<Role> Accounts::findByOpenId(std::string_view openId) {
 }
 
 std::optional<Role> Accounts::findByGuid(std::string_view guid) { return findOne(m_byGuid, guid); }
+
+std::optional<Role> Accounts::findByName(std::string_view name) { return findOne(m_byName, name); }
 
 Accounts::Creation Accounts::create(std::string_view openId, std::string_view name, int role) {
   if (findOne(m_byName, name)) return {Outcome::SameName, std::nullopt};

@@ -13,6 +13,7 @@
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
 #include "devserver/FightStore.h"
+#include "devserver/FriendStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MailStore.h"
@@ -86,6 +87,7 @@ class Accounts {
 
   std::optional<Role> findByOpenId(std::string_view openId);
   std::optional<Role> findByGuid(std::string_view guid);
+  std::optional<Role> findByName(std::string_view name);
   Creation create(std::string_view openId, std::string_view name, int role);
   // The roles' item containers, in the same file.
   ItemStore& items() { return *m_items; }
@@ -95,6 +97,8 @@ class Accounts {
   FightStore& fights() { return *m_fights; }
   // The pet duel's line-ups, passed waves and activities, in the same file.
   DuelStore& duels() { return *m_duels; }
+  // The roles' friends, blacklists and recent contacts, in the same file.
+  FriendStore& friends() { return *m_friends; }
   // The roles' tower climbs, in the same file.
   TowerStore& towers() { return *m_towers; }
   // The arena's ladder, counters and reports, in the same file.
@@ -156,6 +160,7 @@ class Accounts {
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<SweepStore> m_sweeps;
   std::unique_ptr<TowerStore> m_towers;
+  std::unique_ptr<FriendStore> m_friends;
   std::unique_ptr<ArenaStore> m_arena;
   int m_leastLevel = 1;
   std::int64_t m_leastSilver = 0;

@@ -207,6 +207,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(towerHandlers());
     entries.merge(chatHandlers());
     entries.merge(mailHandlers());
+    entries.merge(friendHandlers());
     return entries;
   }();
   return table;

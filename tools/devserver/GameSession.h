@@ -105,6 +105,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> chatHandlers();
   // The mail box's requests (GameSessionMail.cpp).
   static std::map<int, Handler> mailHandlers();
+  // The relations of module 12 (GameSessionFriend.cpp).
+  static std::map<int, Handler> friendHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -337,6 +339,22 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void writeNext();
 
   void log(const std::string& line);
+
+  // --- Relations (GameSessionFriend.cpp)
+  // The three lists (322).
+  void onFriendList(const core::ValueList& values);
+  // Operations 0 (by GUID, or by name with the invalid GUID), 1, 2 and 5; refusals are the
+  // results -41 (self), -42 (no such role) and -44 (a friend already).
+  void onFriendAction(const core::ValueList& values);
+  void onAddAllFriends(const core::ValueList& values);
+  void sendFriendList();
+  // An online-state push (324) of a kind without further fields.
+  void sendOnlineState(const std::string& guid, int kind);
+  void writeRelationEntry(platform::ByteArray& body, const Role& role);
+  // A stored role or the seeded player.
+  std::optional<Role> relationTarget(const std::string& guid);
+  // The body names this connection's role; one naming another is refused and logged.
+  bool ownsBody(const std::string& guid, const core::ActionRecord& record);
 
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;

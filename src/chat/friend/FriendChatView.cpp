@@ -4,17 +4,20 @@
 #include "character/PlayerController.h"
 #include "chat/ChatController.h"
 #include "chat/ChatRecord.h"
-#include "chat/FriendListView.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
 #include "chat/PrivateLine.h"
 #include "chat/friend/FriendChatBox.h"
+#include "chat/friend/FriendData.h"
+#include "chat/friend/FriendInfo.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendMessageView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/LangManager.h"
+#include "role/OtherRoleDetailInfoView.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "shell/alert/AlertViewLang.h"
@@ -29,7 +32,6 @@ namespace {
 constexpr std::uint32_t kOwnColor = 0xF39800;
 constexpr std::uint32_t kPartnerColor = 0x0099FF;
 constexpr std::uint32_t kTextColor = 0xFFFFFF;
-constexpr int kBlackList = 1;
 
 }  // namespace
 
@@ -67,9 +69,12 @@ void FriendChatView::render() {
     FriendChat::Callbacks callbacks;
     callbacks.onSendChat = [this](const FriendChat::Send& send) { return onSendChat(send); };
     callbacks.onClose = [this](const std::string&) { onClose(); };
+    callbacks.onView = [this](const character::PlayerRoleInfo& info) { onView(info); };
     callbacks.onAddFriend = [this](const character::PlayerRoleInfo& info) { onAddFriend(info); };
+    callbacks.onDelFriend = [this](const character::PlayerRoleInfo& info) { onDelFriend(info); };
     callbacks.onBlackList = [this](const character::PlayerRoleInfo& info) { onBlackList(info); };
     m_box->setCallbacks(std::move(callbacks));
+    _data->patch(Mod_Friend::GET_FRIEND_LIST, m_friendListListener);
   }
   if (!inStage()) _popupLayer->addView(self(), m_box->content());
   openPartner();
@@ -119,6 +124,15 @@ void FriendChatView::close() {
   if (inStage()) _popupLayer->closeView(*this);
 }
 
+// The friend list changed: the window of the partner whose detail came last shows his new
+// relation, and comes to the front.
+void FriendChatView::onFriendList() {
+  if (!inStage() || !m_hasPartner) return;
+  const auto entry = _data->friend_()->getFriendByGuid(m_partner.id);
+  m_partner.friendGroup = entry ? entry->group : Mod_Friend::EM_RELATION_INVALID;
+  m_box->getPlayerInfo(m_partner);
+}
+
 bool FriendChatView::onSendChat(const FriendChat::Send& send) {
   return _ctrl->chatCtrl()->sendLine(Mod_Chat::PRIVATE, send.message, send.id, send.name) ==
          core::CallResult::Sent;
@@ -128,9 +142,21 @@ void FriendChatView::onClose() {
   if (m_box->chatCount() == 0) close();
 }
 
+void FriendChatView::onView(const character::PlayerRoleInfo& info) {
+  FriendInfo entry;
+  entry.guid = info.id;
+  entry.onLine = 1;
+  _view->friendList()->requestLookup(entry);
+  const auto details = _view->otherRoleDetailInfo();
+  details->setOnClose([this, details] {
+    show();
+    details->setOnClose(nullptr);
+  });
+}
+
 void FriendChatView::onAddFriend(const character::PlayerRoleInfo& info) {
   const std::string guid = info.id;
-  if (info.friendGroup != kBlackList) {
+  if (info.friendGroup != Mod_Friend::EM_RELATION_BLACKLIST) {
     _view->friendList()->requestAddFriend(guid, Mod_Friend::EM_RELATION_FRIEND);
     return;
   }
@@ -142,12 +168,18 @@ void FriendChatView::onAddFriend(const character::PlayerRoleInfo& info) {
                                  });
 }
 
+void FriendChatView::onDelFriend(const character::PlayerRoleInfo& info) {
+  if (const auto entry = _data->friend_()->getFriendByGuid(info.id)) {
+    _view->friendList()->onDeleteFriend(entry);
+  }
+}
+
 void FriendChatView::onBlackList(const character::PlayerRoleInfo& info) {
-  if (info.friendGroup == kBlackList) {
+  if (info.friendGroup == Mod_Friend::EM_RELATION_BLACKLIST) {
     _view->showTip(IN_BLACKLIST);
     return;
   }
-  _view->friendList()->requestAddFriend(info.id, kBlackList);
+  _view->friendList()->requestAddFriend(info.id, Mod_Friend::EM_RELATION_BLACKLIST);
 }
 
 }  // namespace chat

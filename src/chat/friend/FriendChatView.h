@@ -6,6 +6,7 @@
 #include "character/PlayerRoleInfo.h"
 #include "chat/friend/DetailRequest.h"
 #include "chat/friend/FriendChat.h"
+#include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
 
 namespace chat {
@@ -48,8 +49,11 @@ class FriendChatView : public core::SubView {
   // Opens or raises the partner's window and moves his unread lines.
   void openPartner();
   bool onSendChat(const FriendChat::Send& send);
+  void onFriendList();
   void onClose();
+  void onView(const character::PlayerRoleInfo& info);
   void onAddFriend(const character::PlayerRoleInfo& info);
+  void onDelFriend(const character::PlayerRoleInfo& info);
   void onBlackList(const character::PlayerRoleInfo& info);
 
   std::shared_ptr<IFriendChat> m_box;
@@ -57,6 +61,7 @@ class FriendChatView : public core::SubView {
   character::PlayerRoleInfo m_partner;
   bool m_hasPartner = false;
   DetailRequest m_detail{[this](character::PlayerRoleInfo& info) { onDetail(info); }};
+  core::DataListener m_friendListListener{[this] { onFriendList(); }};
 };
 
 }  // namespace chat

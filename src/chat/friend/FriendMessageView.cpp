@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chat/FriendListView.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendMessage.h"
 #include "core/Structure.h"
 #include "core/mvc/window/View.h"

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FriendBody.h"
 #include "PrivateChatFixture.h"
+#include "chat/Mod_Friend.h"
+#include "chat/friend/FriendData.h"
 #include "core/mvc/window/View.h"
 #include "platform/text/TextField.h"
 #include "ui/ChatField.h"
@@ -156,6 +159,34 @@ TEST_F(FriendChatViewTest, ClosingTheLastWindowClosesTheContainerAndOthersKeepTh
   amy->getChild("_Win")->dispatchEvent(platform::Event(platform::Event::CLOSE, true));
   EXPECT_EQ(box()->chatCount(), 0u);
   EXPECT_FALSE(chats()->inStage());
+}
+
+TEST_F(FriendChatViewTest, TheFriendListShowsTheNewRelationOfThePartner) {
+  const auto amy = open(kAmy, "Amy");
+  EXPECT_TRUE(amy->getChild("_AddFriend")->visible());
+  EXPECT_FALSE(amy->getChild("_DeleteFriend")->visible());
+  // The friend list now holds Amy as a friend.
+  platform::ByteArray body = testing::FriendBody().i16(1).i32(1).entry(kAmy, "Amy", 1).buffer();
+  data.friend_()->getFriendList(body);
+  data.dispatch(Mod_Friend::GET_FRIEND_LIST.module, Mod_Friend::GET_FRIEND_LIST.action);
+  EXPECT_FALSE(amy->getChild("_AddFriend")->visible());
+  EXPECT_TRUE(amy->getChild("_DeleteFriend")->visible());
+}
+
+TEST_F(FriendChatViewTest, AddingABlacklistedPartnerAsksFirst) {
+  const auto amy = open(kAmy, "Amy");
+  character::PlayerRoleInfo blacklisted = amy->playerInfo();
+  blacklisted.friendGroup = Mod_Friend::EM_RELATION_BLACKLIST;
+  amy->getPlayerInfo(blacklisted);
+  takeSent(7 + 24);
+  tap(amy->getChild("_AddFriend"));
+  EXPECT_EQ(alertText(), FriendChatView::BLACKLIST_CONFIRM);
+  answerAlert("_no");
+  loop.advance(300);
+  EXPECT_EQ(game.received().size(), 0u) << "cancel sends nothing";
+  tap(amy->getChild("_AddFriend"));
+  answerAlert("_yes");
+  EXPECT_GT(takeSent(7).size(), 7u) << "confirm adds the partner";
 }
 
 }  // namespace

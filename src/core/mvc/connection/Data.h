@@ -21,6 +21,7 @@ class SuperSportData;
 }
 namespace chat {
 class ChatData;
+class FriendData;
 }
 namespace character {
 class OtherPlayerData;
@@ -124,6 +125,8 @@ class Data : public DataBase {
   std::shared_ptr<progress::HeLuoData> heLuo();
   std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
+  // The friend model, registry key "friend" (a keyword in C++).
+  std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<chat::MailData> mail();
 
  private:

@@ -23,6 +23,9 @@ class EquipController;
 class PetRecuitController;
 class PetStoneController;
 }
+namespace chat {
+class FriendController;
+}
 namespace challenge::tower {
 class TowerController;
 }
@@ -75,6 +78,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
+  std::shared_ptr<chat::FriendController> friendCtrl();
   std::shared_ptr<chat::MailController> mailCtrl();
 };
 

@@ -89,7 +89,12 @@ class MailSendView;
 class FriendListView;
 class FriendChatView;
 class FriendMessageView;
+class FriendRecommandView;
+class FriendAddNotice;
 }  // namespace chat
+namespace home {
+class FarmView;
+}  // namespace home
 namespace items {
 class PackageView;
 class WareHouseView;
@@ -212,6 +217,9 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendListView> friendList();
   std::shared_ptr<chat::FriendChatView> friendChat();
   std::shared_ptr<chat::FriendMessageView> friendMessage();
+  std::shared_ptr<chat::FriendRecommandView> friendRecommand();
+  std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
