@@ -270,7 +270,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onRankDetail(const core::ValueList& values);
   // Chat (GameSessionChat.cpp), as the connection's role: a world line goes to everyone online,
   // a family line back to its sender (no families yet), a private line to the partner its GUID
-  // names and, echoed with param 1 under the partner's id and name, to the sender. A world or
+  // names and, echoed with param 1 under the partner's id and name, to the sender; the two
+  // become each other's recent contacts. A world or
   // family line naming another GUID, a private line to oneself or to one not online, and a
   // line of another channel are refused in the log.
   void onSendChat(const core::ValueList& values);

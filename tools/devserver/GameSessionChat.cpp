@@ -9,6 +9,7 @@
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/ChatLineWriter.h"
+#include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
 #include "devserver/OnlinePlayers.h"
@@ -69,6 +70,8 @@ void GameSession::onSendChat(const core::ValueList& values) {
     return log("refused " + what + " from " + me->guid + " to " + named +
                (partner == nullptr ? ": not online" : ": the sender itself"));
   }
+  // Stored before either hears of the line, so that a list asked for on it holds the other.
+  m_accounts.friends().makeRecentContacts(me->guid, partner->guid);
   partner->send(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
   line.guid = partner->guid;
   line.name = partner->name;

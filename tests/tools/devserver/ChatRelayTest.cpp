@@ -6,6 +6,7 @@
 #include "chat/Mod_Chat.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
+#include "devserver/FriendStore.h"
 #include "devserver/ItemStore.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
@@ -132,6 +133,11 @@ TEST_F(ChatRelayTest, APrivateLineGoesToThePartnerAndBackToItsSenderUnderThePart
   EXPECT_EQ(echoed.guid, bert.guid);
   EXPECT_EQ(echoed.name, "伯特");
   EXPECT_EQ(echoed.param, 1);
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.friends().list(anna.guid, devserver::FriendStore::RECENT),
+            std::vector<std::string>{bert.guid});
+  EXPECT_EQ(accounts.friends().list(bert.guid, devserver::FriendStore::RECENT),
+            std::vector<std::string>{anna.guid});
 }
 
 // Lines naming another sender, lines to oneself or to a player gone offline and lines of the
