@@ -20,6 +20,7 @@
 #include "hud/guide/Guide.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "shell/delaymessage/DelayMessageView.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "items/PackageView.h"
@@ -103,6 +104,9 @@ class GuideViewTest : public town::testing::TownFixture {
   std::shared_ptr<platform::SimpleButton> bagButton() {
     const auto toolbar = view->toolbar();
     toolbar->init();
+    // The corner messages the toolbar shows ask for the mail list once their stack is built.
+    EXPECT_TRUE(waitFor([&] { return view->delayMessage()->layoutObject() != nullptr; }));
+    sentSoFar();
     return std::dynamic_pointer_cast<platform::SimpleButton>(toolbar->getControlByName("_Pack"));
   }
   static int arrowsIn(const platform::DisplayObjectContainerPtr& container) {

@@ -118,8 +118,8 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
 constexpr int kEquipSlots = 10;
 constexpr int kSeededPetSlots = 5;
 
-// One whole pet record: the stored values and the rest of a new pet's; the holes open at the
-// pet's level with their stones.
+}  // namespace
+
 void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
               const std::array<int, PetStoneStore::HOLES>& stones) {
   DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
@@ -142,8 +142,6 @@ void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
   body.writeInt(-1);                             // no fate card
   body.writeByte(0);
 }
-
-}  // namespace
 
 const std::map<int, GameSession::Handler>& GameSession::handlers() {
   static const std::map<int, Handler> table = [] {
@@ -208,6 +206,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(sweepHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
+    entries.merge(chatHandlers());
     entries.merge(mailHandlers());
     entries.merge(friendHandlers());
     return entries;

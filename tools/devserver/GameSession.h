@@ -20,6 +20,7 @@
 #include "devserver/DuelStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
+#include "devserver/PetStoneStore.h"
 #include "devserver/QueueBoard.h"
 #include "devserver/SweepUpdateWriter.h"
 #include "platform/core/ByteArray.h"
@@ -30,6 +31,7 @@ class Accounts;
 class OnlinePlayers;
 class RequestLog;
 class Towns;
+struct PetRow;
 struct Role;
 struct StoredFormation;
 struct StoredQuest;
@@ -37,6 +39,10 @@ struct StoredItem;
 
 // An item record as the item messages carry it after the table id.
 void writeItemRecord(platform::ByteArray& body, const StoredItem& item);
+// One whole pet record: the stored values and the rest of a new pet's; the holes open at the
+// pet's level with their stones.
+void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
+              const std::array<int, PetStoneStore::HOLES>& stones);
 
 // One game connection: the gateway header, then request frames, each answered from the
 // accounts or logged as not answered yet.
@@ -95,6 +101,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
   static std::map<int, Handler> towerHandlers();
+  // Chat lines and the look-up behind their links (GameSessionChat.cpp).
+  static std::map<int, Handler> chatHandlers();
   // The mail box's requests (GameSessionMail.cpp).
   static std::map<int, Handler> mailHandlers();
   // The relations of module 12 (GameSessionFriend.cpp).
@@ -260,6 +268,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int towerResetsAllowed();
   int freeBagCells();
   void onRankDetail(const core::ValueList& values);
+  // Chat (GameSessionChat.cpp), as the connection's role: a world line goes to everyone online,
+  // a family line back to its sender (no families yet), a private line to the partner its GUID
+  // names and, echoed with param 1 under the partner's id and name, to the sender; the two
+  // become each other's recent contacts. A world or
+  // family line naming another GUID, a private line to oneself or to one not online, and a
+  // line of another channel are refused in the log.
+  void onSendChat(const core::ValueList& values);
+  // A link's item (kind 0, any container of the owner) or pet (kind 1) as 146; anything else
+  // is refused in the log.
+  void onLinkInfo(const core::ValueList& values);
   // Mail (GameSessionMail.cpp), for the connection's own box: the list answers 981; marking
   // read and deleting (one, or every mail with GUID_INVALID and -1) answer nothing; a sent
   // mail goes into the receiver's box under the sender's login name, and the receiver hears

@@ -47,11 +47,18 @@ using sqlite::bindText;
 using sqlite::columnText;
 using sqlite::ResetOnExit;
 
+// The item of the statement's current row, its columns in the order the queries select them.
+StoredItem rowItem(sqlite3_stmt* statement) {
+  return {sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1),
+          columnText(statement, 2),         sqlite3_column_int(statement, 3),
+          sqlite3_column_int(statement, 4), sqlite3_column_int(statement, 5)};
+}
+
 }  // namespace
 
 ItemStore::ItemStore(sqlite3* db) : m_db(db) {
   check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make the tables");
-  const std::array<std::pair<sqlite3_stmt**, const char*>, 8> statements{{
+  const std::array<std::pair<sqlite3_stmt**, const char*>, 9> statements{{
       {&m_list,
        "SELECT i.container, i.slot, i.guid, i.table_id, i.count, COALESCE(s.star, 0) FROM items i"
        " LEFT JOIN item_stars s ON s.role = i.role AND s.guid = i.guid"
@@ -60,6 +67,10 @@ ItemStore::ItemStore(sqlite3* db) : m_db(db) {
        "SELECT i.container, i.slot, i.guid, i.table_id, i.count, COALESCE(s.star, 0) FROM items i"
        " LEFT JOIN item_stars s ON s.role = i.role AND s.guid = i.guid"
        " WHERE i.role = ?1 AND i.container = ?2 AND i.slot = ?3"},
+      {&m_find,
+       "SELECT i.container, i.slot, i.guid, i.table_id, i.count, COALESCE(s.star, 0) FROM items i"
+       " LEFT JOIN item_stars s ON s.role = i.role AND s.guid = i.guid"
+       " WHERE i.role = ?1 AND i.guid = ?2 LIMIT 1"},
       {&m_put,
        "INSERT OR REPLACE INTO items (role, container, slot, guid, table_id, count)"
        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
@@ -77,7 +88,7 @@ ItemStore::ItemStore(sqlite3* db) : m_db(db) {
 
 ItemStore::~ItemStore() {
   for (sqlite3_stmt* statement :
-       {m_list, m_at, m_put, m_remove, m_size, m_setSize, m_any, m_setStar}) {
+       {m_list, m_at, m_find, m_put, m_remove, m_size, m_setSize, m_any, m_setStar}) {
     sqlite3_finalize(statement);
   }
 }
@@ -106,11 +117,7 @@ std::vector<StoredItem> ItemStore::list(std::string_view role, int container) {
   bindText(m_list, 1, role);
   sqlite3_bind_int(m_list, 2, container);
   std::vector<StoredItem> items;
-  while (sqlite3_step(m_list) == SQLITE_ROW) {
-    items.push_back({sqlite3_column_int(m_list, 0), sqlite3_column_int(m_list, 1),
-                     columnText(m_list, 2), sqlite3_column_int(m_list, 3),
-                     sqlite3_column_int(m_list, 4), sqlite3_column_int(m_list, 5)});
-  }
+  while (sqlite3_step(m_list) == SQLITE_ROW) items.push_back(rowItem(m_list));
   return items;
 }
 
@@ -120,9 +127,15 @@ std::optional<StoredItem> ItemStore::at(std::string_view role, int container, in
   sqlite3_bind_int(m_at, 2, container);
   sqlite3_bind_int(m_at, 3, slot);
   if (sqlite3_step(m_at) != SQLITE_ROW) return std::nullopt;
-  return StoredItem{sqlite3_column_int(m_at, 0), sqlite3_column_int(m_at, 1), columnText(m_at, 2),
-                    sqlite3_column_int(m_at, 3), sqlite3_column_int(m_at, 4),
-                    sqlite3_column_int(m_at, 5)};
+  return rowItem(m_at);
+}
+
+std::optional<StoredItem> ItemStore::find(std::string_view role, std::string_view guid) {
+  ResetOnExit reset{m_find};
+  bindText(m_find, 1, role);
+  bindText(m_find, 2, guid);
+  if (sqlite3_step(m_find) != SQLITE_ROW) return std::nullopt;
+  return rowItem(m_find);
 }
 
 int ItemStore::firstFree(std::string_view role, int container) {

@@ -21,7 +21,8 @@ struct StoredItem {
 };
 
 // Each role's item containers in three tables of the accounts file: the items by slot, the
-// sizes that differ from the start sizes and the stars of strengthened equipment by GUID. Every access is a prepared statement.
+// sizes that differ from the start sizes and the stars of strengthened equipment by GUID. Every
+// access is a prepared statement.
 class ItemStore {
  public:
   static constexpr int BAG = 0;
@@ -43,6 +44,8 @@ class ItemStore {
   // The items of a container in slot order.
   std::vector<StoredItem> list(std::string_view role, int container);
   std::optional<StoredItem> at(std::string_view role, int container, int slot);
+  // The role's item of that GUID in any of its containers.
+  std::optional<StoredItem> find(std::string_view role, std::string_view guid);
   // The first slot without an item; -1 when the container is full.
   int firstFree(std::string_view role, int container);
   // Stores the item at its place, replacing what stood there.
@@ -65,6 +68,7 @@ class ItemStore {
   int m_seedStones = 0;
   sqlite3_stmt* m_list = nullptr;
   sqlite3_stmt* m_at = nullptr;
+  sqlite3_stmt* m_find = nullptr;
   sqlite3_stmt* m_put = nullptr;
   sqlite3_stmt* m_remove = nullptr;
   sqlite3_stmt* m_size = nullptr;

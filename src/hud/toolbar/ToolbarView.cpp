@@ -14,6 +14,7 @@
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/VIPType.h"
 #include "chat/ChatController.h"
+#include "chat/ChatData.h"
 #include "chat/ChatExt.h"
 #include "chat/ChatFormat.h"
 #include "chat/ChatLang.h"
@@ -204,6 +205,8 @@ void ToolbarView::init() {
   m_newMailListener = core::DataListener(
       platform::whileAlive(this, [](ToolbarView& self) { self._view->mail()->request(); }));
   _data->patch(chat::Mod_Mail::HAS_NEW_MAIL, m_newMailListener);
+  // The corner messages stand in the HUD from its start; their first build asks for the mail.
+  _view->delayMessage()->show();
 }
 
 void ToolbarView::wireLayout() {

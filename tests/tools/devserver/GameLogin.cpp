@@ -51,8 +51,8 @@ void expectServerTime(GameClient& client) {
   EXPECT_NEAR(static_cast<double>(reply.body.readUnsignedInt()), static_cast<double>(now), 5.0);
 }
 
-LoginReply logIn(GameClient& client, const std::string& user) {
-  client.send(Mod_Player::Connect, connectValues(user));
+LoginReply logIn(GameClient& client, const std::string& user, const std::string& key) {
+  client.send(Mod_Player::Connect, connectValues(user, key));
   LoginReply login = readLogin(client);
   expectServerTime(client);
   return login;

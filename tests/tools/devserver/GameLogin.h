@@ -24,8 +24,8 @@ struct LoginReply {
 
 LoginReply readLogin(GameClient& client);
 void expectServerTime(GameClient& client);
-// Connect as that user; the login reply and the server time read.
-LoginReply logIn(GameClient& client, const std::string& user);
+// Connect as that user, signed with the key; the login reply and the server time read.
+LoginReply logIn(GameClient& client, const std::string& user, const std::string& key = kLoginKey);
 // The scene info of that role and what it brings: the detail, the bag, the equipment, the pets.
 void enterScene(GameClient& client, const std::string& guid);
 // The next reply of that number, the ones before it passed over; none (-1) when the

@@ -1,0 +1,115 @@
+// Chat of module 7: lines relayed between the players online, and the item and pet records
+// behind the links that players put into their lines.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chat/Mod_Chat.h"
+#include "core/protocols/DataUtils.h"
+#include "devserver/Accounts.h"
+#include "devserver/ChatLineWriter.h"
+#include "devserver/FriendStore.h"
+#include "devserver/GameSession.h"
+#include "devserver/ItemStore.h"
+#include "devserver/OnlinePlayers.h"
+
+namespace devserver {
+
+namespace {
+
+using chat::Mod_Chat;
+using core::DataUtils;
+
+constexpr int kItemLink = 0;
+constexpr int kPetLink = 1;
+// The param of a private line echoed back to its sender.
+constexpr int kEchoed = 1;
+
+}  // namespace
+
+std::map<int, GameSession::Handler> GameSession::chatHandlers() {
+  return {
+      {Mod_Chat::SEND_CHAT.protocol_req,
+       {&Mod_Chat::SEND_CHAT,
+        {Mod_Chat::MAX_CHAT_WORD_SIZE, Mod_Chat::MAX_CHARACTER_NAME_SIZE,
+         Mod_Chat::MAX_CHAT_FACE_SIZE, Mod_Chat::MAX_CHAT_FACE_SIZE},
+        &GameSession::onSendChat}},
+      {Mod_Chat::GET_LINK_INFO.protocol_req,
+       {&Mod_Chat::GET_LINK_INFO, {}, &GameSession::onLinkInfo}},
+  };
+}
+
+void GameSession::onSendChat(const core::ValueList& values) {
+  const OnlinePlayers::Player* me = m_role.empty() ? nullptr : m_online.find(m_role);
+  if (me == nullptr) return log("refused " + describe(Mod_Chat::SEND_CHAT) + ": no role online");
+  const int channel = static_cast<int>(values.at(0).asInt());
+  const std::string named = values.at(2).asText();
+  ChatLineWriter::Line line{.channel = channel,
+                            .text = values.at(1).asText(),
+                            .modelId = me->modelId,
+                            .guid = me->guid,
+                            .name = me->name,
+                            .faces = values.at(6).asInt() != 0,
+                            .faceIds = values.at(7).asText(),
+                            .facePositions = values.at(8).asText()};
+  const std::string what = describe(Mod_Chat::SEND_CHAT) + " channel " + std::to_string(channel);
+  if (channel == Mod_Chat::WORLD || channel == Mod_Chat::FACTION) {
+    if (named != me->guid) return log("refused " + what + " from " + me->guid + " naming " + named);
+    const platform::ByteArray body = ChatLineWriter::body(line);
+    if (channel == Mod_Chat::WORLD) {
+      m_online.sendToAll(Mod_Chat::RECEIVE_CHAT.protocol_res, body);
+    } else {
+      sendFrame(Mod_Chat::RECEIVE_CHAT.protocol_res, body);
+    }
+    return log("relayed " + what + " from " + me->guid);
+  }
+  if (channel != Mod_Chat::PRIVATE) return log("refused " + what + " from " + me->guid);
+  const OnlinePlayers::Player* partner = m_online.find(named);
+  if (named == me->guid || partner == nullptr) {
+    return log("refused " + what + " from " + me->guid + " to " + named +
+               (partner == nullptr ? ": not online" : ": the sender itself"));
+  }
+  // Stored before either hears of the line, so that a list asked for on it holds the other.
+  m_accounts.friends().makeRecentContacts(me->guid, partner->guid);
+  partner->send(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
+  line.guid = partner->guid;
+  line.name = partner->name;
+  line.param = kEchoed;
+  sendFrame(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
+  log("relayed " + what + " from " + me->guid + " to " + partner->guid);
+}
+
+void GameSession::onLinkInfo(const core::ValueList& values) {
+  const std::string owner = values.at(0).asText();
+  const std::string guid = values.at(1).asText();
+  const int kind = static_cast<int>(values.at(2).asInt());
+  const std::string what =
+      describe(Mod_Chat::GET_LINK_INFO) + " kind " + std::to_string(kind) + " " + guid;
+  if (m_role.empty()) return log("refused " + what + ": no role");
+  // Only a stored role's records are looked at: reading the pets of a GUID gives it its
+  // starting pets.
+  if (!m_accounts.findByGuid(owner)) return log("refused " + what + ": no role " + owner);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(kind);
+  if (kind == kItemLink) {
+    const auto item = m_accounts.items().find(owner, guid);
+    if (!item) return log("refused " + what + ": no such item of " + owner);
+    body.writeInt(item->tableId);
+    writeItemRecord(body, *item);
+  } else if (kind == kPetLink) {
+    const std::vector<PetRow> pets = m_accounts.pets(owner);
+    const auto pet = std::find_if(pets.begin(), pets.end(),
+                                  [&guid](const PetRow& row) { return row.guid == guid; });
+    if (pet == pets.end()) return log("refused " + what + ": no such pet of " + owner);
+    writePet(body, *pet, m_accounts.petGrowth().grow(pet->guid),
+             m_accounts.petStones().holes(pet->guid));
+  } else {
+    return log("refused " + what + ": not an item or a pet");
+  }
+  log("answered " + what + " of " + owner);
+  sendFrame(Mod_Chat::GET_LINK_INFO.protocol_res, body);
+}
+
+}  // namespace devserver
