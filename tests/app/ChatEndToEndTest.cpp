@@ -13,21 +13,30 @@
 #include "chat/ChatView.h"
 #include "chat/ChatWinView.h"
 #include "chat/Mod_Chat.h"
+#include "chat/Mod_Friend.h"
+#include "chat/friend/FriendAddNotice.h"
 #include "chat/friend/FriendChat.h"
 #include "chat/friend/FriendChatBox.h"
 #include "chat/friend/FriendChatView.h"
+#include "chat/friend/FriendData.h"
+#include "chat/friend/FriendInfo.h"
+#include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendMessage.h"
 #include "chat/friend/FriendMessageBox.h"
 #include "chat/friend/FriendMessageView.h"
+#include "chat/friend/FriendRecommand.h"
+#include "chat/friend/FriendRecommandItem.h"
 #include "chat/mail/MailData.h"
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailSendView.h"
 #include "chat/mail/MailView.h"
 #include "chat/mail/Mod_Mail.h"
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/connection/DataBase.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
+#include "devserver/FriendStore.h"
 #include "devserver/MailStore.h"
 #include "devserver/Options.h"
 #include "hud/toolbar/ToolBar.h"
@@ -91,6 +100,15 @@ class ChatEndToEndTest : public ::testing::Test {
   platform::Loop& loop() { return session->loop(); }
   platform::Stage& stage() { return session->stage(); }
   chat::ChatExt& panel() { return *core::View::getInstance().chat()->layoutObject(); }
+  // The corner message of that kind shown now, or null.
+  shell::PlayerMessageBtnPtr cornerMessage(int kind) {
+    const auto stack = core::View::getInstance().delayMessage()->layoutObject();
+    if (!stack) return nullptr;
+    for (const auto& button : stack->shown()) {
+      if (button->id == kind) return button;
+    }
+    return nullptr;
+  }
 
   apptest::DevServerRun run;
   std::string aGuid;
@@ -178,14 +196,7 @@ TEST_F(ChatEndToEndTest, AnotherPlayersMailArrivesAsACornerMessageAndOpens) {
           {bGuid, aGuid, block("阿乙", DataUtils::SIZE32), block("阿甲", DataUtils::SIZE32),
            block("约战", chat::MailData::MAX_MAIL_TITLE),
            block("明日午时，擂台见。", chat::MailData::MAX_MAIL_CONTEX)});
-  const auto corner = [&]() -> shell::PlayerMessageBtnPtr {
-    const auto stack = view.delayMessage()->layoutObject();
-    if (!stack) return nullptr;
-    for (const auto& button : stack->shown()) {
-      if (button->id == shell::DelayNotifyType::Mail) return button;
-    }
-    return nullptr;
-  };
+  const auto corner = [this] { return cornerMessage(shell::DelayNotifyType::Mail); };
   ASSERT_TRUE(pumpUntil(loop(), [&] { return corner() != nullptr; })) << run.log();
   EXPECT_NE(corner()->message.find("约战"), std::string::npos);
   ASSERT_TRUE(apptest::picturesSettle(loop()));
@@ -209,6 +220,38 @@ TEST_F(ChatEndToEndTest, AnotherPlayersMailArrivesAsACornerMessageAndOpens) {
   ASSERT_EQ(box.size(), 1U);
   EXPECT_EQ(box.front().title, "约战");
   EXPECT_EQ(box.front().sender, bGuid);
+}
+
+// B adds A by name: A's corner message opens the added-me dialog, whose add button makes B A's
+// friend; the dialog closes itself once the friend list names B, and the server keeps both
+// relations.
+TEST_F(ChatEndToEndTest, AnotherPlayerAddsTheOwnPlayerByNameAndTheAnswerIsATap) {
+  core::View& view = core::View::getInstance();
+  b->send(chat::Mod_Friend::FRINED_ACTION,
+          {core::Value(core::ValueList{
+              bGuid, chat::Mod_Friend::EM_OPER_FRIEND_ADD, std::string(DataUtils::GUID_INVALID),
+              DataUtils::transStrToByteArray("阿甲", DataUtils::SIZE32)})});
+  const auto corner = [this] { return cornerMessage(shell::DelayNotifyType::AddFriend); };
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return corner() != nullptr; })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop()));
+  support::tapCentre(stage(), *corner()->display);
+  const auto notice = view.friendAddNotice();
+  const auto rows = [&] {
+    return notice->inStage() && notice->window() ? notice->window()->items()
+                                                 : decltype(notice->window()->items()){};
+  };
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return rows().size() == 1; })) << run.log();
+  EXPECT_EQ(rows().front()->data()->guid, bGuid);
+  support::tapCentre(stage(), *rows().front()->Instance()->getChildByName("_BtnAgree"));
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return !notice->inStage(); })) << run.log();
+  ASSERT_TRUE(pumpUntil(loop(), [&] {
+    const auto model = core::Data::getInstance().friend_();
+    return model->friendList.size() == 1 && model->friendList.front()->guid == bGuid;
+  })) << run.log();
+
+  devserver::Accounts stored(run.accounts());
+  EXPECT_TRUE(stored.friends().has(aGuid, bGuid, devserver::FriendStore::FRIENDS));
+  EXPECT_TRUE(stored.friends().has(bGuid, aGuid, devserver::FriendStore::FRIENDS));
 }
 
 }  // namespace
