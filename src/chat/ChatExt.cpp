@@ -471,7 +471,7 @@ void ChatExt::openFaceBox() {
 void ChatExt::insertFace(const std::string& code) {
   checkLength();
   if (!m_canInsertFace) return;
-  m_input->setText(m_input->text() + code);
+  FaceBox::appendCode(*m_input, code);
   core::View::getInstance().stage()->setFocus(m_input);
   m_prompt->setVisible(false);
 }

@@ -4,6 +4,7 @@
 
 #include "core/mvc/window/View.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/text/TextField.h"
 
 namespace chat {
 
@@ -15,6 +16,11 @@ constexpr double kGap = 5;
 constexpr double kFaceOffset = 1;
 
 }  // namespace
+
+void FaceBox::appendCode(platform::TextField& input, const std::string& code) {
+  input.setText(input.text() + code);
+  input.setSelection(input.length(), input.length());
+}
 
 FaceBox::FaceBox() {
   core::View& view = core::View::getInstance();

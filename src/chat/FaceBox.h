@@ -8,6 +8,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/declarations.h"
 
+namespace platform {
+class TextField;
+}
+
 namespace chat {
 
 // The face picker: the 50 faces of the "Chat" movie on a grid of 10 columns and 5 rows.
@@ -25,6 +29,10 @@ class FaceBox : public platform::Sprite {
 
   FaceBox();
   ~FaceBox() override;
+
+  // Appends a picked face's code to an input and puts the caret after it, so typing goes on
+  // behind the face.
+  static void appendCode(platform::TextField& input, const std::string& code);
 
   void onSendEip(std::function<void(const Cell&)> callback) { m_onSendEip = std::move(callback); }
   const std::vector<Cell>& cells() const { return m_cells; }

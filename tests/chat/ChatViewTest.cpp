@@ -201,6 +201,8 @@ TEST_F(ChatViewTest, FacesStopAtAWeightedCountOf58) {
   type(repeated(28));
   panel().insertFace("*07");
   EXPECT_EQ(panel().input()->text(), repeated(28) + "*07");
+  // Typing goes on behind the face.
+  EXPECT_EQ(panel().input()->caretIndex(), panel().input()->length());
 }
 
 TEST_F(ChatViewTest, TheStripKeepsTheFourNewestOtherSpeakers) {

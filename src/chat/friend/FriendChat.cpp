@@ -217,7 +217,7 @@ void FriendChat::refreshCounter() {
 
 void FriendChat::addFace(const std::string& code) {
   if (!m_canAddFace) return;
-  m_input->setText(m_input->text() + code);
+  FaceBox::appendCode(*m_input, code);
   refreshCounter();
 }
 
