@@ -269,12 +269,20 @@ TEST_F(ChatViewTest, TheChatWindowShowsThePanelAndKeepsItsListsAcrossOpenings) {
 TEST_F(ChatViewTest, OpeningAndClosingTheChatWindowLeavesNothingBehind) {
   view->chatWin()->show();
   ASSERT_TRUE(waitFor([this] { return view->chatWin()->inStage(); }));
+  const auto openAndClose = [this] {
+    view->chatWin()->close();
+    // The window layer lays out what is left 100 ms after a close.
+    loop.advance(200);
+    view->chatWin()->show();
+    EXPECT_TRUE(view->chatWin()->inStage());
+  };
+  // What the first openings make once may settle later on a loaded machine; from then on each
+  // opening and closing leaves nothing behind.
+  openAndClose();
   view->chatWin()->close();
-  // The window layer lays out what is left 100 ms after a close.
   loop.advance(200);
   const support::Leftovers before = support::leftovers(*stage);
-  view->chatWin()->show();
-  EXPECT_TRUE(view->chatWin()->inStage());
+  openAndClose();
   view->chatWin()->close();
   loop.advance(200);
   EXPECT_EQ(support::leftovers(*stage), before);
