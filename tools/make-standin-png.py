@@ -544,12 +544,32 @@ def mission_backdrops():
     return pictures
 
 
+# The family logos 1 to 10 (50 × 50): a shield of the logo's colour with a disc, a diamond or
+# a bar on it, so that every logo differs from the others.
+LOGO_COLOURS = [(200, 50, 50), (220, 140, 30), (210, 200, 40), (60, 160, 60), (40, 150, 160),
+                (50, 90, 200), (120, 60, 190), (190, 60, 150), (120, 90, 60), (90, 100, 110)]
+
+
+def family_logo(number, rgb):
+    light = tuple(min(255, c + 90) for c in rgb)
+    emblems = [disc(25, 24, 9), polygon([(25, 12), (35, 24), (25, 36), (15, 24)]),
+               box(15, 20, 35, 28)]
+    return draw(50, 50, [(box(0, 0, 50, 50), (40, 30, 20)),
+                         (polygon([(8, 6), (42, 6), (42, 28), (25, 45), (8, 28)]), rgb),
+                         (emblems[(number - 1) % 3], light)])
+
+
+def family_logos():
+    return [(f"icons/family/{n}.jpg", 50, 50, lambda n=n, rgb=rgb: family_logo(n, rgb))
+            for n, rgb in enumerate(LOGO_COLOURS, start=1)]
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
-    return pictures + mission_backdrops()
+    return pictures + mission_backdrops() + family_logos()
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/PlaceholderView.h"
 
 namespace commerce {
@@ -18,7 +19,26 @@ class ShopWindow : public core::PlaceholderView {
 // The NPC shop.
 class ShopView : public ShopWindow {};
 
-// The family shop.
-class FamilyShopView : public ShopWindow {};
+// The family shop: asks for its list (shop 10) and opens when it arrives, hearing the family
+// results while it is open. Only the leader may research an item.
+class FamilyShopView : public ShopWindow {
+ public:
+  static constexpr int SHOP_ID = 10;
+
+  // Nothing while open; otherwise asks for the list, hears the results and opens the bag.
+  void show() override;
+  void close() override;
+  // Researches the item of the cell shown (0 to 9) for the leader; others are told the item
+  // is not researched.
+  void research(int itemId, int cell);
+
+ private:
+  void onList();
+  void onResult();
+
+  bool m_waiting = false;  // the list was asked for and has not arrived
+  core::DataListener m_listHeard;
+  core::DataListener m_resultHeard;
+};
 
 }  // namespace commerce

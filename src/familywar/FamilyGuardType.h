@@ -1,16 +1,31 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include <string>
 
 namespace familywar {
 
-// The family guardians of the game configuration (section `FamilyBosses`), kept for their
-// lookups.
+// One level of the family guardian: its row of `FamilyBosses` with the monster's name, figure
+// and values.
+struct FamilyGuard {
+  std::string monsterId;
+  std::string name;
+  std::string sign;  // the monster's model
+  std::string level;
+  std::string familyLevelNeed;
+  std::string expNeed;
+  std::string hp;
+  std::string attack;
+  std::string defense;
+};
+
+// The family guardians of the game configuration (section `FamilyBosses`, rows `FamilyBoss`
+// by `level`), each read on its first lookup and kept.
 class FamilyGuardType {
  public:
   static void init();
 
-  static inline pugi::xml_node FamilyBosses_XML;
+  // The guardian of the first row of that level; null when there is none.
+  static const FamilyGuard* getFamilyGuardByLevel(int level);
 };
 
 }  // namespace familywar

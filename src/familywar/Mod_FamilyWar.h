@@ -26,6 +26,15 @@ class Mod_FamilyWar {
       .request = {core::DataUtils::IntUtil, core::DataUtils::IntUtil},
       .response = {core::DataUtils::IntUtil, core::DataUtils::IntUtil}};
 
+  // The war operation (an int32 flag); reply 160 carries a family result code
+  // (FamilyWarData::updateOperateResult).
+  static inline const core::ActionRecord FAMILY_WAR_OPERATE{.protocol_req = 159,
+                                                            .protocol_res = 160,
+                                                            .ignore = true,
+                                                            .module = MODULE,
+                                                            .action = 9,
+                                                            .request = {core::DataUtils::IntUtil}};
+
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();
   // Binds the replies to the handlers of the data root's models.

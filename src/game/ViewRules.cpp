@@ -13,6 +13,7 @@
 #include "chat/friend/FriendMessageView.h"
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
+#include "commerce/ShopWindow.h"
 #include "core/mvc/window/View.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -86,7 +87,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"FamilyNameView", "MyFamilyView"},
       {"FamilySignSelectView", "FamilyCreateView"},
       {"FamilySignSelectView", "MyFamilyView"},
-      {"FamilyShopView", "PackageView"},
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
@@ -95,7 +95,9 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<chat::FriendListView>("FriendListView"),
        ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),
-       ViewClass::of<chat::FriendListView>("FriendListView")}};
+       ViewClass::of<chat::FriendListView>("FriendListView")},
+      {ViewClass::of<commerce::FamilyShopView>("FamilyShopView"),
+       ViewClass::of<items::PackageView>("PackageView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

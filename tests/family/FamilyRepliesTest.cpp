@@ -9,16 +9,22 @@
 #include "FamilyFixture.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
+#include "commerce/ShopWindow.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
 #include "family/Family.h"
 #include "family/FamilyLang.h"
 #include "family/Mod_Family.h"
+#include "familywar/FamilyFuncListData.h"
+#include "familywar/FamilyWarData.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "launcher/NativeOperator.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
+#include "platform/storage/FileStorage.h"
 #include "support/ReplyFrame.h"
+#include "support/TempDir.h"
 #include "town/Mod_Npc.h"
 
 namespace family {
@@ -40,6 +46,8 @@ class FamilyRepliesTest : public testing::ConnectedFamilyFixture {
     core::LangManager::init(
         platform::Xml::parse(R"(<Language><Langs><Lang id="4263"><text>解散成功</text></Lang>)"
                              R"(<Lang id="4313"><text>设置成功</text></Lang>)"
+                             R"(<Lang id="4340"><text>报名成功</text></Lang>)"
+                             R"(<Lang id="4256"><text>尚未研发</text></Lang>)"
                              R"(<Lang id="4327"><text>上香</text></Lang></Langs></Language>)"));
     core::View::Services services;
     services.showTip = [this](const std::string& title, const std::optional<std::string>&, int) {
@@ -164,6 +172,59 @@ TEST_F(FamilyRepliesTest, OneIncensePushChangesTheCountersOnce) {
   EXPECT_EQ(player.familyIncenseLeftBuyTimes, 5);
   EXPECT_EQ(player.familyIncenseBuyNeedGold, 30);
   EXPECT_EQ(heard, 2);
+}
+
+TEST_F(FamilyRepliesTest, TheWarRepliesUseTheFamilyTextsAndFillTheActivityList) {
+  server.send(support::replyFrame(160, FamilyBody().i32(109).bytes()));
+  server.send(support::replyFrame(786, FamilyBody().i32(4).i32(1).i32(0).bytes()));
+  server.send(support::replyFrame(786, FamilyBody().i32(6).i32(1).bytes()));  // short: kept
+  deliver({});
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_NE(tips[0].find("报名成功"), std::string::npos);
+  EXPECT_EQ(data.createObject<familywar::FamilyWarData>()->actTip, "报名成功");
+  const auto list = data.createObject<familywar::FamilyFuncListData>();
+  EXPECT_EQ(list->warPhase, 4);
+  EXPECT_TRUE(list->warSigned);
+  EXPECT_FALSE(list->warStillIn);
+}
+
+// The family shop opens the bag beside it, which loads through the resource operator.
+class FamilyShopTest : public FamilyRepliesTest {
+ protected:
+  void SetUp() override {
+    launcher::NativeOperator::setup(loop, files);
+    FamilyRepliesTest::SetUp();
+  }
+  void TearDown() override {
+    FamilyRepliesTest::TearDown();
+    launcher::NativeOperator::shutdown();
+  }
+
+  support::TempDir dir;
+  platform::FileStorage files{loop, platform::StorageRoots{dir / "package", dir / "storage"}};
+};
+
+TEST_F(FamilyShopTest, TheFamilyShopAsksForItsListAndOnlyTheLeaderResearches) {
+  const auto shop = view.familyshop();
+  shop->show();
+  ASSERT_TRUE(server.waitForBytes(loop, 7 + 4));
+  auto sent = support::splitRequests(server.received());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].number, 305);
+  EXPECT_EQ(sent[0].body.readInt(), 10);
+  server.clearReceived();
+
+  shop->research(12010001, 3);
+  ownDetail();  // the player leads family A
+  shop->research(12010001, 3);
+  ASSERT_TRUE(server.waitForBytes(loop, 7 + 8));
+  sent = support::splitRequests(server.received());
+  ASSERT_EQ(sent.size(), 1u) << "a member is only told";
+  EXPECT_EQ(sent[0].number, 782);
+  EXPECT_EQ(sent[0].body.readInt(), 12010001);
+  EXPECT_EQ(sent[0].body.readInt(), 3);
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_NE(tips[0].find("尚未研发"), std::string::npos);
 }
 
 TEST_F(FamilyRepliesTest, AnInvitationIsKeptForTheDialog) {

@@ -1,6 +1,6 @@
 // The scene view base's notices and hooks, set up when a scene is built: item-gain notices,
-// queue effects, the world-boss activity light, the tutorial's item-get panel, the
-// full-screen hint, and the taps on players.
+// queue effects, the world-boss activity light, the tutorial's item-get panel, the incense
+// window's counters, the full-screen hint, and the taps on players.
 #include <charconv>
 #include <deque>
 #include <string_view>
@@ -16,6 +16,8 @@
 #include "core/structure/PopUp.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"
+#include "family/Mod_Family.h"
+#include "familywar/FamilyIncenseView.h"
 #include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
 #include "hud/GuideData.h"
@@ -95,6 +97,8 @@ void MapViewBase::setUpSceneHooks() {
        platform::whileAlive(this, [](MapViewBase& self) { self.lightActivity(); })},
       {&hud::Mod_GuideTip::GUIDE_ITEM_GET,
        platform::whileAlive(this, [](MapViewBase& self) { self.showItemGetPanel(); })},
+      {&family::Mod_Family::UPDATE_INCENSE_TIMES,
+       platform::whileAlive(this, [](MapViewBase& self) { self._view->familyIncense()->update(); })},
   };
   for (const auto& [record, listener] : m_sceneListeners) _data->patch(*record, listener);
   lightActivity();

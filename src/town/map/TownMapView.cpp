@@ -6,11 +6,14 @@
 #include "activity/ActiveShopView.h"
 #include "challenge/SaoDangView.h"
 #include "character/PlayerController.h"
+#include "character/PlayerData.h"
 #include "commerce/ShopWindow.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
+#include "family/Family.h"
+#include "familywar/FamilyGuardType.h"
 #include "hud/guide/GuideView.h"
 #include "launcher/InitLoadingView.h"
 #include "launcher/SoundManager.h"
@@ -170,6 +173,7 @@ void TownMapView::buildTown() {
   for (const scene::PortalInfo& portal : m_mapInfo->portals) {
     m_town->addPortal(std::make_shared<scene::PortalInfo>(portal));
   }
+  checkFamilyGuard();
   enterMapComplete();
   launcher::SoundManager::playBgSound(m_mapInfo->urlSound);
   loadBackground(m_mapInfo->url);
@@ -191,6 +195,36 @@ void TownMapView::addNpcs() {
 bool TownMapView::inFamilyCity() const {
   const std::int64_t city = ctrlPlayer()->familyCityId();
   return city != 0 && city == _id;
+}
+
+void TownMapView::checkFamilyGuard() {
+  if (!family::Family::hasFamily() || !inFamilyCity()) return;
+  if (family::Family::SelfFamily()) {
+    updateFamilyGuard();
+    return;
+  }
+  if (!m_guardListener) {
+    m_guardListener =
+        platform::whileAlive(this, [](TownMapView& self) { self.updateFamilyGuard(); });
+  }
+  family::Family::Detail(_data->player()->roleInfo.familyid, m_guardListener);
+}
+
+void TownMapView::updateFamilyGuard() {
+  if (!m_town || !inFamilyCity()) return;
+  const auto own = family::Family::SelfFamily();
+  if (!own) return;
+  const auto* guard = familywar::FamilyGuardType::getFamilyGuardByLevel(own->guardLevel);
+  if (guard == nullptr) return;
+  auto npc = std::make_shared<scene::NPCInfo>();
+  npc->id = FAMILY_GUARD_ID;
+  npc->x = GUARD_X;
+  npc->y = GUARD_Y;
+  npc->name = guard->name;
+  npc->sign = guard->sign;
+  npc->topIcon = "-1";
+  npc->build = true;
+  m_town->addNPC(npc);
 }
 
 void TownMapView::enterMapComplete() {

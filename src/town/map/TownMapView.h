@@ -28,6 +28,7 @@ class TownMapView : public MapViewBase {
   static constexpr int FIRST_TOWN_LEVEL = 10;
   static constexpr int FIRST_TOWN_CAP = 70;
   static constexpr int TOWN_CAP = 500;
+  static constexpr int FAMILY_GUARD_ID = -2;
   // The family guard's place in scene pixels (276, 493 in design units).
   static constexpr int GUARD_X = 207;
   static constexpr int GUARD_Y = 369;
@@ -60,6 +61,8 @@ class TownMapView : public MapViewBase {
   void otherCount(int count);
   // Asks to leave the family city and enters the town the answer names.
   void leaveFamilyCity();
+  // In the family city, adds (or refreshes) the family guardian of the own family's level.
+  void updateFamilyGuard();
 
   const std::shared_ptr<TownMap>& town() const { return m_town; }
   const std::shared_ptr<scene::MapInfo>& mapInfo() const { return m_mapInfo; }
@@ -78,6 +81,8 @@ class TownMapView : public MapViewBase {
   void buildTown();
   void addNpcs();
   bool inFamilyCity() const;
+  // In the own family's city: the guardian now, or once the own family's detail arrives.
+  void checkFamilyGuard();
   void onNpcSpeak(const std::shared_ptr<scene::NPCInfo>& npc);
   void onNpcRange(const std::shared_ptr<scene::NPCInfo>& npc);
   void onPortal(const std::shared_ptr<scene::PortalInfo>& portal);
@@ -89,6 +94,7 @@ class TownMapView : public MapViewBase {
   bool m_otherVisible = true;
   std::optional<int> m_npcTarget;
   core::DataListener m_leaveListener;
+  core::DataListener m_guardListener;  // stays on the family details
 };
 
 }  // namespace town

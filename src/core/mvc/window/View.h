@@ -78,6 +78,9 @@ namespace timedevent {
 class WorldBossMapView;
 }
 namespace familywar {
+class CliffordView;
+class DonateView;
+class FamilyIncenseView;
 class FamilyWarMapView;
 }
 namespace chat {
@@ -205,6 +208,9 @@ class View : public ViewBase {
   std::shared_ptr<battle::TakeBibleWarView> takeBibleWar();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
+  std::shared_ptr<familywar::DonateView> donate();
+  std::shared_ptr<familywar::CliffordView> clifford();
+  std::shared_ptr<familywar::FamilyIncenseView> familyIncense();
   std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<town::QuestView> Quest();
