@@ -92,6 +92,12 @@ class FriendMessageView;
 class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
+namespace family {
+class FamilyCreateView;
+class FamilySignSelectView;
+class FamilyNameView;
+class FamilyKTView;
+}  // namespace family
 namespace home {
 class FarmView;
 }  // namespace home
@@ -219,6 +225,10 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::FamilyCreateView> familycreate();
+  std::shared_ptr<family::FamilySignSelectView> familysign();
+  std::shared_ptr<family::FamilyNameView> familyName();
+  std::shared_ptr<family::FamilyKTView> familyKT();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
