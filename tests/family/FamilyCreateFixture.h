@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FamilyBodies.h"
 #include "WindowFixture.h"
 #include "core/mvc/connection/DataListener.h"
 #include "core/utils/LangManager.h"
@@ -15,40 +16,10 @@
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 #include "shell/wordfilter/ShieldStr.h"
-#include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 
 namespace family::testing {
-
-// Module 19's replies as the server writes them.
-class FamilyBody : public support::BodyWriter<FamilyBody> {
- public:
-  // An operation result 771: the code, three zero parameters, and for 0 the new family.
-  static FamilyBody result(int code, const std::string& family = "") {
-    FamilyBody body;
-    body.i32(code).i32(0).i32(0).i32(0);
-    if (code == 0) body.guid(family);
-    return body;
-  }
-  // A member list 780 of that family with the own player at that post, the rest empty.
-  static FamilyBody members(const std::string& family, const std::string& player, int post) {
-    FamilyBody body;
-    body.guid(family);
-    for (int slot = 0; slot < 30; ++slot) {
-      body.guid(slot == 0 ? player : "ffffffffffffffff");
-      body.text("成员", 32).i32(1).i32(post);
-      for (int field = 0; field < 9; ++field) body.i32(0);
-    }
-    return body;
-  }
-  FamilyBody& text(const std::string& value, std::size_t width) {
-    std::string field = value;
-    field.resize(width, '\0');
-    for (const char c : field) i8(static_cast<unsigned char>(c));
-    return *this;
-  }
-};
 
 // The creation window, the logo picker, the rename and group-number dialogs over their built
 // stand-in movies, with module 19 bound on a loopback connection to the scripted server, the
@@ -61,8 +32,8 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
   static constexpr int kLevel = 10;
   static constexpr int kCostGold = 100;
   static constexpr int kRenameCost = 50;
-  static constexpr const char* kFamily = "00000000000000f1";
-  static constexpr const char* kNoFamily = "ffffffffffffffff";
+  static constexpr const char* kFamily = kFamilyA;
+  static constexpr const char* kNoFamily = kNone;
 
   FamilyCreateFixture() {
     for (const char* stem : {"familycreate", "familyselsign", "familyname", "family_kt"}) {
@@ -107,14 +78,22 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
   // The server's operation result, once the client has read it.
   void result(int code, const std::string& family = "") {
     const std::size_t before = m_results;
-    game.send(support::replyFrame(771, FamilyBody::result(code, family).bytes()));
+    FamilyBody body;
+    body.i32(code).i32(0).i32(0).i32(0);
+    if (code == 0) body.guid(family);
+    game.send(support::replyFrame(771, body.bytes()));
     ASSERT_TRUE(waitFor([&] { return m_results > before; }));
   }
   // Makes the player a member of kFamily at that post.
   void joinAt(int post) {
     role().familyid = kFamily;
     const std::size_t before = m_memberLists;
-    game.send(support::replyFrame(780, FamilyBody::members(kFamily, kPlayerId, post).bytes()));
+    FamilyBody body;
+    body.guid(kFamily).slot({.guid = kPlayerId, .name = "成员", .post = post});
+    for (int slot = 1; slot < Family::MAX_MEMBER_NUM + Family::APPLY_QUEUE_MAX_NUM; ++slot) {
+      body.slot({});
+    }
+    game.send(support::replyFrame(780, body.bytes()));
     ASSERT_TRUE(waitFor([&] { return m_memberLists > before; }));
   }
   bool lastTipIs(const std::string& title) const {
