@@ -31,6 +31,7 @@ class FamilyInputWindow : public core::TitleWindow, public I {
     m_listeners.clear();
     I::onClose = nullptr;
     I::Cancel = nullptr;
+    baseClear();
   }
 
  protected:
