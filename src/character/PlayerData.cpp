@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "character/FamilyEventEnum.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
@@ -18,7 +19,6 @@ namespace {
 using Attr = PlayerDetailAttrEnum;
 
 constexpr std::size_t kOpenIdSize = 40;
-constexpr int kIncenseBits = 3;  // FamilyEventEnum::SIZE
 
 // Attributes whose value before an update is not kept.
 constexpr int kNoPrevious[] = {Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID,
@@ -137,13 +137,17 @@ void PlayerData::enterFamilyWarScense(platform::ByteArray& body) {
 void PlayerData::updateFamilyIncenseTimes(platform::ByteArray& body) {
   body.setEndian(platform::Endian::Little);
   const std::int32_t flags = body.readInt();
-  std::optional<std::int64_t> values[kIncenseBits];
-  for (int bit = 0; bit < kIncenseBits; ++bit) {
+  std::optional<std::int64_t> values[FamilyEventEnum::SIZE];
+  for (int bit = 0; bit < FamilyEventEnum::SIZE; ++bit) {
     if (flags >> bit & 1) values[bit] = body.readInt();
   }
-  if (values[0]) familyIncenseTimes = 1 - *values[0];
-  if (values[1]) familyIncenseLeftBuyTimes = *values[1];
-  if (values[2]) familyIncenseBuyNeedGold = *values[2];
+  if (const auto left = values[FamilyEventEnum::CURRNET_INCENSE_TIMES]) {
+    familyIncenseTimes = 1 - *left;
+  }
+  if (const auto left = values[FamilyEventEnum::LEFT_INCENSE_TIMES]) {
+    familyIncenseLeftBuyTimes = *left;
+  }
+  if (const auto price = values[FamilyEventEnum::BUY_PRICE]) familyIncenseBuyNeedGold = *price;
 }
 
 void PlayerData::updateDetailAttr(int attr, const core::Value& value) {

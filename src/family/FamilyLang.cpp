@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/RunContext.h"
 #include "core/utils/LangManager.h"
 
 namespace family {
@@ -22,7 +23,7 @@ constexpr std::pair<std::int32_t, int> kTipIds[] = {
     {9, 4264},    // FAMILY_DIMISS_NOAUTHORITY
     {10, 4265},   // FAMILY_DIMISS_FAIL
     {11, 4266},   // FAMILY_APPLY_SUCCESS
-    {12, 4261},   // FAMILY_APPLY_ALREADY_MEMBER
+    {12, 4230},   // FAMILY_APPLY_ALREADY_MEMBER: already in a family
     {13, 700},    // FAMILY_APPLY_LEVEL_FAIL
     {14, 4267},   // FAMILY_APPLY_REFUSE
     {15, 4239},   // FAMILY_APPLY_FULL
@@ -88,7 +89,7 @@ constexpr std::pair<std::int32_t, int> kTipIds[] = {
     {75, 4320},   // FAMILY_AVATAR_SUCCESS
     {76, 4245},   // FAMILY_AVATAR_NOAUTHORITY
     {77, 4321},   // FAMILY_AVATAR_FAIL
-    {78, 4320},   // FAMILY_AVATAR_SAME
+    {78, 4321},   // FAMILY_AVATAR_SAME: a refusal, not the success text
     {79, 4322},   // FAMILY_LEVELUPGUARD_SUCCESS
     {80, 4245},   // FAMILY_LEVELUPGUARD_NOAUTHORITY
     {81, 4316},   // FAMILY_LEVELUPGUARD_FAIL
@@ -129,13 +130,43 @@ constexpr std::pair<std::int32_t, int> kTipIds[] = {
     {121, 4509},  // FAMILY_TARGET_OFFLINE
 };
 
+struct FamilyLangState {
+  std::map<std::int32_t, std::string> tips;
+};
+
+FamilyLangState& state() { return core::RunContext::current().get<FamilyLangState>(); }
+
+std::string text(int id) { return core::LangManager::Text(id); }
+
 }  // namespace
 
-std::map<std::int32_t, std::string> FamilyLang::Tips;
-
 void FamilyLang::intit() {
-  Tips.clear();
-  for (const auto& [code, textId] : kTipIds) Tips[code] = core::LangManager::Text(textId);
+  auto& tips = state().tips;
+  tips.clear();
+  for (const auto& [code, textId] : kTipIds) tips[code] = text(textId);
 }
+
+const std::map<std::int32_t, std::string>& FamilyLang::Tips() { return state().tips; }
+
+std::string FamilyLang::HASJOINED_FAILED() { return text(4230); }
+std::string FamilyLang::LEVEL_FAILED() { return text(4231); }
+std::string FamilyLang::GOLD_FAILED() { return text(715); }
+std::string FamilyLang::JOIN_LEVEL_FAILED() { return text(4232); }
+std::string FamilyLang::NAME_LEGTH_ERROR() { return text(4233); }
+std::string FamilyLang::FAMILY_CREATE_COST() { return text(4238); }
+std::string FamilyLang::INVITE_JOIN() { return text(4240); }
+std::string FamilyLang::FAMILY_INFO() { return text(4241); }
+std::string FamilyLang::RENAME_COST() { return text(4243); }
+std::string FamilyLang::RENAME_SURE() { return text(4244); }
+std::string FamilyLang::NO_PERMISSION() { return text(4245); }
+std::string FamilyLang::RELOGO_SURE() { return text(4246); }
+std::string FamilyLang::LEADER_EXIT_TIP() { return text(4252); }
+std::string FamilyLang::REFUSE_APPLY() { return text(4253); }
+std::string FamilyLang::TRANSFER_MUST_ONLINE() { return text(4254); }
+std::string FamilyLang::DEVELOP_NEED() { return text(4255); }
+std::string FamilyLang::SHOP_ITEM_UNDEVELOP() { return text(4256); }
+std::string FamilyLang::FAMILY_INCENSE_CONDITION1() { return text(4257); }
+std::string FamilyLang::FAMILY_INCENSE_CONDITION2() { return text(4258); }
+std::string FamilyLang::FAMILY_INCENSE_CONDITION3() { return text(4259); }
 
 }  // namespace family

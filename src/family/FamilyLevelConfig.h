@@ -1,16 +1,18 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace family {
 
-// The family level-ups of the game configuration (section `FamilyLevelUps`), kept for their
-// lookups.
+// The family levels of the game configuration (section `FamilyLevelUps`), each row read on its
+// first lookup and kept; a level without a row gives an empty row.
 class FamilyLevelConfig {
  public:
   static void init();
 
-  static inline pugi::xml_node FamilyLevelUps_XML;
+  // level, cliffordnum, clifforcost, clifforgift, gardianlevel, incense, levelupexp, saveexp,
+  // maintainexp.
+  static const core::CustomObject::Record& getFamilyLevelconfig(int level);
 };
 
 }  // namespace family

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace family {
 
-// The family permissions of the game configuration (section `FamilyPermissions`), kept for their
-// lookups.
+// The post permissions of the game configuration (section `FamilyPermissions`), each row read
+// on its first lookup and kept; a post without a row gives an empty row, which grants nothing.
 class FamilyPermissonConfig {
  public:
   static void init();
 
-  static inline pugi::xml_node FamilyPermissions_XML;
+  // id, permission (the post's bit mask).
+  static const core::CustomObject::Record& getPermisson(int id);
 };
 
 }  // namespace family

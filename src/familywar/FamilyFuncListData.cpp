@@ -1,6 +1,7 @@
 #include "familywar/FamilyFuncListData.h"
 
 #include "familywar/FamilyFuncListViewLang.h"
+#include "platform/core/ByteArray.h"
 
 namespace familywar {
 
@@ -12,6 +13,16 @@ void FamilyFuncListData::init() {
       {6, FamilyFuncListViewLang::War4()},  {8, FamilyFuncListViewLang::War2()},
       {10, FamilyFuncListViewLang::War1()},
   };
+}
+
+bool FamilyFuncListData::updateFamilyWarStatus(platform::ByteArray& body) {
+  body.setEndian(platform::Endian::Little);
+  body.setPosition(0);
+  if (body.bytesAvailable() < 3 * 4) return false;
+  warPhase = body.readInt();
+  warSigned = body.readInt() == 1;
+  warStillIn = body.readInt() == 1;
+  return true;
 }
 
 }  // namespace familywar

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/mvc/registry/SubData.h"
+#include "platform/core/declarations.h"
 
 namespace familywar {
 
@@ -12,6 +13,14 @@ class FamilyFuncListData : public core::SubData {
  public:
   // Fills warNames; run by LangManager::init once the language table is there.
   static void init();
+
+  // The war state of reply 786: phase, signed up (1 yes), still in (1 yes). A body shorter
+  // than the three ints changes nothing.
+  bool updateFamilyWarStatus(platform::ByteArray& body);
+
+  int warPhase = 0;
+  bool warSigned = false;
+  bool warStillIn = false;
 
   // Family-war fight phase to the name of its round.
   static std::map<int, std::string> warNames;

@@ -56,7 +56,6 @@ const std::vector<ModTable>& Mod::Tables() {
           &hud::EventQueueData::bindPlayerReplies,
           &town::NpcData::bindPlayerReplies,
           &mission::MissionData::bindPlayerReplies,
-          &family::Mod_Family::bindPlayerReplies,
       }),
       modTable<town::Mod_Town>(),
       modTable<mission::Mod_Mission>(),

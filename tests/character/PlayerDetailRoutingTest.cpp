@@ -133,6 +133,8 @@ TEST_F(PlayerDetailRoutingTest, TownEntryArrivesRawAndPracticeDecoded) {
 }
 
 TEST_F(PlayerDetailRoutingTest, OtherTablesRepliesMoveAndCountTheOwnPlayer) {
+  // The incense counters are the family table's reply, read into the own player.
+  core::Mod::Modules().at(family::Mod_Family::MODULE).bind(data);
   data.patch(mission::Mod_Mission::Leave_Mission, [this] { log.push_back("left"); });
   data.patch(town::Mod_Npc::FamilyOperate, [this] { log.push_back("war"); });
   data.patch(family::Mod_Family::UPDATE_INCENSE_TIMES, [this] { log.push_back("incense"); });

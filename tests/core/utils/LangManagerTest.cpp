@@ -50,10 +50,10 @@ TEST(LangManagerTest, InitFillsTheStaticTextTables) {
   EXPECT_EQ(OperatorTipLang::Tips.size(), 265u);
   EXPECT_EQ(*OperatorTipLang::tipOf(-651), "银币");
 
-  EXPECT_EQ(family::FamilyLang::Tips.size(), 117u);
-  EXPECT_EQ(family::FamilyLang::Tips.at(0), "T4260");
-  EXPECT_EQ(family::FamilyLang::Tips.at(121), "T4509");
-  EXPECT_EQ(family::FamilyLang::Tips.count(110), 0u);
+  EXPECT_EQ(family::FamilyLang::Tips().size(), 117u);
+  EXPECT_EQ(family::FamilyLang::Tips().at(0), "T4260");
+  EXPECT_EQ(family::FamilyLang::Tips().at(121), "T4509");
+  EXPECT_EQ(family::FamilyLang::Tips().count(110), 0u);
 
   EXPECT_EQ(familywar::FamilyFuncListData::warNames,
             (std::map<int, std::string>{
