@@ -3,9 +3,9 @@
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
-#include "challenge/arena/SuperSportView.h"
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/ChatView.h"
 #include "chat/friend/FriendChatView.h"
@@ -14,6 +14,8 @@
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
+#include "family/FamilyEventView.h"
+#include "family/MyFamilyView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -49,19 +51,9 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView",
-                "MingPaiSelectView",
-                "FamilyInviteView",
-                "ActivitiesWinView",
-                "AnswerView",
-                "MsgWinView",
-                "ActivitiesGiftWinView",
-                "VipView",
-                "PanelLoadingView",
-                "TakeBibleRoadView",
-                "TakeBibleReadyView",
-                "SelectDialogView",
-                "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "MingPaiSelectView", "FamilyInviteView", "ActivitiesWinView",
+                "AnswerView", "MsgWinView", "ActivitiesGiftWinView", "VipView", "PanelLoadingView",
+                "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
@@ -81,11 +73,7 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"WareHouseView", "PackageView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
-      {"FamilyEventView", "MyFamilyView"},
-      {"FamilyKTView", "MyFamilyView"},
-      {"FamilyNameView", "MyFamilyView"},
       {"FamilySignSelectView", "FamilyCreateView"},
-      {"FamilySignSelectView", "MyFamilyView"},
       {"FamilyShopView", "PackageView"},
   };
   std::vector<ViewClassPair> list{
@@ -95,7 +83,13 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<chat::FriendListView>("FriendListView"),
        ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),
-       ViewClass::of<chat::FriendListView>("FriendListView")}};
+       ViewClass::of<chat::FriendListView>("FriendListView")},
+      {ViewClass::of<family::FamilyEventView>("FamilyEventView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::named("FamilyKTView"), ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::named("FamilyNameView"), ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::named("FamilySignSelectView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -133,6 +133,10 @@ class VipView;
 class ShopView;
 class FamilyShopView;
 }  // namespace commerce
+namespace family {
+class FamilyEventView;
+class MyFamilyView;
+}  // namespace family
 namespace escort {
 class TakeBibleRoadView;
 }
@@ -219,6 +223,8 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::MyFamilyView> myFamily();
+  std::shared_ptr<family::FamilyEventView> familyEvent();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
