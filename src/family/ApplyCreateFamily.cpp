@@ -1,11 +1,11 @@
 #include "family/ApplyCreateFamily.h"
 
-#include <cstdlib>
 #include <map>
 
 #include "character/PlayerController.h"
 #include "core/CustomObject.h"
 #include "core/mvc/registry/Controller.h"
+#include "core/utils/NumberText.h"
 #include "family/Family.h"
 #include "family/FamilyConfig.h"
 #include "family/FamilyLang.h"
@@ -41,7 +41,8 @@ bool ApplyCreateFamily::isNameLengthVaild(const std::string& name) {
 }
 
 int ApplyCreateFamily::configNumber(const char* name) {
-  return std::atoi(core::CustomObject::field(FamilyConfig::getFamilyconfig(0), name).c_str());
+  return core::NumberText::readInt(
+      core::CustomObject::field(FamilyConfig::getFamilyconfig(0), name));
 }
 
 bool ApplyCreateFamily::hasIllegalWord(std::string_view name) {

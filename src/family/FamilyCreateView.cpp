@@ -12,6 +12,7 @@
 #include "family/FamilyEnum.h"
 #include "family/FamilyLang.h"
 #include "family/FamilySignSelectView.h"
+#include "family/MyFamilyView.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
@@ -81,7 +82,9 @@ void FamilyCreateView::onResult() {
   // Results of other operations may come first; only the creation's end the wait.
   if (code < FamilyEnum::FAMILY_CREATE_SUCCESS || code > FamilyEnum::FAMILY_CREATE_FAIL) return;
   m_results.clear();
-  if (code == FamilyEnum::FAMILY_CREATE_SUCCESS) close();
+  if (code != FamilyEnum::FAMILY_CREATE_SUCCESS) return;
+  close();
+  _view->myFamily()->switchSelf();
 }
 
 void FamilyCreateView::onSelect(int logo) {

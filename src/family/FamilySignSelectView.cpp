@@ -6,6 +6,7 @@
 #include "family/FamilyCreateLang.h"
 #include "family/FamilyCreateView.h"
 #include "family/FamilySignSelect.h"
+#include "family/MyFamilyView.h"
 
 namespace family {
 
@@ -38,7 +39,11 @@ void FamilySignSelectView::open() {
 }
 
 void FamilySignSelectView::onSelect(int logo) {
-  if (viewCreate) _view->familycreate()->onSelect(logo);
+  if (viewCreate) {
+    _view->familycreate()->onSelect(logo);
+  } else {
+    _view->myFamily()->onSelect(logo);
+  }
 }
 
 void FamilySignSelectView::close() {

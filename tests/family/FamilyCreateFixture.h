@@ -36,7 +36,8 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
   static constexpr const char* kNoFamily = kNone;
 
   FamilyCreateFixture() {
-    for (const char* stem : {"familycreate", "familyselsign", "familyname", "family_kt"}) {
+    for (const char* stem :
+         {"familycreate", "familyselsign", "familyname", "family_kt", "myfamily", "family_event"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
@@ -114,6 +115,7 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
   // Frame sizes of the operation packet: the 7-byte header and the body.
   static constexpr std::size_t kCreate = 7 + 40;
   static constexpr std::size_t kText = 7 + 36;
+  static constexpr std::size_t kGuid = 7 + 24;
 
   static constexpr const char* kConfig =
       "<Config>"

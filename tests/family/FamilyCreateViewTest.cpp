@@ -144,6 +144,14 @@ TEST_F(FamilyCreateViewTest, OnlyACreationResultEndsTheWaitAndSuccessClosesTheWi
   EXPECT_EQ(window(), nullptr);
   EXPECT_EQ(picker(), nullptr);
   EXPECT_EQ(role().familyid, kFamily);
+  // The own family window takes its place and asks for the new family's detail and members.
+  ASSERT_TRUE(waitFor([&] { return view->myFamily()->inStage(); }));
+  const auto asked = requests(2 * kGuid);
+  ASSERT_EQ(asked.size(), 2u);
+  for (auto request : asked) {
+    request.body.setPosition(4);
+    EXPECT_EQ(request.body.readUTFBytes(20), kFamily);
+  }
 }
 
 TEST_F(FamilyCreateViewTest, ClosingBeforeThePickerJoinsLeavesNoDelayBehind) {

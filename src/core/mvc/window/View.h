@@ -97,6 +97,8 @@ class FamilyCreateView;
 class FamilySignSelectView;
 class FamilyNameView;
 class FamilyKTView;
+class FamilyEventView;
+class MyFamilyView;
 }  // namespace family
 namespace home {
 class FarmView;
@@ -229,6 +231,8 @@ class View : public ViewBase {
   std::shared_ptr<family::FamilySignSelectView> familysign();
   std::shared_ptr<family::FamilyNameView> familyName();
   std::shared_ptr<family::FamilyKTView> familyKT();
+  std::shared_ptr<family::MyFamilyView> myFamily();
+  std::shared_ptr<family::FamilyEventView> familyEvent();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
