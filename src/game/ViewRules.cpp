@@ -3,9 +3,9 @@
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
-#include "challenge/arena/SuperSportView.h"
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/ChatView.h"
 #include "chat/friend/FriendChatView.h"
@@ -15,6 +15,12 @@
 #include "chat/mail/MailView.h"
 #include "commerce/ShopWindow.h"
 #include "core/mvc/window/View.h"
+#include "family/FamilyCreateView.h"
+#include "family/FamilyEventView.h"
+#include "family/FamilyKTView.h"
+#include "family/FamilyNameView.h"
+#include "family/FamilySignSelectView.h"
+#include "family/MyFamilyView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -50,19 +56,9 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView",
-                "MingPaiSelectView",
-                "FamilyInviteView",
-                "ActivitiesWinView",
-                "AnswerView",
-                "MsgWinView",
-                "ActivitiesGiftWinView",
-                "VipView",
-                "PanelLoadingView",
-                "TakeBibleRoadView",
-                "TakeBibleReadyView",
-                "SelectDialogView",
-                "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "MingPaiSelectView", "FamilyInviteView", "ActivitiesWinView",
+                "AnswerView", "MsgWinView", "ActivitiesGiftWinView", "VipView", "PanelLoadingView",
+                "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
@@ -82,11 +78,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"WareHouseView", "PackageView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
-      {"FamilyEventView", "MyFamilyView"},
-      {"FamilyKTView", "MyFamilyView"},
-      {"FamilyNameView", "MyFamilyView"},
-      {"FamilySignSelectView", "FamilyCreateView"},
-      {"FamilySignSelectView", "MyFamilyView"},
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
@@ -97,7 +88,17 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),
        ViewClass::of<chat::FriendListView>("FriendListView")},
       {ViewClass::of<commerce::FamilyShopView>("FamilyShopView"),
-       ViewClass::of<items::PackageView>("PackageView")}};
+       ViewClass::of<items::PackageView>("PackageView")},
+      {ViewClass::of<family::FamilyEventView>("FamilyEventView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::of<family::FamilyKTView>("FamilyKTView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::of<family::FamilyNameView>("FamilyNameView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
+       ViewClass::of<family::FamilyCreateView>("FamilyCreateView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -95,6 +95,14 @@ class FriendMessageView;
 class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
+namespace family {
+class FamilyCreateView;
+class FamilySignSelectView;
+class FamilyNameView;
+class FamilyKTView;
+class FamilyEventView;
+class MyFamilyView;
+}  // namespace family
 namespace home {
 class FarmView;
 }  // namespace home
@@ -225,6 +233,12 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::FamilyCreateView> familycreate();
+  std::shared_ptr<family::FamilySignSelectView> familysign();
+  std::shared_ptr<family::FamilyNameView> familyName();
+  std::shared_ptr<family::FamilyKTView> familyKT();
+  std::shared_ptr<family::MyFamilyView> myFamily();
+  std::shared_ptr<family::FamilyEventView> familyEvent();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
