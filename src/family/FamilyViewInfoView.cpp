@@ -1,14 +1,14 @@
-#include "family/search/FamilyViewInfoView.h"
+#include "family/FamilyViewInfoView.h"
 
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/LangManager.h"
+#include "family/ApplyJoinFamily.h"
 #include "family/Family.h"
+#include "family/FamilyViewInfo.h"
 #include "family/Mod_Family.h"
-#include "family/search/ApplyJoinFamily.h"
-#include "family/search/FamilyViewInfo.h"
 #include "platform/core/WhileAlive.h"
 
 namespace family {

@@ -1,4 +1,4 @@
-#include "family/search/FamilySearchLang.h"
+#include "family/FamilySearchLang.h"
 
 #include "core/utils/LangManager.h"
 

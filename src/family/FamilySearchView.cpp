@@ -1,17 +1,17 @@
-#include "family/search/FamilySearchView.h"
+#include "family/FamilySearchView.h"
 
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
 #include "core/structure/PopUp.h"
+#include "family/ApplyJoinFamily.h"
 #include "family/Family.h"
 #include "family/FamilyEnum.h"
+#include "family/FamilySearch.h"
+#include "family/FamilySearchLang.h"
+#include "family/FamilyViewInfoView.h"
 #include "family/Mod_Family.h"
-#include "family/search/ApplyJoinFamily.h"
-#include "family/search/FamilySearch.h"
-#include "family/search/FamilySearchLang.h"
-#include "family/search/FamilyViewInfoView.h"
 #include "platform/core/WhileAlive.h"
 
 namespace family {
@@ -82,6 +82,7 @@ void FamilySearchView::onSearch(const std::string& name) {
     return;
   }
   _searchName = name;
+  m_searching = true;
   _data->patch(Mod_Family::DETAIL, m_onSearchBack);
   Family::Search(name);
 }
@@ -93,12 +94,14 @@ void FamilySearchView::onSearchBack() {
   m_layout->updataSearchResult(found ? found->guid : core::DataUtils::GUID_INVALID);
 }
 
-// A name that matches no family gets result 58 and never a detail reply: the search stops
-// waiting there, so no later detail reply, whoever asked for it, is taken for its answer.
+// A name that matches no family gets result 58 and never a detail reply: the search ends
+// there with no row, so no later detail reply, whoever asked for it, is taken for its answer.
 void FamilySearchView::onOperatorResult() {
   switch (Family::OPERATOR_RESULT()) {
     case FamilyEnum::FAMILY_SEARCH_NOT_EXIST:
+      if (!m_searching) break;
       detachSearch();
+      if (m_layout) m_layout->updataSearchResult(core::DataUtils::GUID_INVALID);
       break;
     case FamilyEnum::FAMILY_RECRUITED:
       close();
@@ -108,7 +111,10 @@ void FamilySearchView::onOperatorResult() {
   }
 }
 
-void FamilySearchView::detachSearch() { _data->cancelPatch(Mod_Family::DETAIL, m_onSearchBack); }
+void FamilySearchView::detachSearch() {
+  m_searching = false;
+  _data->cancelPatch(Mod_Family::DETAIL, m_onSearchBack);
+}
 
 void FamilySearchView::close() {
   if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);

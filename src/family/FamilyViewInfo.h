@@ -7,7 +7,7 @@
 
 #include "core/mvc/window/TitleWindow.h"
 #include "family/FamilyMember.h"
-#include "family/search/IFamilyViewInfo.h"
+#include "family/IFamilyViewInfo.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 

@@ -1,4 +1,4 @@
-#include "family/search/PersonBox.h"
+#include "family/PersonBox.h"
 
 #include <cstdint>
 

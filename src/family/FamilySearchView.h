@@ -46,6 +46,7 @@ class FamilySearchView : public core::SubView {
   std::shared_ptr<FamilySearch> m_layout;
   bool _serverback = false;
   std::string _searchName;
+  bool m_searching = false;           // a search waits for its detail reply or result 58
   core::DataListener m_onServerBack;  // list and own-applications replies
   core::DataListener m_onSearchBack;  // on the detail replies while a search waits
   core::DataListener m_onOperatorResult;

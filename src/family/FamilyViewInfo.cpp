@@ -1,8 +1,8 @@
-#include "family/search/FamilyViewInfo.h"
+#include "family/FamilyViewInfo.h"
 
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "family/Family.h"
-#include "family/search/PersonBox.h"
+#include "family/PersonBox.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"

@@ -1,9 +1,9 @@
-#include "family/search/FamilyItem.h"
+#include "family/FamilyItem.h"
 
 #include "core/mvc/window/View.h"
 #include "family/Family.h"
 #include "family/FamilyLang.h"
-#include "family/search/FamilySearchLang.h"
+#include "family/FamilySearchLang.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "shell/tip/ITip.h"

@@ -1,4 +1,4 @@
-#include "family/search/ApplyJoinFamily.h"
+#include "family/ApplyJoinFamily.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@
 #include "family/Family.h"
 #include "family/FamilyConfig.h"
 #include "family/FamilyLang.h"
-#include "family/search/FamilySearchLang.h"
+#include "family/FamilySearchLang.h"
 
 namespace family {
 

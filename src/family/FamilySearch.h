@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/mvc/window/TitleWindow.h"
-#include "family/search/IFamilySearch.h"
+#include "family/IFamilySearch.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"

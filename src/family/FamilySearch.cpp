@@ -1,9 +1,9 @@
-#include "family/search/FamilySearch.h"
+#include "family/FamilySearch.h"
 
 #include "core/RunContext.h"
 #include "core/mvc/window/DisplayObjectWrapper.h"
 #include "family/Family.h"
-#include "family/search/FamilyItem.h"
+#include "family/FamilyItem.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
