@@ -13,11 +13,15 @@
 
 namespace family {
 
-FamilyViewInfoView::FamilyViewInfoView()
-    : m_onServerBack(
-          platform::whileAlive(this, [](FamilyViewInfoView& self) { self.onServerBack(); })) {}
-
+FamilyViewInfoView::FamilyViewInfoView() = default;
 FamilyViewInfoView::~FamilyViewInfoView() = default;
+
+void FamilyViewInfoView::settle(const std::string& className, core::View* view,
+                                core::Controller* ctrl, core::Data* data, core::SuperBase* base) {
+  SubView::settle(className, view, ctrl, data, base);
+  m_onServerBack = core::DataListener(
+      platform::whileAlive(this, [](FamilyViewInfoView& self) { self.onServerBack(); }));
+}
 
 void FamilyViewInfoView::show() {
   if (inStage()) {

@@ -19,6 +19,9 @@ class FamilyViewInfoView : public core::SubView {
   FamilyViewInfoView();
   ~FamilyViewInfoView() override;
 
+  void settle(const std::string& className, core::View* view, core::Controller* ctrl,
+              core::Data* data, core::SuperBase* base) override;
+
   // Asks for the family's detail and member list and opens the window; while open, only
   // redraws from the registry and sends nothing.
   void show() override;
