@@ -14,7 +14,11 @@
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
+#include "family/FamilyCreateView.h"
 #include "family/FamilyEventView.h"
+#include "family/FamilyKTView.h"
+#include "family/FamilyNameView.h"
+#include "family/FamilySignSelectView.h"
 #include "family/MyFamilyView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
@@ -73,7 +77,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"WareHouseView", "PackageView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
-      {"FamilySignSelectView", "FamilyCreateView"},
       {"FamilyShopView", "PackageView"},
   };
   std::vector<ViewClassPair> list{
@@ -84,11 +87,15 @@ std::vector<ViewClassPair> View::coexistViews() const {
        ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),
        ViewClass::of<chat::FriendListView>("FriendListView")},
+      {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
+       ViewClass::of<family::FamilyCreateView>("FamilyCreateView")},
       {ViewClass::of<family::FamilyEventView>("FamilyEventView"),
        ViewClass::of<family::MyFamilyView>("MyFamilyView")},
-      {ViewClass::named("FamilyKTView"), ViewClass::of<family::MyFamilyView>("MyFamilyView")},
-      {ViewClass::named("FamilyNameView"), ViewClass::of<family::MyFamilyView>("MyFamilyView")},
-      {ViewClass::named("FamilySignSelectView"),
+      {ViewClass::of<family::FamilyKTView>("FamilyKTView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::of<family::FamilyNameView>("FamilyNameView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
        ViewClass::of<family::MyFamilyView>("MyFamilyView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});

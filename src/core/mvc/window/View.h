@@ -92,6 +92,16 @@ class FriendMessageView;
 class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
+namespace family {
+class FamilySearchView;
+class FamilyViewInfoView;
+class FamilyCreateView;
+class FamilySignSelectView;
+class FamilyNameView;
+class FamilyKTView;
+class FamilyEventView;
+class MyFamilyView;
+}  // namespace family
 namespace home {
 class FarmView;
 }  // namespace home
@@ -133,10 +143,6 @@ class VipView;
 class ShopView;
 class FamilyShopView;
 }  // namespace commerce
-namespace family {
-class FamilyEventView;
-class MyFamilyView;
-}  // namespace family
 namespace escort {
 class TakeBibleRoadView;
 }
@@ -225,6 +231,12 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
   std::shared_ptr<family::MyFamilyView> myFamily();
   std::shared_ptr<family::FamilyEventView> familyEvent();
+  std::shared_ptr<family::FamilySearchView> familysearch();
+  std::shared_ptr<family::FamilyViewInfoView> familyinfoview();
+  std::shared_ptr<family::FamilyCreateView> familycreate();
+  std::shared_ptr<family::FamilySignSelectView> familysign();
+  std::shared_ptr<family::FamilyNameView> familyName();
+  std::shared_ptr<family::FamilyKTView> familyKT();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
