@@ -96,6 +96,8 @@ class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
 namespace family {
+class FamilySearchView;
+class FamilyViewInfoView;
 class FamilyCreateView;
 class FamilySignSelectView;
 class FamilyNameView;
@@ -233,12 +235,14 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::MyFamilyView> myFamily();
+  std::shared_ptr<family::FamilyEventView> familyEvent();
+  std::shared_ptr<family::FamilySearchView> familysearch();
+  std::shared_ptr<family::FamilyViewInfoView> familyinfoview();
   std::shared_ptr<family::FamilyCreateView> familycreate();
   std::shared_ptr<family::FamilySignSelectView> familysign();
   std::shared_ptr<family::FamilyNameView> familyName();
   std::shared_ptr<family::FamilyKTView> familyKT();
-  std::shared_ptr<family::MyFamilyView> myFamily();
-  std::shared_ptr<family::FamilyEventView> familyEvent();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();

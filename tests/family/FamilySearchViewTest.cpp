@@ -1,0 +1,243 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FamilySearchFixture.h"
+#include "shell/tip/Tip.h"
+#include "shell/tip/TipView.h"
+#include "support/Leftovers.h"
+#include "ui/Button.h"
+#include "ui/ClickItem.h"
+
+namespace family {
+namespace {
+
+class FamilySearchViewTest : public testing::FamilySearchFixture {
+ protected:
+  std::shared_ptr<ui::Button> joinOf(std::size_t row) {
+    return listWindow()->rows().at(row)->joinButton();
+  }
+  bool hasHoverTip(const std::shared_ptr<ui::Button>& button) {
+    const auto& tips = dynamic_cast<shell::Tip&>(view->tipV()->tip()).targets();
+    return tips.count(button) > 0;
+  }
+  void search(const std::string& name) {
+    std::dynamic_pointer_cast<platform::TextField>(listWindow()->getChild("_serachName"))
+        ->setText(name);
+    tap(listWindow()->getChild("_searchBtn"));
+  }
+  std::size_t searchListeners() { return net.listenerCount(Mod_Family::MODULE, 14); }
+};
+
+TEST_F(FamilySearchViewTest, TheListShowsEveryKnownFamilyInRankOrderTopToBottom) {
+  openList({{.guid = "f3", .name = "玄武", .rank = 2},
+            {.guid = "f1", .name = "青龙", .members = 12, .rank = 0, .level = 4, .activity = 77},
+            {.guid = "f2", .name = "白虎", .rank = 1}});
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"青龙", "白虎", "玄武"}));
+  const auto& rows = listWindow()->rows();
+  EXPECT_EQ(textOf(*rows[0], "_id"), "1");
+  EXPECT_EQ(textOf(*rows[0], "_level"), "4");
+  EXPECT_EQ(textOf(*rows[0], "_leadername"), "族长甲");
+  EXPECT_EQ(textOf(*rows[0], "_num"), "12");
+  EXPECT_EQ(textOf(*rows[0], "_activenum"), "77");
+  EXPECT_EQ(textOf(*rows[2], "_id"), "3");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->x(), FamilySearch::ROW_X);
+    EXPECT_EQ(rows[i]->y(), static_cast<double>(i) * rows[0]->height());
+  }
+  EXPECT_EQ(listWindow()->getChild("_mcScrollarea"), nullptr);
+}
+
+// The filter counts positions in the whole list, so hiding full families among the first
+// seven never makes two shown families share a pooled row.
+TEST_F(FamilySearchViewTest, TheNotFullFilterHidesFamiliesOfTwentyOrMoreEachShownOneInItsOwnRow) {
+  const int members[] = {20, 5, 25, 19, 20, 3, 20, 7, 1};
+  std::vector<testing::FamilyRow> rows;
+  for (int i = 0; i < 9; ++i) {
+    rows.push_back({.guid = "f" + std::to_string(i),
+                    .name = "家族" + std::to_string(i),
+                    .members = members[i],
+                    .rank = i});
+  }
+  openList(rows);
+  ASSERT_EQ(listWindow()->rows().size(), 9u);
+  tap(listWindow()->getChild("_checkfree"));
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"家族1", "家族3", "家族5", "家族7", "家族8"}));
+  const auto& shown = listWindow()->rows();
+  EXPECT_EQ(std::set<std::shared_ptr<FamilyItem>>(shown.begin(), shown.end()).size(), 5u);
+  EXPECT_EQ(shown[1]->y(), shown[0]->height());
+  tap(listWindow()->getChild("_checkfree"));
+  EXPECT_EQ(listWindow()->rows().size(), 9u);
+}
+
+TEST_F(FamilySearchViewTest,
+       TheApplyButtonShowsPendingApplicationsAndRefusalsAndAReusedRowForgetsThem) {
+  openList({{.guid = "f1", .name = "青龙", .rank = 0, .refuses = true},
+            {.guid = "f2", .name = "白虎", .rank = 1},
+            {.guid = "f3", .name = "玄武", .rank = 2}},
+           {"f2"});
+  EXPECT_FALSE(joinOf(0)->filters().empty());
+  EXPECT_TRUE(joinOf(0)->mouseEnabled());
+  EXPECT_TRUE(hasHoverTip(joinOf(0)));
+  EXPECT_EQ(joinOf(1)->text(), "已申请");
+  EXPECT_FALSE(joinOf(1)->filters().empty());
+  EXPECT_FALSE(joinOf(1)->mouseEnabled());
+  EXPECT_EQ(joinOf(2)->text(), "申请");
+  EXPECT_TRUE(joinOf(2)->filters().empty());
+  EXPECT_FALSE(hasHoverTip(joinOf(2)));
+
+  reply(772, testing::SearchBody::list({{.guid = "f9", .name = "朱雀", .rank = 0}}));
+  ASSERT_EQ(shownNames(), (std::vector<std::string>{"朱雀"}));
+  EXPECT_TRUE(joinOf(0)->filters().empty());
+  EXPECT_FALSE(hasHoverTip(joinOf(0)));
+}
+
+// The checks run in order and the first failure is the only tip; nothing goes out.
+TEST_F(FamilySearchViewTest, ApplyingChecksRefusalThenFamilyThenLevelBeforeSendingTheApplication) {
+  openList({{.guid = "f1", .name = "青龙", .rank = 0, .refuses = true},
+            {.guid = "f2", .name = "白虎", .rank = 1}});
+  auto& role = ctrl.playerCtrl()->ownData->roleInfo;
+  const struct {
+    std::size_t row;
+    const char* family;
+    int level;
+    const char* tip;
+  } refused[] = {{0, "fam-own", 30, "该家族暂不接受申请"},
+                 {0, "ffffffffffffffff", 1, "该家族暂不接受申请"},
+                 {1, "fam-own", 1, "你已经加入了家族"},
+                 {1, "ffffffffffffffff", 9, "等级不足，无法申请加入家族"}};
+  for (const auto& [row, family, level, tip] : refused) {
+    role.familyid = family;
+    role.level = level;
+    tips.clear();
+    tap(joinOf(row));
+    EXPECT_EQ(tips.size(), 1u) << tip;
+    EXPECT_TRUE(lastTipIs(tip)) << tip;
+    EXPECT_TRUE(nothingSent()) << tip;
+  }
+
+  role.familyid = "ffffffffffffffff";
+  role.level = 10;
+  tips.clear();
+  pastGuard();
+  tap(joinOf(1));
+  const auto sent = support::splitRequests(takeSent(kApply + kShort));
+  ASSERT_EQ(sent.size(), 2u);
+  platform::ByteArray apply = sent[0].body;
+  apply.setEndian(platform::Endian::Little);
+  EXPECT_EQ(apply.readInt(), 0);
+  EXPECT_EQ(apply.readUTFBytes(20), "f2");
+  EXPECT_EQ(apply.readInt(), 0);
+  platform::ByteArray applications = sent[1].body;
+  applications.setEndian(platform::Endian::Little);
+  EXPECT_EQ(applications.readInt(), 25);
+  EXPECT_TRUE(tips.empty());
+
+  reply(784, testing::SearchBody::applications({"f2"}));
+  EXPECT_EQ(joinOf(1)->text(), "已申请");
+  EXPECT_FALSE(joinOf(1)->mouseEnabled());
+}
+
+TEST_F(FamilySearchViewTest, ASearchShowsTheFoundFamilyAloneAndItsRowActsOnIt) {
+  openList({{.guid = "f1", .name = "青龙", .members = 20, .rank = 0},
+            {.guid = "f2", .name = "白虎", .rank = 1}});
+  tap(listWindow()->getChild("_checkfree"));  // the first family hidden: row 0 stays free
+  const std::size_t waiting = searchListeners();
+  search("白虎");
+  const auto sent = support::splitRequests(takeSent(kSearch));
+  ASSERT_EQ(sent.size(), 1u);
+  platform::ByteArray body = sent[0].body;
+  body.setEndian(platform::Endian::Little);
+  EXPECT_EQ(body.readInt(), 13);
+  EXPECT_EQ(body.readUTFBytes(32), "白虎");
+  EXPECT_EQ(searchListeners(), waiting + 1);
+
+  reply(773, testing::SearchBody::detail({.guid = "f2", .name = "白虎", .rank = 1}));
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"白虎"}));
+  EXPECT_EQ(listWindow()->rows().front(), listWindow()->getInfoByIndex(0));
+  EXPECT_EQ(listWindow()->rows().front()->y(), 0);
+  EXPECT_EQ(searchListeners(), waiting);
+
+  pastGuard();
+  tap(joinOf(0));
+  EXPECT_EQ(operations(kApply + kShort), (std::vector<int>{0, 25}));
+  tap(listWindow()->rows().front()->getChild("_view"));
+  EXPECT_EQ(info()->guid, "f2");
+}
+
+TEST_F(FamilySearchViewTest, AnEmptySearchSendsNothingAndANameDifferingInCaseFindsNoRow) {
+  openList({{.guid = "f1", .name = "Dragon", .rank = 0}});
+  search("");
+  EXPECT_TRUE(lastTipIs("请输入要搜索的家族名称"));
+  EXPECT_TRUE(nothingSent());
+  search("dragon");
+  EXPECT_EQ(operations(kSearch), (std::vector<int>{13}));
+  reply(773, testing::SearchBody::detail({.guid = "f1", .name = "Dragon", .rank = 0}));
+  EXPECT_TRUE(listWindow()->rows().empty());
+}
+
+// A name of no family gets result 58 instead of a detail: the search ends there, so a later
+// detail reply (of a family that took that name since, say) is not taken for its answer.
+TEST_F(FamilySearchViewTest, ResultFiftyEightShowsNoRowAndTheSearchWaitsNoLonger) {
+  openList({{.guid = "f1", .name = "青龙", .rank = 0}});
+  const std::size_t waiting = searchListeners();
+  search("无名");
+  EXPECT_EQ(operations(kSearch), (std::vector<int>{13}));
+  reply(771, testing::SearchBody::result(58));
+  EXPECT_TRUE(lastTipIs("没有找到该家族"));
+  EXPECT_TRUE(listWindow()->rows().empty());
+  EXPECT_EQ(searchListeners(), waiting);
+
+  tap(listWindow()->getChild("_checkfree"));
+  reply(773, testing::SearchBody::detail({.guid = "f5", .name = "无名", .rank = 3}));
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"青龙"}));
+}
+
+TEST_F(FamilySearchViewTest,
+       ADetailRightAfterASearchGoesOutAndTheInformationWindowReplacesTheList) {
+  openList({{.guid = "f1", .name = "青龙", .rank = 0}});
+  search("白虎");
+  tap(listWindow()->rows().front()->getChild("_view"));
+  EXPECT_EQ(operations(kSearch + 2 * kGuid), (std::vector<int>{13, 14, 20}));
+  ASSERT_TRUE(waitFor([&] { return info()->inStage(); }));
+  EXPECT_FALSE(list()->inStage());
+  EXPECT_EQ(listWindow(), nullptr);
+  tap(infoWindow()->getChild("_CloseView"));
+  EXPECT_FALSE(info()->inStage());
+  EXPECT_FALSE(list()->inStage());
+}
+
+TEST_F(FamilySearchViewTest, BeingRecruitedClosesTheListWindow) {
+  openList({{.guid = "f1", .name = "青龙", .rank = 0}});
+  reply(771, testing::SearchBody::result(64, "f1"));
+  EXPECT_FALSE(list()->inStage());
+  EXPECT_EQ(listWindow(), nullptr);
+}
+
+// The list and own-applications callbacks stay for the run; the search callback, the
+// information window's callbacks and every display listener go with their windows.
+TEST_F(FamilySearchViewTest, OpeningAndClosingBothWindowsLeavesNoListenersBehind) {
+  openList({{.guid = "f1", .name = "青龙", .rank = 0}});
+  list()->close();
+  pastGuard();
+  const support::Leftovers before = support::leftovers(*stage);
+  const std::size_t details = searchListeners();
+  const std::size_t members = net.listenerCount(Mod_Family::MODULE, 26);
+
+  openList({{.guid = "f1", .name = "青龙", .rank = 0}});
+  search("白虎");
+  tap(listWindow()->rows().front()->getChild("_view"));
+  EXPECT_EQ(operations(kSearch + 2 * kGuid), (std::vector<int>{13, 14, 20}));
+  ASSERT_TRUE(waitFor([&] { return info()->inStage(); }));
+  tap(infoWindow()->getChild("_CloseView"));
+  pastGuard();
+
+  EXPECT_EQ(support::leftovers(*stage), before);
+  EXPECT_EQ(searchListeners(), details);
+  EXPECT_EQ(net.listenerCount(Mod_Family::MODULE, 26), members);
+}
+
+}  // namespace
+}  // namespace family
