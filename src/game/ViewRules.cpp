@@ -14,6 +14,7 @@
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
+#include "family/FamilyInviteView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -51,7 +52,6 @@ std::vector<ViewClass> View::superViews() const {
 std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView",
                 "MingPaiSelectView",
-                "FamilyInviteView",
                 "ActivitiesWinView",
                 "AnswerView",
                 "MsgWinView",
@@ -63,6 +63,7 @@ std::vector<ViewClass> View::freeViews() const {
                 "SelectDialogView",
                 "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
+                ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<challenge::SaoDangView>("SaoDangView"),

@@ -92,6 +92,12 @@ class FriendMessageView;
 class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
+namespace family {
+class FamilyPersonView;
+class FamilyRecruitView;
+class FamilyInviteView;
+class FamilyInviteJoinView;
+}  // namespace family
 namespace home {
 class FarmView;
 }  // namespace home
@@ -219,6 +225,10 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::FamilyPersonView> familyPerson();
+  std::shared_ptr<family::FamilyRecruitView> familyRecruit();
+  std::shared_ptr<family::FamilyInviteView> familyInvite();
+  std::shared_ptr<family::FamilyInviteJoinView> familyinvitejoin();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();

@@ -1,0 +1,71 @@
+#include "family/FamilyPersonView.h"
+
+#include "character/PlayerController.h"
+#include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
+#include "family/Family.h"
+#include "family/FamilyPerson.h"
+#include "platform/core/WhileAlive.h"
+#include "shell/tip/TipView.h"
+
+namespace family {
+
+FamilyPersonView::FamilyPersonView() = default;
+FamilyPersonView::~FamilyPersonView() = default;
+
+void FamilyPersonView::show() {
+  if (inStage()) {
+    update();
+    return;
+  }
+  loadAssets(
+      FamilyPerson::ASSET, [this] { open(); }, LOADING);
+}
+
+void FamilyPersonView::open() {
+  if (!m_layout) {
+    m_layout = core::Layout::getInstance().createLayoutObject<FamilyPerson>();
+    m_layout->onClose = [this] { close(); };
+    m_layout->tabs().onPerson = [this] { show(); };
+    m_layout->setTip(&_view->tipV()->tip());
+    _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
+    if (!m_onDetailBack) {
+      m_onDetailBack = core::DataListener(platform::whileAlive(this, [](FamilyPersonView& self) {
+        if (self.m_layout) self.update();
+      }));
+    }
+    Family::RequestMemberList(_ctrl->playerCtrl()->roleInfo()->familyid, m_onDetailBack);
+  }
+  if (!inStage()) _popupLayer->addView(self(), m_layout->content());
+  update();
+}
+
+void FamilyPersonView::update() {
+  if (!m_layout) return;
+  if (const FamilyPtr own = Family::SelfFamily()) m_layout->updateFamilyPerson(*own);
+}
+
+void FamilyPersonView::close() {
+  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  clear();
+}
+
+void FamilyPersonView::clear() {
+  core::Layout::getInstance().delLayoutObject<FamilyPerson>();
+  _ui = std::monostate{};
+  if (!m_layout) return;
+  const auto layout = std::move(m_layout);
+  layout->clear();
+}
+
+}  // namespace family
+
+namespace core {
+
+std::shared_ptr<family::FamilyPersonView> View::familyPerson() {
+  return createObject<family::FamilyPersonView>();
+}
+
+}  // namespace core
