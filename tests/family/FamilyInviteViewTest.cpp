@@ -21,8 +21,7 @@ class FamilyInviteViewTest : public testing::FamilyMembersFixture {
   std::shared_ptr<FamilyInviteJoinView> dialog() { return view->familyinvitejoin(); }
   void pushInvite(const std::string& inviter, const std::string& family, const std::string& guid,
                   int level, int count) {
-    push(Mod_Family::FAMILY_INVITE,
-         testing::FamilyBody::invite(inviter, family, guid, level, count));
+    push(Mod_Family::FAMILY_INVITE, testing::invitation(inviter, family, guid, level, count));
     ASSERT_TRUE(waitFor([&] { return dialog()->inStage(); }));
   }
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FamilyBodies.h"
 #include "WindowFixture.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/utils/LangManager.h"
@@ -14,7 +15,6 @@
 #include "launcher/Config.h"
 #include "launcher/URI.h"
 #include "platform/formats/Xml.h"
-#include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/Frames.h"
 #include "support/Leftovers.h"
@@ -22,69 +22,29 @@
 
 namespace family::testing {
 
-// A member or applicant slot of the member list reply.
-struct Slot {
-  std::string guid{};
-  std::string name{};
-  int post = 1;
-  int level = 30;
-  std::uint32_t offline = 0;
-  int arenaGroup = -1;
-  int arenaPos = -1;
-};
+// The replies the family windows hear, as the server writes them.
+inline FamilyBody memberList(const std::string& family, const std::vector<Slot>& slots) {
+  FamilyBody body;
+  body.guid(family);
+  for (std::size_t i = 0; i < 30; ++i) body.slot(i < slots.size() ? slots[i] : Slot{});
+  return body;
+}
+// An operation result without a family GUID.
+inline FamilyBody result(int code, int param = 0) {
+  return FamilyBody().i32(code).i32(param).i32(0).i32(0);
+}
+inline FamilyBody invitation(const std::string& inviter, const std::string& family,
+                             const std::string& guid, int level, int count) {
+  return FamilyBody().text(inviter, 32).text(family, 32).guid(guid).i32(level).i32(count);
+}
 
-// The family replies as the server writes them.
-class FamilyBody : public support::BodyWriter<FamilyBody> {
- public:
-  // A fixed text field of that width, zero-filled.
-  FamilyBody& text(const std::string& value, std::size_t width) {
-    std::string field = value;
-    field.resize(width, '\0');
-    for (char c : field) i8(static_cast<unsigned char>(c));
-    return *this;
-  }
-  // Member list 780: the family's GUID, then 30 slots, empty after the given ones.
-  static FamilyBody memberList(const std::string& family, const std::vector<Slot>& slots) {
-    FamilyBody body;
-    body.guid(family);
-    for (std::size_t i = 0; i < 30; ++i) {
-      const Slot slot = i < slots.size() ? slots[i] : Slot{.guid = "ffffffffffffffff"};
-      body.guid(slot.guid).text(slot.name, 32).i32(1).i32(slot.post).i32(slot.level);
-      body.i32(5).i32(100).i32(0).i32(0).i32(1000).i32(slot.arenaGroup).i32(slot.arenaPos);
-      body.i32(static_cast<std::int32_t>(slot.offline));
-    }
-    return body;
-  }
-  // Detail 773 of a family with this refuse-applications flag.
-  static FamilyBody detail(const std::string& family, const std::string& leader, int refuse) {
-    FamilyBody body;
-    body.guid(family).text("青云", 32).i32(1).i32(0).guid(leader).guid(leader);
-    body.text("族长", 32).i32(3).i32(0).i32(2).i32(0).i32(0).i32(0).i32(0).i32(0);
-    body.i32(refuse).text("", 256).text("", 32).i32(0).i32(0);
-    return body;
-  }
-  // Operation result 771 without a family GUID.
-  static FamilyBody result(int code, int param = 0) {
-    FamilyBody body;
-    body.i32(code).i32(param).i32(0).i32(0);
-    return body;
-  }
-  // Invitation 776.
-  static FamilyBody invite(const std::string& inviter, const std::string& family,
-                           const std::string& guid, int level, int count) {
-    FamilyBody body;
-    body.text(inviter, 32).text(family, 32).guid(guid).i32(level).i32(count);
-    return body;
-  }
-};
-
-// The family windows over their built stand-in movies, the own player "me" in the family
-// kFamily, the family texts and permission rows, and a loopback connection to the scripted
-// server with every protocol table bound.
+// The family windows over their built stand-in movies, the own player in family A, the family texts
+// and permission rows, and a loopback connection to the scripted server with every protocol table
+// bound.
 class FamilyMembersFixture : public shell::testing::WindowFixture {
  protected:
-  static constexpr const char* kFamily = "00000000000000f1";
-  static constexpr const char* kMe = "00000000000000a0";
+  static constexpr const char* kFamily = kFamilyA;
+  static constexpr const char* kMe = kOwn;
 
   FamilyMembersFixture() {
     for (const char* stem :

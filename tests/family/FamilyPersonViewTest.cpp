@@ -37,7 +37,7 @@ class FamilyPersonViewTest : public testing::FamilyMembersFixture {
     EXPECT_EQ(body.length(), 24u);
     EXPECT_EQ(body.readInt(), 20);
     EXPECT_EQ(body.readUTFBytes(20), kFamily);
-    push(Mod_Family::MEMBERLIST, testing::FamilyBody::memberList(kFamily, slots));
+    push(Mod_Family::MEMBERLIST, testing::memberList(kFamily, slots));
   }
   std::string text(const FamilyPersonBox& row, const char* name) {
     return std::dynamic_pointer_cast<platform::TextField>(row.getChild(name))->text();
@@ -57,7 +57,15 @@ TEST_F(FamilyPersonViewTest, RowsListTheMembersInTheModelsOrderWithoutApplicants
   permissions(0, 0, 0, 0);
   open({{.guid = "00000000000000b1", .name = "乙", .post = 1, .offline = kNow - 40 * 60},
         {.guid = "00000000000000b2", .name = "申请人", .post = 0},
-        {.guid = "00000000000000b3", .name = "甲", .post = 3, .arenaGroup = 3, .arenaPos = 4},
+        {.guid = "00000000000000b3",
+         .name = "甲",
+         .post = 3,
+         .level = 30,
+         .group = 3,
+         .position = 4,
+         .todayGx = 5,
+         .allGx = 100,
+         .power = 1000},
         {.guid = kMe, .name = "我", .post = 2}});
   const auto& rows = win().rows();
   ASSERT_EQ(rows.size(), 3u);
@@ -91,8 +99,9 @@ TEST_F(FamilyPersonViewTest, TwentyMembersScrollInTheListArea) {
   permissions(0, 0, 0, 0);
   std::vector<testing::Slot> slots;
   for (int i = 0; i < 20; ++i) {
-    slots.push_back(
-        {.guid = "00000000000001" + std::to_string(10 + i), .name = "m" + std::to_string(10 + i)});
+    slots.push_back({.guid = "00000000000001" + std::to_string(10 + i),
+                     .name = "m" + std::to_string(10 + i),
+                     .post = 1});
   }
   open(slots);
   ASSERT_EQ(win().rows().size(), 20u);
@@ -121,10 +130,10 @@ TEST_F(FamilyPersonViewTest, TheMenuOffersWhatThePostAndItsBitsAllow) {
   members()->show();
   ASSERT_TRUE(waitFor([&] { return members()->inStage(); }));
   for (const auto& [self, target, ids] : cases) {
-    push(Mod_Family::MEMBERLIST,
-         testing::FamilyBody::memberList(
-             kFamily, {{.guid = kMe, .name = "我", .post = self},
-                       {.guid = "00000000000000b1", .name = "他", .post = target}}));
+    push(
+        Mod_Family::MEMBERLIST,
+        testing::memberList(kFamily, {{.guid = kMe, .name = "我", .post = self},
+                                      {.guid = "00000000000000b1", .name = "他", .post = target}}));
     for (const auto& row : win().rows()) {
       const std::vector<int> got = menuIds(*row->data());
       if (row->data()->isself()) {
@@ -138,7 +147,8 @@ TEST_F(FamilyPersonViewTest, TheMenuOffersWhatThePostAndItsBitsAllow) {
 
 TEST_F(FamilyPersonViewTest, ATapOpensTheMenu10MsLaterAndAnEntryActsByItsId) {
   permissions(0, 0, 0, bits({1, 3, 4, 5}));
-  open({{.guid = kMe, .name = "我", .post = 3}, {.guid = "00000000000000b1", .name = "他"}});
+  open({{.guid = kMe, .name = "我", .post = 3},
+        {.guid = "00000000000000b1", .name = "他", .post = 1}});
   std::vector<std::string> expelled;
   win().onDrivenOut = [&](const FamilyMemberPtr& m) { expelled.push_back(m->guid); };
   const auto& tip = dynamic_cast<const shell::Tip&>(view->tipV()->tip());
@@ -158,7 +168,8 @@ TEST_F(FamilyPersonViewTest, ATapOpensTheMenu10MsLaterAndAnEntryActsByItsId) {
 
 TEST_F(FamilyPersonViewTest, WithoutTheOwnRecordTheRowsStayAndAMenuIsEmpty) {
   permissions(0, 0, 0, bits({1, 3, 4, 5}));
-  open({{.guid = kMe, .name = "我", .post = 3}, {.guid = "00000000000000b1", .name = "他"}});
+  open({{.guid = kMe, .name = "我", .post = 3},
+        {.guid = "00000000000000b1", .name = "他", .post = 1}});
   ctrl.playerCtrl()->ownData->roleInfo.familyid = "ffffffffffffffff";
   members()->update();
   ASSERT_EQ(win().rows().size(), 2u);
@@ -167,7 +178,8 @@ TEST_F(FamilyPersonViewTest, WithoutTheOwnRecordTheRowsStayAndAMenuIsEmpty) {
 
 TEST_F(FamilyPersonViewTest, ReopeningWithin200MsSendsNoRequestAndDrawsTheHeldList) {
   permissions(0, 0, 0, 0);
-  open({{.guid = kMe, .name = "我", .post = 3}, {.guid = "00000000000000b1", .name = "他"}});
+  open({{.guid = kMe, .name = "我", .post = 3},
+        {.guid = "00000000000000b1", .name = "他", .post = 1}});
   members()->close();
   members()->show();
   ASSERT_TRUE(members()->inStage());
@@ -186,8 +198,8 @@ TEST_F(FamilyPersonViewTest, OpeningAndClosingLeavesNoListenersOrDelays) {
   const support::Leftovers before = settledLeftovers();
   members()->show();
   push(Mod_Family::MEMBERLIST,
-       testing::FamilyBody::memberList(
-           kFamily, {{.guid = kMe, .post = 3}, {.guid = "00000000000000b1", .name = "他"}}));
+       testing::memberList(kFamily, {{.guid = kMe, .name = "我", .post = 3},
+                                     {.guid = "00000000000000b1", .name = "他", .post = 1}}));
   tap(win().rows()[1]->Instance());
   members()->close();
   EXPECT_EQ(settledLeftovers(), before);

@@ -5,6 +5,7 @@
 
 #include "FamilyMembersFixture.h"
 #include "family/Family.h"
+#include "family/FamilyEnum.h"
 #include "family/FamilyInviteView.h"
 #include "family/FamilyRecruit.h"
 #include "family/FamilyRecruitView.h"
@@ -25,7 +26,9 @@ class FamilyRecruitViewTest : public testing::FamilyMembersFixture {
   // The own family, refusing applications or not, with the player as leader and these
   // applicants; then the window opened over it.
   void open(const std::vector<std::string>& applicants, int refuse = 0) {
-    push(Mod_Family::DETAIL, testing::FamilyBody::detail(kFamily, kMe, refuse));
+    push(Mod_Family::DETAIL, testing::FamilyBody().detail(kFamily, "青云", kMe, 3, 1));
+    // The refuse-applications flag as a setting's result leaves it.
+    push(Mod_Family::OPERATOR_RESULT, testing::result(FamilyEnum::FAMILY_SHIELD_SUCCESS, refuse));
     std::vector<testing::Slot> slots{{.guid = kMe, .name = "我", .post = 3}};
     for (std::size_t i = 0; i < applicants.size(); ++i) {
       slots.push_back({.guid = applicants[i],
@@ -33,7 +36,7 @@ class FamilyRecruitViewTest : public testing::FamilyMembersFixture {
                        .post = 0,
                        .level = 20 + static_cast<int>(i)});
     }
-    push(Mod_Family::MEMBERLIST, testing::FamilyBody::memberList(kFamily, slots));
+    push(Mod_Family::MEMBERLIST, testing::memberList(kFamily, slots));
     recruit()->show();
     ASSERT_TRUE(waitFor([&] { return recruit()->inStage(); }));
   }
@@ -72,9 +75,9 @@ TEST_F(FamilyRecruitViewTest, AcceptSendsOneRecruitAndRedrawsOnlyOnItsSuccess) {
   EXPECT_EQ(body.readUTFBytes(20), applicant(1));
   // The model changes only with a member list; a result draws what it holds.
   Family::SelfFamily()->PreMemberList.erase(Family::SelfFamily()->PreMemberList.begin());
-  push(Mod_Family::OPERATOR_RESULT, testing::FamilyBody::result(26));
+  push(Mod_Family::OPERATOR_RESULT, testing::result(26));
   EXPECT_EQ(rowGuids(), (std::vector<std::string>{applicant(1), applicant(2)}));
-  push(Mod_Family::OPERATOR_RESULT, testing::FamilyBody::result(23));
+  push(Mod_Family::OPERATOR_RESULT, testing::result(23));
   EXPECT_EQ(rowGuids(), std::vector<std::string>{applicant(2)});
 }
 
@@ -87,7 +90,7 @@ TEST_F(FamilyRecruitViewTest, RefuseSendsItsOperationAndAResultAfterClosingDraws
   platform::ByteArray body = requests[0];
   EXPECT_EQ(body.readInt(), 3);
   recruit()->close();
-  push(Mod_Family::OPERATOR_RESULT, testing::FamilyBody::result(62));
+  push(Mod_Family::OPERATOR_RESULT, testing::result(62));
   EXPECT_FALSE(recruit()->layoutObject());
 }
 
@@ -122,7 +125,7 @@ TEST_F(FamilyRecruitViewTest, TheBoxSendsItsStateAndShowsTheFlagTheResultLeaves)
   EXPECT_EQ(body.length(), 8u);
   EXPECT_EQ(body.readInt(), 16);
   EXPECT_EQ(body.readInt(), 1);
-  push(Mod_Family::OPERATOR_RESULT, testing::FamilyBody::result(67, 0));
+  push(Mod_Family::OPERATOR_RESULT, testing::result(67, 0));
   EXPECT_FALSE(win().refuseApply()->checked());
 }
 

@@ -18,6 +18,7 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
+#include "support/ExpectContainedFaults.h"
 #include "support/ReplyFrame.h"
 #include "town/Mod_Npc.h"
 
@@ -167,6 +168,8 @@ TEST_F(FamilyRepliesTest, OneIncensePushChangesTheCountersOnce) {
 }
 
 TEST_F(FamilyRepliesTest, AnInvitationIsKeptForTheDialog) {
+  // The dialog the invitation opens loads its movie, which this fixture has no loader for.
+  support::ExpectContainedFaults faults;
   server.send(support::replyFrame(
       776, FamilyBody().text("张三", 32).text("青龙", 32).guid(kFamilyB).i32(3).i32(9).bytes()));
   deliver({});
