@@ -7,6 +7,8 @@
 #include "core/structure/PopUp.h"
 #include "family/Family.h"
 #include "family/FamilyPerson.h"
+#include "family/FamilyRecruitView.h"
+#include "family/MyFamilyView.h"
 #include "platform/core/WhileAlive.h"
 #include "shell/tip/TipView.h"
 
@@ -28,7 +30,18 @@ void FamilyPersonView::open() {
   if (!m_layout) {
     m_layout = core::Layout::getInstance().createLayoutObject<FamilyPerson>();
     m_layout->onClose = [this] { close(); };
-    m_layout->tabs().onPerson = [this] { show(); };
+    FamilyTabs& tabs = m_layout->tabs();
+    tabs.onMyFamily = [this] { _view->myFamily()->show(); };
+    tabs.onPerson = [this] { show(); };
+    tabs.onRecruit = [this] { _view->familyRecruit()->show(); };
+    // The row menu's actions are the own family window's, which work while it is closed.
+    const auto own = [this] { return _view->myFamily(); };
+    m_layout->onLookUp = [own](const FamilyMemberPtr& m) { own()->onLookUp(*m); };
+    m_layout->onAddFriend = [own](const FamilyMemberPtr& m) { own()->onAddFriend(*m); };
+    m_layout->onBecomeLeader = [own](const FamilyMemberPtr& m) { own()->onBecomeLeader(*m); };
+    m_layout->onBecomeElders = [own](const FamilyMemberPtr& m) { own()->onBecomeElders(*m); };
+    m_layout->onBecomeMember = [own](const FamilyMemberPtr& m) { own()->onBecomeMember(*m); };
+    m_layout->onDrivenOut = [own](const FamilyMemberPtr& m) { own()->onDrivenOut(*m); };
     m_layout->setTip(&_view->tipV()->tip());
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
     if (!m_onDetailBack) {

@@ -11,6 +11,7 @@
 #include "family/FamilyRecruit.h"
 #include "family/FamilyRecruitViewLang.h"
 #include "family/Mod_Family.h"
+#include "family/MyFamilyView.h"
 #include "platform/core/WhileAlive.h"
 
 namespace family {
@@ -51,7 +52,9 @@ void FamilyRecruitView::open() {
     m_layout->setIinvite([this] { Iinvite(); });
     m_layout->setModifySetting([this](bool refuse) { ModifySetting(refuse); });
     m_layout->setHanlde([this](bool accept, const std::string& guid) { onHanlde(accept, guid); });
-    m_layout->tabs().onPerson = [this] { _view->familyPerson()->show(); };
+    FamilyTabs& tabs = m_layout->tabs();
+    tabs.onMyFamily = [this] { _view->myFamily()->show(); };
+    tabs.onPerson = [this] { _view->familyPerson()->show(); };
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());

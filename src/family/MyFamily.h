@@ -96,11 +96,11 @@ class MyFamily : public core::TitleWindow, public IMyFamily {
   std::shared_ptr<LeaderChannel> m_channel;
   platform::MovieClipPtr m_level;
   std::shared_ptr<ui::ProgressBar> m_exp;
-  platform::DisplayObjectPtr m_levelUp;
+  platform::InteractiveObjectPtr m_levelUp;
   platform::DisplayObjectContainerPtr m_logo;
   platform::DisplayObjectContainerPtr m_noticePanel;
   platform::DisplayObjectContainerPtr m_eventPanel;
-  platform::DisplayObjectPtr m_noticeButton;
+  platform::InteractiveObjectPtr m_noticeButton;
   platform::MovieClipPtr m_tabs[3];
   EditField m_notice;
   EditField m_kt;

@@ -3,9 +3,9 @@
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
-#include "challenge/arena/SuperSportView.h"
 #include "challenge/SaoDangHeroView.h"
 #include "challenge/SaoDangView.h"
+#include "challenge/arena/SuperSportView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/ChatView.h"
 #include "chat/friend/FriendChatView.h"
@@ -14,7 +14,9 @@
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
+#include "family/FamilyEventView.h"
 #include "family/FamilyInviteView.h"
+#include "family/MyFamilyView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -82,11 +84,7 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"WareHouseView", "PackageView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
       {"ActivitiesGiftWinView", "CalendarView"},
-      {"FamilyEventView", "MyFamilyView"},
-      {"FamilyKTView", "MyFamilyView"},
-      {"FamilyNameView", "MyFamilyView"},
       {"FamilySignSelectView", "FamilyCreateView"},
-      {"FamilySignSelectView", "MyFamilyView"},
       {"FamilyShopView", "PackageView"},
   };
   std::vector<ViewClassPair> list{
@@ -96,7 +94,13 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<chat::FriendListView>("FriendListView"),
        ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),
-       ViewClass::of<chat::FriendListView>("FriendListView")}};
+       ViewClass::of<chat::FriendListView>("FriendListView")},
+      {ViewClass::of<family::FamilyEventView>("FamilyEventView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::named("FamilyKTView"), ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::named("FamilyNameView"), ViewClass::of<family::MyFamilyView>("MyFamilyView")},
+      {ViewClass::named("FamilySignSelectView"),
+       ViewClass::of<family::MyFamilyView>("MyFamilyView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -176,7 +176,8 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
 
   std::shared_ptr<platform::Stage> stage;
   support::FakeGameServer server;
-  core::Data data{loop};
+  // The run's data root, which the models that send by themselves reach as the instance.
+  core::Data& data = core::Data::getInstance(loop);
   core::Controller& ctrl = core::Controller::getInstance();
   std::unique_ptr<core::View> view;
   std::vector<std::string> tips;

@@ -92,12 +92,6 @@ class FriendMessageView;
 class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
-namespace family {
-class FamilyPersonView;
-class FamilyRecruitView;
-class FamilyInviteView;
-class FamilyInviteJoinView;
-}  // namespace family
 namespace home {
 class FarmView;
 }  // namespace home
@@ -111,7 +105,7 @@ namespace dantiao {
 class DanTiaoConfigView;
 class DanTiaoView;
 }  // namespace dantiao
-}
+}  // namespace formation
 namespace challenge::arena {
 class SuperSportView;
 }
@@ -125,7 +119,7 @@ class MosaicView;
 class PetStoneView;
 class PetRecruitPhoneView;
 class PetRecruitView;
-}
+}  // namespace crafting
 namespace fatecard {
 class MingPaiRoomView;
 }
@@ -139,6 +133,14 @@ class VipView;
 class ShopView;
 class FamilyShopView;
 }  // namespace commerce
+namespace family {
+class FamilyEventView;
+class FamilyInviteJoinView;
+class FamilyInviteView;
+class FamilyPersonView;
+class FamilyRecruitView;
+class MyFamilyView;
+}  // namespace family
 namespace escort {
 class TakeBibleRoadView;
 }
@@ -154,7 +156,7 @@ class OtherRoleDetailInfoView;
 class RoleDetailInfoView;
 class RoleInfoView;
 class RoleView;
-}
+}  // namespace role
 
 namespace core {
 
@@ -225,6 +227,8 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::MyFamilyView> myFamily();
+  std::shared_ptr<family::FamilyEventView> familyEvent();
   std::shared_ptr<family::FamilyPersonView> familyPerson();
   std::shared_ptr<family::FamilyRecruitView> familyRecruit();
   std::shared_ptr<family::FamilyInviteView> familyInvite();
