@@ -13,6 +13,7 @@
 #include "crafting/Equip.h"
 #include "crafting/PetRecruitView.h"
 #include "crafting/EquipView.h"
+#include "family/FamilyInviteJoinView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -45,6 +46,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
       {"equip", &forgeOnStrengthen},
+      {"familyinvitejoin", &window<&View::familyinvitejoin>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},

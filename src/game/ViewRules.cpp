@@ -17,6 +17,7 @@
 #include "core/mvc/window/View.h"
 #include "family/FamilyCreateView.h"
 #include "family/FamilyEventView.h"
+#include "family/FamilyInviteView.h"
 #include "family/FamilyKTView.h"
 #include "family/FamilyNameView.h"
 #include "family/FamilySignSelectView.h"
@@ -56,10 +57,20 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView", "MingPaiSelectView", "FamilyInviteView", "ActivitiesWinView",
-                "AnswerView", "MsgWinView", "ActivitiesGiftWinView", "VipView", "PanelLoadingView",
-                "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
+  return named({"MingHunUpLevelView",
+                "MingPaiSelectView",
+                "ActivitiesWinView",
+                "AnswerView",
+                "MsgWinView",
+                "ActivitiesGiftWinView",
+                "VipView",
+                "PanelLoadingView",
+                "TakeBibleRoadView",
+                "TakeBibleReadyView",
+                "SelectDialogView",
+                "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
+                ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
                 ViewClass::of<challenge::SaoDangView>("SaoDangView"),

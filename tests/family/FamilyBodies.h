@@ -24,6 +24,9 @@ struct Slot {
   int group = -1;
   int position = -1;
   std::uint32_t offline = 0;
+  std::uint32_t todayGx = 0;
+  std::uint32_t allGx = 0;
+  int power = 0;
 };
 
 // One row of a family list.
@@ -46,10 +49,11 @@ class FamilyBody : public support::BodyWriter<FamilyBody> {
     return *this;
   }
   FamilyBody& slot(const Slot& s) {
-    guid(s.guid).text(s.name, 32).i32(s.model).i32(s.post).i32(s.level).i32(0).i32(0);
+    guid(s.guid).text(s.name, 32).i32(s.model).i32(s.post).i32(s.level);
+    i32(static_cast<std::int32_t>(s.todayGx)).i32(static_cast<std::int32_t>(s.allGx));
     return i32(static_cast<std::int32_t>(s.todayDonate))
         .i32(static_cast<std::int32_t>(s.allDonate))
-        .i32(0)
+        .i32(s.power)
         .i32(s.group)
         .i32(s.position)
         .i32(static_cast<std::int32_t>(s.offline));

@@ -23,6 +23,7 @@
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
 #include "platform/storage/FileStorage.h"
+#include "support/ExpectContainedFaults.h"
 #include "support/ReplyFrame.h"
 #include "support/TempDir.h"
 #include "town/Mod_Npc.h"
@@ -228,6 +229,8 @@ TEST_F(FamilyShopTest, TheFamilyShopAsksForItsListAndOnlyTheLeaderResearches) {
 }
 
 TEST_F(FamilyRepliesTest, AnInvitationIsKeptForTheDialog) {
+  // The dialog the invitation opens loads its movie, which this fixture has no loader for.
+  support::ExpectContainedFaults faults;
   server.send(support::replyFrame(
       776, FamilyBody().text("张三", 32).text("青龙", 32).guid(kFamilyB).i32(3).i32(9).bytes()));
   deliver({});

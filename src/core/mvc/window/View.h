@@ -103,6 +103,10 @@ class FamilySignSelectView;
 class FamilyNameView;
 class FamilyKTView;
 class FamilyEventView;
+class FamilyInviteJoinView;
+class FamilyInviteView;
+class FamilyPersonView;
+class FamilyRecruitView;
 class MyFamilyView;
 }  // namespace family
 namespace home {
@@ -118,7 +122,7 @@ namespace dantiao {
 class DanTiaoConfigView;
 class DanTiaoView;
 }  // namespace dantiao
-}
+}  // namespace formation
 namespace challenge::arena {
 class SuperSportView;
 }
@@ -132,7 +136,7 @@ class MosaicView;
 class PetStoneView;
 class PetRecruitPhoneView;
 class PetRecruitView;
-}
+}  // namespace crafting
 namespace fatecard {
 class MingPaiRoomView;
 }
@@ -161,7 +165,7 @@ class OtherRoleDetailInfoView;
 class RoleDetailInfoView;
 class RoleInfoView;
 class RoleView;
-}
+}  // namespace role
 
 namespace core {
 
@@ -243,6 +247,10 @@ class View : public ViewBase {
   std::shared_ptr<family::FamilySignSelectView> familysign();
   std::shared_ptr<family::FamilyNameView> familyName();
   std::shared_ptr<family::FamilyKTView> familyKT();
+  std::shared_ptr<family::FamilyPersonView> familyPerson();
+  std::shared_ptr<family::FamilyRecruitView> familyRecruit();
+  std::shared_ptr<family::FamilyInviteView> familyInvite();
+  std::shared_ptr<family::FamilyInviteJoinView> familyinvitejoin();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace core {
+class BaseSpritePane;
+}  // namespace core
+namespace platform {
+class ListenerScope;
+}  // namespace platform
+
+namespace family {
+
+// The row of window tabs that the family windows share (`_tabInfo`, `_tabPerson`,
+// `_tabDonate`, `_tabClifford`, `_tabRecruit`): a tap runs the tab's callback, when set.
+struct FamilyTabs {
+  std::function<void()> onMyFamily;
+  std::function<void()> onPerson;
+  std::function<void()> onDonate;
+  std::function<void()> onClifford;
+  std::function<void()> onRecruit;
+
+  // Listens to the pane's five tab clips in the scope.
+  void bind(const core::BaseSpritePane& pane, platform::ListenerScope& scope);
+  void clear() { *this = {}; }
+};
+
+}  // namespace family
