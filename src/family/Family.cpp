@@ -176,8 +176,10 @@ int Family::selfpos() {
 }
 
 bool Family::HasPermissions(int bit) {
-  if (bit < 0 || bit > 31) return false;
-  const auto& row = FamilyPermissonConfig::getPermisson(selfpos());
+  // Without the own record nothing is granted, whatever row the configuration has for -1.
+  const int post = selfpos();
+  if (post < 0 || bit < 0 || bit > 31) return false;
+  const auto& row = FamilyPermissonConfig::getPermisson(post);
   const auto mask = static_cast<std::uint32_t>(
       core::NumberText::readInt(core::CustomObject::field(row, "permission")));
   return (mask >> bit & 1U) == 1U;
@@ -303,7 +305,9 @@ bool Family::onOperatorResult(platform::ByteArray& body) {
   s.result = code;
   const auto& tips = FamilyLang::Tips();
   const auto tip = tips.find(code);
-  if (code != Code::FAMILY_JOSSSTICK_SUCCESS && tip != tips.end()) showTip(tip->second);
+  if (code != Code::FAMILY_JOSSSTICK_SUCCESS && tip != tips.end() && !tip->second.empty()) {
+    showTip(tip->second);
+  }
   s.param = body.readInt();
   const std::int32_t extra = body.readInt();
   const std::int32_t extra1 = body.readInt();

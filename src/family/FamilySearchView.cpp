@@ -7,9 +7,11 @@
 #include "core/structure/PopUp.h"
 #include "family/ApplyJoinFamily.h"
 #include "family/Family.h"
+#include "family/FamilyCreateView.h"
 #include "family/FamilyEnum.h"
 #include "family/FamilySearch.h"
 #include "family/FamilySearchLang.h"
+#include "family/FamilySignSelectView.h"
 #include "family/FamilyViewInfoView.h"
 #include "family/Mod_Family.h"
 #include "platform/core/WhileAlive.h"
@@ -50,6 +52,7 @@ void FamilySearchView::open() {
     m_layout->setJoinClick([this](const std::string& guid) { onJoinClick(guid); });
     m_layout->setViewClick([this](const std::string& guid) { onViewClick(guid); });
     m_layout->setSearch([this](const std::string& name) { onSearch(name); });
+    m_layout->setCreate([this] { onCreate(); });
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
@@ -114,6 +117,12 @@ void FamilySearchView::onOperatorResult() {
 void FamilySearchView::detachSearch() {
   m_searching = false;
   _data->cancelPatch(Mod_Family::DETAIL, m_onSearchBack);
+}
+
+// The logo picker sits inside the creation window, without a frame of its own.
+void FamilySearchView::onCreate() {
+  _view->familysign()->bShowBg = false;
+  _view->familycreate()->show();
 }
 
 void FamilySearchView::close() {

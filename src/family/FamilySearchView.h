@@ -31,6 +31,7 @@ class FamilySearchView : public core::SubView {
   void onJoinClick(const std::string& guid);
   void onViewClick(const std::string& guid);
   void onSearch(const std::string& name);
+  void onCreate();
 
   const std::shared_ptr<FamilySearch>& layoutObject() const { return m_layout; }
   // A list or own-applications reply arrived since the window last asked.

@@ -4,9 +4,9 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "core/utils/LangManager.h"
 #include "family/ApplyJoinFamily.h"
 #include "family/Family.h"
+#include "family/FamilyCreateLang.h"
 #include "family/FamilyViewInfo.h"
 #include "family/Mod_Family.h"
 #include "platform/core/WhileAlive.h"
@@ -32,7 +32,7 @@ void FamilyViewInfoView::show() {
   Family::Detail(guid, m_onServerBack);
   Family::RequestMemberList(guid, m_onServerBack);
   loadAssets(
-      FamilyViewInfo::ASSET, [this] { open(); }, core::LangManager::Text(4163));
+      FamilyViewInfo::ASSET, [this] { open(); }, FamilyCreateLang::viewLoadAssets());
 }
 
 void FamilyViewInfoView::open() {
