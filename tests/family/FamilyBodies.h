@@ -37,6 +37,9 @@ struct Row {
   int level = 1;
   std::uint32_t exp = 0;
   int refuse = 0;
+  int members = 5;
+  int activity = 7;
+  std::string leader = "族长甲";
 };
 
 // The bodies of the family replies, little-endian as the server writes them.
@@ -59,9 +62,9 @@ class FamilyBody : public support::BodyWriter<FamilyBody> {
         .i32(static_cast<std::int32_t>(s.offline));
   }
   FamilyBody& row(const Row& r) {
-    guid(r.guid).text(r.name, 32).i32(3).text("族长甲", 32).i32(5).i32(0).i32(r.level);
+    guid(r.guid).text(r.name, 32).i32(3).text(r.leader, 32).i32(r.members).i32(0).i32(r.level);
     return i32(static_cast<std::int32_t>(r.exp))
-        .i32(7)
+        .i32(r.activity)
         .i32(r.rank)
         .i32(r.rank)
         .i32(r.refuse)
@@ -76,6 +79,13 @@ class FamilyBody : public support::BodyWriter<FamilyBody> {
     guid(family).text(name, 32).i32(4).i32(0).guid(leader).guid(leader).text("族长甲", 32);
     i32(3).i32(0).i32(level).i32(500).i32(60).i32(1).i32(1).i32(0).i32(0);
     return text("公告", 256).text("12345", 32).i32(77).i32(guard);
+  }
+  // A detail of 464 bytes with the row's figures and that notice.
+  FamilyBody& detail(const Row& r, const std::string& placard = "") {
+    guid(r.guid).text(r.name, 32).i32(4).i32(0).guid(kOwn).guid(kOwn).text(r.leader, 32);
+    i32(r.members).i32(0).i32(r.level).i32(static_cast<std::int32_t>(r.exp)).i32(r.activity);
+    i32(r.rank).i32(r.rank).i32(0).i32(r.refuse);
+    return text(placard, 256).text("", 32).i32(0).i32(0);
   }
 };
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "SearchBodies.h"
+#include "FamilyBodies.h"
 #include "WindowFixture.h"
 #include "core/mvc/window/Layout.h"
 #include "core/utils/LangManager.h"
@@ -73,18 +73,48 @@ class FamilySearchFixture : public shell::testing::WindowFixture {
   std::shared_ptr<FamilyViewInfo> infoWindow() { return info()->layoutObject(); }
 
   // Sends a reply and waits until its listeners have run.
-  void reply(int number, const SearchBody& body) {
+  void reply(int number, const FamilyBody& body) {
     const int before = m_heard[number];
     game.send(support::replyFrame(number, body.bytes()));
     ASSERT_TRUE(waitFor([&] { return m_heard[number] > before; })) << "reply " << number;
   }
+  // The replies' bodies: a family list, a detail with a notice, a member list (the slots
+  // given, then empty ones), the own applications, an operation result.
+  static FamilyBody listBody(const std::vector<Row>& rows) {
+    FamilyBody body;
+    body.i32(static_cast<std::int32_t>(rows.size()));
+    for (const Row& row : rows) body.row(row);
+    return body;
+  }
+  static FamilyBody detailBody(const Row& row, const std::string& placard = "") {
+    return FamilyBody().detail(row, placard);
+  }
+  static FamilyBody membersBody(const std::string& family, const std::vector<Slot>& slots) {
+    FamilyBody body;
+    body.guid(family);
+    for (std::size_t i = 0; i < 30; ++i) body.slot(i < slots.size() ? slots[i] : Slot{});
+    return body;
+  }
+  static FamilyBody applicationsBody(const std::vector<std::string>& guids) {
+    FamilyBody body;
+    body.i32(static_cast<std::int32_t>(guids.size()));
+    for (const std::string& guid : guids) body.guid(guid);
+    return body;
+  }
+  // The four numbers, then the family GUID where the code carries one.
+  static FamilyBody resultBody(int code, const std::string& family = "") {
+    FamilyBody body;
+    body.i32(code).i32(0).i32(0).i32(0);
+    if (!family.empty()) body.guid(family);
+    return body;
+  }
   // Opens the list window, answering its two requests with these families and applications.
-  void openList(const std::vector<FamilyRow>& rows, const std::vector<std::string>& applied = {}) {
+  void openList(const std::vector<Row>& rows, const std::vector<std::string>& applied = {}) {
     list()->show();
     EXPECT_EQ(operations(2 * kShort), (std::vector<int>{15, 25}));
     ASSERT_TRUE(waitFor([&] { return list()->inStage(); }));
-    reply(772, SearchBody::list(rows));
-    reply(784, SearchBody::applications(applied));
+    reply(772, listBody(rows));
+    reply(784, applicationsBody(applied));
   }
   // Waits for the client's requests and returns them, emptying the record.
   Bytes takeSent(std::size_t count) {

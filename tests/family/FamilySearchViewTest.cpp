@@ -33,7 +33,7 @@ class FamilySearchViewTest : public testing::FamilySearchFixture {
 
 TEST_F(FamilySearchViewTest, TheListShowsEveryKnownFamilyInRankOrderTopToBottom) {
   openList({{.guid = "f3", .name = "玄武", .rank = 2},
-            {.guid = "f1", .name = "青龙", .members = 12, .rank = 0, .level = 4, .activity = 77},
+            {.guid = "f1", .name = "青龙", .rank = 0, .level = 4, .members = 12, .activity = 77},
             {.guid = "f2", .name = "白虎", .rank = 1}});
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"青龙", "白虎", "玄武"}));
   const auto& rows = listWindow()->rows();
@@ -54,12 +54,12 @@ TEST_F(FamilySearchViewTest, TheListShowsEveryKnownFamilyInRankOrderTopToBottom)
 // seven never makes two shown families share a pooled row.
 TEST_F(FamilySearchViewTest, TheNotFullFilterHidesFamiliesOfTwentyOrMoreEachShownOneInItsOwnRow) {
   const int members[] = {20, 5, 25, 19, 20, 3, 20, 7, 1};
-  std::vector<testing::FamilyRow> rows;
+  std::vector<testing::Row> rows;
   for (int i = 0; i < 9; ++i) {
     rows.push_back({.guid = "f" + std::to_string(i),
                     .name = "家族" + std::to_string(i),
-                    .members = members[i],
-                    .rank = i});
+                    .rank = i,
+                    .members = members[i]});
   }
   openList(rows);
   ASSERT_EQ(listWindow()->rows().size(), 9u);
@@ -74,7 +74,7 @@ TEST_F(FamilySearchViewTest, TheNotFullFilterHidesFamiliesOfTwentyOrMoreEachShow
 
 TEST_F(FamilySearchViewTest,
        TheApplyButtonShowsPendingApplicationsAndRefusalsAndAReusedRowForgetsThem) {
-  openList({{.guid = "f1", .name = "青龙", .rank = 0, .refuses = true},
+  openList({{.guid = "f1", .name = "青龙", .rank = 0, .refuse = 1},
             {.guid = "f2", .name = "白虎", .rank = 1},
             {.guid = "f3", .name = "玄武", .rank = 2}},
            {"f2"});
@@ -88,7 +88,7 @@ TEST_F(FamilySearchViewTest,
   EXPECT_TRUE(joinOf(2)->filters().empty());
   EXPECT_FALSE(hasHoverTip(joinOf(2)));
 
-  reply(772, testing::SearchBody::list({{.guid = "f9", .name = "朱雀", .rank = 0}}));
+  reply(772, listBody({{.guid = "f9", .name = "朱雀", .rank = 0}}));
   ASSERT_EQ(shownNames(), (std::vector<std::string>{"朱雀"}));
   EXPECT_TRUE(joinOf(0)->filters().empty());
   EXPECT_FALSE(hasHoverTip(joinOf(0)));
@@ -96,7 +96,7 @@ TEST_F(FamilySearchViewTest,
 
 // The checks run in order and the first failure is the only tip; nothing goes out.
 TEST_F(FamilySearchViewTest, ApplyingChecksRefusalThenFamilyThenLevelBeforeSendingTheApplication) {
-  openList({{.guid = "f1", .name = "青龙", .rank = 0, .refuses = true},
+  openList({{.guid = "f1", .name = "青龙", .rank = 0, .refuse = 1},
             {.guid = "f2", .name = "白虎", .rank = 1}});
   auto& role = ctrl.playerCtrl()->ownData->roleInfo;
   const struct {
@@ -135,13 +135,13 @@ TEST_F(FamilySearchViewTest, ApplyingChecksRefusalThenFamilyThenLevelBeforeSendi
   EXPECT_EQ(applications.readInt(), 25);
   EXPECT_TRUE(tips.empty());
 
-  reply(784, testing::SearchBody::applications({"f2"}));
+  reply(784, applicationsBody({"f2"}));
   EXPECT_EQ(joinOf(1)->text(), "已申请");
   EXPECT_FALSE(joinOf(1)->mouseEnabled());
 }
 
 TEST_F(FamilySearchViewTest, ASearchShowsTheFoundFamilyAloneAndItsRowActsOnIt) {
-  openList({{.guid = "f1", .name = "青龙", .members = 20, .rank = 0},
+  openList({{.guid = "f1", .name = "青龙", .rank = 0, .members = 20},
             {.guid = "f2", .name = "白虎", .rank = 1}});
   tap(listWindow()->getChild("_checkfree"));  // the first family hidden: row 0 stays free
   const std::size_t waiting = searchListeners();
@@ -154,7 +154,7 @@ TEST_F(FamilySearchViewTest, ASearchShowsTheFoundFamilyAloneAndItsRowActsOnIt) {
   EXPECT_EQ(body.readUTFBytes(32), "白虎");
   EXPECT_EQ(searchListeners(), waiting + 1);
 
-  reply(773, testing::SearchBody::detail({.guid = "f2", .name = "白虎", .rank = 1}));
+  reply(773, detailBody({.guid = "f2", .name = "白虎", .rank = 1}));
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"白虎"}));
   EXPECT_EQ(listWindow()->rows().front(), listWindow()->getInfoByIndex(0));
   EXPECT_EQ(listWindow()->rows().front()->y(), 0);
@@ -174,7 +174,7 @@ TEST_F(FamilySearchViewTest, AnEmptySearchSendsNothingAndANameDifferingInCaseFin
   EXPECT_TRUE(nothingSent());
   search("dragon");
   EXPECT_EQ(operations(kSearch), (std::vector<int>{13}));
-  reply(773, testing::SearchBody::detail({.guid = "f1", .name = "Dragon", .rank = 0}));
+  reply(773, detailBody({.guid = "f1", .name = "Dragon", .rank = 0}));
   EXPECT_TRUE(listWindow()->rows().empty());
 }
 
@@ -185,13 +185,13 @@ TEST_F(FamilySearchViewTest, ResultFiftyEightShowsNoRowAndTheSearchWaitsNoLonger
   const std::size_t waiting = searchListeners();
   search("无名");
   EXPECT_EQ(operations(kSearch), (std::vector<int>{13}));
-  reply(771, testing::SearchBody::result(58));
+  reply(771, resultBody(58));
   EXPECT_TRUE(lastTipIs("没有找到该家族"));
   EXPECT_TRUE(listWindow()->rows().empty());
   EXPECT_EQ(searchListeners(), waiting);
 
   tap(listWindow()->getChild("_checkfree"));
-  reply(773, testing::SearchBody::detail({.guid = "f5", .name = "无名", .rank = 3}));
+  reply(773, detailBody({.guid = "f5", .name = "无名", .rank = 3}));
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"青龙"}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(FamilySearchViewTest,
 
 TEST_F(FamilySearchViewTest, BeingRecruitedClosesTheListWindow) {
   openList({{.guid = "f1", .name = "青龙", .rank = 0}});
-  reply(771, testing::SearchBody::result(64, "f1"));
+  reply(771, resultBody(64, "f1"));
   EXPECT_FALSE(list()->inStage());
   EXPECT_EQ(listWindow(), nullptr);
 }

@@ -13,13 +13,14 @@ namespace {
 class FamilyViewInfoViewTest : public testing::FamilySearchFixture {
  protected:
   // Opens the window on the family, answering its detail and member-list requests.
-  void openInfo(const testing::FamilyRow& family, const std::vector<testing::MemberSlot>& slots) {
+  void openInfo(const testing::Row& family, const std::vector<testing::Slot>& slots,
+                const std::string& placard = "") {
     info()->guid = family.guid;
     info()->show();
     EXPECT_EQ(operations(2 * kGuid), (std::vector<int>{14, 20}));
     ASSERT_TRUE(waitFor([&] { return info()->inStage(); }));
-    reply(773, testing::SearchBody::detail(family));
-    reply(780, testing::SearchBody::members(family.guid, slots));
+    reply(773, detailBody(family, placard));
+    reply(780, membersBody(family.guid, slots));
   }
   std::string text(const char* name) { return textOf(*infoWindow(), name); }
   std::shared_ptr<platform::MovieClip> clip(const core::BaseSpritePane& pane, const char* name) {
@@ -29,22 +30,23 @@ class FamilyViewInfoViewTest : public testing::FamilySearchFixture {
     return std::dynamic_pointer_cast<platform::TextField>(row.getChild(name))->textColor();
   }
 
-  const testing::FamilyRow kDragon{.guid = "fam-a",
-                                   .name = "青龙",
-                                   .members = 12,
-                                   .rank = 4,
-                                   .level = 3,
-                                   .leader = "甲",
-                                   .exp = 1500,
-                                   .placard = "<b>欢迎</b>"};
+  const testing::Row kDragon{.guid = "fam-a",
+                             .name = "青龙",
+                             .rank = 4,
+                             .level = 3,
+                             .exp = 1500,
+                             .members = 12,
+                             .leader = "甲"};
 };
 
 TEST_F(FamilyViewInfoViewTest, TheWindowShowsTheFiguresTheNoticeAsWrittenAndTheMembersInPostOrder) {
-  openInfo(kDragon, {{.guid = "m3", .name = "丙", .post = 1, .level = 21},
-                     {.guid = "m1", .name = "甲", .post = 3, .level = 40},
-                     {.guid = "m0", .name = "候补", .post = 0},
-                     {.guid = "m4", .name = "丁", .post = 1, .sportsGroup = 3, .sportsPosition = 4},
-                     {.guid = "m2", .name = "乙", .post = 2, .offline = kServerTime - 600}});
+  openInfo(kDragon,
+           {{.guid = "m3", .name = "丙", .post = 1, .level = 21},
+            {.guid = "m1", .name = "甲", .post = 3, .level = 40},
+            {.guid = "m0", .name = "候补", .post = 0},
+            {.guid = "m4", .name = "丁", .post = 1, .group = 3, .position = 4},
+            {.guid = "m2", .name = "乙", .post = 2, .offline = kServerTime - 600}},
+           "<b>欢迎</b>");
   EXPECT_EQ(text("_TxtName"), "青龙");
   EXPECT_EQ(text("_TxtLeader"), "甲");
   EXPECT_EQ(text("_TxtLevel"), "3");
@@ -108,7 +110,7 @@ TEST_F(FamilyViewInfoViewTest, TheTabsSwapTheMemberAndNoticePagesAndShowWhileOpe
 
 TEST_F(FamilyViewInfoViewTest, ApplyingChecksLikeARowButAsksForNoApplicationsAfterwards) {
   auto& role = ctrl.playerCtrl()->ownData->roleInfo;
-  openInfo({.guid = "fam-r", .name = "白虎", .refuses = true}, {});
+  openInfo({.guid = "fam-r", .name = "白虎", .refuse = 1}, {});
   role.familyid = "fam-own";
   tap(infoWindow()->getChild("_Apply"));
   EXPECT_TRUE(lastTipIs("该家族暂不接受申请"));
@@ -134,11 +136,11 @@ TEST_F(FamilyViewInfoViewTest, AListReplyWhileTheWindowIsOpenLeavesItOnItsFamily
   tap(listWindow()->rows().front()->getChild("_view"));
   EXPECT_EQ(operations(2 * kGuid), (std::vector<int>{14, 20}));
   ASSERT_TRUE(waitFor([&] { return info()->inStage(); }));
-  reply(773, testing::SearchBody::detail(kDragon));
-  reply(780, testing::SearchBody::members("fam-a", {{.guid = "m1", .name = "甲", .post = 3}}));
+  reply(773, detailBody(kDragon));
+  reply(780, membersBody("fam-a", {{.guid = "m1", .name = "甲", .post = 3}}));
 
-  reply(772, testing::SearchBody::list({{.guid = "fam-b", .name = "白虎", .rank = 0}}));
-  reply(773, testing::SearchBody::detail({.guid = "fam-b", .name = "白虎", .rank = 0}));
+  reply(772, listBody({{.guid = "fam-b", .name = "白虎", .rank = 0}}));
+  reply(773, detailBody({.guid = "fam-b", .name = "白虎", .rank = 0}));
   EXPECT_EQ(text("_TxtName"), "青龙");
   ASSERT_EQ(infoWindow()->members().size(), 1u);
   EXPECT_EQ(textOf(*infoWindow()->members().front(), "_Name"), "甲");
