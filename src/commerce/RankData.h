@@ -10,6 +10,7 @@ namespace commerce {
 class RankData {
  public:
   static constexpr int EM_TYPE_RANK_PATA = 2;  // the tower, by best layer
+  static constexpr int EM_TYPE_RANK_FAMILY = 3;  // the families, filled by the family list
   // Rows in every reply, and the bytes of one: GUID, rank, last rank, name, sex, VIP level,
   // profession, level, value.
   static constexpr std::size_t ROWS = 50;

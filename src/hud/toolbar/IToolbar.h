@@ -98,6 +98,8 @@ class IToolbar : public core::IContent {
   // The unread-message bubble over the function bar's friend button; it shows only while
   // that button is on the bar.
   virtual void setFriendBubble(bool visible) = 0;
+  // The applicant bubble over the family button.
+  virtual void setFactionBubble(bool visible) = 0;
 };
 
 }  // namespace hud

@@ -491,6 +491,8 @@ void ToolBar::renderChannelChatMsg(
 
 platform::DisplayObjectPtr ToolBar::chatTextToolBar() const { return m_chatLine; }
 
+void ToolBar::setFactionBubble(bool visible) { m_factionBubble->setVisible(visible); }
+
 void ToolBar::setFriendBubble(bool visible) {
   const auto button =
       m_functionBar ? m_functionBar->getChild(std::string("_") + FunctionType::Friend) : nullptr;

@@ -90,6 +90,7 @@ class ToolBar : public platform::Sprite, public IToolbar {
   }
   platform::DisplayObjectPtr chatTextToolBar() const override;
   void setFriendBubble(bool visible) override;
+  void setFactionBubble(bool visible) override;
 
   // The experience bar's hover text.
   const std::string& experienceText() const { return m_expText; }
@@ -99,6 +100,7 @@ class ToolBar : public platform::Sprite, public IToolbar {
   const platform::DisplayObjectContainerPtr& chatBtn() const { return m_chatBtn; }
   const platform::DisplayObjectContainerPtr& otherBar() const { return m_otherBar; }
   const platform::DisplayObjectContainerPtr& friendBubble() const { return m_friendBubble; }
+  const platform::DisplayObjectContainerPtr& factionBubble() const { return m_factionBubble; }
   const std::shared_ptr<FunctionBar>& functionBar() const { return m_functionBar; }
   const std::shared_ptr<HeLuoMini>& heLuo() const { return m_heLuo; }
 

@@ -354,6 +354,7 @@ void ToolbarView::reposition() {
   _view->dantiao()->reposition(false);
   _view->friendMessage()->reposition();
   switchBubble(m_bubbleCount);
+  if (m_layout) m_layout->setFactionBubble(m_factionBubbleOn);
 }
 
 void ToolbarView::switchBubble(int count) {
@@ -361,6 +362,12 @@ void ToolbarView::switchBubble(int count) {
   if (m_layout) {
     m_layout->setFriendBubble(count > 0 && FunctionType::isOpened(FunctionType::Friend));
   }
+}
+
+void ToolbarView::switchFactionBubble(bool on) {
+  m_factionBubbleOn = on;
+  if (m_layout) m_layout->setFactionBubble(on);
+  if (m_recruitShine) m_recruitShine(on);
 }
 
 void ToolbarView::onFriend() {

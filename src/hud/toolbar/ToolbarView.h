@@ -154,6 +154,14 @@ class ToolbarView : public core::SubView {
   // The unread-message notice while there are unread lines, else the friend window.
   void onFriend();
 
+  // --- Family button
+  // Shows or hides the applicant bubble over the family button and passes the flag to the
+  // recruit shine hook. Applied again at every relayout.
+  void switchFactionBubble(bool on);
+  bool factionBubble() const { return m_factionBubbleOn; }
+  // The own family window's glow of its applicants button; none for no call.
+  void setRecruitShineHook(std::function<void(bool)> hook) { m_recruitShine = std::move(hook); }
+
   // --- Text links
   // The link text of a chat, report or menu link: a kind and fields joined by "_".
   void onTextLink(const std::string& link);
@@ -225,6 +233,8 @@ class ToolbarView : public core::SubView {
   bool m_powerVisible = false;
   bool m_lifePoolVisible = false;
   int m_bubbleCount = 0;
+  bool m_factionBubbleOn = false;
+  std::function<void(bool)> m_recruitShine;
 };
 
 }  // namespace hud
