@@ -11,6 +11,7 @@
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "family/Family.h"
+#include "family/FamilyData.h"
 #include "family/FamilyEnum.h"
 #include "family/Mod_Family.h"
 #include "tools/devserver/GameLogin.h"
@@ -107,6 +108,7 @@ std::vector<Slot> memberSlots(GameClient& client, const std::string& family) {
     reply.body.setPosition(start + 96);
     if (read.guid != DataUtils::GUID_INVALID) slots.push_back(read);
   }
+  EXPECT_TRUE(family::FamilyData::onMemberlist(reply.body)) << "the client reads it whole";
   return slots;
 }
 
@@ -373,6 +375,9 @@ TEST_F(FamilyTest, ListDetailSearchAndEventsAnswerAtTheirSizes) {
   EXPECT_EQ(list.body.readInt(), 1);  // members
   list.body.setPosition(4 + 124);
   EXPECT_EQ(guidAt(list.body), second);
+  ASSERT_TRUE(family::FamilyData::ListFamily(list.body)) << "the client reads it whole";
+  ASSERT_TRUE(Family::getFamily(second));
+  EXPECT_EQ(Family::getFamily(second)->Name, "白虎");
 
   a.send(Mod_Family::DETAIL, {FamilyEnum::OP_FAMILY_DETAIL, first});
   Reply detail = readReply(a, Mod_Family::DETAIL.protocol_res);
@@ -380,6 +385,8 @@ TEST_F(FamilyTest, ListDetailSearchAndEventsAnswerAtTheirSizes) {
   EXPECT_EQ(guidAt(detail.body), first);
   detail.body.setPosition(20 + 32 + 4 + 4);
   EXPECT_EQ(guidAt(detail.body), leader);
+  ASSERT_TRUE(family::FamilyData::onDetail(detail.body));
+  EXPECT_EQ(Family::getFamily(first)->leaderId, leader);
   Reply events = readReply(a, Mod_Family::FAMILY_EVENT_LIST.protocol_res);
   ASSERT_EQ(events.body.readInt(), 1);
   EXPECT_EQ(readEvent(events.body).content, "[PLAYER_" + leader + "_甲]创建了家族");
