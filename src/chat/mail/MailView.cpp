@@ -16,24 +16,10 @@
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "platform/core/WhileAlive.h"
-#include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
-#include "shell/alert/AlertViewLang.h"
 #include "shell/delaymessage/DelayMessageView.h"
 
 namespace chat {
-
-namespace {
-
-// Yes/No question with the confirm and cancel labels; `yes` runs on Yes only.
-void ask(core::View& view, const std::string& text, std::function<void()> yes) {
-  view.alert()->confirmYesOrNo(text, shell::AlertViewLang::Confirm(),
-                               shell::AlertViewLang::Cancel(), [yes](unsigned button) {
-                                 if (button == shell::AlertButtonType::Yes) yes();
-                               });
-}
-
-}  // namespace
 
 MailView::MailView() = default;
 MailView::~MailView() = default;
@@ -109,7 +95,8 @@ void MailView::onDelete(const std::vector<MailInfoPtr>& list) {
     _view->showTip(MailViewLang::NoSelect(), MailViewLang::AutoBack());
     return;
   }
-  ask(*_view, core::Lang::sprintf(MailViewLang::DeleteConfirm(), list.size()),
+  _view->alert()->ask(
+      core::Lang::sprintf(MailViewLang::DeleteConfirm(), list.size()),
       platform::whileAlive(this, [list](MailView& self) { self.requestDelete(list); }));
 }
 
@@ -125,8 +112,8 @@ void MailView::requestDelete(const std::vector<MailInfoPtr>& list) {
 }
 
 void MailView::onDeleteAll() {
-  ask(*_view, MailViewLang::DeleteAllConfirm(),
-      platform::whileAlive(this, [](MailView& self) { self.deleteAll(); }));
+  _view->alert()->ask(MailViewLang::DeleteAllConfirm(),
+                      platform::whileAlive(this, [](MailView& self) { self.deleteAll(); }));
 }
 
 void MailView::deleteAll() {

@@ -36,6 +36,12 @@ void AlertView::confirmYesOrNo(const std::string& info, const std::string& yesLa
   box->show(info, AlertButtonType::Yes | AlertButtonType::No, std::move(callback));
 }
 
+void AlertView::ask(const std::string& info, std::function<void()> yes) {
+  confirmYesOrNo(info, "", "", [yes = std::move(yes)](unsigned button) {
+    if (button == AlertButtonType::Yes && yes) yes();
+  });
+}
+
 void AlertView::socketClosed(const std::string& reason, const std::string&, Callback callback) {
   const auto box = alert();
   box->setYesLabel(AlertViewLang::Confirm());

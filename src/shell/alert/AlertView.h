@@ -29,6 +29,8 @@ class AlertView : public core::SubView {
                     const std::string& noLabel = "", Callback callback = {}) {
     confirmYesOrNo(info, yesLabel, noLabel, std::move(callback));
   }
+  // A question with the confirm and cancel buttons; `yes` runs on the confirm button only.
+  void ask(const std::string& info, std::function<void()> yes);
   // The connection notice (reason, or the closed text): a final box with one confirm
   // button that no later question replaces, so that its callback still runs.
   void socketClosed(const std::string& reason = "", const std::string& reason2 = "",

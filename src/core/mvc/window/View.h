@@ -92,6 +92,10 @@ class FriendMessageView;
 class FriendRecommandView;
 class FriendAddNotice;
 }  // namespace chat
+namespace family {
+class FamilySearchView;
+class FamilyViewInfoView;
+}  // namespace family
 namespace home {
 class FarmView;
 }  // namespace home
@@ -219,6 +223,8 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendMessageView> friendMessage();
   std::shared_ptr<chat::FriendRecommandView> friendRecommand();
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
+  std::shared_ptr<family::FamilySearchView> familysearch();
+  std::shared_ptr<family::FamilyViewInfoView> familyinfoview();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();

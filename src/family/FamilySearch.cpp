@@ -1,0 +1,141 @@
+#include "family/FamilySearch.h"
+
+#include "core/RunContext.h"
+#include "core/mvc/window/DisplayObjectWrapper.h"
+#include "family/Family.h"
+#include "family/FamilyItem.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "ui/ClickItem.h"
+#include "ui/ScrollBar.h"
+#include "ui/SymbolParts.h"
+
+namespace family {
+
+namespace {
+
+// The list window's rows, shared by every opening for the run.
+struct RowPool {
+  RowPool() { rows.reserve(FamilySearch::MAX_INFO); }
+  std::vector<std::shared_ptr<FamilyItem>> rows;
+};
+
+std::vector<std::shared_ptr<FamilyItem>>& pool() {
+  return core::RunContext::current().get<RowPool>().rows;
+}
+
+}  // namespace
+
+FamilySearch::FamilySearch() { setSpriteInstance("FamilySearch", ASSET); }
+
+FamilySearch::~FamilySearch() { m_listeners.clear(); }
+
+platform::DisplayObjectContainerPtr FamilySearch::content() const {
+  if (!m_content) m_content = core::DisplayObjectWrapper::create(_spriteInstance);
+  return m_content;
+}
+
+void FamilySearch::configBaseUI() {
+  TitleWindow::configBaseUI();
+  m_searchName = ui::requirePart<platform::TextField>(*this, "_serachName");
+  m_checkfree = ui::requirePart<ui::ClickItem>(*this, "_checkfree");
+  m_listeners.listen(*m_checkfree, platform::MouseEvent::CLICK,
+                     [this](platform::Event&) { updata(); });
+  m_listeners.listen(*ui::requirePart(*this, "_searchBtn"), platform::MouseEvent::CLICK,
+                     [this](platform::Event&) {
+                       if (const TextCallback callback = m_search) callback(m_searchName->text());
+                     });
+  m_listeners.listen(*ui::requirePart(*this, "_createFamilyBtn"), platform::MouseEvent::CLICK,
+                     [this](platform::Event&) {
+                       if (const Callback callback = m_create) callback();
+                     });
+
+  const auto area = ui::requirePart(*this, "_mcScrollarea");
+  m_areaY = area->y();
+  m_scroll = ui::ScrollBar::create();
+  m_scroll->setShowWidth(area->width());
+  m_scroll->setShowHeight(area->height());
+  m_scroll->setMoveNum(SCROLL_MOVE_NUM);
+  m_scroll->setSpeed(SCROLL_SPEED);
+  m_scroll->setVisibleScrollbar(false);
+  m_container = std::make_shared<platform::Sprite>();
+  ui::placeInstead(*this, "_mcScrollarea", m_container, ui::PlaceDepth::Placeholder);
+  _spriteInstance->addChild(m_scroll);
+}
+
+void FamilySearch::onCloseHandler(platform::Event& event) {
+  TitleWindow::onCloseHandler(event);
+  // A copy: the callback releases this layout.
+  if (const Callback callback = m_onClose) callback();
+}
+
+std::shared_ptr<FamilyItem> FamilySearch::getInfoByIndex(std::size_t index) {
+  auto& rows = pool();
+  while (rows.size() <= index) rows.push_back(std::make_shared<FamilyItem>());
+  return rows[index];
+}
+
+void FamilySearch::removeRows() {
+  for (const auto& row : m_shown) m_container->removeChild(row->content());
+  m_shown.clear();
+}
+
+void FamilySearch::showRow(std::size_t index, const std::string& guid) {
+  const auto row = getInfoByIndex(index);
+  row->setJoinClick([this](const std::string& id) {
+    if (const GuidCallback callback = m_joinClick) callback(id);
+  });
+  row->setViewClick([this](const std::string& id) {
+    if (const GuidCallback callback = m_viewClick) callback(id);
+  });
+  m_container->addChild(row->content());
+  row->setData(guid);
+  m_shown.push_back(row);
+}
+
+void FamilySearch::updata() {
+  removeRows();
+  const bool notFullOnly = m_checkfree->checked();
+  std::size_t index = 0;
+  for (const auto& record : Family::getFamilyList()) {
+    if (!notFullOnly || record->MemberCount < Family::MAX_MEMBER_NUM) {
+      showRow(index, record->guid);
+    }
+    ++index;
+  }
+  layoutRows();
+}
+
+void FamilySearch::updataSearchResult(const std::string& guid) {
+  removeRows();
+  if (Family::getFamily(guid)) showRow(0, guid);
+  layoutRows();
+}
+
+void FamilySearch::layoutRows() {
+  double y = 0;
+  for (const auto& row : m_shown) {
+    row->setX(ROW_X);
+    row->setY(y);
+    y += row->height();
+  }
+  m_scroll->setTarget(nullptr);
+  m_container->setY(m_areaY);
+  m_scroll->setTarget(m_container);
+}
+
+void FamilySearch::clear() {
+  m_listeners.clear();
+  removeRows();
+  for (const auto& row : pool()) row->clear();
+  if (m_scroll) m_scroll->setTarget(nullptr);
+  m_onClose = nullptr;
+  m_joinClick = nullptr;
+  m_viewClick = nullptr;
+  m_search = nullptr;
+  m_create = nullptr;
+  baseClear();
+}
+
+}  // namespace family

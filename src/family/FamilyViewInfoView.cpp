@@ -1,0 +1,87 @@
+#include "family/FamilyViewInfoView.h"
+
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/Layout.h"
+#include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
+#include "core/utils/LangManager.h"
+#include "family/ApplyJoinFamily.h"
+#include "family/Family.h"
+#include "family/FamilyViewInfo.h"
+#include "family/Mod_Family.h"
+#include "platform/core/WhileAlive.h"
+
+namespace family {
+
+FamilyViewInfoView::FamilyViewInfoView()
+    : m_onServerBack(
+          platform::whileAlive(this, [](FamilyViewInfoView& self) { self.onServerBack(); })) {}
+
+FamilyViewInfoView::~FamilyViewInfoView() = default;
+
+void FamilyViewInfoView::show() {
+  if (inStage()) {
+    update();
+    return;
+  }
+  _serverback = false;
+  Family::Detail(guid, m_onServerBack);
+  Family::RequestMemberList(guid, m_onServerBack);
+  loadAssets(
+      FamilyViewInfo::ASSET, [this] { open(); }, core::LangManager::Text(4163));
+}
+
+void FamilyViewInfoView::open() {
+  if (!m_layout) {
+    m_layout = core::Layout::getInstance().createLayoutObject<FamilyViewInfo>();
+    m_layout->setOnClose([this] { close(); });
+    m_layout->setApply([this] { Apply(); });
+    _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
+  }
+  if (!inStage()) _popupLayer->addView(self(), m_layout->content());
+  if (_serverback) update();
+}
+
+void FamilyViewInfoView::onServerBack() {
+  _serverback = true;
+  update();
+}
+
+void FamilyViewInfoView::update() {
+  if (m_layout) m_layout->update(guid);
+}
+
+void FamilyViewInfoView::Apply() {
+  if (const std::string refusal = ApplyJoinFamily::applyRefusal(guid); !refusal.empty()) {
+    _view->showTip(refusal);
+    return;
+  }
+  Family::Apply(guid);
+}
+
+void FamilyViewInfoView::close() {
+  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  clear();
+}
+
+void FamilyViewInfoView::clear() {
+  if (_data != nullptr) {
+    _data->cancelPatch(Mod_Family::DETAIL, m_onServerBack);
+    _data->cancelPatch(Mod_Family::MEMBERLIST, m_onServerBack);
+  }
+  core::Layout::getInstance().delLayoutObject<FamilyViewInfo>();
+  _ui = std::monostate{};
+  if (!m_layout) return;
+  const auto layout = std::move(m_layout);
+  layout->clear();
+}
+
+}  // namespace family
+
+namespace core {
+
+std::shared_ptr<family::FamilyViewInfoView> View::familyinfoview() {
+  return createObject<family::FamilyViewInfoView>();
+}
+
+}  // namespace core
