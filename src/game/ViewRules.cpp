@@ -14,6 +14,8 @@
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "core/mvc/window/View.h"
+#include "family/FamilyCreateView.h"
+#include "family/FamilySignSelectView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -84,7 +86,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"FamilyEventView", "MyFamilyView"},
       {"FamilyKTView", "MyFamilyView"},
       {"FamilyNameView", "MyFamilyView"},
-      {"FamilySignSelectView", "FamilyCreateView"},
       {"FamilySignSelectView", "MyFamilyView"},
       {"FamilyShopView", "PackageView"},
   };
@@ -95,7 +96,9 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<chat::FriendListView>("FriendListView"),
        ViewClass::of<role::OtherPlayerView>("OtherPlayerView")},
       {ViewClass::of<chat::FriendChatView>("FriendChatView"),
-       ViewClass::of<chat::FriendListView>("FriendListView")}};
+       ViewClass::of<chat::FriendListView>("FriendListView")},
+      {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
+       ViewClass::of<family::FamilyCreateView>("FamilyCreateView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }

@@ -95,6 +95,10 @@ class FriendAddNotice;
 namespace family {
 class FamilySearchView;
 class FamilyViewInfoView;
+class FamilyCreateView;
+class FamilySignSelectView;
+class FamilyNameView;
+class FamilyKTView;
 }  // namespace family
 namespace home {
 class FarmView;
@@ -225,6 +229,10 @@ class View : public ViewBase {
   std::shared_ptr<chat::FriendAddNotice> friendAddNotice();
   std::shared_ptr<family::FamilySearchView> familysearch();
   std::shared_ptr<family::FamilyViewInfoView> familyinfoview();
+  std::shared_ptr<family::FamilyCreateView> familycreate();
+  std::shared_ptr<family::FamilySignSelectView> familysign();
+  std::shared_ptr<family::FamilyNameView> familyName();
+  std::shared_ptr<family::FamilyKTView> familyKT();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
