@@ -116,6 +116,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_petStones = std::make_unique<PetStoneStore>(m_db);
     m_recruits = std::make_unique<RecruitStore>(m_db);
     m_mails = std::make_unique<MailStore>(m_db);
+    m_families = std::make_unique<FamilyStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -139,6 +140,7 @@ void Accounts::release() {
   m_petStones.reset();
   m_recruits.reset();
   m_mails.reset();
+  m_families.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {
@@ -193,6 +195,7 @@ RoleStats Accounts::stats(std::string_view guid) {
   }
   read.level = std::max(read.level, m_leastLevel);
   read.silver = std::max(read.silver, m_leastSilver);
+  read.ingots = std::max(read.ingots, m_leastIngots);
   return read;
 }
 

@@ -12,6 +12,7 @@
 #include "devserver/DuelStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
+#include "devserver/FamilyStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FriendStore.h"
 #include "devserver/FormationStore.h"
@@ -105,6 +106,8 @@ class Accounts {
   ArenaStore& arena() { return *m_arena; }
   // The roles' mail boxes.
   MailStore& mails() { return *m_mails; }
+  // The families, their members, applicants, invitations and events, in the same file.
+  FamilyStore& families() { return *m_families; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -118,12 +121,15 @@ class Accounts {
   // The rounds the roles swept, in the same file.
   SweepStore& sweeps() { return *m_sweeps; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
-  // least the least level (1 unless set), the silver at least the least silver (0 unless set).
+  // least the least level (1 unless set), the silver and the ingots at least their least
+  // amounts (0 unless set).
   RoleStats stats(std::string_view guid);
   // Every role is read at this level at least, stored or not (the --least-level start option).
   void setLeastLevel(int level) { m_leastLevel = level; }
   // Every role is read with this much silver at least (the --least-silver start option).
   void setLeastSilver(std::int64_t silver) { m_leastSilver = silver; }
+  // Every role is read with this many ingots at least (the --least-ingots start option).
+  void setLeastIngots(std::int64_t ingots) { m_leastIngots = ingots; }
   void setStats(std::string_view guid, const RoleStats& stats);
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
@@ -164,12 +170,14 @@ class Accounts {
   std::unique_ptr<ArenaStore> m_arena;
   int m_leastLevel = 1;
   std::int64_t m_leastSilver = 0;
+  std::int64_t m_leastIngots = 0;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;
   std::unique_ptr<PetStoneStore> m_petStones;
   std::unique_ptr<RecruitStore> m_recruits;
   std::unique_ptr<MailStore> m_mails;
+  std::unique_ptr<FamilyStore> m_families;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

@@ -44,6 +44,7 @@ DevServer::DevServer(const Options& options)
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_accounts.setLeastLevel(options.leastLevel);
   m_accounts.setLeastSilver(options.leastSilver);
+  m_accounts.setLeastIngots(options.leastIngots);
   m_accounts.items().setSeedStones(options.stoneKit);
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);

@@ -16,6 +16,7 @@
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "family/Family.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/NameCheck.h"
@@ -209,6 +210,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(chatHandlers());
     entries.merge(mailHandlers());
     entries.merge(friendHandlers());
+    entries.merge(familyHandlers());
     return entries;
   }();
   return table;
@@ -434,6 +436,8 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendContainer(ItemStore::EQUIP);
   sendPets(*role);
   sendDuelActivity(*role);
+  const auto member = m_accounts.families().memberOf(m_role);
+  if (member && member->post >= family::Family::ELDER) tellApplicantsWaiting(member->family, true);
 }
 
 std::string GameSession::roleName() {
@@ -561,6 +565,7 @@ void GameSession::disconnected() {
   leaveTown();
   if (m_role.empty()) return;
   m_online.leave(m_role, this);
+  m_accounts.families().setOffline(m_role, serverSeconds());
   // A role that logged in again on another connection stays online.
   if (m_online.find(m_role) == nullptr) tellFriendsOnline(false);
 }
@@ -750,6 +755,12 @@ void GameSession::sendPlayerDetail(const Role& role) {
   attrs[Attr::SOUND_MUTE].value = m_soundMute;
   attrs[Attr::HUMAN_DETAIL_ATTR_GrowRate].value =
       std::int64_t{m_accounts.petGrowth().points(role.guid).growPoints};
+  if (const auto member = m_accounts.families().memberOf(role.guid)) {
+    if (const auto family = m_accounts.families().family(member->family)) {
+      attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID].value = family->guid;
+      attrs[Attr::FAMILY_NAME].value = family->name;
+    }
+  }
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   character::PlayerDetailDelta::write(body, role.guid, attrs);
@@ -1048,11 +1059,14 @@ void GameSession::sendConnectReply(const std::string& openId, const std::optiona
   sendReply(Mod_Player::Connect.protocol_res, types, values);
 }
 
+std::int64_t GameSession::serverSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 void GameSession::sendServerTime() {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-      std::chrono::system_clock::now().time_since_epoch());
-  sendReply(core::Mod_Time::UpdateTime.protocol_res, {DataUtils::UintUtil},
-            {static_cast<std::int64_t>(now.count())});
+  sendReply(core::Mod_Time::UpdateTime.protocol_res, {DataUtils::UintUtil}, {serverSeconds()});
 }
 
 void GameSession::sendReply(int number, const core::TypeList& types,

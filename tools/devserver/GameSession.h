@@ -107,6 +107,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> mailHandlers();
   // The relations of module 12 (GameSessionFriend.cpp).
   static std::map<int, Handler> friendHandlers();
+  // The families of module 19 and the one shop request by id (GameSessionFamily.cpp).
+  static std::map<int, Handler> familyHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -312,6 +314,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                        const std::function<bool(StoredFormation&)>& change);
 
   // --- Writing
+  // The server time the client is sent: seconds since the epoch.
+  static std::int64_t serverSeconds();
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
   // The player detail delta of a role with every attribute.
@@ -364,6 +368,56 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::optional<Role> relationTarget(const std::string& guid);
   // The body names this connection's role; one naming another is refused and logged.
   bool ownsBody(const std::string& guid, const core::ActionRecord& record);
+
+  // --- Families (GameSessionFamily.cpp), always as the connection's role: the operation
+  // packet's operations, each read from a body of exactly its size (another size is refused in
+  // the log, changing nothing), checked against the role's post and the family limits and
+  // answered by an operation result 771 or by its reply (772, 773 with the events 774 of the
+  // own family, 780, 784). Every change pushes its event (775) to the family's online members;
+  // joining, leaving, being fired and dismissing push the role's family GUID (105) to it when
+  // online; the leader and elders online hear result 120 as the applicants come and go.
+  void onFamilyOperation(const core::ValueList& values);
+  void onFamilyDonation(const core::ValueList& values);
+  // Request 305: shop 10 is the family shop, for members only; any other the active-value shop.
+  void onOpenShopById(const core::ValueList& values);
+  void familyApply(platform::ByteArray& body);
+  void familyLeave(platform::ByteArray& body);
+  void familyRecruit(platform::ByteArray& body);
+  void familyRefuse(platform::ByteArray& body);
+  void familyFire(platform::ByteArray& body);
+  void familyAppoint(platform::ByteArray& body);
+  void familyDepose(platform::ByteArray& body);
+  void familyDemise(platform::ByteArray& body);
+  void familyInvite(platform::ByteArray& body);
+  void familyCreate(platform::ByteArray& body);
+  void familyDismiss(platform::ByteArray& body);
+  void familyRename(platform::ByteArray& body);
+  void familyPlacard(platform::ByteArray& body);
+  void familySearch(platform::ByteArray& body);
+  void familyDetail(platform::ByteArray& body);
+  void familyList(platform::ByteArray& body);
+  void familyRefuseSetting(platform::ByteArray& body);
+  void familyLevelUp(platform::ByteArray& body);
+  void familyGroupNumber(platform::ByteArray& body);
+  void familyLogo(platform::ByteArray& body);
+  void familyMemberList(platform::ByteArray& body);
+  void familyGuardLevelUp(platform::ByteArray& body);
+  void familyIncense(platform::ByteArray& body);
+  void familyBuyIncense(platform::ByteArray& body);
+  void familyApplications(platform::ByteArray& body);
+  // An operation result 771 (code, param, extra, extra1) to the role, the connection's own when
+  // empty; the family GUID follows for results 0 and 64 only.
+  void sendFamilyResult(int code, std::array<std::int32_t, 3> params = {},
+                        const std::string& family = {}, const std::string& role = {});
+  // The role's family GUID and name (105), to the role when online.
+  void pushFamilyOf(const std::string& role);
+  // Stores the event and pushes it (775) to the family's online members.
+  void familyEvent(const std::string& family, int type, const std::string& content);
+  // Result 120 to the family's leader and elders online: param 1 while applicants wait, else
+  // 0; with `onlySelf` to the connection's role alone, and only while applicants wait.
+  void tellApplicantsWaiting(const std::string& family, bool onlySelf = false);
+  // The family's record (773), then its events (774) when it is the role's own.
+  void sendFamilyDetail(const std::string& family);
 
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;

@@ -67,6 +67,10 @@ std::vector<NpcTable::Event> NpcTable::events(int npcId, const std::vector<Store
 }
 
 std::optional<std::vector<NpcTable::Good>> NpcTable::goods(int npcId, int shopId) {
+  if (npcId == NO_NPC && shopId == FAMILY_SHOP) {
+    return std::vector<Good>{{12010001, 100, 1}, {12040001, 300, 1}};
+  }
+  if (npcId == NO_NPC) return std::vector<Good>{{12010001, 10, 1}};
   if (npcId != 2 || shopId != 1) return std::nullopt;
   return std::vector<Good>{{12010001, 20, 1}, {12040001, 50, 1}, {10010001, 300, 1}};
 }

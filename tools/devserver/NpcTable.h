@@ -31,6 +31,10 @@ class NpcTable {
   static constexpr int CODE_REDEEMED = 1;
   static constexpr int CODE_USED = 2;
   static constexpr int CODE_UNKNOWN = 3;
+  // The shops that no NPC keeps (request 305): the family shop and, by any other id, the
+  // active-value shop.
+  static constexpr int NO_NPC = 0;
+  static constexpr int FAMILY_SHOP = 10;
   // The code that the table knows.
   static constexpr const char* GIFT_CODE = "VORN2026";
 
@@ -41,7 +45,7 @@ class NpcTable {
   // its taker, since the stand-in quests carry no conditions, and under way (1) at a giver
   // that does not take it back.
   static std::vector<Event> events(int npcId, const std::vector<StoredQuest>& quests);
-  // The goods of a shop of an NPC; none for a shop it does not keep.
+  // The goods of a shop of an NPC, or of NO_NPC's shops; none for a shop it does not keep.
   static std::optional<std::vector<Good>> goods(int npcId, int shopId);
 
   // Reply 132: the NPC's event list.

@@ -112,6 +112,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.leastSilver = numberIn("--least-silver", v, 0, kMaxLeastSilver);
        }},
+      {"--least-ingots",
+       [](Options& o, const std::string& v) {
+         o.leastIngots = numberIn("--least-ingots", v, 0, kMaxLeastSilver);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--stone-kit",
@@ -163,6 +167,7 @@ std::string Options::usage() {
          "                           that has none stored\n"
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
          "  --least-silver N         every role has this much silver at least (0 to 100000000)\n"
+         "  --least-ingots N         every role has this many ingots at least (0 to 100000000)\n"
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --help                   show this text\n";
 }

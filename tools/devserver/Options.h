@@ -30,6 +30,8 @@ struct Options {
   int leastLevel = 1;
   // The silver every role has at least; 0 leaves it as stored.
   std::int64_t leastSilver = 0;
+  // The ingots every role has at least; 0 leaves them as stored.
+  std::int64_t leastIngots = 0;
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;

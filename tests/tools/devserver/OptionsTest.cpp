@@ -14,7 +14,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   const Options o =
       Options::parse({"--http-port", "0", "--game-port", "9002", "--resources", "/srv/res", "--db",
                       "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7",
-                      "--duel-activity", "20", "--least-level", "10", "--least-silver", "5000"});
+                      "--duel-activity", "20", "--least-level", "10", "--least-silver", "5000",
+                      "--least-ingots", "300"});
   EXPECT_EQ(o.httpPort, 0);
   EXPECT_EQ(o.gamePort, 9002);
   EXPECT_EQ(o.resources, "/srv/res");
@@ -24,6 +25,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.duelActivity, 20);
   EXPECT_EQ(o.leastLevel, 10);
   EXPECT_EQ(o.leastSilver, 5000);
+  EXPECT_EQ(o.leastIngots, 300);
   EXPECT_FALSE(o.help);
 
   const Options defaults = Options::parse({"--help"});
