@@ -7,6 +7,7 @@
 #include "family/FamilyCreateView.h"
 #include "family/FamilySignSelect.h"
 #include "family/FamilySignSelectView.h"
+#include "family/MyFamilyView.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "support/Leftovers.h"
