@@ -51,6 +51,7 @@ class MyFamilyView : public core::SubView {
   void onSelect(int logo);
   // Remembers the applicants tab's glow and applies it to the open window.
   void setRecruitShine(bool on);
+  bool recruitShine() const { return _recruitShine; }
   // Puts the event log's content into the open window's event panel.
   void addFamilyEvent(const platform::DisplayObjectPtr& content);
 

@@ -16,6 +16,7 @@
 #include "family/Family.h"
 #include "family/FamilyLang.h"
 #include "family/Mod_Family.h"
+#include "family/MyFamilyView.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -132,12 +133,12 @@ TEST_F(FamilyRepliesTest, ResultsChangeTheOwnFamilyShowTheirTextsAndRunTheListen
 TEST_F(FamilyRepliesTest, ResultsWithoutTextShowNoTipButStillAct) {
   deliver({result(120, 1)});
   EXPECT_TRUE(view.toolbar()->factionBubble());
-  bool shine = false;
-  view.toolbar()->setRecruitShineHook([&](bool on) { shine = on; });
+  EXPECT_TRUE(view.myFamily()->recruitShine()) << "the own family window's glow goes with it";
   deliver({result(120, 2)});
   EXPECT_FALSE(view.toolbar()->factionBubble());
+  EXPECT_FALSE(view.myFamily()->recruitShine());
   deliver({result(120, 1)});
-  EXPECT_TRUE(shine);
+  EXPECT_TRUE(view.myFamily()->recruitShine());
 
   server.clearReceived();
   deliver({result(110), result(117), result(-1)});

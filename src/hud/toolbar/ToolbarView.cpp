@@ -20,14 +20,14 @@
 #include "chat/ChatLang.h"
 #include "chat/ChatView.h"
 #include "chat/ChatWinView.h"
+#include "chat/Mod_Chat.h"
+#include "chat/Mod_Friend.h"
+#include "chat/TextLinkType.h"
 #include "chat/friend/FriendChatView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendMessageView.h"
 #include "chat/mail/MailView.h"
 #include "chat/mail/Mod_Mail.h"
-#include "chat/Mod_Chat.h"
-#include "chat/Mod_Friend.h"
-#include "chat/TextLinkType.h"
 #include "commerce/VipView.h"
 #include "core/OperatorResult.h"
 #include "core/Structure.h"
@@ -40,6 +40,9 @@
 #include "core/utils/NumberText.h"
 #include "crafting/EquipView.h"
 #include "crafting/petstone/PetStoneView.h"
+#include "family/Family.h"
+#include "family/FamilySearchView.h"
+#include "family/MyFamilyView.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -232,6 +235,7 @@ void ToolbarView::wireLayout() {
     m_layout->on(name, [window = window] { window()->switchSelf(); });
   }
   m_layout->on(FunctionType::Friend, [this] { onFriend(); });
+  m_layout->on(FunctionType::Faction, [this] { onFaction(); });
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
   m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
   m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
@@ -367,7 +371,15 @@ void ToolbarView::switchBubble(int count) {
 void ToolbarView::switchFactionBubble(bool on) {
   m_factionBubbleOn = on;
   if (m_layout) m_layout->setFactionBubble(on);
-  if (m_recruitShine) m_recruitShine(on);
+  _view->myFamily()->setRecruitShine(on);
+}
+
+void ToolbarView::onFaction() {
+  if (family::Family::hasFamily()) {
+    _view->myFamily()->switchSelf();
+  } else {
+    _view->familysearch()->switchSelf();
+  }
 }
 
 void ToolbarView::onFriend() {

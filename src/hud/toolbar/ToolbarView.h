@@ -155,12 +155,12 @@ class ToolbarView : public core::SubView {
   void onFriend();
 
   // --- Family button
-  // Shows or hides the applicant bubble over the family button and passes the flag to the
-  // recruit shine hook. Applied again at every relayout.
+  // Shows or hides the applicant bubble over the family button and passes the flag to the own
+  // family window's applicants glow. Applied again at every relayout.
   void switchFactionBubble(bool on);
   bool factionBubble() const { return m_factionBubbleOn; }
-  // The own family window's glow of its applicants button; none for no call.
-  void setRecruitShineHook(std::function<void(bool)> hook) { m_recruitShine = std::move(hook); }
+  // The family list window while the player has no family, else the own family window.
+  void onFaction();
 
   // --- Text links
   // The link text of a chat, report or menu link: a kind and fields joined by "_".
@@ -234,7 +234,6 @@ class ToolbarView : public core::SubView {
   bool m_lifePoolVisible = false;
   int m_bubbleCount = 0;
   bool m_factionBubbleOn = false;
-  std::function<void(bool)> m_recruitShine;
 };
 
 }  // namespace hud
