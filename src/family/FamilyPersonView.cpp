@@ -30,10 +30,7 @@ void FamilyPersonView::open() {
   if (!m_layout) {
     m_layout = core::Layout::getInstance().createLayoutObject<FamilyPerson>();
     m_layout->onClose = [this] { close(); };
-    FamilyTabs& tabs = m_layout->tabs();
-    tabs.onMyFamily = [this] { _view->myFamily()->show(); };
-    tabs.onPerson = [this] { show(); };
-    tabs.onRecruit = [this] { _view->familyRecruit()->show(); };
+    m_layout->tabs().openWindows(*_view);
     // The row menu's actions are the own family window's, which work while it is closed.
     const auto own = [this] { return _view->myFamily(); };
     m_layout->onLookUp = [own](const FamilyMemberPtr& m) { own()->onLookUp(*m); };

@@ -52,9 +52,7 @@ void FamilyRecruitView::open() {
     m_layout->setIinvite([this] { Iinvite(); });
     m_layout->setModifySetting([this](bool refuse) { ModifySetting(refuse); });
     m_layout->setHanlde([this](bool accept, const std::string& guid) { onHanlde(accept, guid); });
-    FamilyTabs& tabs = m_layout->tabs();
-    tabs.onMyFamily = [this] { _view->myFamily()->show(); };
-    tabs.onPerson = [this] { _view->familyPerson()->show(); };
+    m_layout->tabs().openWindows(*_view);
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());

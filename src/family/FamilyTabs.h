@@ -4,6 +4,7 @@
 
 namespace core {
 class BaseSpritePane;
+class View;
 }  // namespace core
 namespace platform {
 class ListenerScope;
@@ -20,6 +21,9 @@ struct FamilyTabs {
   std::function<void()> onClifford;
   std::function<void()> onRecruit;
 
+  // Each tab opens its window of the view root: the own family, members, donation, prayer and
+  // applicants windows, which stand one at a time on the window layer.
+  void openWindows(core::View& view);
   // Listens to the pane's five tab clips in the scope.
   void bind(const core::BaseSpritePane& pane, platform::ListenerScope& scope);
   void clear() { *this = {}; }

@@ -9,6 +9,8 @@
 
 namespace family {
 
+struct FamilyTabs;
+
 // The own family window as its controller reaches it.
 class IMyFamily : public core::IContent {
  public:
@@ -44,11 +46,8 @@ class IMyFamily : public core::IContent {
   virtual void setOnDissolve(Callback callback) = 0;
   virtual void setOnChangeLogo(Callback callback) = 0;
   virtual void setOnChangeName(Callback callback) = 0;
-  // The window tabs.
-  virtual void setOnPerson(Callback callback) = 0;
-  virtual void setOnDonate(Callback callback) = 0;
-  virtual void setOnClifford(Callback callback) = 0;
-  virtual void setOnRecruit(Callback callback) = 0;
+  // The window tabs the family windows share.
+  virtual FamilyTabs& tabs() = 0;
 };
 
 }  // namespace family

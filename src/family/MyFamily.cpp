@@ -108,11 +108,9 @@ void MyFamily::configBaseUI() {
   selectPanel(NOTICE);
 
   const std::pair<const char*, const Callback*> taps[] = {
-      {"_tabPerson", &m_onPerson},   {"_tabDonate", &m_onDonate}, {"_tabClifford", &m_onClifford},
-      {"_tabRecruit", &m_onRecruit}, {"_BtnExit", &m_onExit},     {"_BtnShop", &m_onShop},
-      {"_BtnLand", &m_onLand}};
+      {"_BtnExit", &m_onExit}, {"_BtnShop", &m_onShop}, {"_BtnLand", &m_onLand}};
   for (const auto& [name, callback] : taps) onTap(ui::requirePart(*this, name), callback);
-  ui::requirePart(*this, "_tabInfo");
+  m_windowTabs.bind(*this, m_listeners);
 
   m_levelUpGlow = makeGlow(1, 1.1);
   m_recruitGlow = makeGlow(1.5, 0.5);
@@ -250,10 +248,7 @@ void MyFamily::clear() {
   m_onChangeNotice = nullptr;
   m_onChangeKT = nullptr;
   m_onLevelUp = nullptr;
-  m_onPerson = nullptr;
-  m_onDonate = nullptr;
-  m_onClifford = nullptr;
-  m_onRecruit = nullptr;
+  m_windowTabs.clear();
   baseClear();
 }
 

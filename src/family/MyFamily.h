@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mvc/window/TitleWindow.h"
+#include "family/FamilyTabs.h"
 #include "family/IMyFamily.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
@@ -63,10 +64,7 @@ class MyFamily : public core::TitleWindow, public IMyFamily {
   void setOnDissolve(Callback callback) override;
   void setOnChangeLogo(Callback callback) override;
   void setOnChangeName(Callback callback) override;
-  void setOnPerson(Callback callback) override { m_onPerson = std::move(callback); }
-  void setOnDonate(Callback callback) override { m_onDonate = std::move(callback); }
-  void setOnClifford(Callback callback) override { m_onClifford = std::move(callback); }
-  void setOnRecruit(Callback callback) override { m_onRecruit = std::move(callback); }
+  FamilyTabs& tabs() override { return m_windowTabs; }
 
   // --- Read by tests
   Panel panel() const { return m_panel; }
@@ -116,10 +114,7 @@ class MyFamily : public core::TitleWindow, public IMyFamily {
   TextCallback m_onChangeNotice;
   TextCallback m_onChangeKT;
   Callback m_onLevelUp;
-  Callback m_onPerson;
-  Callback m_onDonate;
-  Callback m_onClifford;
-  Callback m_onRecruit;
+  FamilyTabs m_windowTabs;
   platform::ListenerScope m_listeners;
 };
 

@@ -17,8 +17,11 @@
 #include "family/FamilyConfig.h"
 #include "family/FamilyEnum.h"
 #include "family/FamilyEventView.h"
+#include "family/FamilyKTView.h"
 #include "family/FamilyLang.h"
 #include "family/FamilyMember.h"
+#include "family/FamilyNameView.h"
+#include "family/FamilySignSelectView.h"
 #include "family/MyFamily.h"
 #include "family/MyFamilyViewLang.h"
 #include "platform/core/WhileAlive.h"
@@ -87,6 +90,10 @@ void MyFamilyView::open() {
     m_layout->setOnUplevel([this] { onUplevel(); });
     m_layout->setOnDissolve([this] { onDissolve(); });
     m_layout->setOnFamilyEvent([this] { onFamilyEvent(); });
+    m_layout->setOnChangeName([this] { onChangeName(); });
+    m_layout->setOnChangeKT([this](const std::string&) { onChangeKT(); });
+    m_layout->setOnChangeLogo([this] { onChangeLogo(); });
+    m_layout->tabs().openWindows(*_view);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
   m_layout->setRecruitShine(_recruitShine);
@@ -113,6 +120,7 @@ void MyFamilyView::clear() {
   if (!m_layout) return;
   const auto layout = std::move(m_layout);
   layout->clear();
+  if (const auto picker = _view->familysign(); picker->inStage()) picker->close();
 }
 
 void MyFamilyView::onResult() {
@@ -122,6 +130,17 @@ void MyFamilyView::onResult() {
 void MyFamilyView::onShop() { _view->familyshop()->show(); }
 
 void MyFamilyView::onFamilyEvent() { _view->familyEvent()->show(); }
+
+void MyFamilyView::onChangeName() { _view->familyName()->switchSelf(); }
+
+void MyFamilyView::onChangeKT() { _view->familyKT()->show(); }
+
+void MyFamilyView::onChangeLogo() {
+  const auto picker = _view->familysign();
+  picker->viewCreate = false;
+  picker->bShowBg = true;
+  picker->show();
+}
 
 void MyFamilyView::onLand() {
   const auto player = _ctrl->playerCtrl();

@@ -38,6 +38,11 @@ class MyFamilyView : public core::SubView {
   void onLand();
   void onExit();
   void onChangeNotice(const std::string& text);
+  // The leader panel's rename, group-number and logo buttons open their dialogs beside this
+  // window; the field's group number is never sent from here.
+  void onChangeName();
+  void onChangeKT();
+  void onChangeLogo();
 
   // --- Member actions; they work whether the window is open or not.
   void onLookUp(const FamilyMember& member);
