@@ -433,6 +433,7 @@ void GameSession::familyRename(platform::ByteArray& body) {
   store.save(*family);
   sendFamilyResult(E::FAMILY_RENAME_SUCCESS);
   for (const Member& member : store.members(own->family)) pushFamilyOf(member.role);
+  sendFamilyDetail(family->guid);
 }
 
 void GameSession::familyPlacard(platform::ByteArray& body) {
@@ -447,6 +448,7 @@ void GameSession::familyPlacard(platform::ByteArray& body) {
   family->placard = placard;
   store.save(*family);
   sendFamilyResult(E::FAMILY_ANNOUNCE_SUCCESS);
+  sendFamilyDetail(family->guid);
 }
 
 void GameSession::familyGroupNumber(platform::ByteArray& body) {
@@ -461,6 +463,7 @@ void GameSession::familyGroupNumber(platform::ByteArray& body) {
   family->groupNumber = number;
   store.save(*family);
   sendFamilyResult(E::FAMILY_KT_SUCCESS);
+  sendFamilyDetail(family->guid);
 }
 
 void GameSession::familyRefuseSetting(platform::ByteArray& body) {
@@ -495,6 +498,7 @@ void GameSession::familyLogo(platform::ByteArray& body) {
   family->logo = logo;
   store.save(*family);
   sendFamilyResult(E::FAMILY_AVATAR_SUCCESS);
+  sendFamilyDetail(family->guid);
 }
 
 void GameSession::familyLevelUp(platform::ByteArray&) {

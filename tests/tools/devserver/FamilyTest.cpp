@@ -419,6 +419,11 @@ TEST_F(FamilyTest, RenameAndLogoChargeTheirIngotsAndAreRefusedWhenShort) {
   for (const auto& [name, code] : renames) {
     a.send(Mod_Family::Rename, {FamilyEnum::OP_FAMILY_RENAME, block(name)});
     EXPECT_EQ(resultCode(a), code) << name;
+    if (code != FamilyEnum::FAMILY_RENAME_SUCCESS) continue;
+    // The leader's open window redraws from the changed detail that follows.
+    Reply detail = readReply(a, Mod_Family::DETAIL.protocol_res);
+    ASSERT_EQ(guidAt(detail.body), family);
+    EXPECT_EQ(detail.body.readUTFBytes(32).c_str(), name);
   }
   for (const auto& [logo, code] : std::vector<std::pair<int, int>>{
            {1, FamilyEnum::FAMILY_AVATAR_SAME}, {2, FamilyEnum::FAMILY_AVATAR_FAIL}}) {
