@@ -7,6 +7,7 @@
 #include "ToolbarFixture.h"
 #include "activity/ActivitiesView.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerController.h"
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
@@ -14,14 +15,10 @@
 #include "chat/ChatFormat.h"
 #include "chat/Mod_Chat.h"
 #include "chat/Mod_Friend.h"
-#include "core/protocols/DataUtils.h"
-#include "character/PlayerController.h"
-#include "town/world/WorldView.h"
-#include "town/TownType.h"
-#include "scene/Map.h"
 #include "core/mvc/window/Layout.h"
-#include "hud/EventQueueData.h"
+#include "core/protocols/DataUtils.h"
 #include "formation/Mod_Deploy.h"
+#include "hud/EventQueueData.h"
 #include "hud/FcuntionOpenType.h"
 #include "hud/FunctionType.h"
 #include "hud/QueueType.h"
@@ -30,19 +27,22 @@
 #include "hud/functionopen/HeLuoMini.h"
 #include "hud/toolbar/ToolBar.h"
 #include "launcher/Config.h"
-#include "platform/formats/Xml.h"
 #include "launcher/SoundManager.h"
 #include "mission/drama/DramaLevelTenView.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/formats/Xml.h"
 #include "platform/system/Application.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
 #include "progress/HeLuoData.h"
+#include "scene/Map.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip.h"
 #include "support/ReplyFrame.h"
+#include "town/TownType.h"
+#include "town/world/WorldView.h"
 #include "ui/Menu.h"
 
 namespace hud {
@@ -187,6 +187,24 @@ TEST_F(ToolbarViewTest, TheFriendBubbleStandsOverTheFriendButtonWhileTheFunction
   EXPECT_FALSE(bubble->parent()) << "a relayout applies the kept count";
 }
 
+TEST_F(ToolbarViewTest, TheFamilyBubbleStandsOverTheFamilyButtonWhileApplicantsWait) {
+  const auto toolbar = hud();
+  const auto bubble = layout()->factionBubble();
+  toolbar->newFunctionBar({"Body", "Pack", "Faction", "Friend", "QuestBtn"}, {});
+  loop.advance(2000);
+  toolbar->reposition();
+  const auto button = toolbar->functionBar()->getChild("_Faction");
+  ASSERT_TRUE(button);
+  toolbar->switchFactionBubble(true);
+  EXPECT_EQ(bubble->parent(), layout()->content());
+  EXPECT_TRUE(bubble->visible());
+  EXPECT_EQ(bubble->x(), toolbar->functionBar()->content()->x() + button->x() - 7);
+  toolbar->reposition();
+  EXPECT_TRUE(bubble->parent()) << "a relayout keeps it";
+  toolbar->switchFactionBubble(false);
+  EXPECT_FALSE(bubble->parent());
+}
+
 TEST_F(ToolbarViewTest, BattleStrengthIsShownBothWaysFromTheOldValue) {
   const auto toolbar = hud();
   const auto map = enterScene();
@@ -295,8 +313,9 @@ TEST_F(ToolbarViewTest, TheWorldButtonOpensTheWorldMapAndATapAgainClosesIt) {
   const auto bar = layout();
   enterScene();
   const auto tapWorld = [&bar] {
-    bar->otherBar()->getChildByName("_WorldBtn")->dispatchEvent(
-        platform::Event(platform::MouseEvent::CLICK, true));
+    bar->otherBar()
+        ->getChildByName("_WorldBtn")
+        ->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
   };
   const auto world = view->world();
   tapWorld();

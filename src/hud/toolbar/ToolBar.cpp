@@ -41,6 +41,8 @@ constexpr platform::Point kFunctionBar{-130, 398};
 // The friend bubble's place from the friend button's top right corner.
 constexpr platform::Point kFriendBubble{-14, -6};
 constexpr platform::Point kFactionBubble{830, 512};
+// While shown, the family bubble stands this far right of the family button's left edge.
+constexpr double kFactionBubbleDx = -7;
 constexpr platform::Point kOtherBar{735, 209};
 constexpr platform::Point kHeLuo{537, 115};
 constexpr platform::Point kExpBar{0, 466};
@@ -491,7 +493,19 @@ void ToolBar::renderChannelChatMsg(
 
 platform::DisplayObjectPtr ToolBar::chatTextToolBar() const { return m_chatLine; }
 
-void ToolBar::setFactionBubble(bool visible) { m_factionBubble->setVisible(visible); }
+void ToolBar::setFactionBubble(bool visible) {
+  if (!visible) {
+    if (const auto parent = m_factionBubble->parent()) parent->removeChild(m_factionBubble);
+    return;
+  }
+  const auto button =
+      m_functionBar ? m_functionBar->getChild(std::string("_") + FunctionType::Faction) : nullptr;
+  if (button) {
+    m_factionBubble->setX(m_functionBar->content()->x() + button->x() + kFactionBubbleDx);
+  }
+  m_factionBubble->setVisible(true);
+  addChild(m_factionBubble);
+}
 
 void ToolBar::setFriendBubble(bool visible) {
   const auto button =
