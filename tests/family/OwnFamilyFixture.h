@@ -218,12 +218,14 @@ class OwnFamilyFixture : public hud::testing::ToolbarFixture {
   std::vector<support::Request> sentOf(int number, std::size_t count) {
     std::vector<support::Request> found;
     while (true) {
+      // Taken before the scan, so bytes that come during it end the wait at once.
+      const std::size_t seen = server.receivedSize();
       found.clear();
       for (auto& request : support::splitRequests(server.received())) {
         if (request.number == number) found.push_back(std::move(request));
       }
       if (found.size() >= count) return found;
-      if (!server.waitForBytes(loop, server.receivedSize() + 1)) return found;
+      if (!server.waitForBytes(loop, seen + 1)) return found;
     }
   }
   // The operation packets the server has read, as their operation codes, waiting for `count`.
