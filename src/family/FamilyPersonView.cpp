@@ -34,6 +34,8 @@ void FamilyPersonView::open() {
     tabs.onMyFamily = [this] { _view->myFamily()->show(); };
     tabs.onPerson = [this] { show(); };
     tabs.onRecruit = [this] { _view->familyRecruit()->show(); };
+    tabs.onDonate = [this] { _view->myFamily()->onDonate(); };
+    tabs.onClifford = [this] { _view->myFamily()->onClifford(); };
     // The row menu's actions are the own family window's, which work while it is closed.
     const auto own = [this] { return _view->myFamily(); };
     m_layout->onLookUp = [own](const FamilyMemberPtr& m) { own()->onLookUp(*m); };

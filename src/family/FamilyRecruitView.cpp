@@ -55,6 +55,8 @@ void FamilyRecruitView::open() {
     FamilyTabs& tabs = m_layout->tabs();
     tabs.onMyFamily = [this] { _view->myFamily()->show(); };
     tabs.onPerson = [this] { _view->familyPerson()->show(); };
+    tabs.onDonate = [this] { _view->myFamily()->onDonate(); };
+    tabs.onClifford = [this] { _view->myFamily()->onClifford(); };
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());

@@ -17,10 +17,17 @@
 #include "family/FamilyConfig.h"
 #include "family/FamilyEnum.h"
 #include "family/FamilyEventView.h"
+#include "family/FamilyKTView.h"
 #include "family/FamilyLang.h"
 #include "family/FamilyMember.h"
+#include "family/FamilyNameView.h"
+#include "family/FamilyPersonView.h"
+#include "family/FamilyRecruitView.h"
+#include "family/FamilySignSelectView.h"
 #include "family/MyFamily.h"
 #include "family/MyFamilyViewLang.h"
+#include "familywar/CliffordView.h"
+#include "familywar/DonateView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/HtmlEscape.h"
@@ -86,6 +93,13 @@ void MyFamilyView::open() {
     m_layout->setOnLevelUp([this] { onUplevel(); });
     m_layout->setOnUplevel([this] { onUplevel(); });
     m_layout->setOnDissolve([this] { onDissolve(); });
+    m_layout->setOnChangeName([this] { onChangeName(); });
+    m_layout->setOnChangeKT([this](const std::string&) { onChangeKT(); });
+    m_layout->setOnChangeLogo([this] { onChangeLogo(); });
+    m_layout->setOnPerson([this] { _view->familyPerson()->show(); });
+    m_layout->setOnDonate([this] { onDonate(); });
+    m_layout->setOnClifford([this] { onClifford(); });
+    m_layout->setOnRecruit([this] { onRecruit(); });
     m_layout->setOnFamilyEvent([this] { onFamilyEvent(); });
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
@@ -111,6 +125,8 @@ void MyFamilyView::clear() {
   core::Layout::getInstance().delLayoutObject<MyFamily>();
   _ui = std::monostate{};
   if (!m_layout) return;
+  // The picker of the own family's logo goes with the window; the creation window's stays.
+  if (const auto picker = _view->familysign(); !picker->viewCreate) picker->close();
   const auto layout = std::move(m_layout);
   layout->clear();
 }
@@ -118,6 +134,12 @@ void MyFamilyView::clear() {
 void MyFamilyView::onResult() {
   if (closesWindow(Family::OPERATOR_RESULT())) close();
 }
+
+void MyFamilyView::onDonate() { _view->donate()->show(); }
+
+void MyFamilyView::onClifford() { _view->clifford()->show(); }
+
+void MyFamilyView::onRecruit() { _view->familyRecruit()->show(); }
 
 void MyFamilyView::onShop() { _view->familyshop()->show(); }
 
@@ -166,7 +188,22 @@ void MyFamilyView::onDissolve() {
                       }));
 }
 
+void MyFamilyView::onChangeName() { _view->familyName()->switchSelf(); }
+
+// The group number changes only through its dialog; the field's text is not sent.
+void MyFamilyView::onChangeKT() { _view->familyKT()->show(); }
+
+// The picker opens in its own frame, beside this window, and its choice comes back here.
+void MyFamilyView::onChangeLogo() {
+  const auto picker = _view->familysign();
+  picker->viewCreate = false;
+  picker->bShowBg = true;
+  picker->show();
+}
+
 void MyFamilyView::onSelect(int logo) {
+  // The picker has done its part whatever follows.
+  _view->familysign()->close();
   if (!Family::SelfFamily() || !Family::HasPermissions(Family::REFUSE_CHANGELOGO)) {
     _view->showTip(FamilyLang::NO_PERMISSION());
     return;

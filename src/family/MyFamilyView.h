@@ -32,6 +32,9 @@ class MyFamilyView : public core::SubView {
   // Drops the window and closes the logo picker.
   void clear() override;
 
+  void onDonate();
+  void onClifford();
+  void onRecruit();
   void onShop();
   void onFamilyEvent();
   // Travels to the family city, unless the player is there or has none yet.
@@ -63,6 +66,9 @@ class MyFamilyView : public core::SubView {
   void onUplevel();
   void callBackLevelUp();
   void onDissolve();
+  void onChangeName();
+  void onChangeKT();
+  void onChangeLogo();
   void onLogoBack();
   void onResult();
   void askAbout(const std::string& text, const FamilyMember& member,
