@@ -5,10 +5,7 @@
 #include "core/mvc/window/BaseSpritePane.h"
 #include "core/mvc/window/View.h"
 #include "family/FamilyPersonView.h"
-#include "family/FamilyRecruitView.h"
 #include "family/MyFamilyView.h"
-#include "familywar/CliffordView.h"
-#include "familywar/DonateView.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/MouseEvent.h"
 #include "ui/SymbolParts.h"
@@ -18,9 +15,9 @@ namespace family {
 void FamilyTabs::openWindows(core::View& view) {
   onMyFamily = [&view] { view.myFamily()->show(); };
   onPerson = [&view] { view.familyPerson()->show(); };
-  onDonate = [&view] { view.donate()->show(); };
-  onClifford = [&view] { view.clifford()->show(); };
-  onRecruit = [&view] { view.familyRecruit()->show(); };
+  onDonate = [&view] { view.myFamily()->onDonate(); };
+  onClifford = [&view] { view.myFamily()->onClifford(); };
+  onRecruit = [&view] { view.myFamily()->onRecruit(); };
 }
 
 void FamilyTabs::bind(const core::BaseSpritePane& pane, platform::ListenerScope& scope) {

@@ -21,9 +21,13 @@
 #include "family/FamilyLang.h"
 #include "family/FamilyMember.h"
 #include "family/FamilyNameView.h"
+#include "family/FamilyPersonView.h"
+#include "family/FamilyRecruitView.h"
 #include "family/FamilySignSelectView.h"
 #include "family/MyFamily.h"
 #include "family/MyFamilyViewLang.h"
+#include "familywar/CliffordView.h"
+#include "familywar/DonateView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/HtmlEscape.h"
@@ -118,29 +122,25 @@ void MyFamilyView::clear() {
   core::Layout::getInstance().delLayoutObject<MyFamily>();
   _ui = std::monostate{};
   if (!m_layout) return;
+  // The picker of the own family's logo goes with the window; the creation window's stays.
+  if (const auto picker = _view->familysign(); !picker->viewCreate) picker->close();
   const auto layout = std::move(m_layout);
   layout->clear();
-  if (const auto picker = _view->familysign(); picker->inStage()) picker->close();
 }
 
 void MyFamilyView::onResult() {
   if (closesWindow(Family::OPERATOR_RESULT())) close();
 }
 
+void MyFamilyView::onDonate() { _view->donate()->show(); }
+
+void MyFamilyView::onClifford() { _view->clifford()->show(); }
+
+void MyFamilyView::onRecruit() { _view->familyRecruit()->show(); }
+
 void MyFamilyView::onShop() { _view->familyshop()->show(); }
 
 void MyFamilyView::onFamilyEvent() { _view->familyEvent()->show(); }
-
-void MyFamilyView::onChangeName() { _view->familyName()->switchSelf(); }
-
-void MyFamilyView::onChangeKT() { _view->familyKT()->show(); }
-
-void MyFamilyView::onChangeLogo() {
-  const auto picker = _view->familysign();
-  picker->viewCreate = false;
-  picker->bShowBg = true;
-  picker->show();
-}
 
 void MyFamilyView::onLand() {
   const auto player = _ctrl->playerCtrl();
@@ -185,7 +185,22 @@ void MyFamilyView::onDissolve() {
                       }));
 }
 
+void MyFamilyView::onChangeName() { _view->familyName()->switchSelf(); }
+
+// The group number changes only through its dialog; the field's text is not sent.
+void MyFamilyView::onChangeKT() { _view->familyKT()->show(); }
+
+// The picker opens in its own frame, beside this window, and its choice comes back here.
+void MyFamilyView::onChangeLogo() {
+  const auto picker = _view->familysign();
+  picker->viewCreate = false;
+  picker->bShowBg = true;
+  picker->show();
+}
+
 void MyFamilyView::onSelect(int logo) {
+  // The picker has done its part whatever follows.
+  _view->familysign()->close();
   if (!Family::SelfFamily() || !Family::HasPermissions(Family::REFUSE_CHANGELOGO)) {
     _view->showTip(FamilyLang::NO_PERMISSION());
     return;

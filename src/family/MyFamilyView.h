@@ -32,17 +32,15 @@ class MyFamilyView : public core::SubView {
   // Drops the window and closes the logo picker.
   void clear() override;
 
+  void onDonate();
+  void onClifford();
+  void onRecruit();
   void onShop();
   void onFamilyEvent();
   // Travels to the family city, unless the player is there or has none yet.
   void onLand();
   void onExit();
   void onChangeNotice(const std::string& text);
-  // The leader panel's rename, group-number and logo buttons open their dialogs beside this
-  // window; the field's group number is never sent from here.
-  void onChangeName();
-  void onChangeKT();
-  void onChangeLogo();
 
   // --- Member actions; they work whether the window is open or not.
   void onLookUp(const FamilyMember& member);
@@ -68,6 +66,9 @@ class MyFamilyView : public core::SubView {
   void onUplevel();
   void callBackLevelUp();
   void onDissolve();
+  void onChangeName();
+  void onChangeKT();
+  void onChangeLogo();
   void onLogoBack();
   void onResult();
   void askAbout(const std::string& text, const FamilyMember& member,

@@ -179,9 +179,14 @@ TEST_F(FamilyCreateViewTest, TheFramedPickerIsAToggleAndItsFrameClosesIt) {
   sign->show();
   ASSERT_TRUE(waitFor([&] { return sign->inStage(); }));
   EXPECT_TRUE(picker()->getChild("_bg")->visible());
-  // A choice for the own family window reaches no creation window.
+  // A choice for the own family window reaches no creation window; that window closes the
+  // picker.
   chooseLogo(4);
   EXPECT_EQ(creation()->layoutObject(), nullptr);
+  EXPECT_FALSE(sign->inStage());
+  EXPECT_EQ(picker(), nullptr);
+  sign->show();
+  ASSERT_TRUE(waitFor([&] { return sign->inStage(); }));
   sign->show();
   EXPECT_FALSE(sign->inStage());
   EXPECT_EQ(picker(), nullptr);

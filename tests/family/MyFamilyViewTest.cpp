@@ -1,10 +1,20 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "OwnFamilyFixture.h"
+#include "character/PlayerController.h"
+#include "family/FamilyKTView.h"
+#include "family/FamilyNameView.h"
+#include "family/FamilyPersonView.h"
+#include "family/FamilyRecruitView.h"
+#include "family/FamilySignSelect.h"
+#include "family/FamilySignSelectView.h"
 #include "family/LeaderChannel.h"
+#include "familywar/CliffordView.h"
+#include "familywar/DonateView.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MovieClip.h"
 #include "shell/effects/MovieEffect.h"
@@ -303,6 +313,43 @@ TEST_F(MyFamilyViewTest, TheApplicantsGlowSetWhileClosedAppearsAtTheNextOpening)
   own()->setRecruitShine(false);
   EXPECT_FALSE(glow->isPlaying());
   EXPECT_EQ(glow->parent(), nullptr);
+}
+
+// Every window tab and leader button opens its window; the logo picker opens framed in the
+// own family's mode, and a choice in it closes it before the price question.
+TEST_F(MyFamilyViewTest, TheWindowTabsAndTheLeaderButtonsOpenTheirWindows) {
+  const struct {
+    const char* button;
+    bool inChannel;
+    std::function<bool()> opened;
+  } cases[] = {
+      {"_tabPerson", false, [&] { return view->familyPerson()->inStage(); }},
+      {"_tabRecruit", false, [&] { return view->familyRecruit()->inStage(); }},
+      {"_tabDonate", false, [&] { return view->donate()->inStage(); }},
+      {"_tabClifford", false, [&] { return view->clifford()->inStage(); }},
+      {"_BtnChangeName", true, [&] { return view->familyName()->inStage(); }},
+      {"_btnkt", true, [&] { return view->familyKT()->inStage(); }},
+      {"_BtnChangeLogo", true, [&] { return view->familysign()->inStage(); }},
+  };
+  // The members window finds the own family through the player controller.
+  ctrl.playerCtrl()->ownData = data.player();
+  for (const auto& [button, inChannel, opened] : cases) {
+    SCOPED_TRACE(button);
+    if (!own()->inStage()) {
+      // Past the repeat guard of the last opening's requests.
+      loop.advance(250);
+      server.clearReceived();
+      open();
+    }
+    tap(inChannel ? window()->leaderChannel()->getChild(button) : window()->getChild(button));
+    EXPECT_TRUE(waitFor(opened));
+  }
+  EXPECT_FALSE(view->familysign()->viewCreate);
+  ASSERT_TRUE(view->familysign()->layoutObject());
+  EXPECT_TRUE(view->familysign()->layoutObject()->getChild("_bg")->visible());
+  own()->onSelect(4);
+  EXPECT_FALSE(view->familysign()->inStage());
+  EXPECT_EQ(alertText(), "更换族徽需要50元宝，确定吗？");
 }
 
 // Measured after a first round, which loads the movies and makes the view's lasting

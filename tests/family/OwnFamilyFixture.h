@@ -109,7 +109,9 @@ class OwnFamilyFixture : public hud::testing::ToolbarFixture {
   </Langs></Language>)";
 
   OwnFamilyFixture()
-      : hud::testing::ToolbarFixture({"myfamily", "family_event", "mingpai_effect/button_effect"}) {
+      : hud::testing::ToolbarFixture({"myfamily", "family_event", "mingpai_effect/button_effect",
+                                      "family_person", "familyrecruit", "familyname", "family_kt",
+                                      "familyselsign", "donate", "familyClifford"}) {
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     FamilyConfig::init();
     FamilyLevelConfig::init();
