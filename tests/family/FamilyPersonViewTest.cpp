@@ -10,6 +10,9 @@
 #include "family/FamilyPerson.h"
 #include "family/FamilyPersonBox.h"
 #include "family/FamilyPersonView.h"
+#include "family/FamilyTabs.h"
+#include "familywar/CliffordView.h"
+#include "familywar/DonateView.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "shell/tip/Tip.h"
@@ -93,6 +96,16 @@ TEST_F(FamilyPersonViewTest, RowsListTheMembersInTheModelsOrderWithoutApplicants
   EXPECT_EQ(text(*rows[0], "_Contribution"), "100");
   EXPECT_EQ(text(*rows[0], "_TodayContribution"), "5");
   EXPECT_EQ(text(*rows[0], "_BattlePower"), "1000");
+}
+
+// The tabs are copied: the first window opened closes this one and drops its layout.
+TEST_F(FamilyPersonViewTest, TheDonationAndPrayerTabsOpenTheirWindows) {
+  open({{.guid = kMe, .name = "我", .post = 3}});
+  const FamilyTabs tabs = win().tabs();
+  tabs.onDonate();
+  EXPECT_TRUE(waitFor([&] { return view->donate()->inStage(); }));
+  tabs.onClifford();
+  EXPECT_TRUE(waitFor([&] { return view->clifford()->inStage(); }));
 }
 
 TEST_F(FamilyPersonViewTest, TwentyMembersScrollInTheListArea) {

@@ -9,7 +9,10 @@
 #include "family/FamilyInviteView.h"
 #include "family/FamilyRecruit.h"
 #include "family/FamilyRecruitView.h"
+#include "family/FamilyTabs.h"
 #include "family/RecruitBox.h"
+#include "familywar/CliffordView.h"
+#include "familywar/DonateView.h"
 #include "platform/text/TextField.h"
 #include "ui/CheckBox.h"
 
@@ -135,6 +138,16 @@ TEST_F(FamilyRecruitViewTest, InviteOpensTheInviteWindowBesideTheApplicants) {
   tap(win().inviteButton());
   ASSERT_TRUE(waitFor([&] { return view->familyInvite()->inStage(); }));
   EXPECT_TRUE(recruit()->inStage());
+}
+
+// The tabs are copied: the first window opened closes this one and drops its layout.
+TEST_F(FamilyRecruitViewTest, TheDonationAndPrayerTabsOpenTheirWindows) {
+  open({});
+  const FamilyTabs tabs = win().tabs();
+  tabs.onDonate();
+  EXPECT_TRUE(waitFor([&] { return view->donate()->inStage(); }));
+  tabs.onClifford();
+  EXPECT_TRUE(waitFor([&] { return view->clifford()->inStage(); }));
 }
 
 TEST_F(FamilyRecruitViewTest, OpeningAndClosingLeavesNoListeners) {
