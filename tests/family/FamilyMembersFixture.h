@@ -47,8 +47,8 @@ class FamilyMembersFixture : public shell::testing::WindowFixture {
   static constexpr const char* kMe = kOwn;
 
   FamilyMembersFixture() {
-    for (const char* stem :
-         {"chat", "family_person", "familyrecruit", "familyInvite", "familyInviteJoin"}) {
+    for (const char* stem : {"chat", "family_person", "familyrecruit", "familyInvite",
+                             "familyInviteJoin", "donate", "familyClifford"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
