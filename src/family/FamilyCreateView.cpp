@@ -96,18 +96,14 @@ void FamilyCreateView::addSignLayer(const platform::DisplayObjectPtr& content) {
 }
 
 void FamilyCreateView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void FamilyCreateView::clear() {
   m_timers.clear();
   if (m_layout) _view->familysign()->close();
-  core::Layout::getInstance().delLayoutObject<FamilyCreate>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -40,12 +40,11 @@ void FamilyEventView::close() {
 }
 
 void FamilyEventView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilyEvents>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  if (const auto parent = layout->content()->parent()) parent->removeChild(layout->content());
-  layout->clear();
+  // The log stands inside the own family window's event panel, not on the window layer.
+  if (const auto parent = m_layout ? m_layout->content()->parent() : nullptr) {
+    parent->removeChild(m_layout->content());
+  }
+  dropLayout(m_layout);
 }
 
 }  // namespace family

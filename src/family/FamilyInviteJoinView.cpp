@@ -63,16 +63,12 @@ void FamilyInviteJoinView::Ok() {
 }
 
 void FamilyInviteJoinView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void FamilyInviteJoinView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilyInviteJoin>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -38,17 +38,13 @@ void FamilyInviteView::Iinvite(const std::string& name) {
 }
 
 void FamilyInviteView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   _view->cancelCenter(sign());
   clear();
 }
 
 void FamilyInviteView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilyInvite>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -34,16 +34,12 @@ void FamilyKTView::onOk(const std::string& text) {
 }
 
 void FamilyKTView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void FamilyKTView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilyKT>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -76,16 +76,12 @@ void FamilyNameView::onResult() {
 }
 
 void FamilyNameView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void FamilyNameView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilyName>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -58,16 +58,12 @@ void FamilyPersonView::update() {
 }
 
 void FamilyPersonView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void FamilyPersonView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilyPerson>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -97,7 +97,7 @@ void FamilyRecruitView::callBackSetting() {
 void FamilyRecruitView::Iinvite() { _view->familyInvite()->show(); }
 
 void FamilyRecruitView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
@@ -106,11 +106,7 @@ void FamilyRecruitView::clear() {
     _data->cancelPatch(Mod_Family::DETAIL, m_onDetailBack);
     _data->cancelPatch(Mod_Family::MEMBERLIST, m_onDetailBack);
   }
-  core::Layout::getInstance().delLayoutObject<FamilyRecruit>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -126,17 +126,13 @@ void FamilySearchView::onCreate() {
 }
 
 void FamilySearchView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void FamilySearchView::clear() {
   if (_data != nullptr) detachSearch();
-  core::Layout::getInstance().delLayoutObject<FamilySearch>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -52,11 +52,7 @@ void FamilySignSelectView::close() {
 }
 
 void FamilySignSelectView::clear() {
-  core::Layout::getInstance().delLayoutObject<FamilySignSelect>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

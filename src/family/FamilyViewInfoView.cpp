@@ -64,7 +64,7 @@ void FamilyViewInfoView::Apply() {
 }
 
 void FamilyViewInfoView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
@@ -73,11 +73,7 @@ void FamilyViewInfoView::clear() {
     _data->cancelPatch(Mod_Family::DETAIL, m_onServerBack);
     _data->cancelPatch(Mod_Family::MEMBERLIST, m_onServerBack);
   }
-  core::Layout::getInstance().delLayoutObject<FamilyViewInfo>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace family

@@ -114,18 +114,14 @@ void MyFamilyView::update() {
 }
 
 void MyFamilyView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void MyFamilyView::clear() {
-  core::Layout::getInstance().delLayoutObject<MyFamily>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
   // The picker of the own family's logo goes with the window; the creation window's stays.
-  if (const auto picker = _view->familysign(); !picker->viewCreate) picker->close();
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  if (const auto picker = _view->familysign(); m_layout && !picker->viewCreate) picker->close();
+  dropLayout(m_layout);
 }
 
 void MyFamilyView::onResult() {

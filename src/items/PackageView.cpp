@@ -112,7 +112,7 @@ void PackageView::close() {
 }
 
 void PackageView::hide() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
 }
 
 void PackageView::setWarehouseVisible(bool on) {

@@ -71,7 +71,7 @@ void WareHouseView::build() {
 }
 
 void WareHouseView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
 }
 
 void WareHouseView::getWareHouseDataCallback() {

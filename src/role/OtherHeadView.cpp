@@ -45,7 +45,7 @@ void OtherHeadView::show() {
 void OtherHeadView::hide() {
   if (!m_layout) return;
   _playerInfo = nullptr;
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
 }
 
 void OtherHeadView::render() {

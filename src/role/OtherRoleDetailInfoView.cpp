@@ -64,7 +64,7 @@ void OtherRoleDetailInfoView::show() {
 }
 
 void OtherRoleDetailInfoView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   // A copy runs, so that the hook may remove itself.
   if (const auto onClose = m_onClose) onClose();
   clear();

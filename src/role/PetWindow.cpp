@@ -21,7 +21,7 @@ void PetWindow::show() {
 }
 
 void PetWindow::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
 }
 
 }  // namespace role

@@ -75,7 +75,7 @@ void RoleDetailInfoView::show() {
 }
 
 void RoleDetailInfoView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
 }
 
 void RoleDetailInfoView::render() {

@@ -61,7 +61,7 @@ void RoleView::show() {
 }
 
 void RoleView::hide() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
 }
 
 void RoleView::close() {

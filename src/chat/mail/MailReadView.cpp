@@ -51,7 +51,7 @@ void MailReadView::onReply(const MailInfoPtr& mail) {
 
 void MailReadView::close() {
   if (!m_layout) return;
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 

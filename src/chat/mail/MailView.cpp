@@ -131,16 +131,12 @@ void MailView::deleteAll() {
 void MailView::onWrite() { _view->mailSend()->show(); }
 
 void MailView::close() {
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   clear();
 }
 
 void MailView::clear() {
-  core::Layout::getInstance().delLayoutObject<Mail>();
-  _ui = std::monostate{};
-  if (!m_layout) return;
-  const auto layout = std::move(m_layout);
-  layout->clear();
+  dropLayout(m_layout);
 }
 
 }  // namespace chat

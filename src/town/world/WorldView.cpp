@@ -58,7 +58,7 @@ void WorldView::build() {
 
 void WorldView::close() {
   if (m_layout) m_layout->close();
-  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+  leaveWindowLayer();
   _view->openEvent();
 }
 

@@ -37,6 +37,10 @@ void SubView::destroy() {
   if (_view != nullptr) _view->destroyObject(_instanceName);
 }
 
+void SubView::leaveWindowLayer() {
+  if (_popupLayer != nullptr && inStage()) _popupLayer->closeView(*this);
+}
+
 bool SubView::inStage() const { return _popupLayer != nullptr && _popupLayer->hasView(*this); }
 
 bool SubView::inStageWithTip() {

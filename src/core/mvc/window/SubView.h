@@ -7,6 +7,7 @@
 
 #include "core/mvc/registry/SuperSubBase.h"
 #include "core/mvc/window/IView.h"
+#include "core/mvc/window/Layout.h"
 #include "platform/display/declarations.h"
 
 namespace core {
@@ -56,6 +57,19 @@ class SubView : public SuperSubBase, public IView {
   void loadAssets(const std::string& sign, std::function<void()> callback,
                   const std::string& description = "", bool hideLoading = false,
                   bool ignoreCheck = false);
+
+  // Takes the window off the window layer while it stands there.
+  void leaveWindowLayer();
+  // Forgets the window's layout object, out of the layout pool and the view, and only then
+  // clears it, so that what its clear sets off finds the window already gone.
+  template <class LayoutObject>
+  void dropLayout(std::shared_ptr<LayoutObject>& layout) {
+    Layout::getInstance().delLayoutObject<LayoutObject>();
+    _ui = std::monostate{};
+    if (!layout) return;
+    const auto held = std::move(layout);
+    held->clear();
+  }
 
   std::string _instanceName;
   View* _view = nullptr;        // the view root, not owned
