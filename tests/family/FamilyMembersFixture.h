@@ -19,6 +19,7 @@
 #include "support/Frames.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace family::testing {
 
@@ -95,25 +96,12 @@ class FamilyMembersFixture : public shell::testing::WindowFixture {
 
   // Sends the record's reply and returns once the client has read it and run its listeners.
   void push(const core::ActionRecord& record, const FamilyBody& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    root.patch(record, counted);
-    game.send(support::replyFrame(record.protocol_res, body.bytes()));
-    ASSERT_TRUE(waitFor([&] { return heard > 0; }));
-    root.cancelPatch(record, counted);
+    support::pushReply(loop, root, game, record, body.bytes());
   }
 
   // The requests of that number sent since the last call, awaited by the bytes they take.
   std::vector<platform::ByteArray> sent(int number, std::size_t bytes) {
-    EXPECT_TRUE(game.waitForBytes(loop, bytes));
-    std::vector<platform::ByteArray> bodies;
-    for (support::Request& request : support::splitRequests(game.received())) {
-      if (request.number != number) continue;
-      request.body.setEndian(platform::Endian::Little);
-      bodies.push_back(std::move(request.body));
-    }
-    game.clearReceived();
-    return bodies;
+    return support::sentBodies(loop, game, number, bytes);
   }
   // Lets the repeat guard of every request pass again.
   void pastRepeatGuard() { loop.advance(201); }

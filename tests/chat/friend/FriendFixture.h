@@ -16,6 +16,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace chat::testing {
 
@@ -62,25 +63,12 @@ class FriendFixture : public shell::testing::WindowFixture {
 
   // Pushes a reply and returns once its listeners ran.
   void push(const core::ActionRecord& record, const FriendBody& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
-    game.send(support::replyFrame(record.protocol_res, body.bytes()));
-    ASSERT_TRUE(waitFor([&] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    support::pushReply(loop, data, game, record, body.bytes());
   }
 
   // The requests of that number sent since the last call, awaited by the bytes they take.
   std::vector<platform::ByteArray> sent(int number, std::size_t bytes) {
-    EXPECT_TRUE(game.waitForBytes(loop, bytes));
-    std::vector<platform::ByteArray> bodies;
-    for (support::Request& request : support::splitRequests(game.received())) {
-      if (request.number != number) continue;
-      request.body.setEndian(platform::Endian::Little);
-      bodies.push_back(std::move(request.body));
-    }
-    game.clearReceived();
-    return bodies;
+    return support::sentBodies(loop, game, number, bytes);
   }
 
   // Nothing went out before a marker request that this sends.
