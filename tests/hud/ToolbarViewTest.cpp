@@ -196,9 +196,10 @@ TEST_F(ToolbarViewTest, TheFamilyBubbleStandsOverTheFamilyButtonWhileApplicantsW
   const auto button = toolbar->functionBar()->getChild("_Faction");
   ASSERT_TRUE(button);
   toolbar->switchFactionBubble(true);
-  EXPECT_EQ(bubble->parent(), layout()->content());
+  EXPECT_EQ(bubble->parent(), toolbar->functionBar()->content());
   EXPECT_TRUE(bubble->visible());
-  EXPECT_EQ(bubble->x(), toolbar->functionBar()->content()->x() + button->x() - 7);
+  EXPECT_EQ(bubble->x(), button->x() - 7);
+  EXPECT_EQ(bubble->y(), button->y() - 6);
   toolbar->reposition();
   EXPECT_TRUE(bubble->parent()) << "a relayout keeps it";
   toolbar->switchFactionBubble(false);

@@ -418,6 +418,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void tellApplicantsWaiting(const std::string& family, bool onlySelf = false);
   // The family's record (773), then its events (774) when it is the role's own.
   void sendFamilyDetail(const std::string& family);
+  // The family's member slots (its members, then its applicants) to this connection.
+  void sendFamilyMembers(const std::string& family);
 
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;

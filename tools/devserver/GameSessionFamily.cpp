@@ -301,6 +301,7 @@ void GameSession::familyRecruit(platform::ByteArray& body) {
                     .post = Family::MEMBER,
                     .joined = serverSeconds()});
   sendFamilyResult(E::FAMILY_RECRUIT_SUCCESS);
+  sendFamilyMembers(own->family);
   sendFamilyResult(E::FAMILY_RECRUITED, {}, own->family, applicant);
   pushFamilyOf(applicant);
   familyEvent(own->family, E::FAMILY_EVENT_RECRUIT,
@@ -320,6 +321,7 @@ void GameSession::familyRefuse(platform::ByteArray& body) {
     return sendFamilyResult(E::FAMILY_RECRUIT_FAIL);
   }
   sendFamilyResult(E::FAMILY_RECRUIT_REFUSE);
+  sendFamilyMembers(own->family);
   sendFamilyResult(E::FAMILY_REFUSE, {}, {}, applicant);
   tellApplicantsWaiting(own->family);
 }
@@ -621,6 +623,7 @@ void GameSession::familyFire(platform::ByteArray& body) {
   }
   store.removeMember(target);
   sendFamilyResult(E::FAMILY_FIRE_SUCCESS);
+  sendFamilyMembers(own->family);
   sendFamilyResult(E::FAMILY_FIRED, {}, {}, target);
   pushFamilyOf(target);
   familyEvent(own->family, E::FAMILY_EVENT_MEMBER_ACTIVITY,
@@ -648,6 +651,7 @@ void GameSession::familyAppoint(platform::ByteArray& body) {
   appointed->post = Family::ELDER;
   store.saveMember(*appointed);
   sendFamilyResult(E::FAMILY_APPOINT_ELDER_SUCCESS);
+  sendFamilyMembers(own->family);
   familyEvent(own->family, E::FAMILY_EVENT_APPOINT_ELDER,
               playerLink(target, roleNameOf(m_accounts, target)) + "被任命为长老");
 }
@@ -669,6 +673,7 @@ void GameSession::familyDepose(platform::ByteArray& body) {
   deposed->post = Family::MEMBER;
   store.saveMember(*deposed);
   sendFamilyResult(E::FAMILY_DEPOSE_ELDER_SUCCESS);
+  sendFamilyMembers(own->family);
   familyEvent(own->family, E::FAMILY_EVENT_DEPOSE_ELDER,
               playerLink(target, roleNameOf(m_accounts, target)) + "不再担任长老");
 }
@@ -795,7 +800,10 @@ void GameSession::familySearch(platform::ByteArray& body) {
 }
 
 void GameSession::familyMemberList(platform::ByteArray& body) {
-  const std::string guid = DataUtils::read(DataUtils::GuidUtil, body).asText();
+  sendFamilyMembers(DataUtils::read(DataUtils::GuidUtil, body).asText());
+}
+
+void GameSession::sendFamilyMembers(const std::string& guid) {
   FamilyStore& store = m_accounts.families();
   platform::ByteArray list = littleEndian();
   if (!store.family(guid)) {

@@ -40,9 +40,8 @@ constexpr platform::Point kQueueRow{85, 424};
 constexpr platform::Point kFunctionBar{-130, 398};
 // The friend bubble's place from the friend button's top right corner.
 constexpr platform::Point kFriendBubble{-14, -6};
-constexpr platform::Point kFactionBubble{830, 512};
-// While shown, the family bubble stands this far right of the family button's left edge.
-constexpr double kFactionBubbleDx = -7;
+// The family bubble's place from the family button's top left corner.
+constexpr platform::Point kFactionBubble{-7, -6};
 constexpr platform::Point kOtherBar{735, 209};
 constexpr platform::Point kHeLuo{537, 115};
 constexpr platform::Point kExpBar{0, 466};
@@ -114,7 +113,6 @@ ToolBar::ToolBar() {
   m_questTraceBtn->setName("_QuestTraceBtn");
   m_activitiesBtn->setName("_ActivitiesBtn");
   m_anchored = {
-      {m_factionBubble, kFactionBubble.x, kFactionBubble.y, true, true},
       {m_heLuo->content(), kHeLuo.x, kHeLuo.y, true, false},
       {m_bigBtn, kBigBtn.x, kBigBtn.y, true, true},
       {m_chatBtn, kChatBtn.x, kChatBtn.y, false, true},
@@ -494,17 +492,18 @@ void ToolBar::renderChannelChatMsg(
 platform::DisplayObjectPtr ToolBar::chatTextToolBar() const { return m_chatLine; }
 
 void ToolBar::setFactionBubble(bool visible) {
-  if (!visible) {
+  const auto button =
+      m_functionBar ? m_functionBar->getChild(std::string("_") + FunctionType::Faction) : nullptr;
+  if (!visible || !button || !button->visible()) {
     if (const auto parent = m_factionBubble->parent()) parent->removeChild(m_factionBubble);
     return;
   }
-  const auto button =
-      m_functionBar ? m_functionBar->getChild(std::string("_") + FunctionType::Faction) : nullptr;
-  if (button) {
-    m_factionBubble->setX(m_functionBar->content()->x() + button->x() + kFactionBubbleDx);
-  }
+  // Over the button, as the friend bubble stands: the design height would put it below the
+  // screen.
+  m_factionBubble->setX(button->x() + kFactionBubble.x);
+  m_factionBubble->setY(button->y() + kFactionBubble.y);
   m_factionBubble->setVisible(true);
-  addChild(m_factionBubble);
+  m_functionBar->content()->addChild(m_factionBubble);
 }
 
 void ToolBar::setFriendBubble(bool visible) {

@@ -72,6 +72,7 @@ const std::shared_ptr<FunctionBar>& ToolbarView::functionBar() {
     self.m_functionBar->updatePackMsgXY();
     self.m_functionBar->updateCropMatureXY();
     self.switchBubble(self.m_bubbleCount);
+    if (self.m_layout) self.m_layout->setFactionBubble(self.m_factionBubbleOn);
     self.triggerOpenFunction();
   }));
   content()->addChild(m_functionBar->content());

@@ -91,9 +91,9 @@ struct Slot {
   int post = 0;
 };
 
-// The filled slots of a member list, in slot order, read as 30 slots of 96 bytes.
-std::vector<Slot> memberSlots(GameClient& client, const std::string& family) {
-  client.send(Mod_Family::MEMBERLIST, {FamilyEnum::FAMILY_OPER_MEMBERLIST, family});
+// The filled slots of the next member list the client hears, in slot order, read as 30 slots
+// of 96 bytes.
+std::vector<Slot> heardSlots(GameClient& client, const std::string& family) {
   Reply reply = readReply(client, Mod_Family::MEMBERLIST.protocol_res);
   EXPECT_EQ(reply.body.length(), 2900u);
   EXPECT_EQ(guidAt(reply.body), family);
@@ -110,6 +110,12 @@ std::vector<Slot> memberSlots(GameClient& client, const std::string& family) {
   }
   EXPECT_TRUE(family::FamilyData::onMemberlist(reply.body)) << "the client reads it whole";
   return slots;
+}
+
+// The filled slots of the member list the client asks for.
+std::vector<Slot> memberSlots(GameClient& client, const std::string& family) {
+  client.send(Mod_Family::MEMBERLIST, {FamilyEnum::FAMILY_OPER_MEMBERLIST, family});
+  return heardSlots(client, family);
 }
 
 struct Event {
@@ -247,6 +253,10 @@ TEST_F(FamilyTest, AnAcceptedApplicantJoinsWithTheGuidAndTheMemberListAndEventsS
 
   onMember(a, Mod_Family::RECRUIT, FamilyEnum::OP_FAMILY_RECRUIT, joiner);
   EXPECT_EQ(resultCode(a), FamilyEnum::FAMILY_RECRUIT_SUCCESS);
+  // The leader's open windows redraw from the member list that follows the result.
+  slots = heardSlots(a, family);
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[1].post, Family::MEMBER);
   const Result joined = readResult(b);
   EXPECT_EQ(joined.code, FamilyEnum::FAMILY_RECRUITED);
   EXPECT_EQ(joined.family, family);
