@@ -80,7 +80,6 @@ void FamilyPerson::configBaseUI() {
   m_scroll->setVisibleScrollbar(false);
   _spriteInstance->removeChild(area);
   _spriteInstance->addChild(m_rowLayer);
-  _spriteInstance->addChild(m_scroll);
   m_menu.setBoxWidth(MENU_WIDTH);
   m_menu.setOnSendData([this](const chat::DownBoxRecord& record, const std::any& player) {
     if (const auto* member = std::any_cast<FamilyMemberPtr>(&player)) act(record.id, *member);

@@ -47,7 +47,6 @@ void FamilyRecruit::configBaseUI() {
     m_scroll->setShowHeight(placeholder->height());
     m_continer->removeChild(placeholder);
   }
-  _spriteInstance->addChild(m_scroll);
 }
 
 void FamilyRecruit::onCloseHandler(platform::Event& event) {

@@ -61,7 +61,6 @@ void FamilySearch::configBaseUI() {
   m_scroll->setVisibleScrollbar(false);
   m_container = std::make_shared<platform::Sprite>();
   ui::placeInstead(*this, "_mcScrollarea", m_container, ui::PlaceDepth::Placeholder);
-  _spriteInstance->addChild(m_scroll);
 }
 
 void FamilySearch::onCloseHandler(platform::Event& event) {

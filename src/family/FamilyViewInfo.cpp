@@ -47,7 +47,6 @@ void FamilyViewInfo::configBaseUI() {
   m_scroll->setVisibleScrollbar(false);
   m_memberLayer = std::make_shared<platform::Sprite>();
   ui::placeInstead(*person, area, m_memberLayer, ui::PlaceDepth::Placeholder);
-  person->addChild(m_scroll);
 
   const std::pair<const char*, bool> tabs[] = {{"_btnPerson", false}, {"_btnNotice", true}};
   for (const auto& [name, showsNotice] : tabs) {
