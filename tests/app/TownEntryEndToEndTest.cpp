@@ -51,7 +51,8 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   const auto store = core::Controller::getInstance().mapCtrl();
   const std::string walker = "0000walker000001";
   // The walkers arrive one by one, perhaps frames apart.
-  ASSERT_TRUE(until([&] { return store->showList().count(walker) != 0 && store->showCount() >= 4; }));
+  ASSERT_TRUE(
+      until([&] { return store->showList().count(walker) != 0 && store->showCount() >= 4; }));
   EXPECT_EQ(store->showCount(), 4) << "the own player, the seeded player and two walkers";
   const int startX = store->showList().at(walker)->x();
   ASSERT_TRUE(until([&] { return store->showList().at(walker)->x() != startX; }))
@@ -73,11 +74,21 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
   ASSERT_TRUE(until([&] { return scene->players().at(walker)->x() != walkerX; }))
       << "the walker's figure walks";
 
-  // A ground tap to the right of the own figure walks there, one Move_To per path leg.
+  // A ground tap to the right of the own figure walks there, one Move_To per path leg. The
+  // tap goes beside every other figure: on a walker it would open the walker's card instead.
   const double ownX = scene->player()->x();
   const auto bounds = scene->player()->getBounds(&session.stage());
-  const double x = bounds.x + bounds.width / 2 + 240;
   const double y = bounds.y + bounds.height / 2;
+  const auto onAFigure = [&](double x) {
+    for (const auto& [guid, figure] : scene->players()) {
+      if (figure == scene->player()) continue;
+      const auto other = figure->getBounds(&session.stage());
+      if (x >= other.x - 10 && x <= other.x + other.width + 10) return true;
+    }
+    return false;
+  };
+  double x = bounds.x + bounds.width / 2 + 240;
+  while (onAFigure(x) && x < bounds.x + 480) x += 20;
   session.stage().input().pointerDown(x, y);
   session.stage().input().pointerUp(x, y);
   const std::string moved = "moved " + guid + " in town ";
