@@ -42,8 +42,9 @@ inline bool runUntil(platform::Loop& loop, const std::function<bool()>& done) {
 // With a manual clock: delivers I/O and moves the clock on in small steps until done()
 // holds, within the deadline of real time; false when it did not.
 inline bool pumpUntil(platform::Loop& loop, const std::function<bool()>& done,
-                      std::int64_t stepMs = 10) {
-  const auto end = std::chrono::steady_clock::now() + kDeadline;
+                      std::int64_t stepMs = 10,
+                      std::chrono::steady_clock::duration deadline = kDeadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     loop.runUntil(done, std::chrono::milliseconds(5));
@@ -59,12 +60,17 @@ inline bool enterTown(platform::Loop& loop, platform::Stage& stage) {
          pumpUntil(loop, [] { return core::View::getInstance().townMap()->inMap(); });
 }
 
+// The manual clock's step while the HUD settles: its unlock flights and folds take seconds of
+// game time, which smaller steps would stretch past the deadline on a loaded machine.
+constexpr std::int64_t kHudStepMs = 50;
+
 // With a manual clock: pumps until the HUD has settled, its function bar's round button taking
 // taps; false when it did not within the deadline.
 inline bool functionBarReady(platform::Loop& loop) {
   const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
       core::View::getInstance().toolbar()->getControlByName("_FunctionBarBtn"));
-  return round && pumpUntil(loop, [&] { return round->mouseEnabled(); });
+  return round && pumpUntil(
+                      loop, [&] { return round->mouseEnabled(); }, kHudStepMs);
 }
 
 // The same, then unfolds the function bar when it stands folded (as in the first town) by its
@@ -74,13 +80,15 @@ inline bool unfoldFunctionBar(platform::Loop& loop, platform::Stage& stage) {
   const auto toolbar = core::View::getInstance().toolbar();
   const auto round = std::dynamic_pointer_cast<platform::InteractiveObject>(
       toolbar->getControlByName("_FunctionBarBtn"));
-  if (!toolbar->functionBarVisible()) {
+  // A tap that comes while the HUD still settles may go unanswered, as a person's would: tap
+  // again, a few times.
+  const auto unfolded = [&] { return toolbar->functionBarVisible() && round->mouseEnabled(); };
+  for (int tap = 0; tap < 5 && !toolbar->functionBarVisible(); ++tap) {
     support::tapCentre(stage, *round);
-    if (!pumpUntil(loop, [&] { return toolbar->functionBarVisible() && round->mouseEnabled(); })) {
-      return false;
-    }
+    pumpUntil(loop, unfolded, kHudStepMs, kDeadline / 5);
   }
-  return pumpUntil(loop, [&] { return !toolbar->functionBar()->animating(); });
+  return unfolded() && pumpUntil(
+                           loop, [&] { return !toolbar->functionBar()->animating(); }, kHudStepMs);
 }
 
 // The development server as a child process on free loopback ports, its accounts file and log
