@@ -1,9 +1,39 @@
 #include "familywar/FamilyFuncListData.h"
 
 #include "familywar/FamilyFuncListViewLang.h"
+#include "familywar/FamilyWarActivityEnum.h"
 #include "platform/core/ByteArray.h"
 
 namespace familywar {
+
+namespace {
+
+using Activity = FamilyWarActivityEnum;
+
+// The operation of a phase for a family not signed up, signed up but out, and signed up and
+// still in.
+struct PhaseFlags {
+  int phase;
+  int notSigned;
+  int signedOut;
+  int stillIn;
+};
+constexpr PhaseFlags kPhaseFlags[] = {
+    {-1, Activity::FINISH, Activity::FINISH, Activity::FINISH},
+    {0, Activity::SIGN, Activity::SIGN, Activity::SIGN},
+    {1, Activity::BETTING, Activity::BETTING, Activity::BETTING},
+    {2, Activity::BETTING, Activity::WAR, Activity::WAR},
+    {3, Activity::BETTING, Activity::BETTING, Activity::BETTING},
+    {4, Activity::BETTING, Activity::BETTING, Activity::WAR},
+    {5, Activity::BETTING, Activity::BETTING, Activity::BETTING},
+    {6, Activity::BETTING, Activity::BETTING, Activity::WAR},
+    {7, Activity::BETTING, Activity::BETTING, Activity::BETTING},
+    {8, Activity::BETTING, Activity::BETTING, Activity::WAR},
+    {9, Activity::BETTING, Activity::BETTING, Activity::BETTING},
+    {10, Activity::BETTING, Activity::BETTING, Activity::WAR},
+};
+
+}  // namespace
 
 std::map<int, std::string> FamilyFuncListData::warNames;
 
@@ -23,6 +53,15 @@ bool FamilyFuncListData::updateFamilyWarStatus(platform::ByteArray& body) {
   warSigned = body.readInt() == 1;
   warStillIn = body.readInt() == 1;
   return true;
+}
+
+int FamilyFuncListData::getFlag() const {
+  for (const PhaseFlags& row : kPhaseFlags) {
+    if (row.phase != warPhase) continue;
+    if (!warSigned) return row.notSigned;
+    return warStillIn ? row.stillIn : row.signedOut;
+  }
+  return Activity::FINISH;
 }
 
 }  // namespace familywar

@@ -18,6 +18,10 @@ class FamilyFuncListData : public core::SubData {
   // than the three ints changes nothing.
   bool updateFamilyWarStatus(platform::ByteArray& body);
 
+  // The war operation (FamilyWarActivityEnum) that fits the phase and the two flags; a phase
+  // outside the tournament's gives -1, no operation.
+  int getFlag() const;
+
   int warPhase = 0;
   bool warSigned = false;
   bool warStillIn = false;

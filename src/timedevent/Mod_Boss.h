@@ -15,6 +15,14 @@ class Mod_Boss {
   static constexpr const char* NAME = "Mod_Boss";
   static constexpr int MODULE = 10;
 
+  // Push 118, a boss's life: boss, table id, hit points, maximum, family (not read). Shared
+  // with the family war's guardians, whose reader runs after this one.
+  static inline const core::ActionRecord get_world_boss_data{
+      .protocol_res = 118, .ignore = true, .module = MODULE, .action = 1};
+  // Revive at once for ingots (no fields); reply or push 904 is the own death countdown in
+  // seconds.
+  static inline const core::ActionRecord PLAYER_DEATH_REBIRTH{
+      .protocol_req = 905, .protocol_res = 904, .ignore = true, .module = MODULE, .action = 3};
   // The boss fight: object kind (0, a monster group) and the boss group's id as lowercase
   // hexadecimal text. Shares request 400 and reply 401 with the mission fight and is bound after
   // it; its reader acts only while the boss battle launcher waits for a report.

@@ -9,6 +9,8 @@ namespace timedevent {
 class WorldBossMapController : public core::SubControllerWithOwnData<WorldBossMapData> {
  public:
   bool isOpen() const { return ownData && ownData->isOpen(); }
+  // The world boss model, whose revive countdown the family war scene reads too.
+  const std::shared_ptr<WorldBossMapData>& worldboss() const { return ownData; }
 };
 
 }  // namespace timedevent

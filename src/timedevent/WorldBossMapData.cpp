@@ -24,6 +24,27 @@ void WorldBossMapData::fight_world_boss(platform::ByteArray& body) {
   m_warData = std::move(report);
 }
 
+bool WorldBossMapData::get_world_boss_data(platform::ByteArray& body) {
+  body.setEndian(platform::Endian::Little);
+  body.setPosition(0);
+  readGuid(body);
+  body.readInt();
+  const std::uint32_t life = body.readUnsignedInt();
+  body.readInt();
+  readGuid(body);
+  const auto now = std::find_if(m_bossList.begin(), m_bossList.end(),
+                                [this](const BossInfo& boss) { return boss.bossId == m_nowBoss; });
+  if (now != m_bossList.end()) now->life = life;
+  return true;
+}
+
+bool WorldBossMapData::updatePlayerDeathTime(platform::ByteArray& body) {
+  body.setEndian(platform::Endian::Little);
+  body.setPosition(0);
+  m_rebithTime = std::int64_t{body.readInt()} * 1000;
+  return true;
+}
+
 const BossInfo* WorldBossMapData::getBossInfoById(int bossId) const {
   const auto it = std::find_if(m_bossList.begin(), m_bossList.end(),
                                [bossId](const BossInfo& boss) { return boss.bossId == bossId; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace timedevent {
 struct BossInfo {
   int bossId = 0;
   std::string soundurl;  // a music file name, or "-1" for none
+  std::uint32_t life = 0;
 };
 
 // The world-boss event's state, as push 925 reports it: whether it runs and its scene; the
@@ -30,6 +32,17 @@ class WorldBossMapData : public core::SubData {
   // The first boss with that monster id, or null.
   const BossInfo* getBossInfoById(int bossId) const;
 
+  // The boss of the boss scene entered last, by monster id; null before any.
+  const BossInfo* nowBoss() const { return getBossInfoById(m_nowBoss); }
+  void setNowBoss(int bossId) { m_nowBoss = bossId; }
+  // Push 118: the boss's life, kept in nowBoss while there is one. A short body changes
+  // nothing.
+  bool get_world_boss_data(platform::ByteArray& body);
+
+  // Push 904: the own death countdown in seconds, kept in milliseconds; 0 or less is alive.
+  bool updatePlayerDeathTime(platform::ByteArray& body);
+  std::int64_t rebithTime() const { return m_rebithTime; }
+
   // Push 925: the open flag (not 0 while the event runs) and the boss scene's id.
   void activitySwitch(const core::ValueList& values);
 
@@ -38,6 +51,8 @@ class WorldBossMapData : public core::SubData {
 
  private:
   bool m_open = false;
+  int m_nowBoss = 0;
+  std::int64_t m_rebithTime = 0;
   int m_bossMapId = 0;
   std::shared_ptr<battle::WarData> m_warData = std::make_shared<battle::WarData>();
   std::vector<BossInfo> m_bossList;

@@ -183,7 +183,7 @@ TEST_F(FamilyRepliesTest, TheWarRepliesUseTheFamilyTextsAndFillTheActivityList) 
   deliver({});
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_NE(tips[0].find("报名成功"), std::string::npos);
-  EXPECT_EQ(data.createObject<familywar::FamilyWarData>()->actTip, "报名成功");
+  EXPECT_EQ(data.createObject<familywar::FamilyWarData>()->actTip(), "报名成功");
   const auto list = data.createObject<familywar::FamilyFuncListData>();
   EXPECT_EQ(list->warPhase, 4);
   EXPECT_TRUE(list->warSigned);

@@ -64,6 +64,9 @@ namespace timedevent {
 class MengYanData;
 class WorldBossMapData;
 }  // namespace timedevent
+namespace familywar {
+class FamilyWarData;
+}  // namespace familywar
 namespace core {
 
 class TimeData;
@@ -124,6 +127,7 @@ class Data : public DataBase {
   std::shared_ptr<crafting::PetRecruitData> petRecruit();
   std::shared_ptr<challenge::tower::TowerData> tower();
   std::shared_ptr<chat::MailData> mail();
+  std::shared_ptr<familywar::FamilyWarData> familyWar();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
 

@@ -46,6 +46,9 @@ class QueueController;
 namespace timedevent {
 class WorldBossMapController;
 }
+namespace familywar {
+class FamilyWarController;
+}  // namespace familywar
 
 namespace core {
 
@@ -76,6 +79,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<challenge::arena::SuperSportController> superSportCtrl();
   std::shared_ptr<chat::MailController> mailCtrl();
   std::shared_ptr<chat::FriendController> friendCtrl();
+  std::shared_ptr<familywar::FamilyWarController> familyWarCtrl();
 };
 
 }  // namespace core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/mvc/registry/SubController.h"
+#include "familywar/FamilyWarData.h"
+
+namespace familywar {
+
+// The war scene's queries over the family war model.
+class FamilyWarController : public core::SubControllerWithOwnData<FamilyWarData> {
+ public:
+  int familyWarSceneId() const { return ownData->serverFamilyWarSceneId(); }
+  int result() const { return ownData->result(); }
+  const std::array<Side, 2>& familyList() const { return ownData->bossList(); }
+  const BossRecord* getFamilyBossInfo(int position) const {
+    return ownData->getFamilyBossInfo(position);
+  }
+  bool isWarStart() const { return ownData->warPrepareTime() <= 0 && ownData->warLeftTime() > 0; }
+  void clear() { ownData->clear(); }
+  const std::string& bettingRecord() const { return ownData->bettingRecord(); }
+};
+
+}  // namespace familywar
