@@ -178,6 +178,11 @@ TEST_F(CliffordViewTest, OpeningShowsTheCountersAndPrizesAndHoldsTheScenesItemTi
   root.player()->roleInfo.cliffordNumUsed = 7;  // more than allowed
   wheel()->update();
   EXPECT_EQ(text("_num"), "5/5");
+  tap(win().getChild("_tabDonate"));
+  ASSERT_TRUE(waitFor([&] { return view->donate()->inStage(); }));
+  EXPECT_FALSE(wheel()->inStage());
+  EXPECT_FALSE(wheel()->layoutObject());
+  EXPECT_TRUE(scene->showItemTip());
 }
 
 TEST_F(CliffordViewTest, APrayersSuccessSpinsBlinksLiftsAndDropsThePrizeIntoTheCentre) {

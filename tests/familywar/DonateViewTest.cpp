@@ -25,8 +25,6 @@ namespace {
 using family::testing::Slot;
 using Attr = character::PlayerDetailAttrEnum;
 
-constexpr std::size_t kHeader = core::FrameHeader::SIZE;
-
 class DonateViewTest : public family::testing::FamilyMembersFixture {
  protected:
   DonateViewTest() {
@@ -74,10 +72,27 @@ class DonateViewTest : public family::testing::FamilyMembersFixture {
   int frameOf(const char* name) {
     return std::dynamic_pointer_cast<platform::MovieClip>(win().getChild(name))->currentFrame();
   }
-  // The donation requests' amounts sent since the last call.
-  std::vector<int> donations(std::size_t count) {
+  // The donation requests' amounts sent since the last call, read once a marker request the
+  // test sends itself (the own applications) has come after them.
+  std::vector<int> donations() {
+    pastRepeatGuard();
+    family::Family::RequestApplyList();
     std::vector<int> amounts;
-    for (auto& body : sent(777, count * (kHeader + 4))) amounts.push_back(body.readInt());
+    for (bool marker = false; !marker;) {
+      // Taken before the scan, so bytes that come during it end the wait at once.
+      const std::size_t seen = game.receivedSize();
+      amounts.clear();
+      for (auto& request : support::splitRequests(game.received())) {
+        request.body.setEndian(platform::Endian::Little);
+        if (request.number == 777) amounts.push_back(request.body.readInt());
+        marker = marker || request.number == 770;
+      }
+      if (!marker && !game.waitForBytes(loop, seen + 1)) {
+        ADD_FAILURE() << "no marker";
+        break;
+      }
+    }
+    game.clearReceived();
     return amounts;
   }
 };
@@ -92,7 +107,7 @@ TEST_F(DonateViewTest, EntryIsClampedToTheThousandsHeldAndDonatesThemTimesAThous
   type("0");
   EXPECT_EQ(win().entry()->text(), "12");
   tap(win().getChild("_BtnDonate"));
-  EXPECT_EQ(donations(1), std::vector<int>{12000});
+  EXPECT_EQ(donations(), std::vector<int>{12000});
   EXPECT_TRUE(tips.empty());
 }
 
@@ -118,7 +133,7 @@ TEST_F(DonateViewTest, NothingToGiveShowsTheTipAndSendsNothing) {
   tap(win().getChild("_BtnDonate"));
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_NE(tips[0].find("请输入捐献数量"), std::string::npos);
-  EXPECT_TRUE(donations(0).empty());
+  EXPECT_TRUE(donations().empty());
 }
 
 TEST_F(DonateViewTest, APlayerDetailResetsTheEntryAndRedrawsTheNumbers) {
