@@ -55,6 +55,7 @@ void CliffordView::render() {
     m_layout->onPlayCom = [this] { onPlayCom(); };
     family::FamilyTabs& tabs = m_layout->tabs();
     tabs.openWindows(*_view);
+    tabs.onClifford = nullptr;  // the tab of this window
     // The other family windows wait for the wheel to stop.
     for (auto tab : {&family::FamilyTabs::onMyFamily, &family::FamilyTabs::onPerson,
                      &family::FamilyTabs::onDonate, &family::FamilyTabs::onRecruit}) {

@@ -45,6 +45,7 @@ void DonateView::render() {
     m_layout->onTodayDonate = [this] { m_layout->updatePersonList(true); };
     m_layout->onHistoryDonate = [this] { m_layout->updatePersonList(false); };
     m_layout->tabs().openWindows(*_view);
+    m_layout->tabs().onDonate = nullptr;  // the tab of this window
     if (!m_onDetailBack) {
       m_onDetailBack = core::DataListener(platform::whileAlive(this, [](DonateView& self) {
         if (self.m_layout) self.update();

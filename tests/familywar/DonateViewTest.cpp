@@ -106,6 +106,8 @@ TEST_F(DonateViewTest, EntryIsClampedToTheThousandsHeldAndDonatesThemTimesAThous
   type("5");
   type("0");
   EXPECT_EQ(win().entry()->text(), "12");
+  tap(win().getChild("_tabDonate"));  // the own tab does nothing
+  EXPECT_EQ(win().entry()->text(), "12");
   tap(win().getChild("_BtnDonate"));
   EXPECT_EQ(donations(), std::vector<int>{12000});
   EXPECT_TRUE(tips.empty());
