@@ -337,6 +337,8 @@ void Clifford::draw() {
 
 void Clifford::clear() {
   if (m_timer) m_timer->stop();
+  // A spin goes with its layout: the next one starts idle.
+  state() = STATUE_READY;
   m_listeners.clear();
   if (m_picture && _spriteInstance) _spriteInstance->removeChild(m_picture);
   m_picture.reset();

@@ -235,6 +235,18 @@ TEST_F(CliffordViewTest, AResultWhileTheWheelWasNeverShownMovesNothing) {
   EXPECT_FALSE(wheel()->layoutObject());
 }
 
+TEST_F(CliffordViewTest, AWheelDroppedMidSpinLeavesTheNextOneIdle) {
+  open();
+  prayed(3);
+  popup().closeView(*wheel());
+  wheel()->clear();
+  EXPECT_EQ(Clifford::state(), Clifford::STATUE_READY);
+  wheel()->show();
+  ASSERT_TRUE(waitFor([&] { return wheel()->layoutObject() != nullptr; }));
+  EXPECT_EQ(ticksIn(Clifford::STATUE_READY), -1);
+  EXPECT_TRUE(usable("_Clifford"));
+}
+
 TEST_F(CliffordViewTest, CloseAndTabsAreRefusedWhileItTurnsAndTheLayerTakingItGivesTipsBack) {
   open();
   prayed(1);
