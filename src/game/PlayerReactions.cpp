@@ -11,6 +11,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "escort/TakeBibleRoadView.h"
+#include "familywar/CliffordView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemInfo.h"
 #include "platform/core/ByteArray.h"
@@ -129,6 +130,7 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH, &arenaRefused},
       {OperatorResult::FARM_CROP_MATURE, &cropMature},
       {OperatorResult::FARM_CROP_NOT_MATURE, &cropNotMature},
+      {OperatorResult::FAMILY_PARY_SUCCESS, &familywar::CliffordView::onPrayed},
       {OperatorResult::PACK_FULL, &packFull},
       {OperatorResult::PACK_NOT_ENOUGH, &towerPackFull},
       {OperatorResult::QUEST_ABANDON_SUCCESS, &questAbandoned},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 
 #include "family/Family.h"
 
@@ -28,6 +29,21 @@ constexpr std::array<std::uint32_t, 4> kMasks{
 // Experience to leave levels 1 to 4; level 5 is the last.
 constexpr std::array<std::int64_t, 4> kLevelUpExp{1000, 3000, 6000, 10000};
 
+// The prayer wheel's row of level 1.
+constexpr std::array<FamilyRules::Prize, FamilyRules::PRIZES> kPrizes{{{12010001, 1},
+                                                                       {12040001, 2},
+                                                                       {12040002, 3},
+                                                                       {12010001, 4},
+                                                                       {12040001, 5},
+                                                                       {12040002, 6},
+                                                                       {12010001, 7},
+                                                                       {12040001, 8},
+                                                                       {12040002, 9},
+                                                                       {12000010, 10}}};
+// Levels 1 to 5 pray their level's number of times a day, at ten contribution a level.
+constexpr int kLastLevel = 5;
+constexpr std::int64_t kCostPerLevel = 10;
+
 }  // namespace
 
 bool FamilyRules::allows(int post, int bit) {
@@ -38,6 +54,30 @@ bool FamilyRules::allows(int post, int bit) {
 std::int64_t FamilyRules::levelUpExp(int level) {
   if (level < 1 || level > static_cast<int>(kLevelUpExp.size())) return 0;
   return kLevelUpExp[static_cast<std::size_t>(level - 1)];
+}
+
+const std::array<FamilyRules::Prize, FamilyRules::PRIZES>& FamilyRules::prizes() { return kPrizes; }
+
+int FamilyRules::prayersADay(int level) { return level >= 1 && level <= kLastLevel ? level : 0; }
+
+std::int64_t FamilyRules::prayerCost(int level) {
+  return level >= 1 && level <= kLastLevel ? kCostPerLevel * level : 0;
+}
+
+std::string FamilyRules::playerLink(const std::string& guid, const std::string& name) {
+  std::string safe;
+  for (const char c : name) {
+    if (c == '[') {
+      safe += "［";
+    } else if (c == ']') {
+      safe += "］";
+    } else if (c == '_') {
+      safe += "＿";
+    } else {
+      safe += c;
+    }
+  }
+  return "[PLAYER_" + guid + "_" + safe + "]";
 }
 
 }  // namespace devserver

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace devserver {
 
@@ -15,8 +17,28 @@ struct FamilyRules {
   static constexpr int APPLY_LEVEL = 10;
   static constexpr std::int64_t RENAME_COST = 50;
   static constexpr std::int64_t LOGO_COST = 20;
-  // Silver per point of contribution and of family experience that a donation brings.
-  static constexpr std::int64_t SILVER_PER_POINT = 1000;
+  // Earth spirit beads a role starts with, and the beads per point of contribution and of
+  // family experience that a donation brings; a donation is of whole thousands.
+  static constexpr std::int64_t START_BEADS = 1000000;
+  static constexpr std::int64_t BEADS_PER_POINT = 1000;
+
+  // One prize slot of the prayer wheel: the item and its count.
+  struct Prize {
+    int tableId;
+    int count;
+  };
+  static constexpr int PRIZES = 10;
+  // The prize slots of the `FamilyPray` row; the configuration has the row of level 1 only,
+  // which every level uses.
+  static const std::array<Prize, PRIZES>& prizes();
+  // `cliffordnum` and `clifforcost` of the level's `FamilyLevelUp` row: prayers a day and the
+  // contribution each costs.
+  static int prayersADay(int level);
+  static std::int64_t prayerCost(int level);
+
+  // A player link of the event texts; the characters that open, split or close a link tag are
+  // written as their full-width forms, so a name cannot end the tag or forge another.
+  static std::string playerLink(const std::string& guid, const std::string& name);
 
   // Whether the post (0 applicant to 3 leader) may do the action of the permission bit.
   static bool allows(int post, int bit);

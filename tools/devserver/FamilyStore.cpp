@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "devserver/FamilyRules.h"
 #include "devserver/Sqlite.h"
 
 namespace devserver {
@@ -28,7 +29,10 @@ constexpr const char* kSchema =
     " PRIMARY KEY (family, role));"
     "CREATE TABLE IF NOT EXISTS family_events ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT, family TEXT NOT NULL, type INTEGER NOT NULL,"
-    " time INTEGER NOT NULL, content TEXT NOT NULL)";
+    " time INTEGER NOT NULL, content TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS family_purses ("
+    " role TEXT PRIMARY KEY, beads INTEGER NOT NULL, contribution INTEGER NOT NULL,"
+    " prayers INTEGER NOT NULL)";
 
 constexpr const char* kFamilyColumns =
     "guid, name, logo, leader, creator, created, level, exp, activity, refuses, placard,"
@@ -251,6 +255,24 @@ std::vector<FamilyStore::Event> FamilyStore::events(std::string_view family, int
             {sqlite3_column_int(row, 0), sqlite3_column_int64(row, 1), columnText(row, 2)});
       });
   return out;
+}
+
+FamilyStore::Purse FamilyStore::purse(std::string_view role) {
+  Purse purse{.beads = FamilyRules::START_BEADS};
+  query("SELECT beads, contribution, prayers FROM family_purses WHERE role = ?", {role},
+        [&purse](sqlite3_stmt* row) {
+          purse.beads = sqlite3_column_int64(row, 0);
+          purse.contribution = sqlite3_column_int64(row, 1);
+          purse.prayers = sqlite3_column_int64(row, 2);
+        });
+  return purse;
+}
+
+void FamilyStore::savePurse(std::string_view role, const Purse& purse) {
+  query(
+      "INSERT OR REPLACE INTO family_purses (role, beads, contribution, prayers)"
+      " VALUES (?, ?, ?, ?)",
+      {role, purse.beads, purse.contribution, purse.prayers});
 }
 
 }  // namespace devserver

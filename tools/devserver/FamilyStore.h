@@ -91,6 +91,16 @@ class FamilyStore {
   void addInvitation(std::string_view family, std::string_view role, std::string_view inviter);
   bool hasInvitation(std::string_view family, std::string_view role);
 
+  // The family purse of a role: earth spirit beads, the spendable family contribution and the
+  // prayers used. A role without a row holds the starting beads and nothing else.
+  struct Purse {
+    std::int64_t beads = 0;
+    std::int64_t contribution = 0;
+    std::int64_t prayers = 0;
+  };
+  Purse purse(std::string_view role);
+  void savePurse(std::string_view role, const Purse& purse);
+
   void addEvent(std::string_view family, const Event& event);
   // The family's last `count` events, oldest first.
   std::vector<Event> events(std::string_view family, int count);

@@ -211,6 +211,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(mailHandlers());
     entries.merge(friendHandlers());
     entries.merge(familyHandlers());
+    entries.merge(familyDonateHandlers());
     return entries;
   }();
   return table;
@@ -761,6 +762,10 @@ void GameSession::sendPlayerDetail(const Role& role) {
       attrs[Attr::FAMILY_NAME].value = family->name;
     }
   }
+  const FamilyStore::Purse purse = m_accounts.families().purse(role.guid);
+  attrs[Attr::HUMAN_DETAIL_ATTR_RESOURCE_TULINGZHU].value = purse.beads;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCONTRIBUTION].value = purse.contribution;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYPARYCOUNT].value = purse.prayers;
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   character::PlayerDetailDelta::write(body, role.guid, attrs);

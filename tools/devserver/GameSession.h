@@ -18,6 +18,7 @@
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
 #include "devserver/DuelStore.h"
+#include "devserver/FamilyStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
@@ -109,6 +110,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> friendHandlers();
   // The families of module 19 and the one shop request by id (GameSessionFamily.cpp).
   static std::map<int, Handler> familyHandlers();
+  // The family purse's donation and prayer (GameSessionFamilyDonate.cpp).
+  static std::map<int, Handler> familyDonateHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -377,7 +380,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // joining, leaving, being fired and dismissing push the role's family GUID (105) to it when
   // online; the leader and elders online hear result 120 as the applicants come and go.
   void onFamilyOperation(const core::ValueList& values);
+  // The family purse (GameSessionFamilyDonate.cpp): a donation of whole thousands of earth
+  // spirit beads turns each thousand into a point of contribution and family experience
+  // (results 59, 60 short of beads, 61 otherwise refused); a prayer spends the level's
+  // contribution for one of the ten prizes, put in the bag, and answers 130 -1040 with the slot
+  // (-1041 no family or no prayers left, -1042 short of contribution, -1045 a full bag). Each
+  // change pushes the purse's beads, contribution and prayers used (105).
   void onFamilyDonation(const core::ValueList& values);
+  void onFamilyPray(const core::ValueList& values);
+  void sendPurse(const FamilyStore::Purse& purse);
   // Request 305: shop 10 is the family shop, for members only; any other the active-value shop.
   void onOpenShopById(const core::ValueList& values);
   void familyApply(platform::ByteArray& body);

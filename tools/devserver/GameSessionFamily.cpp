@@ -1,6 +1,6 @@
 // The families of module 19: the operation packet 770 with its results and replies, the
-// donation 777, the pushes to the members, and request 305, which the family shop and the
-// active-value shop share.
+// pushes to the members, and request 305, which the family shop and the active-value shop
+// share.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -62,30 +62,10 @@ void writeGuid(platform::ByteArray& body, const std::string& guid) {
   DataUtils::write(DataUtils::GuidUtil, guid, body);
 }
 
-// A player link of the event texts; the characters that open, split or close a link tag are
-// written as their full-width forms, so a name cannot end the tag or forge another.
-std::string playerLink(const std::string& guid, const std::string& name) {
-  std::string safe;
-  for (const char c : name) {
-    if (c == '[') {
-      safe += "［";
-    } else if (c == ']') {
-      safe += "］";
-    } else if (c == '_') {
-      safe += "＿";
-    } else {
-      safe += c;
-    }
-  }
-  return "[PLAYER_" + guid + "_" + safe + "]";
-}
-
 }  // namespace
 
 std::map<int, GameSession::Handler> GameSession::familyHandlers() {
   return {{kOperation.protocol_req, {&kOperation, {}, &GameSession::onFamilyOperation}},
-          {Mod_Family::FAMILY_Contribute.protocol_req,
-           {&Mod_Family::FAMILY_Contribute, {}, &GameSession::onFamilyDonation}},
           {Mod_Family::OpenShop.protocol_req,
            {&Mod_Family::OpenShop, {}, &GameSession::onOpenShopById}}};
 }
@@ -234,7 +214,8 @@ void GameSession::familyApply(platform::ByteArray& body) {
         {.role = m_role, .family = guid, .post = Family::MEMBER, .joined = serverSeconds()});
     sendFamilyResult(E::FAMILY_RECRUITED, {}, guid);
     pushFamilyOf(m_role);
-    familyEvent(guid, E::FAMILY_EVENT_RECRUIT, playerLink(m_role, roleName()) + "应邀加入了家族");
+    familyEvent(guid, E::FAMILY_EVENT_RECRUIT,
+                FamilyRules::playerLink(m_role, roleName()) + "应邀加入了家族");
     return;
   }
   if (family->refusesApplications) return sendFamilyResult(E::FAMILY_APPLY_REFUSE);
@@ -271,7 +252,7 @@ void GameSession::familyLeave(platform::ByteArray&) {
   sendFamilyResult(E::FAMILY_LEAVE_SUCCESS);
   pushFamilyOf(m_role);
   familyEvent(own->family, E::FAMILY_EVENT_MEMBER_ACTIVITY,
-              playerLink(m_role, roleName()) + "离开了家族");
+              FamilyRules::playerLink(m_role, roleName()) + "离开了家族");
 }
 
 void GameSession::familyRecruit(platform::ByteArray& body) {
@@ -305,7 +286,7 @@ void GameSession::familyRecruit(platform::ByteArray& body) {
   sendFamilyResult(E::FAMILY_RECRUITED, {}, own->family, applicant);
   pushFamilyOf(applicant);
   familyEvent(own->family, E::FAMILY_EVENT_RECRUIT,
-              playerLink(applicant, roleNameOf(m_accounts, applicant)) + "加入了家族");
+              FamilyRules::playerLink(applicant, roleNameOf(m_accounts, applicant)) + "加入了家族");
   tellApplicantsWaiting(own->family);
 }
 
@@ -391,7 +372,7 @@ void GameSession::familyCreate(platform::ByteArray& body) {
   sendFamilyResult(E::FAMILY_CREATE_SUCCESS, {}, family.guid);
   pushFamilyOf(m_role);
   familyEvent(family.guid, E::FAMILY_EVENT_MEMBER_ACTIVITY,
-              playerLink(m_role, roleName()) + "创建了家族");
+              FamilyRules::playerLink(m_role, roleName()) + "创建了家族");
 }
 
 void GameSession::familyDismiss(platform::ByteArray&) {
@@ -576,36 +557,6 @@ void GameSession::familyBuyIncense(platform::ByteArray&) {
   sendFamilyResult(E::FAMILY_BUY_JOSSSTICK_TIMES_LEFT);
 }
 
-void GameSession::onFamilyDonation(const core::ValueList& values) {
-  using E = FamilyEnum;
-  if (m_role.empty()) return log("refused the family donation: no role");
-  const std::int64_t amount = values.at(0).asInt();
-  FamilyStore& store = m_accounts.families();
-  auto own = store.memberOf(m_role);
-  if (!own || amount <= 0) return sendFamilyResult(E::FAMILY_DONATE_FAIL);
-  RoleStats stats = m_accounts.stats(m_role);
-  if (stats.silver < amount) return sendFamilyResult(E::FAMILY_DONATE_NOTENOUGH);
-  stats.silver -= amount;
-  m_accounts.setStats(m_role, stats);
-  const std::int64_t points = amount / FamilyRules::SILVER_PER_POINT;
-  own->donationToday += amount;
-  own->donationTotal += amount;
-  own->contributionToday += points;
-  own->contributionTotal += points;
-  store.saveMember(*own);
-  auto family = store.family(own->family);
-  family->exp += points;
-  family->activity += points;
-  store.save(*family);
-  platform::ByteArray delta = littleEndian();
-  character::PlayerDetailDelta::write(
-      delta, m_role, {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, stats.silver}});
-  sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
-  sendFamilyResult(E::FAMILY_DONATE_SUCCESS);
-  familyEvent(family->guid, E::FAMILY_EVENT_DONATE,
-              playerLink(m_role, roleName()) + "捐献了" + std::to_string(amount) + "银币");
-}
-
 // --- Posts
 
 void GameSession::familyFire(platform::ByteArray& body) {
@@ -627,7 +578,7 @@ void GameSession::familyFire(platform::ByteArray& body) {
   sendFamilyResult(E::FAMILY_FIRED, {}, {}, target);
   pushFamilyOf(target);
   familyEvent(own->family, E::FAMILY_EVENT_MEMBER_ACTIVITY,
-              playerLink(target, roleNameOf(m_accounts, target)) + "被请离了家族");
+              FamilyRules::playerLink(target, roleNameOf(m_accounts, target)) + "被请离了家族");
 }
 
 void GameSession::familyAppoint(platform::ByteArray& body) {
@@ -653,7 +604,7 @@ void GameSession::familyAppoint(platform::ByteArray& body) {
   sendFamilyResult(E::FAMILY_APPOINT_ELDER_SUCCESS);
   sendFamilyMembers(own->family);
   familyEvent(own->family, E::FAMILY_EVENT_APPOINT_ELDER,
-              playerLink(target, roleNameOf(m_accounts, target)) + "被任命为长老");
+              FamilyRules::playerLink(target, roleNameOf(m_accounts, target)) + "被任命为长老");
 }
 
 void GameSession::familyDepose(platform::ByteArray& body) {
@@ -675,7 +626,7 @@ void GameSession::familyDepose(platform::ByteArray& body) {
   sendFamilyResult(E::FAMILY_DEPOSE_ELDER_SUCCESS);
   sendFamilyMembers(own->family);
   familyEvent(own->family, E::FAMILY_EVENT_DEPOSE_ELDER,
-              playerLink(target, roleNameOf(m_accounts, target)) + "不再担任长老");
+              FamilyRules::playerLink(target, roleNameOf(m_accounts, target)) + "不再担任长老");
 }
 
 void GameSession::familyDemise(platform::ByteArray& body) {
@@ -703,7 +654,7 @@ void GameSession::familyDemise(platform::ByteArray& body) {
   store.save(*family);
   sendFamilyResult(E::FAMILY_DEMISE_SUCCESS);
   familyEvent(own->family, E::FAMILY_EVENT_DEMISE,
-              playerLink(target, roleNameOf(m_accounts, target)) + "接任了族长");
+              FamilyRules::playerLink(target, roleNameOf(m_accounts, target)) + "接任了族长");
 }
 
 // --- Queries
