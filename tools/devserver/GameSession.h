@@ -18,6 +18,7 @@
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
 #include "devserver/DuelStore.h"
+#include "devserver/FamilyStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
@@ -402,8 +403,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void familyLogo(platform::ByteArray& body);
   void familyMemberList(platform::ByteArray& body);
   void familyGuardLevelUp(platform::ByteArray& body);
+  // The incense offering and the extra offering (GameSessionFamilyIncense.cpp): each answers
+  // with its result, and a success charges, then pushes the detail delta and the counters.
   void familyIncense(platform::ByteArray& body);
   void familyBuyIncense(platform::ByteArray& body);
+  // The role's incense counters (522): offerings left, extra offerings left to buy, the next
+  // one's price.
+  void pushIncenseCounters(const FamilyStore::Incense& today);
   void familyApplications(platform::ByteArray& body);
   // An operation result 771 (code, param, extra, extra1) to the role, the connection's own when
   // empty; the family GUID follows for results 0 and 64 only.
