@@ -25,7 +25,9 @@ struct JossStick {
 // earlier one.
 class FamilyIncenseType {
  public:
-  // Currencies of `costmoneytype`, as the shop counts them.
+  // Currencies of `costmoneytype`, as the shop counts them; MONEY_UNKNOWN stands for a mode
+  // without a row.
+  static constexpr int MONEY_UNKNOWN = -1;
   static constexpr int MONEY_COIN = 0;
   static constexpr int MONEY_GOLD = 1;
 

@@ -66,19 +66,21 @@ void FamilyIncenseView::pay(int mode, std::function<void()> send) {
   const JossStick* row = FamilyIncenseType::getFamilyIncenseByMode(mode);
   const family::FamilyPtr family = family::Family::SelfFamily();
   const std::int64_t cost = row && family ? row->cost(family->Level) : 0;
-  if (!row || row->costmoneytype != FamilyIncenseType::MONEY_GOLD) {
-    if (row && row->costmoneytype == FamilyIncenseType::MONEY_COIN && !_view->coinEnough(cost)) {
+  switch (row ? row->costmoneytype : FamilyIncenseType::MONEY_UNKNOWN) {
+    case FamilyIncenseType::MONEY_COIN:
+      if (_view->coinEnough(cost)) send();
       return;
-    }
-    send();
-    return;
+    case FamilyIncenseType::MONEY_GOLD:
+      if (!_view->ingotEnough(cost)) return;
+      _view->alert()->showYesNoMsg(core::Lang::sprintf(FamilyIncenseLang::COST_GOLD(), cost),
+                                   shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
+                                   [send = std::move(send)](unsigned button) {
+                                     if (button == shell::AlertButtonType::Yes) send();
+                                   });
+      return;
+    default:  // another currency, which the server alone checks
+      send();
   }
-  if (!_view->ingotEnough(cost)) return;
-  _view->alert()->showYesNoMsg(core::Lang::sprintf(FamilyIncenseLang::COST_GOLD(), cost),
-                               shell::AlertViewLang::Confirm(), shell::AlertViewLang::Cancel(),
-                               [send = std::move(send)](unsigned button) {
-                                 if (button == shell::AlertButtonType::Yes) send();
-                               });
 }
 
 void FamilyIncenseView::onBuy() {
