@@ -49,6 +49,7 @@ class FamilyIncenseViewTest : public shell::testing::WindowFixture {
   static constexpr const char* kLang =
       "<Language><Langs>"
       "<Lang id=\"17\"><text>确定</text></Lang><Lang id=\"18\"><text>取消</text></Lang>"
+      "<Lang id=\"716\"><text>VIP等级不足</text></Lang>"
       "<Lang id=\"715\"><text>元宝不足</text></Lang><Lang id=\"718\"><text>银币不足</text></Lang>"
       "<Lang id=\"4257\"><text>花费$&lt;1&gt;银币，获得$&lt;2&gt;贡献，$&lt;3&gt;声望</text></Lang>"
       "<Lang id=\"4258\"><text>中:$&lt;1&gt;,$&lt;2&gt;,$&lt;3&gt;</text></Lang>"
@@ -227,6 +228,11 @@ TEST_F(FamilyIncenseViewTest, AnIngotModeAsksWithItsCostAndASilverModeChecksTheC
   tapChild("_ok");
   answerAlert("_yes");
   EXPECT_EQ(operations(kOffering), (std::vector<std::vector<std::int32_t>>{{23, 2}}));
+  // The mode's VIP level is the server's to check.
+  FamilyBody refusal;
+  refusal.i32(94).i32(0).i32(0).i32(0);
+  game.send(support::replyFrame(771, refusal.bytes()));
+  EXPECT_TRUE(waitFor([&] { return lastTipHas("VIP等级不足"); }));
 
   gold = 29;
   open();
