@@ -18,7 +18,6 @@
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
 #include "devserver/DuelStore.h"
-#include "devserver/FamilyStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
@@ -407,9 +406,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // with its result, and a success charges, then pushes the detail delta and the counters.
   void familyIncense(platform::ByteArray& body);
   void familyBuyIncense(platform::ByteArray& body);
-  // The role's incense counters (522): offerings left, extra offerings left to buy, the next
-  // one's price.
-  void pushIncenseCounters(const FamilyStore::Incense& today);
+  // The role's incense counters of today (522): offerings left, extra offerings left to buy,
+  // the next one's price.
+  void pushIncenseCounters();
   void familyApplications(platform::ByteArray& body);
   // An operation result 771 (code, param, extra, extra1) to the role, the connection's own when
   // empty; the family GUID follows for results 0 and 64 only.

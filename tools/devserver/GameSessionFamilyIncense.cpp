@@ -1,6 +1,6 @@
 // The family incense offering of module 19: the day's offering (770 operation 23) in one of
 // three modes, priced by the family level, and the extra offerings a VIP level may buy (770
-// operation 24), with the counters push 522 after each success.
+// operation 24), with the counters push 522 after each success and at a member's scene entry.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -100,7 +100,7 @@ void GameSession::familyIncense(platform::ByteArray& body) {
       delta, m_role,
       {{numbers.ingots ? Attr::HUMAN_DETAIL_ATTR_GOLD : Attr::HUMAN_DETAIL_ATTR_MONEY, purse}});
   sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
-  pushIncenseCounters(offered);
+  pushIncenseCounters();
   sendFamilyResult(E::FAMILY_JOSSSTICK_SUCCESS, {contribution, exp, reputation});
 }
 
@@ -125,12 +125,13 @@ void GameSession::familyBuyIncense(platform::ByteArray&) {
   character::PlayerDetailDelta::write(
       delta, m_role, {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
   sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
-  pushIncenseCounters(offered);
+  pushIncenseCounters();
   sendFamilyResult(E::FAMILY_BUY_JOSSSTICK_SUCCESS);
 }
 
-void GameSession::pushIncenseCounters(const FamilyStore::Incense& today) {
+void GameSession::pushIncenseCounters() {
   constexpr std::int32_t kAllCounters = 0b111;
+  const FamilyStore::Incense today = m_accounts.families().incense(m_role, dayOf(serverSeconds()));
   const int buysLeft = std::max(0, buysAllowed(m_accounts.stats(m_role).vipLevel) - today.bought);
   platform::ByteArray body = littleEndian();
   body.writeInt(kAllCounters);

@@ -115,6 +115,12 @@ TEST_F(FamilyIncenseTest, TheOfferingChargesByFamilyLevelPushesTheCountersAndTel
   buy(client);  // VIP 0 buys none
   EXPECT_EQ(resultCode(client), FamilyEnum::FAMILY_BUY_JOSSSTICK_TIMES_TOPLIMIT);
   EXPECT_EQ(stats(guid).silver, 500);
+
+  // The day's counters come with the member's next entry.
+  GameClient again(server.gamePort());
+  logIn(again, "incense-user");
+  enterScene(again, guid);
+  EXPECT_EQ(nextCounters(again), (std::vector<std::int32_t>{0b111, 0, 0, 20}));
 }
 
 TEST_F(FamilyIncenseTest, RefusedOfferingsChargeNothing) {
