@@ -1,5 +1,8 @@
 #include "familywar/FamilyIncenseView.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "character/PlayerData.h"
 #include "character/VIPType.h"
 #include "commerce/VipView.h"
