@@ -82,10 +82,18 @@ std::string select(const char* columns, const char* rest) {
   return std::string("SELECT ") + columns + " " + rest;
 }
 
+// Each role's offerings of its last day of offering.
+constexpr const char* kIncenseSchema =
+    "CREATE TABLE IF NOT EXISTS family_incense ("
+    " role TEXT PRIMARY KEY, day INTEGER NOT NULL, used INTEGER NOT NULL,"
+    " bought INTEGER NOT NULL)";
+
 }  // namespace
 
 FamilyStore::FamilyStore(sqlite3* db) : m_db(db) {
   check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make the tables");
+  check(sqlite3_exec(m_db, kIncenseSchema, nullptr, nullptr, nullptr), SQLITE_OK,
+        "make the incense table");
 }
 
 FamilyStore::~FamilyStore() {
@@ -273,6 +281,21 @@ void FamilyStore::savePurse(std::string_view role, const Purse& purse) {
       "INSERT OR REPLACE INTO family_purses (role, beads, contribution, prayers)"
       " VALUES (?, ?, ?, ?)",
       {role, purse.beads, purse.contribution, purse.prayers});
+}
+
+FamilyStore::Incense FamilyStore::incense(std::string_view role, std::int64_t day) {
+  Incense found{day, 0, 0};
+  query("SELECT used, bought FROM family_incense WHERE role = ?1 AND day = ?2", {role, day},
+        [&](sqlite3_stmt* row) {
+          found.used = sqlite3_column_int(row, 0);
+          found.bought = sqlite3_column_int(row, 1);
+        });
+  return found;
+}
+
+void FamilyStore::saveIncense(std::string_view role, const Incense& incense) {
+  query("INSERT OR REPLACE INTO family_incense (role, day, used, bought) VALUES (?1, ?2, ?3, ?4)",
+        {role, incense.day, std::int64_t{incense.used}, std::int64_t{incense.bought}});
 }
 
 }  // namespace devserver

@@ -105,6 +105,16 @@ class FamilyStore {
   // The family's last `count` events, oldest first.
   std::vector<Event> events(std::string_view family, int count);
 
+  // A role's incense offerings of one day (days of server time).
+  struct Incense {
+    std::int64_t day = 0;
+    int used = 0;    // offerings made
+    int bought = 0;  // extra offerings bought
+  };
+  // The role's offerings of that day; none when its stored ones are of another day.
+  Incense incense(std::string_view role, std::int64_t day);
+  void saveIncense(std::string_view role, const Incense& incense);
+
  private:
   using Bound = std::variant<std::int64_t, std::string_view>;
   // Runs the statement of the text (prepared on first use) with the values bound in order,

@@ -439,6 +439,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendDuelActivity(*role);
   const auto member = m_accounts.families().memberOf(m_role);
   if (member && member->post >= family::Family::ELDER) tellApplicantsWaiting(member->family, true);
+  if (member) pushIncenseCounters();
 }
 
 std::string GameSession::roleName() {

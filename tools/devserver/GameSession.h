@@ -413,8 +413,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void familyLogo(platform::ByteArray& body);
   void familyMemberList(platform::ByteArray& body);
   void familyGuardLevelUp(platform::ByteArray& body);
+  // The incense offering and the extra offering (GameSessionFamilyIncense.cpp): each answers
+  // with its result, and a success charges, then pushes the detail delta and the counters.
   void familyIncense(platform::ByteArray& body);
   void familyBuyIncense(platform::ByteArray& body);
+  // The role's incense counters of today (522): offerings left, extra offerings left to buy,
+  // the next one's price.
+  void pushIncenseCounters();
   void familyApplications(platform::ByteArray& body);
   // An operation result 771 (code, param, extra, extra1) to the role, the connection's own when
   // empty; the family GUID follows for results 0 and 64 only.

@@ -518,45 +518,6 @@ void GameSession::familyGuardLevelUp(platform::ByteArray&) {
   sendFamilyResult(E::FAMILY_LEVELUPGUARD_SUCCESS, {family->guardLevel});
 }
 
-// The offering's three numbers by mode: the silver it costs, the contribution it brings and
-// the family experience.
-void GameSession::familyIncense(platform::ByteArray& body) {
-  using E = FamilyEnum;
-  static constexpr std::array<std::array<std::int32_t, 3>, 3> kModes{
-      {{1000, 10, 1}, {5000, 60, 5}, {20000, 300, 20}}};
-  const int mode = body.readInt();
-  FamilyStore& store = m_accounts.families();
-  auto own = store.memberOf(m_role);
-  if (!own) return sendFamilyResult(E::FAMILY_JOSSSTICK_NOAUTHORITY);
-  if (mode < Family::SHANGXIANG_NORMAL || mode > Family::SHANGXIANG_SENIOR) {
-    return sendFamilyResult(E::FAMILY_JOSSSTICK_MODE_FAIL);
-  }
-  const auto& numbers = kModes[static_cast<std::size_t>(mode)];
-  RoleStats stats = m_accounts.stats(m_role);
-  if (stats.silver < numbers[0]) return sendFamilyResult(E::FAMILY_JOSSSTICK_MONEY_NOTENOUGH);
-  stats.silver -= numbers[0];
-  m_accounts.setStats(m_role, stats);
-  own->contributionToday += numbers[1];
-  own->contributionTotal += numbers[1];
-  store.saveMember(*own);
-  auto family = store.family(own->family);
-  family->exp += numbers[2];
-  store.save(*family);
-  platform::ByteArray delta = littleEndian();
-  character::PlayerDetailDelta::write(
-      delta, m_role, {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, stats.silver}});
-  sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
-  sendFamilyResult(E::FAMILY_JOSSSTICK_SUCCESS, numbers);
-}
-
-void GameSession::familyBuyIncense(platform::ByteArray&) {
-  using E = FamilyEnum;
-  if (!m_accounts.families().memberOf(m_role)) {
-    return sendFamilyResult(E::FAMILY_BUY_JOSSSTICK_NOAUTHORITY);
-  }
-  sendFamilyResult(E::FAMILY_BUY_JOSSSTICK_TIMES_LEFT);
-}
-
 // --- Posts
 
 void GameSession::familyFire(platform::ByteArray& body) {

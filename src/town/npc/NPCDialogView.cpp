@@ -12,6 +12,7 @@
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "crafting/PetRecruitPhoneView.h"
+#include "familywar/FamilyIncenseView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -172,6 +173,7 @@ void NPCDialogView::onFeature(const NpcData::Event& event) {
       {NpcData::EVENT_MINGPAI, &NPCDialogView::fateCardTip},
       {NpcData::EVENT_NEWPLAYERKEY, &NPCDialogView::openKeys},
       {NpcData::EVENT_PETRECRUIT, &NPCDialogView::openPetRecruit},
+      {NpcData::EVENT_FAMILY_INCENSE, &NPCDialogView::openFamilyIncense},
       {NpcData::EVENT_FAMILY_SIGN, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::familyOperate},
@@ -202,6 +204,8 @@ void NPCDialogView::openKeys(const NpcData::Event&) {
 }
 
 void NPCDialogView::openPetRecruit(const NpcData::Event&) { _view->petRecruitPhone()->show(); }
+
+void NPCDialogView::openFamilyIncense(const NpcData::Event&) { _view->familyIncense()->show(); }
 
 void NPCDialogView::familyOperate(const NpcData::Event& event) {
   _data->call(Mod_Npc::FamilyOperate, {}, {npcId, event.Id, event.EventType}, false);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"
 #include "devserver/NpcTable.h"
+#include "familywar/FamilyIncenseView.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -392,6 +394,17 @@ TEST_F(NPCDialogViewTest, EveryServiceActsByItsKindAndClosesTheDialog) {
   const auto shop = view->shop();
   EXPECT_EQ(shop->npcId, kNpc);
   EXPECT_EQ(shop->shopId, 5);
+}
+
+TEST_F(NPCDialogViewTest, TheIncenseServiceOpensTheIncenseWindow) {
+  const std::string file = std::string("assets/family_incense") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  talk({{0, NpcData::EVENT_FAMILY_INCENSE, 0, "上香"}});
+  click(1);
+  EXPECT_FALSE(dialog()->inStage());
+  EXPECT_TRUE(waitFor([&] { return view->familyIncense()->inStage(); }));
+  EXPECT_TRUE(sent().empty());
+  view->familyIncense()->close();
 }
 
 TEST_F(NPCDialogViewTest, OpeningAndClosingLeaveNothingBehind) {
