@@ -13,6 +13,7 @@
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"
 #include "devserver/NpcTable.h"
+#include "familywar/FamilyGuardView.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -392,6 +393,18 @@ TEST_F(NPCDialogViewTest, EveryServiceActsByItsKindAndClosesTheDialog) {
   const auto shop = view->shop();
   EXPECT_EQ(shop->npcId, kNpc);
   EXPECT_EQ(shop->shopId, 5);
+}
+
+TEST_F(NPCDialogViewTest, TheGuardianServiceOpensTheGuardianWindowWithoutARequest) {
+  inPackage("assets/family_guard.vmv",
+            readFile(std::filesystem::path(VORN_ASSET_DIR) / "assets/family_guard.vmv"));
+  talk({{3, NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, 0, "守护神兽"}});
+  click(1);
+  EXPECT_FALSE(dialog()->inStage());
+  const auto guard = view->familyGuard();
+  EXPECT_TRUE(waitFor([&] { return guard->inStage(); }));
+  EXPECT_TRUE(sent().empty());
+  guard->close();
 }
 
 TEST_F(NPCDialogViewTest, OpeningAndClosingLeaveNothingBehind) {
