@@ -19,7 +19,7 @@ declare -A dictionaries=(
   [fuzz_htmltext]=html [fuzz_moviemanifest]=xml [fuzz_versionlist]=xml [fuzz_gameconfig]=xml
   [fuzz_sceneconfig]=xml [fuzz_dueltable]=xml [fuzz_missiontable]=xml [fuzz_rolebmd]=xml [fuzz_framelist]=xml
   [fuzz_deploytype]=xml [fuzz_dramascript]=xml [fuzz_familyconfig]=xml
-  [fuzz_familyincense]=xml
+  [fuzz_familyincense]=xml [fuzz_familyguardtype]=xml
 )
 
 # The longest input of each target whose readers' caps lie past libFuzzer's default of 4096

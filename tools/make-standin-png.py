@@ -564,12 +564,32 @@ def family_logos():
             for n, rgb in enumerate(LOGO_COLOURS, start=1)]
 
 
+# The family guardians' pictures (icons/defender/<model>.jpg, 120 × 120): a beast's head of
+# the model's colour with ears and eyes on a dusk ground.
+GUARDIAN_MODELS = [("NpcCunZhang", (170, 120, 60))]
+
+
+def guardian_picture(rgb):
+    dark = tuple(c // 3 for c in rgb)
+    return draw(120, 120, [(box(0, 0, 120, 120), (30, 24, 50)),
+                           (polygon([(28, 52), (38, 14), (56, 44)]), rgb),
+                           (polygon([(92, 52), (82, 14), (64, 44)]), rgb),
+                           (disc(60, 66, 38), rgb),
+                           (disc(46, 60, 6), (255, 230, 80)), (disc(74, 60, 6), (255, 230, 80)),
+                           (box(48, 82, 72, 88), dark)])
+
+
+def guardian_pictures():
+    return [(f"icons/defender/{model}.jpg", 120, 120, lambda rgb=rgb: guardian_picture(rgb))
+            for model, rgb in GUARDIAN_MODELS]
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
-    return pictures + mission_backdrops() + family_logos()
+    return pictures + mission_backdrops() + family_logos() + guardian_pictures()
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

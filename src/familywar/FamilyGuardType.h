@@ -6,7 +6,7 @@ namespace familywar {
 
 // One level of the family guardian: its row of `FamilyBosses` with the monster's name, figure
 // and values.
-struct FamilyGuard {
+struct FamilyGuardInfo {
   std::string monsterId;
   std::string name;
   std::string sign;  // the monster's model
@@ -16,6 +16,10 @@ struct FamilyGuard {
   std::string hp;
   std::string attack;
   std::string defense;
+
+  // The guardian's picture under the asset folder, "icons/defender/" + sign + ".jpg"; empty
+  // when the sign is empty or holds a character other than A-Z, a-z, 0-9, "_" and "-".
+  std::string pictureUrl() const;
 };
 
 // The family guardians of the game configuration (section `FamilyBosses`, rows `FamilyBoss`
@@ -25,7 +29,7 @@ class FamilyGuardType {
   static void init();
 
   // The guardian of the first row of that level; null when there is none.
-  static const FamilyGuard* getFamilyGuardByLevel(int level);
+  static const FamilyGuardInfo* getFamilyGuardByLevel(int level);
 };
 
 }  // namespace familywar

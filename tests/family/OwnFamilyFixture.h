@@ -53,6 +53,7 @@ struct Detail {
   std::string placard = "本周六家族战";
   std::string groupId = "123456";
   int city = 9;
+  int guardLevel = 0;
 };
 
 struct Member {
@@ -135,7 +136,7 @@ class OwnFamilyFixture : public hud::testing::ToolbarFixture {
     body.guid(kFamily).text(d.name, 32).i32(d.logo).i32(0).guid(d.leader).guid(d.leader);
     body.text(d.leaderName, 32).i32(d.members).i32(0).i32(d.level).i32(static_cast<int>(d.exp));
     body.i32(0).i32(d.rank).i32(0).i32(0).i32(0).text(d.placard, 256).text(d.groupId, 32);
-    body.i32(d.city).i32(0);
+    body.i32(d.city).i32(d.guardLevel);
     return support::replyFrame(773, body.bytes());
   }
   static std::vector<std::uint8_t> memberList(const std::vector<Member>& members) {

@@ -502,22 +502,6 @@ void GameSession::familyLevelUp(platform::ByteArray&) {
               "家族升到了" + std::to_string(family->level) + "级");
 }
 
-void GameSession::familyGuardLevelUp(platform::ByteArray&) {
-  using E = FamilyEnum;
-  FamilyStore& store = m_accounts.families();
-  const auto own = store.memberOf(m_role);
-  if (!own || !FamilyRules::allows(own->post, Family::LEVELUP_GUARD)) {
-    return sendFamilyResult(E::FAMILY_LEVELUPGUARD_NOAUTHORITY);
-  }
-  auto family = store.family(own->family);
-  if (family->guardLevel >= family->level) {
-    return sendFamilyResult(E::FAMILY_LEVELUPGUARD_LEVEL_LIMIT);
-  }
-  ++family->guardLevel;
-  store.save(*family);
-  sendFamilyResult(E::FAMILY_LEVELUPGUARD_SUCCESS, {family->guardLevel});
-}
-
 // --- Posts
 
 void GameSession::familyFire(platform::ByteArray& body) {

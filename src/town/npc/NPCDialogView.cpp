@@ -13,6 +13,7 @@
 #include "core/utils/Lang.h"
 #include "crafting/PetRecruitPhoneView.h"
 #include "familywar/FamilyIncenseView.h"
+#include "familywar/FamilyGuardView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -177,6 +178,7 @@ void NPCDialogView::onFeature(const NpcData::Event& event) {
       {NpcData::EVENT_FAMILY_SIGN, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::familyOperate},
+      {NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, &NPCDialogView::openFamilyGuard},
   };
   const auto service = kServices.find(event.EventType);
   if (service != kServices.end()) (this->*service->second)(event);
@@ -206,6 +208,7 @@ void NPCDialogView::openKeys(const NpcData::Event&) {
 void NPCDialogView::openPetRecruit(const NpcData::Event&) { _view->petRecruitPhone()->show(); }
 
 void NPCDialogView::openFamilyIncense(const NpcData::Event&) { _view->familyIncense()->show(); }
+void NPCDialogView::openFamilyGuard(const NpcData::Event&) { _view->familyGuard()->show(); }
 
 void NPCDialogView::familyOperate(const NpcData::Event& event) {
   _data->call(Mod_Npc::FamilyOperate, {}, {npcId, event.Id, event.EventType}, false);

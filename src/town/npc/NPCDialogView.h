@@ -57,6 +57,7 @@ class NPCDialogView : public core::SubView {
   void openKeys(const NpcData::Event& event);
   void openPetRecruit(const NpcData::Event& event);
   void openFamilyIncense(const NpcData::Event& event);
+  void openFamilyGuard(const NpcData::Event& event);
   void familyOperate(const NpcData::Event& event);
 
   std::shared_ptr<NPCDialog> m_dialog;  // made at the first drawing, kept for the run

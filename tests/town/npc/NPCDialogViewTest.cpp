@@ -15,6 +15,7 @@
 #include "core/utils/LangManager.h"
 #include "devserver/NpcTable.h"
 #include "familywar/FamilyIncenseView.h"
+#include "familywar/FamilyGuardView.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -405,6 +406,18 @@ TEST_F(NPCDialogViewTest, TheIncenseServiceOpensTheIncenseWindow) {
   EXPECT_TRUE(waitFor([&] { return view->familyIncense()->inStage(); }));
   EXPECT_TRUE(sent().empty());
   view->familyIncense()->close();
+}
+
+TEST_F(NPCDialogViewTest, TheGuardianServiceOpensTheGuardianWindowWithoutARequest) {
+  inPackage("assets/family_guard.vmv",
+            readFile(std::filesystem::path(VORN_ASSET_DIR) / "assets/family_guard.vmv"));
+  talk({{3, NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, 0, "守护神兽"}});
+  click(1);
+  EXPECT_FALSE(dialog()->inStage());
+  const auto guard = view->familyGuard();
+  EXPECT_TRUE(waitFor([&] { return guard->inStage(); }));
+  EXPECT_TRUE(sent().empty());
+  guard->close();
 }
 
 TEST_F(NPCDialogViewTest, OpeningAndClosingLeaveNothingBehind) {

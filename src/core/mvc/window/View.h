@@ -81,6 +81,7 @@ namespace familywar {
 class CliffordView;
 class DonateView;
 class FamilyIncenseView;
+class FamilyGuardView;
 class FamilyWarMapView;
 }
 namespace chat {
@@ -225,6 +226,7 @@ class View : public ViewBase {
   std::shared_ptr<familywar::DonateView> donate();
   std::shared_ptr<familywar::CliffordView> clifford();
   std::shared_ptr<familywar::FamilyIncenseView> familyIncense();
+  std::shared_ptr<familywar::FamilyGuardView> familyGuard();
   std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<town::QuestView> Quest();
