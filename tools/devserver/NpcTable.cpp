@@ -24,7 +24,10 @@ const std::map<int, std::vector<NpcTable::Event>>& services() {
        {{1, NpcData::EVENT_SHOP, 0, "杂货铺"},
         {0, NpcData::EVENT_STORAGE, 0, "仓库"},
         {0, NpcData::EVENT_NEWPLAYERKEY, 0, "礼品兑换"}}},
-      {4, {{0, NpcData::EVENT_PETRECRUIT, 0, "宠物招募"}}},
+      {4,
+       {{0, NpcData::EVENT_PETRECRUIT, 0, "宠物招募"},
+        {1, NpcData::EVENT_FAMILY_INCENSE, 0, "家族上香"},
+        {2, NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, 0, "守护神兽"}}},
   };
   return npcs;
 }
