@@ -39,7 +39,7 @@ constexpr std::array<FamilyRules::Prize, FamilyRules::PRIZES> kPrizes{{{12010001
                                                                        {12010001, 7},
                                                                        {12040001, 8},
                                                                        {12040002, 9},
-                                                                       {12000010, 10}}};
+                                                                       {10010001, 1}}};
 // Levels 1 to 5 pray their level's number of times a day, at ten contribution a level.
 constexpr int kLastLevel = 5;
 constexpr std::int64_t kCostPerLevel = 10;
