@@ -15,7 +15,6 @@
 #include "items/ItemBase.h"
 #include "items/ItemInfo.h"
 #include "items/ItemTip.h"
-#include "items/ItemType.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -169,10 +168,7 @@ void Clifford::updateRandomItems(const core::CustomObject::Record& row) {
     Slot& slot = m_slots[k];
     slot.id = readInt(row, "item" + std::to_string(k));
     slot.num = readInt(row, "num" + std::to_string(k));
-    // A prize the item table does not know is no prize: it has no picture to fetch.
-    slot.item = items::ItemType::getImg(slot.id).empty()
-                    ? nullptr
-                    : items::ItemBase::CreateItem(slot.id, false);
+    slot.item = items::ItemBase::CreateItem(slot.id, false);
     slot.info.reset();
     if (slot.item) {
       slot.info = std::make_shared<items::ItemInfo>();
