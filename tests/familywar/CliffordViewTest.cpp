@@ -30,7 +30,6 @@ namespace {
 using family::testing::Slot;
 using items::ItemData;
 
-constexpr std::size_t kHeader = core::FrameHeader::SIZE;
 constexpr int kBag = ItemData::EM_ITEM_CONTAINER_BAG;
 
 // A scene that only records whether it lets item tips show.

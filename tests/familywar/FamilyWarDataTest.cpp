@@ -105,7 +105,7 @@ class FamilyWarDataTest : public ::testing::Test {
   }
   // The arrival index of each family of a round's pairs, -1 for a bye's empty slot.
   std::vector<std::vector<int>> pairs(const BracketRound& round) const {
-    const auto index = [this](const BracketEntry* entry) {
+    const auto index = [](const BracketEntry* entry) {
       return entry == nullptr ? -1 : std::stoi(entry->name.substr(1));
     };
     std::vector<std::vector<int>> out;
