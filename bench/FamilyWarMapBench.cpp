@@ -1,7 +1,9 @@
 // The family war scene at 800×480 headless: 250 named players a side walking to and fro over a
 // scene of 100 × 26 cells after the barrier fell, the pointer resting on an enemy so that every
-// second tick scans the enemy list; each frame one scene tick and a render of the stage. And
-// the four revive shadows, drawn and greyed at each background set-up.
+// second tick scans the enemy list; each frame one scene tick and a render of the stage, with
+// the own player at its half's far end (the view holds its whole half) or at the front line
+// (the view holds parts of both). And the four revive shadows, drawn, greyed and faded at each
+// background set-up.
 
 #include <cmath>
 #include <memory>
@@ -60,7 +62,7 @@ int sideColumn(int side, int i) { return (side == 0 ? 40 : 1030) + (i * 97) % 80
 // The scene fixture's stage, view root and "Map" library outside a test run.
 class War : public scene::testing::SceneFixture {
  public:
-  War() {
+  explicit War(int ownX = 40) {
     MapStatic::mapStage() = stage.get();
     MapSprite::initStatic();
     stage->addChild(map);
@@ -79,7 +81,8 @@ class War : public scene::testing::SceneFixture {
         record->name = "战士" + std::to_string(i);
         record->sign = i % 2 ? "JingLingNan" : "JingLingNv";
         record->factionId = side == 0 ? kLeft : kRight;
-        record->setX(std::ceil(sideColumn(side, i) / MapStatic::Scale));
+        const int x = record->isMine ? ownX : sideColumn(side, i);
+        record->setX(std::ceil(x / MapStatic::Scale));
         record->setY(std::ceil(bench::crowdRow(i) / MapStatic::Scale));
         map->addPlayer(record);
         ids.push_back(record->id);
@@ -115,8 +118,9 @@ class War : public scene::testing::SceneFixture {
   std::vector<std::string> ids;
 };
 
+// Argument: the own player's x.
 void BM_FamilyWarFrame(benchmark::State& state) {
-  War war;
+  War war(static_cast<int>(state.range(0)));
   platform::Renderer renderer;
   renderer.render(*war.stage);
   bench::timeFrames(
@@ -130,7 +134,7 @@ void BM_FamilyWarFrame(benchmark::State& state) {
       });
   state.counters["players"] = static_cast<double>(war.map->players().size());
 }
-BENCHMARK(BM_FamilyWarFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FamilyWarFrame)->Arg(40)->Arg(840)->Unit(benchmark::kMillisecond);
 
 // A background set-up: the base's layers, then the four shadows drawn, greyed and faded.
 void BM_FamilyWarShadows(benchmark::State& state) {

@@ -53,9 +53,9 @@ constexpr std::array<SideLayout, 2> LAYOUT{{
 
 bool pastTowardMiddle(double x, double mark, int position) { return (x - mark) * position < 0; }
 
-platform::BitmapPtr shadowBitmap() {
-  return std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(
-      FamilyWarMap::SHADOW_WIDTH, FamilyWarMap::SHADOW_HEIGHT, true, 0));
+platform::BitmapDataPtr shadowPixels() {
+  return std::make_shared<platform::BitmapData>(FamilyWarMap::SHADOW_WIDTH,
+                                                FamilyWarMap::SHADOW_HEIGHT, true, 0);
 }
 
 // Fresh transparent pixels for a bitmap whose pixels were released, else its own cleared.
@@ -65,8 +65,7 @@ void emptyShadow(platform::Bitmap& shadow) {
     pixels->fillRect(pixels->rect(), 0);
     return;
   }
-  shadow.setBitmapData(std::make_shared<platform::BitmapData>(
-      FamilyWarMap::SHADOW_WIDTH, FamilyWarMap::SHADOW_HEIGHT, true, 0));
+  shadow.setBitmapData(shadowPixels());
 }
 
 // Grey, and the columns facing the middle fading out toward it: one pass over the pixels, the
@@ -99,8 +98,8 @@ FamilyWarMap::FamilyWarMap() : _zhanaiMC(std::make_shared<platform::Sprite>()) {
   _zhanaiMC->setX(BARRIER_X);
   _zhanaiMC->setY(BARRIER_Y);
   for (ShadowPair& pair : _shadows) {
-    pair.back = shadowBitmap();
-    pair.front = shadowBitmap();
+    pair.back = std::make_shared<platform::Bitmap>(shadowPixels());
+    pair.front = std::make_shared<platform::Bitmap>(shadowPixels());
   }
   for (int side : {LEFT, RIGHT}) {
     _shadows[side].back->setX(LAYOUT[side].shadowX);
