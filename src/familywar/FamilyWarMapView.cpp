@@ -20,11 +20,3 @@ std::shared_ptr<familywar::FamilyWarMapView> View::familyWarMap() {
 }
 
 }  // namespace core
-
-namespace scene {
-
-std::shared_ptr<familywar::FamilyWarMap> Map::familyWar() const {
-  return std::make_shared<familywar::FamilyWarMap>();
-}
-
-}  // namespace scene
