@@ -1,6 +1,19 @@
 #include "familywar/FamilyWarController.h"
 
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
+#include "familywar/Mod_FamilyWar.h"
+
+namespace familywar {
+
+bool FamilyWarController::prepareEnterScene(int townId, const core::DataListener& listener) {
+  const bool sent = _data->call(Mod_FamilyWar::PREPARE_ENTER_SCENE, listener, {townId, townId}) ==
+                    core::CallResult::Sent;
+  if (sent) ownData->expectEnter();
+  return sent;
+}
+
+}  // namespace familywar
 
 namespace core {
 

@@ -10,19 +10,20 @@
 
 #include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
-#include "devserver/SweepStore.h"
-#include "devserver/TowerStore.h"
 #include "devserver/FamilyStore.h"
+#include "devserver/FamilyWarStore.h"
 #include "devserver/FightStore.h"
-#include "devserver/FriendStore.h"
 #include "devserver/FormationStore.h"
+#include "devserver/FriendStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MailStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
 #include "devserver/PetStoneStore.h"
-#include "devserver/RecruitStore.h"
 #include "devserver/QuestStore.h"
+#include "devserver/RecruitStore.h"
+#include "devserver/SweepStore.h"
+#include "devserver/TowerStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -108,6 +109,8 @@ class Accounts {
   MailStore& mails() { return *m_mails; }
   // The families, their members, applicants, invitations and events, in the same file.
   FamilyStore& families() { return *m_families; }
+  // The family war tournament, its bets and guardians, in the same file.
+  FamilyWarStore& familyWar() { return *m_familyWar; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -178,6 +181,7 @@ class Accounts {
   std::unique_ptr<RecruitStore> m_recruits;
   std::unique_ptr<MailStore> m_mails;
   std::unique_ptr<FamilyStore> m_families;
+  std::unique_ptr<FamilyWarStore> m_familyWar;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

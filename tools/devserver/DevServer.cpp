@@ -41,6 +41,9 @@ DevServer::DevServer(const Options& options)
   m_http.routeWithQuery(LEVEL_CONTROL, [this](std::string_view rest, std::string_view query) {
     return rest.empty() ? raiseLevel(query) : HttpResponse::error(404);
   });
+  m_http.routeWithQuery(FAMILY_WAR_CONTROL, [this](std::string_view rest, std::string_view query) {
+    return rest.empty() ? setFamilyWarPhase(query) : HttpResponse::error(404);
+  });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_accounts.setLeastLevel(options.leastLevel);
   m_accounts.setLeastSilver(options.leastSilver);
@@ -80,6 +83,26 @@ HttpResponse DevServer::raiseLevel(std::string_view query) {
     return HttpResponse::error(404);
   }
   return {200, "text/plain", "raised\n"};
+}
+
+HttpResponse DevServer::setFamilyWarPhase(std::string_view query) {
+  const auto values = CustomerService::parseQuery(query);
+  if (!values || values->size() != 1 || !values->count("phase")) return HttpResponse::error(400);
+  const std::string& text = values->at("phase");
+  int phase = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), phase);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      phase < FamilyWarStore::NO_PHASE || phase > FamilyWarStore::LAST_PHASE) {
+    return HttpResponse::error(400);
+  }
+  auto done = std::make_shared<std::promise<void>>();
+  auto set = done->get_future();
+  asio::post(m_io, [this, done, phase] {
+    GameSession::setFamilyWarPhase(m_accounts, m_game.online(), phase);
+    done->set_value();
+  });
+  if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
+  return {200, "text/plain", "phase " + std::to_string(phase) + "\n"};
 }
 
 void DevServer::run() { m_io.run(); }

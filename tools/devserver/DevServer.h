@@ -25,6 +25,8 @@ class DevServer {
   // The control route that raises a role's level while its client runs:
   // "/control/level?name=<role name>&level=<1 to 200>".
   static constexpr const char* LEVEL_CONTROL = "/control/level";
+  // The control route that sets the family war's phase: "/control/familywar?phase=<-1 to 10>".
+  static constexpr const char* FAMILY_WAR_CONTROL = "/control/familywar";
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;
@@ -48,6 +50,7 @@ class DevServer {
  private:
   // Runs on an HTTP worker; the game side acts on its own thread.
   HttpResponse raiseLevel(std::string_view query);
+  HttpResponse setFamilyWarPhase(std::string_view query);
 
   asio::io_context m_io;
   RequestLog m_log;

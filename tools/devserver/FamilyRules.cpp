@@ -43,6 +43,8 @@ constexpr std::array<FamilyRules::Prize, FamilyRules::PRIZES> kPrizes{{{12010001
 // Levels 1 to 5 pray their level's number of times a day, at ten contribution a level.
 constexpr int kLastLevel = 5;
 constexpr std::int64_t kCostPerLevel = 10;
+// The war stakes of rounds 1 and 2; the later rounds have no row.
+constexpr std::array<FamilyRules::WarStake, 2> kWarStakes{{{10000, 0}, {0, 10}}};
 
 }  // namespace
 
@@ -62,6 +64,11 @@ int FamilyRules::prayersADay(int level) { return level >= 1 && level <= kLastLev
 
 std::int64_t FamilyRules::prayerCost(int level) {
   return level >= 1 && level <= kLastLevel ? kCostPerLevel * level : 0;
+}
+
+std::optional<FamilyRules::WarStake> FamilyRules::warStake(int round) {
+  if (round < 1 || round > static_cast<int>(kWarStakes.size())) return std::nullopt;
+  return kWarStakes[static_cast<std::size_t>(round - 1)];
 }
 
 std::string FamilyRules::playerLink(const std::string& guid, const std::string& name) {

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace devserver {
 
 // The family numbers of the stand-in game configuration (assets/dev/library.movie/config.xml:
-// `FamilyConfig` 0, the `FamilyLevelUp` and `FamilyPermission` rows) and the server's own
-// limit of elders.
+// `FamilyConfig` 0, the `FamilyLevelUp`, `FamilyPermission` and `Familybet` rows) and the server's
+// own limit of elders.
 struct FamilyRules {
   static constexpr int MAX_ELDERS = 4;
   static constexpr int MAX_EVENTS = 20;
@@ -35,6 +36,14 @@ struct FamilyRules {
   // contribution each costs.
   static int prayersADay(int level);
   static std::int64_t prayerCost(int level);
+
+  // The stakes of a family war round: the `Familybet` row of the round (its `money` in silver
+  // and its `gold` in ingots); none for a round without a row. A stake of 0 is not offered.
+  struct WarStake {
+    std::int64_t silver;
+    std::int64_t ingots;
+  };
+  static std::optional<WarStake> warStake(int round);
 
   // A player link of the event texts; the characters that open, split or close a link tag are
   // written as their full-width forms, so a name cannot end the tag or forge another.

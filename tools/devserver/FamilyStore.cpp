@@ -41,7 +41,6 @@ constexpr const char* kMemberColumns =
     "role, family, post, contribution_today, contribution_total, donation_today,"
     " donation_total, joined, offline";
 
-using sqlite::bindText;
 using sqlite::columnText;
 
 FamilyStore::Family familyRow(sqlite3_stmt* row) {
@@ -90,43 +89,22 @@ constexpr const char* kIncenseSchema =
 
 }  // namespace
 
-FamilyStore::FamilyStore(sqlite3* db) : m_db(db) {
+FamilyStore::FamilyStore(sqlite3* db) : m_db(db), m_statements(db, "family") {
   check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make the tables");
   check(sqlite3_exec(m_db, kIncenseSchema, nullptr, nullptr, nullptr), SQLITE_OK,
         "make the incense table");
 }
 
-FamilyStore::~FamilyStore() {
-  for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
-}
+FamilyStore::~FamilyStore() = default;
 
 void FamilyStore::check(int code, int expected, const char* what) {
   sqlite::check(m_db, code, expected, "family", what);
 }
 
-void FamilyStore::query(const std::string& sql, std::initializer_list<Bound> values,
+void FamilyStore::query(const std::string& sql,
+                        std::initializer_list<sqlite::Statements::Bound> values,
                         const std::function<void(sqlite3_stmt*)>& row) {
-  auto found = m_statements.find(sql);
-  if (found == m_statements.end()) {
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK, "prepare");
-    found = m_statements.emplace(sql, statement).first;
-  }
-  sqlite3_stmt* statement = found->second;
-  sqlite::ResetOnExit reset{statement};
-  int index = 1;
-  for (const Bound& value : values) {
-    if (const auto* number = std::get_if<std::int64_t>(&value)) {
-      sqlite3_bind_int64(statement, index++, *number);
-    } else {
-      bindText(statement, index++, std::get<std::string_view>(value));
-    }
-  }
-  int code = SQLITE_ROW;
-  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-    if (row) row(statement);
-  }
-  check(code, SQLITE_DONE, "run a statement");
+  m_statements.query(sql, values, row);
 }
 
 std::optional<FamilyStore::Family> FamilyStore::oneFamily(const std::string& sql,

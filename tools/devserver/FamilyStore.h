@@ -2,15 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "devserver/Sqlite.h"
 
 namespace devserver {
 
@@ -116,17 +113,15 @@ class FamilyStore {
   void saveIncense(std::string_view role, const Incense& incense);
 
  private:
-  using Bound = std::variant<std::int64_t, std::string_view>;
-  // Runs the statement of the text (prepared on first use) with the values bound in order,
-  // hands each row to `row` and resets it.
-  void query(const std::string& sql, std::initializer_list<Bound> values,
+  // Runs the statement of the text with the values bound in order and hands each row to `row`.
+  void query(const std::string& sql, std::initializer_list<sqlite::Statements::Bound> values,
              const std::function<void(sqlite3_stmt*)>& row = {});
   std::optional<Family> oneFamily(const std::string& sql, std::string_view key);
   std::vector<std::string> texts(const std::string& sql, std::string_view key);
   void check(int code, int expected, const char* what);
 
   sqlite3* m_db;
-  std::map<std::string, sqlite3_stmt*> m_statements;
+  sqlite::Statements m_statements;
 };
 
 }  // namespace devserver

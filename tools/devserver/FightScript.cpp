@@ -189,6 +189,12 @@ std::string FightScript::monsterGuid(int station, int monsterId) {
   return text;
 }
 
+FightScript::Fighter FightScript::player(const std::string& guid, std::int32_t modelId,
+                                         const std::string& name, int level) {
+  constexpr std::int32_t kPlayerSkill = 2001;
+  return {guid, modelId, name, level, 1500 + 50 * level, 200 + 5 * level, 4, kPlayerSkill};
+}
+
 WarReportWriter::Fight FightScript::run(const Side& attacker, const Side& defender) {
   return Battle(attacker, defender).run();
 }

@@ -34,6 +34,9 @@ class FightScript {
     std::vector<Fighter> fighters;
   };
 
+  // A player's figure by its level, as every player fight gives it, with the players' skill.
+  static Fighter player(const std::string& guid, std::int32_t modelId, const std::string& name,
+                        int level);
   static WarReportWriter::Fight run(const Side& attacker, const Side& defender);
   // A monster unit's GUID: its kind and monster id in the last eight hexadecimal digits, as
   // the client reads them, with the station in front so that each unit's GUID differs.

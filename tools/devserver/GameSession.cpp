@@ -16,7 +16,6 @@
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
-#include "family/Family.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/NameCheck.h"
@@ -26,6 +25,9 @@
 #include "devserver/RequestLog.h"
 #include "devserver/Towns.h"
 #include "devserver/Unlocks.h"
+#include "family/Family.h"
+#include "familywar/FamilyWarActivityEnum.h"
+#include "familywar/Mod_FamilyWar.h"
 #include "hud/FunctionEnum.h"
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
@@ -212,6 +214,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(friendHandlers());
     entries.merge(familyHandlers());
     entries.merge(familyDonateHandlers());
+    entries.merge(familyWarHandlers());
     return entries;
   }();
   return table;
@@ -246,7 +249,8 @@ GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns
       m_online(online),
       m_log(log),
       m_loginKey(std::move(loginKey)),
-      m_sweepTimer(m_socket.get_executor()) {
+      m_sweepTimer(m_socket.get_executor()),
+      m_warClock(m_socket.get_executor()) {
   std::error_code error;
   const auto remote = m_socket.remote_endpoint(error);
   m_peer = error ? "?" : remote.address().to_string() + ":" + std::to_string(remote.port());
@@ -259,6 +263,7 @@ void GameSession::start() {
 
 void GameSession::close() {
   m_sweepTimer.cancel();
+  m_warClock.cancel();
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();
   disconnected();
@@ -440,6 +445,11 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   const auto member = m_accounts.families().memberOf(m_role);
   if (member && member->post >= family::Family::ELDER) tellApplicantsWaiting(member->family, true);
   if (member) pushIncenseCounters();
+  // A family signed up for the war hears the war's state.
+  if (member && m_accounts.familyWar().entry(member->family)) {
+    sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
+              warStateBody(m_accounts.familyWar()));
+  }
 }
 
 std::string GameSession::roleName() {
@@ -474,8 +484,10 @@ void GameSession::raiseLevel(int level) {
 // The role enters the town at the position it stands at (design units): the request's
 // position is in scene pixels and only says where the client stood.
 void GameSession::onEnterTown(const core::ValueList& values) {
-  // The mission entry shares the request number; its first value is then the role's run.
+  // The mission entry shares the request number; its first value is then the role's run, or
+  // the war town for the family war scene.
   if (entersMissionRun(values)) return onEnterMission(values);
+  if (values.at(0).asInt() == FamilyWarStore::WAR_TOWN) return enterWarScene(values);
   const auto role = m_accounts.findByOpenId(m_openId);
   if (m_openId.empty() || !role) {
     log("refused " + describe(Mod_Player::Prepare_Enter_TOWN) + ": no role for \"" + m_openId +
@@ -485,6 +497,9 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   const int town = static_cast<int>(values.at(0).asInt());
   log("answered " + describe(Mod_Player::Prepare_Enter_TOWN) + " for " + role->guid + ": town " +
       std::to_string(town));
+  // A town entry ends any stay in the war scene.
+  m_warClock.cancel();
+  m_war.reset();
   m_accounts.setPlace(role->guid, town, role->x, role->y);
   m_towns.enter({.guid = role->guid,
                  .name = role->name,
@@ -539,7 +554,8 @@ void GameSession::onMoveTo(const core::ValueList& values) {
       std::to_string(values.at(2).asInt()) + " to " + std::to_string(static_cast<int>(x)) + "," +
       std::to_string(static_cast<int>(y)) + " stop " + std::to_string(stop));
   if (figure == nullptr) return;
-  m_accounts.setPlace(m_inTown, figure->townId, x, y);
+  // A walk in the war scene leaves the role's place in its town.
+  if (!m_war) m_accounts.setPlace(m_inTown, figure->townId, x, y);
   m_towns.move(m_inTown, stop, x, y);
 }
 
@@ -565,6 +581,7 @@ void GameSession::leaveTown() {
 
 void GameSession::disconnected() {
   leaveTown();
+  m_war.reset();
   if (m_role.empty()) return;
   m_online.leave(m_role, this);
   m_accounts.families().setOffline(m_role, serverSeconds());
@@ -597,26 +614,24 @@ void GameSession::onShowEventList(const core::ValueList& values) {
   const int npc = static_cast<int>(values.at(0).asInt());
   const auto quests =
       m_role.empty() ? std::vector<StoredQuest>{} : m_accounts.quests().list(m_role);
-  const auto events = NpcTable::events(npc, quests);
+  const auto events = NpcTable::events(npc, quests, m_accounts.familyWar().phase());
   log("answered " + describe(Mod_Npc::ShowEventList) + " for NPC " + std::to_string(npc) + ": " +
       std::to_string(events.size()) + " events");
   sendFrame(Mod_Npc::ShowEventList.protocol_res, NpcTable::eventList(npc, events));
 }
 
-// Request 133 opens a shop (kinds 1 and 2) or starts a family operation (kinds 8, 9, 12),
-// which enters the family war scene of the role's town.
+// Request 133 opens a shop (kinds 1 and 2) or runs a family war operation (kinds 8, 9, 12).
 void GameSession::onOpenShop(const core::ValueList& values) {
   const int npc = static_cast<int>(values.at(0).asInt());
   const int id = static_cast<int>(values.at(1).asInt());
   const int kind = static_cast<int>(values.at(2).asInt());
-  const auto role = m_accounts.findByOpenId(m_openId);
-  if (kind == town::NpcData::EVENT_FAMILY_SIGN || kind == town::NpcData::EVENT_FAMILY_WAR_SCENE ||
-      kind == town::NpcData::EVENT_FAMILY_WAR_GUESS) {
-    // The record is not in the table's named list: its name is written out.
-    if (!role) return log("refused Mod_Npc FamilyOperate: no role");
-    log("answered Mod_Npc FamilyOperate kind " + std::to_string(kind) + ": town " +
-        std::to_string(role->townId));
-    return sendReply(Mod_Npc::FamilyOperate.protocol_res, {DataUtils::IntUtil}, {role->townId});
+  // The NPC's family war services run the war operation of their kind.
+  static const std::map<int, int> kWarOperations{
+      {town::NpcData::EVENT_FAMILY_SIGN, familywar::FamilyWarActivityEnum::SIGN},
+      {town::NpcData::EVENT_FAMILY_WAR_GUESS, familywar::FamilyWarActivityEnum::BETTING},
+      {town::NpcData::EVENT_FAMILY_WAR_SCENE, familywar::FamilyWarActivityEnum::WAR}};
+  if (const auto operation = kWarOperations.find(kind); operation != kWarOperations.end()) {
+    return familyWarOperate(operation->second);
   }
   const auto goods = NpcTable::goods(npc, id);
   if (!goods || (kind != town::NpcData::EVENT_SHOP && kind != town::NpcData::EVENT_RANDOM_SHOP)) {

@@ -19,6 +19,7 @@
 #include "core/protocols/Value.h"
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
+#include "devserver/FamilyWarStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
@@ -66,6 +67,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void close();
   // The name of the role that entered the scene on this connection; empty before.
   std::string roleName();
+  // Sets the family war's phase and tells every online player the activity state (158).
+  static void setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, int phase);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
@@ -112,6 +115,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> familyHandlers();
   // The family purse's donation and prayer (GameSessionFamilyDonate.cpp).
   static std::map<int, Handler> familyDonateHandlers();
+  // The family war's requests (GameSessionFamilyWar.cpp).
+  static std::map<int, Handler> familyWarHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -437,6 +442,47 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The family's member slots (its members, then its applicants) to this connection.
   void sendFamilyMembers(const std::string& family);
 
+  // --- The family war (GameSessionFamilyWar.cpp), always as the connection's role and its
+  // family. The operation (159, and the NPC's family kinds of 133) signs the family up (160
+  // 109), pushes the bracket (149) or lets a family of an undecided pair of the fought round
+  // enter (147 with the war town); refusals are war results (160). The entry (125 with the war
+  // town twice, then 102) puts the player into its pair's scene with both guardians (118) and
+  // the war clock (783); a fight (400) against a player of the other family or its guardian
+  // answers the report (401), the loser lying dead (904, 104); a guardian's fall decides the
+  // pair and pushes the reward text (148) to both families. A bet (152) stands only on a
+  // family of a complete pair while the round's betting is open, once a round, at the round's
+  // stake and within the balance.
+  void onFamilyWarOperate(const core::ValueList& values);
+  void familyWarOperate(int flag);
+  void familyWarSignUp();
+  // A second family signed with the role's when it signed alone, so the bracket has a pair.
+  void seedWarOpponent();
+  void familyWarEnter();
+  // 0 when the role's family may fight now, with its pair and round; else the war result.
+  int warRefusal(FamilyWarStore::Pair& pair, int& round);
+  void sendWarResult(int code);
+  void sendBracket();
+  void onFamilyWarStatus(const core::ValueList& values);
+  void onViewGuess(const core::ValueList& values);
+  void onGuess(const core::ValueList& values);
+  void onBetRecord(const core::ValueList& values);
+  // Request 125 with the war town twice: 120 with the war scene, or refused with 0.
+  bool entersFamilyWar(const core::ValueList& values);
+  void onPrepareFamilyWar(const core::ValueList& values);
+  void enterWarScene(const core::ValueList& values);
+  void onWarFamilyList(const core::ValueList& values);
+  // Request 400 in the war scene: a player (kind 1) or the other family's guardian.
+  bool fightsInFamilyWar(const core::ValueList& values);
+  void onWarFight(const core::ValueList& values);
+  void warGuardianFell(const std::string& family);
+  void onRevive(const core::ValueList& values);
+  void leaveWarScene();
+  void pushGuardian(const std::string& family, bool toScene);
+  void sendWarClock();
+  void scheduleWarClock();
+  // 158: the activity state of the phase and its seconds left.
+  static platform::ByteArray warStateBody(FamilyWarStore& war);
+
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
   Towns& m_towns;
@@ -481,6 +527,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::int64_t m_soundMute = 0;
   // The tower's automatic climb while it runs.
   std::unique_ptr<asio::steady_timer> m_towerClimb;
+  // The family war scene the role stands in: its pair's scene in the towns, the round, the
+  // pair and the role's family.
+  struct WarScene {
+    int scene = 0;
+    int round = 0;
+    FamilyWarStore::Pair pair;
+    std::string family;
+    bool dead = false;
+  };
+  std::optional<WarScene> m_war;
+  // Pushes the war clock again when the preparation or the war ends.
+  asio::steady_timer m_warClock;
 };
 
 }  // namespace devserver

@@ -36,7 +36,6 @@ constexpr int kAwardPeriod = 3600;
 constexpr int kBuyPrice = 20;
 constexpr int kClear = 0;
 constexpr int kBuy = 1;
-constexpr std::int32_t kPlayerSkill = 2001;
 
 std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(
@@ -55,17 +54,12 @@ int nextBuyPrice(const ArenaStore::Entry& entry) {
   return entry.bought >= ArenaStore::CHALLENGES ? -1 : kBuyPrice * (entry.bought + 1);
 }
 
+// A player's strength by level, as its fights give it.
+int health(int level) { return FightScript::player({}, 0, {}, level).health; }
+int attack(int level) { return FightScript::player({}, 0, {}, level).attack; }
+
 void text(platform::ByteArray& body, const std::string& value, std::size_t width) {
   body.writeUTFBytes(DataUtils::transStrToByteArray(value, width));
-}
-
-// A player's strength by level, as the mission fights give it.
-int health(int level) { return 1500 + 50 * level; }
-int attack(int level) { return 200 + 5 * level; }
-
-FightScript::Fighter fighterOf(const std::string& guid, int model, const std::string& name,
-                               int level) {
-  return {guid, model, name, level, health(level), attack(level), 4, kPlayerSkill};
 }
 
 }  // namespace
@@ -167,12 +161,15 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   }
 
   const FightScript::Side attacker{
-      m_role, role->name, 1, {fighterOf(m_role, role->modelId(), role->name, stats.level)}};
+      m_role,
+      role->name,
+      1,
+      {FightScript::player(m_role, role->modelId(), role->name, stats.level)}};
   const FightScript::Side defender{
       rival->guid,
       rival->name,
       1,
-      {fighterOf(rival->guid, rival->model, rival->name, rival->level)}};
+      {FightScript::player(rival->guid, rival->model, rival->name, rival->level)}};
   const WarReportWriter::Fight fight = FightScript::run(attacker, defender);
   const bool won = fight.winner == m_role;
   const int ownBefore = own.rank;

@@ -19,9 +19,6 @@ namespace {
 
 using mission::Mod_Mission;
 
-// The skill that the players' figures use in their skill attack.
-constexpr std::int32_t kPlayerSkill = 2001;
-
 // A group id from its GUID text: up to eight hexadecimal digits; 0 when it is none.
 int groupIdOf(const std::string& guid) {
   if (guid.empty() || guid.size() > 8) return 0;
@@ -43,6 +40,7 @@ std::map<int, GameSession::Handler> GameSession::fightHandlers() {
 }
 
 void GameSession::onFightMonster(const core::ValueList& values) {
+  if (fightsInFamilyWar(values)) return onWarFight(values);
   const std::string guid = values.at(1).asText();
   const int groupId = groupIdOf(guid);
   const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
@@ -53,8 +51,7 @@ void GameSession::onFightMonster(const core::ValueList& values) {
   const RoleStats stats = m_accounts.stats(m_role);
 
   FightScript::Side players{m_role, role->name, 1, {}};
-  players.fighters.push_back({m_role, role->modelId(), role->name, stats.level,
-                              1500 + 50 * stats.level, 200 + 5 * stats.level, 4, kPlayerSkill});
+  players.fighters.push_back(FightScript::player(m_role, role->modelId(), role->name, stats.level));
   FightScript::Side group{FightScript::monsterGuid(0, groupId), monsters.front().name, 2, {}};
   for (const FightStore::Monster& monster : monsters) {
     group.fighters.push_back({FightScript::monsterGuid(monster.station, monster.monsterId), 0,

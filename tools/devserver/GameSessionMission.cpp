@@ -81,6 +81,7 @@ void GameSession::onMissionList(const core::ValueList& values) {
 }
 
 void GameSession::onCreateMission(const core::ValueList& values) {
+  if (entersFamilyWar(values)) return onPrepareFamilyWar(values);
   const int id = static_cast<int>(values.at(0).asInt());
   const int town = static_cast<int>(values.at(1).asInt());
   const auto mission = m_role.empty() ? std::nullopt : m_accounts.missions().mission(id);
@@ -180,6 +181,7 @@ void GameSession::onChooseReward(const core::ValueList& values) {
 }
 
 void GameSession::onLeaveMission(const core::ValueList&) {
+  if (m_war) return leaveWarScene();
   const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
   if (!role || !m_accounts.missions().run(m_role)) {
     return log("refused " + describe(Mod_Mission::Leave_Mission) + ": no mission run");

@@ -36,7 +36,6 @@ constexpr int kLayerMax = -759;
 constexpr int kPackNotEnough = -1047;
 // A reset's price by the resets used before it.
 constexpr int kResetPrices[] = {0, 100, 200};
-constexpr int kSkill = 2001;
 // The monster table's unit that guards every layer (the bandit, whose battle sheet is there).
 constexpr int kGuardMonster = 2;
 constexpr auto kClimbStep = std::chrono::seconds(1);
@@ -160,8 +159,7 @@ void GameSession::fightTowerLayer(int layer) {
   if (!role) return;
   const RoleStats stats = m_accounts.stats(m_role);
   FightScript::Side player{m_role, role->name, 1, {}};
-  player.fighters.push_back({m_role, role->modelId(), role->name, stats.level,
-                             1500 + 50 * stats.level, 200 + 5 * stats.level, 4, kSkill});
+  player.fighters.push_back(FightScript::player(m_role, role->modelId(), role->name, stats.level));
   const std::string guid = FightScript::monsterGuid(4, kGuardMonster);
   const std::string name = "守塔妖" + std::to_string(layer);
   const FightScript::Side guard{

@@ -1,9 +1,11 @@
 #include "devserver/NpcTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "core/protocols/DataUtils.h"
+#include "devserver/FamilyWarStore.h"
 #include "town/NpcData.h"
 
 namespace devserver {
@@ -12,14 +14,16 @@ namespace {
 
 using town::NpcData;
 
-// The services: NPC 1, the village head, starts the family sign-up and war scene; NPC 2, the
-// merchant, keeps shop 1 and takes gift codes; NPC 4, the zoo's keeper, recruits pets. Each leaves two of the dialog's four link slots
-// to the NPC's quests.
+// The services: NPC 1, the village head, starts the family sign-up, the war scene and the war's
+// bets (each in its phases); NPC 2, the merchant, keeps shop 1 and takes gift codes; NPC 4, the
+// zoo's keeper, recruits pets and offers the family incense and the family guardian. The NPC's
+// quests come before them.
 const std::map<int, std::vector<NpcTable::Event>>& services() {
   static const std::map<int, std::vector<NpcTable::Event>> npcs{
       {1,
        {{1, NpcData::EVENT_FAMILY_SIGN, 0, "家族报名"},
-        {2, NpcData::EVENT_FAMILY_WAR_SCENE, 0, "进入家族战场"}}},
+        {2, NpcData::EVENT_FAMILY_WAR_SCENE, 0, "进入家族战场"},
+        {3, NpcData::EVENT_FAMILY_WAR_GUESS, 0, "家族战竞猜"}}},
       {2,
        {{1, NpcData::EVENT_SHOP, 0, "杂货铺"},
         {0, NpcData::EVENT_STORAGE, 0, "仓库"},
@@ -30,6 +34,19 @@ const std::map<int, std::vector<NpcTable::Event>>& services() {
         {2, NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, 0, "守护神兽"}}},
   };
   return npcs;
+}
+
+bool offeredIn(const NpcTable::Event& event, int warPhase) {
+  switch (event.kind) {
+    case NpcData::EVENT_FAMILY_SIGN:
+      return warPhase == FamilyWarStore::SIGN_PHASE;
+    case NpcData::EVENT_FAMILY_WAR_SCENE:
+      return FamilyWarStore::isFighting(warPhase);
+    case NpcData::EVENT_FAMILY_WAR_GUESS:
+      return warPhase != FamilyWarStore::SIGN_PHASE;
+    default:
+      return true;
+  }
 }
 
 const StoredQuest* storedOf(const std::vector<StoredQuest>& quests, int questId) {
@@ -56,7 +73,8 @@ std::optional<int> questStatus(int npcId, const QuestStore::Rule& rule,
 
 }  // namespace
 
-std::vector<NpcTable::Event> NpcTable::events(int npcId, const std::vector<StoredQuest>& quests) {
+std::vector<NpcTable::Event> NpcTable::events(int npcId, const std::vector<StoredQuest>& quests,
+                                              int warPhase) {
   const auto offered = services().find(npcId);
   if (offered == services().end()) return {};
   std::vector<Event> list;
@@ -65,7 +83,8 @@ std::vector<NpcTable::Event> NpcTable::events(int npcId, const std::vector<Store
       list.push_back({rule.id, NpcData::EVENT_QUEST, *status, rule.name});
     }
   }
-  list.insert(list.end(), offered->second.begin(), offered->second.end());
+  std::copy_if(offered->second.begin(), offered->second.end(), std::back_inserter(list),
+               [warPhase](const Event& event) { return offeredIn(event, warPhase); });
   return list;
 }
 

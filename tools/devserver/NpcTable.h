@@ -43,8 +43,10 @@ class NpcTable {
   // table does not hold. A quest is acceptable (0) at its giver once the quest before it is
   // done and while its daily count is not reached; an accepted one is ready to hand in (2) at
   // its taker, since the stand-in quests carry no conditions, and under way (1) at a giver
-  // that does not take it back.
-  static std::vector<Event> events(int npcId, const std::vector<StoredQuest>& quests);
+  // that does not take it back. The family war's services follow the war's phase: the sign-up
+  // while it is open, the war scene while a round is fought, the bets and the bracket at any
+  // other time.
+  static std::vector<Event> events(int npcId, const std::vector<StoredQuest>& quests, int warPhase);
   // The goods of a shop of an NPC, or of NO_NPC's shops; none for a shop it does not keep.
   static std::optional<std::vector<Good>> goods(int npcId, int shopId);
 

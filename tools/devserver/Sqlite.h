@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <sqlite3.h>
 
@@ -34,6 +39,53 @@ inline void check(sqlite3* db, int code, int expected, const char* store, const 
     throw std::runtime_error(std::string(store) + ": cannot " + what + ": " + sqlite3_errmsg(db));
   }
 }
+
+// A store's statements, each prepared on first use and finalized with the cache.
+class Statements {
+ public:
+  using Bound = std::variant<std::int64_t, std::string_view>;
+
+  // `store` names the store in the errors thrown.
+  Statements(sqlite3* db, const char* store) : m_db(db), m_store(store) {}
+  ~Statements() {
+    for (auto& [sql, statement] : m_cache) sqlite3_finalize(statement);
+  }
+  Statements(const Statements&) = delete;
+  Statements& operator=(const Statements&) = delete;
+
+  // Runs the statement of the text with the values bound in order, hands each row to `row`
+  // and resets it; throws when it cannot be prepared or fails.
+  void query(const std::string& sql, std::initializer_list<Bound> values,
+             const std::function<void(sqlite3_stmt*)>& row = {}) {
+    auto found = m_cache.find(sql);
+    if (found == m_cache.end()) {
+      sqlite3_stmt* statement = nullptr;
+      check(m_db, sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK,
+            m_store, "prepare");
+      found = m_cache.emplace(sql, statement).first;
+    }
+    sqlite3_stmt* statement = found->second;
+    ResetOnExit reset{statement};
+    int index = 1;
+    for (const Bound& value : values) {
+      if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        sqlite3_bind_int64(statement, index++, *number);
+      } else {
+        bindText(statement, index++, std::get<std::string_view>(value));
+      }
+    }
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+      if (row) row(statement);
+    }
+    check(m_db, code, SQLITE_DONE, m_store, "run a statement");
+  }
+
+ private:
+  sqlite3* m_db;
+  const char* m_store;
+  std::map<std::string, sqlite3_stmt*> m_cache;
+};
 
 // Opens the file (made with its folder when missing) and runs the schema statement.
 inline sqlite3* openWithSchema(const std::filesystem::path& file, const char* store,

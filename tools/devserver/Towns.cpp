@@ -49,18 +49,26 @@ Towns::Towns(asio::io_context& io) : m_timer(io) {}
 
 Towns::~Towns() { m_timer.cancel(); }
 
-platform::ByteArray Towns::baseAttrBody(const Figure& figure) {
+platform::ByteArray Towns::baseAttrBody(const Figure& figure, const std::string& family,
+                                        bool dead) {
   using E = town::PlayerBaseAttrEnum;
   platform::ByteArray body = littleEndian();
   DataUtils::write(DataUtils::GuidUtil, figure.guid, body);
-  body.writeUnsignedInt(1U << E::NAME | 1U << E::ROLE_ID | 1U << E::POSITION | 1U << E::MOVE_SPEED |
-                        1U << E::STATE);
+  const bool inWar = !family.empty();
+  body.writeUnsignedInt(
+      1U << E::NAME | 1U << E::ROLE_ID | 1U << E::POSITION | 1U << E::MOVE_SPEED | 1U << E::STATE |
+      (inWar ? 1U << E::FAMILY_ID | 1U << E::WAR_STATE | 1U << E::DEAD_STATE : 0));
   body.writeUTFBytes(DataUtils::transStrToByteArray(figure.name, DataUtils::SIZE32));
   body.writeInt(figure.roleId);
   body.writeFloat(static_cast<float>(figure.x));
   body.writeFloat(static_cast<float>(figure.y));
   body.writeFloat(kWalkSpeed);
   body.writeUnsignedInt(0);  // standing
+  if (inWar) {
+    DataUtils::write(DataUtils::GuidUtil, family, body);
+    body.writeByte(0);  // not in a battle
+    body.writeByte(dead ? 1 : 0);
+  }
   return body;
 }
 
@@ -80,24 +88,27 @@ platform::ByteArray Towns::removeBody(const std::string& guid) {
   return body;
 }
 
-void Towns::enter(const Figure& figure, Send send) {
+void Towns::enter(const Figure& figure, Send send, std::string family) {
   const Figure* standing = find(figure.guid);
   if (standing != nullptr && standing->townId != figure.townId) leave(figure.guid);
   Entry& entry = m_entries[figure.guid];
   entry.figure = figure;
   entry.send = std::move(send);
+  entry.family = std::move(family);
+  entry.dead = false;
 }
 
 void Towns::announce(const std::string& guid) {
   const auto found = m_entries.find(guid);
   if (found == m_entries.end()) return;
   const Entry& own = found->second;
-  const platform::ByteArray body = baseAttrBody(own.figure);
+  const platform::ByteArray body = baseAttrBody(own.figure, own.family, own.dead);
   own.send(Mod_Town::RequestBaseAttr.protocol_res, body);
   toOthers(own, Mod_Town::RequestBaseAttr.protocol_res, body);
   for (const auto& [other, entry] : m_entries) {
     if (other != guid && entry.figure.townId == own.figure.townId) {
-      own.send(Mod_Town::RequestBaseAttr.protocol_res, baseAttrBody(entry.figure));
+      own.send(Mod_Town::RequestBaseAttr.protocol_res,
+               baseAttrBody(entry.figure, entry.family, entry.dead));
     }
   }
 }
@@ -116,6 +127,34 @@ void Towns::leave(const std::string& guid) {
   const Entry gone = std::move(found->second);
   m_entries.erase(found);
   toOthers(gone, Mod_Town::RemovePlayer.protocol_res, removeBody(guid));
+}
+
+void Towns::setDead(const std::string& guid, bool dead) {
+  const auto found = m_entries.find(guid);
+  if (found == m_entries.end()) return;
+  found->second.dead = dead;
+  const platform::ByteArray body = baseAttrBody(found->second.figure, found->second.family, dead);
+  if (found->second.send) found->second.send(Mod_Town::RequestBaseAttr.protocol_res, body);
+  toOthers(found->second, Mod_Town::RequestBaseAttr.protocol_res, body);
+}
+
+void Towns::toTown(int townId, int number, const platform::ByteArray& body,
+                   std::string_view family) {
+  for (const auto& [guid, entry] : m_entries) {
+    if (entry.send && entry.figure.townId == townId && (family.empty() || entry.family == family)) {
+      entry.send(number, body);
+    }
+  }
+}
+
+std::string Towns::familyOf(const std::string& guid) const {
+  const auto found = m_entries.find(guid);
+  return found == m_entries.end() ? std::string() : found->second.family;
+}
+
+bool Towns::isDead(const std::string& guid) const {
+  const auto found = m_entries.find(guid);
+  return found != m_entries.end() && found->second.dead;
 }
 
 const Towns::Figure* Towns::find(const std::string& guid) const {

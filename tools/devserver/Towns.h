@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <asio/io_context.hpp>
@@ -37,13 +38,22 @@ class Towns {
   Towns& operator=(const Towns&) = delete;
 
   // The player stands in its town from now; one standing in another town leaves that first.
-  void enter(const Figure& figure, Send send);
+  // In a family war scene the player's family comes with its figure.
+  void enter(const Figure& figure, Send send, std::string family = {});
   // 104 of the player to itself and to everyone in its town, and 104 of each of them to it.
   void announce(const std::string& guid);
   // The player walks to (x, y): 122 to the others in its town.
   void move(const std::string& guid, int stop, double x, double y);
   // The player leaves its town: 117 to the others there. Nothing for one not standing.
   void leave(const std::string& guid);
+  // The player lies dead or stands again: its 104 to itself and to everyone in its town.
+  void setDead(const std::string& guid, bool dead);
+  // The frame to every player with a connection in the town; with a family, to its members only.
+  void toTown(int townId, int number, const platform::ByteArray& body,
+              std::string_view family = {});
+  // The family of a player in a family war scene, empty elsewhere; whether it lies dead.
+  std::string familyOf(const std::string& guid) const;
+  bool isDead(const std::string& guid) const;
   // Where the player stands; null for one not standing in a town.
   const Figure* find(const std::string& guid) const;
   // A figure that stands in its town without a connection of its own.
@@ -55,7 +65,9 @@ class Towns {
   // Every walker steps to the next point of its round; the timer calls it once a step.
   void walkAll();
 
-  static platform::ByteArray baseAttrBody(const Figure& figure);
+  // 104 of the figure; in a family war scene with its family and death.
+  static platform::ByteArray baseAttrBody(const Figure& figure, const std::string& family = {},
+                                          bool dead = false);
   static platform::ByteArray moveBody(const std::string& guid, int stop, double x, double y);
   static platform::ByteArray removeBody(const std::string& guid);
 
@@ -65,6 +77,8 @@ class Towns {
     Send send;  // empty for a walker
     std::vector<std::pair<double, double>> round;
     std::size_t next = 0;
+    std::string family;
+    bool dead = false;
   };
   void toOthers(const Entry& from, int number, const platform::ByteArray& body);
   void scheduleWalk();

@@ -30,6 +30,7 @@
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetGrowthStore.h"
+#include "familywar/Mod_FamilyWar.h"
 #include "formation/Mod_DanTiao.h"
 #include "formation/Mod_Deploy.h"
 #include "hud/EventQueueData.h"
@@ -650,10 +651,10 @@ TEST_F(DevServerTest, TheFriendUnlockRecommendsTheOtherPlayersOnline) {
 TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
   using town::Mod_Npc;
   using town::NpcData;
-  {
+  const std::string guid = [&] {
     devserver::Accounts accounts(server.database());
-    accounts.create("nina", "Nina", 1);
-  }
+    return accounts.create("nina", "Nina", 1).role->guid;
+  }();
   GameClient client(server.gamePort());
   logIn(client, "nina");
   NpcData npc;
@@ -664,7 +665,7 @@ TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
   ASSERT_EQ(events.number, Mod_Npc::ShowEventList.protocol_res);
   npc.ShowEventList(events.body);
   EXPECT_EQ(npc._npcId, 1);
-  ASSERT_EQ(npc.getNpcEventList().size(), 4u);
+  ASSERT_EQ(npc.getNpcEventList().size(), 3u) << "two quests and the war's sign-up";
   EXPECT_EQ(npc.getNpcEventList()[0]->EventName, NpcData::questName("初入江湖", 0));
   EXPECT_TRUE(npc.hasQuestToDO());
   client.send(Mod_Npc::ShowEventList, {404});
@@ -683,13 +684,16 @@ TEST_F(DevServerTest, NpcRequestsAnswerWithEventsShopsGiftCodesAndMeditation) {
   ASSERT_TRUE(NpcData::getItem(2));
   EXPECT_EQ(NpcData::getItem(2)->ShopSaleValue(), 300);
 
-  // Family sign-up, war scene and betting all enter the scene of the role's town.
-  for (const int kind : {NpcData::EVENT_FAMILY_SIGN, NpcData::EVENT_FAMILY_WAR_SCENE,
-                         NpcData::EVENT_FAMILY_WAR_GUESS}) {
+  // The family war services: a role without a family may not sign up or enter, and is shown
+  // the bracket.
+  enterScene(client, guid);
+  for (const auto& [kind, answer] :
+       {std::pair{NpcData::EVENT_FAMILY_SIGN, familywar::Mod_FamilyWar::FAMILY_WAR_OPERATE},
+        std::pair{NpcData::EVENT_FAMILY_WAR_SCENE, familywar::Mod_FamilyWar::FAMILY_WAR_OPERATE},
+        std::pair{NpcData::EVENT_FAMILY_WAR_GUESS,
+                  familywar::Mod_FamilyWar::FAMILY_WAR_BETTING_INFO}}) {
     client.send(Mod_Npc::FamilyOperate, {1, 2, kind});
-    Reply entry = client.read();
-    EXPECT_EQ(entry.number, Mod_Npc::FamilyOperate.protocol_res);
-    EXPECT_EQ(entry.body.length(), 4u);
+    EXPECT_EQ(client.read().number, answer.protocol_res) << "kind " << kind;
   }
 
   const auto redeem = [&](const std::string& code) {
