@@ -420,19 +420,22 @@ TEST_F(FamilyWarMapTest, TheDeadOwnPlayerGoesToItsRevivePointGreyWithTheShadowAn
 TEST_F(FamilyWarMapTest, DeadPlayersGoToTheirSidesRevivePointOnlyFromTowardTheMiddle) {
   load(200, 300);
   map->startFamilyWar();
-  // (family, standing x, x after death)
-  for (const auto& [family, x, placed] : {std::tuple{kLeft, 382, 382},
-                                          {kLeft, 383, 225},
-                                          {kRight, 1493, 1493},
-                                          {kRight, 1492, 1650}}) {
+  const int plainNameLayer = add("alive", kLeft, 300, 300)->nameLayer()->numChildren();
+  // (family, standing x, x after death, in a battle)
+  for (const auto& [family, x, placed, fighting] : {std::tuple{kLeft, 382, 382, true},
+                                                    {kLeft, 383, 225, false},
+                                                    {kRight, 1493, 1493, false},
+                                                    {kRight, 1492, 1650, true}}) {
     const auto info = record("p" + std::to_string(x), family, x, 300);
     info->deadState = 1;
-    info->warState = 1;
+    info->warState = fighting ? 1 : 0;
     map->addPlayer(info);
     const auto& figure = map->players().at(info->id);
     EXPECT_EQ(figure->x(), placed) << x;
     EXPECT_EQ(info->x(), placed) << x;
     EXPECT_TRUE(figure->stage()) << "a push of the war state keeps the dead shown";
+    EXPECT_EQ(figure->nameLayer()->numChildren(), plainNameLayer + (fighting ? 1 : 0))
+        << "the battle icon by the war state";
   }
 }
 
