@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/ActivitychestType.h"
 #include "activity/HuoDongType.h"
+#include "activity/LoginChestsType.h"
+#include "activity/ZumochestsType.h"
+#include "core/utils/LangManager.h"
+#include "items/GiftType.h"
+#include "items/ItemType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 
@@ -12,6 +18,11 @@ namespace {
 void loadConfig(const std::string& sections) {
   launcher::Config::GAME_CONFIG() = platform::Xml::parse("<Config>" + sections + "</Config>");
   HuoDongType::init();
+  ActivitychestType::init();
+  ZumochestsType::init();
+  LoginChestsType::init();
+  items::GiftType::init();
+  items::ItemType::init();
 }
 
 TEST(HuoDongTypeTest, ScheduleRowsCarryTheirDayHourAndMinuteFields) {
@@ -51,6 +62,47 @@ TEST(HuoDongTypeTest, RowsReadStayForTheRunAcrossASecondInit) {
   EXPECT_EQ(HuoDongType::getHuoDone(3).at("name"), "旧");
   // Rows not read before come from the new section.
   EXPECT_EQ(HuoDongType::getHuoDone(4).at("name"), "四");
+}
+
+TEST(ChestTablesTest, ChestRewardTextsListThePackItemsAndSilverUnlessNone) {
+  loadConfig(
+      R"(<Activitychests>)"
+      R"(<Activitychest id="0" boxid="10" activavalue="30"/>)"
+      R"(<Activitychest id="1" boxid="11" activavalue="60"/>)"
+      R"(<Activitychest id="2" boxid="12" activavalue="90"/>)"
+      R"(<Activitychest id="3" boxid="99" activavalue="120"/>)"
+      R"(</Activitychests>)"
+      R"(<GiftPacks>)"
+      R"(<GiftPack id="10" items="12040001" nums="05" money="-1"/>)"
+      R"(<GiftPack id="11" items="12040001,12040002" nums="2,3" money="0"/>)"
+      R"(<GiftPack id="12" money="500"/>)"
+      R"(</GiftPacks>)"
+      R"(<commonitems><item id="12040001" name="幸运石" color="00aeef"/>)"
+      R"(<item id="12040002" name="金刚石" color="ffffff"/></commonitems>)"
+      R"(<Zumochests><Zumochest id="0" boxid="11" zumonum="3"/>)"
+      R"(<Zumochest id="1" boxid="12" zumonum="7"/></Zumochests>)"
+      R"(<LoginChests><LoginChest id="9" level="2" costtype="40" costvalue="300"/></LoginChests>)");
+  core::LangManager::init(platform::Xml::parse(
+      R"(<Language><Langs><Lang id="1"><text>银币</text></Lang></Langs></Language>)"));
+  const std::string stone = "<font color=\"#00aeef\">幸运石</font>";
+  const std::string diamond = "<font color=\"#ffffff\">金刚石</font>";
+  EXPECT_EQ(ActivitychestType::getActivityChestReward(0), stone + "×5<br/>");
+  EXPECT_EQ(ActivitychestType::getActivityChestReward(1),
+            stone + "×2<br/>" + diamond + "×3<br/>银币:0");
+  EXPECT_EQ(ActivitychestType::getActivityChestReward(2), "银币:500");
+  EXPECT_EQ(ActivitychestType::getActivityChestReward(3), "");
+  EXPECT_EQ(&ActivitychestType::getActivitychestType(1),
+            &ActivitychestType::getActivitychestType(1));
+
+  EXPECT_EQ(ZumochestsType::getBoxIdItems(0), (std::vector<std::string>{"12040001", "12040002"}));
+  EXPECT_TRUE(ZumochestsType::getBoxIdItems(1).empty());
+
+  // The login chests are keyed by the day (`level`), not by `id`.
+  const auto& day = LoginChestsType::getLoginChest(2);
+  EXPECT_EQ(day.at("dayId"), "2");
+  EXPECT_EQ(day.at("boxId"), "40");
+  EXPECT_EQ(day.at("exp"), "300");
+  EXPECT_TRUE(LoginChestsType::getLoginChest(9).at("boxId").empty());
 }
 
 }  // namespace
