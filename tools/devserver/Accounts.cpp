@@ -118,6 +118,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_mails = std::make_unique<MailStore>(m_db);
     m_families = std::make_unique<FamilyStore>(m_db);
     m_familyWar = std::make_unique<FamilyWarStore>(m_db);
+    m_activities = std::make_unique<ActivityStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -143,6 +144,7 @@ void Accounts::release() {
   m_mails.reset();
   m_familyWar.reset();
   m_families.reset();
+  m_activities.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

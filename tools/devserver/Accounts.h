@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/ActivityStore.h"
 #include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
@@ -111,6 +112,8 @@ class Accounts {
   FamilyStore& families() { return *m_families; }
   // The family war tournament, its bets and guardians, in the same file.
   FamilyWarStore& familyWar() { return *m_familyWar; }
+  // The daily rewards the roles took, in the same file.
+  ActivityStore& activities() { return *m_activities; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -182,6 +185,7 @@ class Accounts {
   std::unique_ptr<MailStore> m_mails;
   std::unique_ptr<FamilyStore> m_families;
   std::unique_ptr<FamilyWarStore> m_familyWar;
+  std::unique_ptr<ActivityStore> m_activities;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

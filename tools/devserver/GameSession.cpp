@@ -215,6 +215,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(familyHandlers());
     entries.merge(familyDonateHandlers());
     entries.merge(familyWarHandlers());
+    entries.merge(activityHandlers());
     return entries;
   }();
   return table;

@@ -49,6 +49,10 @@ class WorldBossMapController;
 namespace familywar {
 class FamilyWarController;
 }  // namespace familywar
+namespace activity {
+class ActiveController;
+class GiftController;
+}  // namespace activity
 
 namespace core {
 
@@ -80,6 +84,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<chat::MailController> mailCtrl();
   std::shared_ptr<chat::FriendController> friendCtrl();
   std::shared_ptr<familywar::FamilyWarController> familyWarCtrl();
+  std::shared_ptr<activity::ActiveController> activeCtrl();
+  std::shared_ptr<activity::GiftController> giftCtrl();
 };
 
 }  // namespace core
