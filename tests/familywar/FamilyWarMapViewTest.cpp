@@ -333,6 +333,36 @@ TEST_F(FamilyWarMapViewTest, LeavingDropsTheScenesListenersAndKeepsAnotherFeatur
   data.cancelPatch(mission::Mod_Mission::Fight_Monster, other);
 }
 
+TEST_F(FamilyWarMapViewTest, GuardianDeathsAndTheWarClockReachTheMapAndBothPanels) {
+  enterWar();
+  const auto hud = std::dynamic_pointer_cast<FamilyWarMsg>(war->familyMapMsg());
+  ASSERT_TRUE(hud);
+  const auto health = [&](const char* head) {
+    return ui::requirePart<platform::TextField>(
+               *ui::requirePart<platform::DisplayObjectContainer>(*hud, head), "TFHealth")
+        ->text();
+  };
+  const auto& sides = war->familyWarMap()->sides();
+  ASSERT_TRUE(sides);
+  ASSERT_TRUE((*sides)[0].boss);
+
+  pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossB, kFamilyB, 400));
+  pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossA, kFamilyA, 0));
+  EXPECT_EQ(health("_MCHead0"), "0/1000");
+  EXPECT_EQ(health("_MCHead1"), "400/1000") << "the other panel follows its own record";
+  EXPECT_FALSE((*sides)[0].boss) << "the left guardian leaves the scene";
+  EXPECT_TRUE((*sides)[1].boss);
+  EXPECT_FALSE(war->warOver()) << "no battle showed";
+
+  pushHeard(Mod_FamilyWar::WAR_TIME, ints({30, 600}));
+  EXPECT_TRUE(war->familyWarMap()->barrierUp());
+  EXPECT_FALSE(hud->ready());
+  pushHeard(Mod_FamilyWar::WAR_TIME, ints({0, 0}));
+  EXPECT_FALSE(war->familyWarMap()->barrierUp());
+  EXPECT_TRUE(hud->finished());
+  EXPECT_FALSE(hud->ticking());
+}
+
 TEST_F(FamilyWarMapViewTest, TheReviveAsksOnceRemembersAndNeedsTenIngots) {
   enterWar();
   player()->roleInfo.gold = 9;
