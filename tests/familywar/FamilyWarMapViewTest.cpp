@@ -177,6 +177,7 @@ class FamilyWarMapViewTest : public town::testing::TownFixture {
     askEntry();
     pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossA, kFamilyA, 800));
     pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossB, kFamilyB, 1000));
+    pushHeard(Mod_FamilyWar::WAR_TIME, ints({30, 600}));
     pushHeard(Mod_FamilyWar::PREPARE_ENTER_SCENE, ints({mission::Mod_Mission::SUCCESS, kScene}));
     push(103, enterReply(0, kScene), [&] { return game.receivedSize() > 0; });
     push(104, baseAttr(kPlayerId), [&] { return ctrl.mapCtrl()->showList().count(kPlayerId); });
@@ -354,9 +355,9 @@ TEST_F(FamilyWarMapViewTest, GuardianDeathsAndTheWarClockReachTheMapAndBothPanel
   EXPECT_TRUE((*sides)[1].boss);
   EXPECT_FALSE(war->warOver()) << "no battle showed";
 
-  pushHeard(Mod_FamilyWar::WAR_TIME, ints({30, 600}));
-  EXPECT_TRUE(war->familyWarMap()->barrierUp());
+  EXPECT_TRUE(war->familyWarMap()->barrierUp()) << "the clock known at the entry";
   EXPECT_FALSE(hud->ready());
+  EXPECT_TRUE(hud->ticking());
   pushHeard(Mod_FamilyWar::WAR_TIME, ints({0, 0}));
   EXPECT_FALSE(war->familyWarMap()->barrierUp());
   EXPECT_TRUE(hud->finished());
