@@ -272,6 +272,19 @@ TEST_F(FamilyWarMapViewTest, ARefusedPreparationStopsWithItsTipAndTheNextCreateS
   EXPECT_EQ(numbers(sent()), std::vector<int>{125});
 }
 
+TEST_F(FamilyWarMapViewTest, ARefusedAdmissionReturnsToTheTownLeft) {
+  askEntry();
+  pushHeard(Mod_FamilyWar::PREPARE_ENTER_SCENE, ints({mission::Mod_Mission::SUCCESS, kScene}));
+  sentSoFar();
+  push(103, enterReply(2, kScene), [&] { return view->alert()->boxVisible(); });
+  EXPECT_EQ(alertText(), "该场景人数已满，请稍候再试");
+  loop.advance(201);
+  answerAlert("_yes");
+  const auto own = player()->avatarInfo;
+  EXPECT_EQ(sentSoFar(), enterRequest(1, own->x(), own->y())) << "the town the entry left";
+  EXPECT_FALSE(war->entering());
+}
+
 TEST_F(FamilyWarMapViewTest, OnlyAReportAskedForOutsideABattleOpensOne) {
   enterWar();
   const auto launcher = view->familyWar();
