@@ -302,7 +302,10 @@ TEST_F(FamilyWarMapViewTest, OnlyAReportAskedForOutsideABattleOpensOne) {
   const auto first = launcher->warData;
   ASSERT_TRUE(first);
 
+  loop.advance(201);  // past the repeat guard, the battle still playing
+  ASSERT_TRUE(war->inWar());
   fight();
+  EXPECT_EQ(numbers(sent()), std::vector<int>{400});
   EXPECT_EQ(launcher->warData, first) << "a report while the battle shows opens nothing";
   EXPECT_FALSE(war->warDataRequested());
 }
