@@ -380,6 +380,39 @@ TEST_F(FamilyWarMapViewTest, GuardianDeathsAndTheWarClockReachTheMapAndBothPanel
   EXPECT_FALSE(hud->ticking());
 }
 
+TEST_F(FamilyWarMapViewTest, ASecondEntryMakesANewHudAndAsksForTheFamiliesAgain) {
+  enterWar();
+  const auto firstHud = war->familyMapMsg();
+  clickLeave();
+  answerAlert("_yes");
+  platform::ByteArray back = littleEndian();
+  back.writeInt(1);
+  back.writeFloat(300);
+  back.writeFloat(420);
+  pushHeard(mission::Mod_Mission::Leave_Mission, back);
+  EXPECT_EQ(war->familyMapMsg(), nullptr) << "the HUD goes with the scene";
+  push(103, enterReply(0, 1), [&] { return game.receivedSize() > 0; });
+  push(104, baseAttr(kPlayerId), [&] { return ctrl.mapCtrl()->showList().count(kPlayerId); });
+  loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
+  ASSERT_TRUE(waitFor([&] { return view->townMap()->inMap(); }));
+  sentSoFar();
+
+  askEntry();
+  pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossA, kFamilyA, 300));
+  pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossB, kFamilyB, 900));
+  pushHeard(Mod_FamilyWar::PREPARE_ENTER_SCENE, ints({mission::Mod_Mission::SUCCESS, kScene}));
+  push(103, enterReply(0, kScene), [&] { return game.receivedSize() > 0; });
+  push(104, baseAttr(kPlayerId), [&] { return ctrl.mapCtrl()->showList().count(kPlayerId); });
+  EXPECT_EQ(numbers(sent()), (std::vector<int>{125, 102, 106, 153}));
+  pushHeard(Mod_FamilyWar::FAMILY_LIST, families());
+  loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
+  ASSERT_TRUE(waitFor([&] { return war->familyInited(); })) << alertText();
+  ASSERT_TRUE(war->familyMapMsg());
+  EXPECT_NE(war->familyMapMsg(), firstHud);
+  ASSERT_EQ(war->monsterList().size(), 2u);
+  EXPECT_EQ(war->monsterList()[0]->id, kBossA) << "the guardians built from the new records";
+}
+
 TEST_F(FamilyWarMapViewTest, TheReviveAsksOnceRemembersAndNeedsTenIngots) {
   enterWar();
   player()->roleInfo.gold = 9;
