@@ -15,6 +15,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "core/protocols/ActionRecord.h"
 #include "core/utils/HtmlText.h"
 #include "familywar/FamilyWarController.h"
 #include "familywar/FamilyWarMap.h"
@@ -485,11 +486,16 @@ void FamilyWarMapView::leaveCallback() {
 }
 
 void FamilyWarMapView::removeSceneListeners() {
-  _data->cancelPatch(Mod_FamilyWar::BOSS_INFO, m_bossListener);
-  _data->cancelPatch(Mod_FamilyWar::WAR_TIME, m_warTimeListener);
-  _data->cancelPatch(timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH, m_rebirthListener);
-  _data->cancelPatch(mission::Mod_Mission::Fight_Monster, m_fightListener);
-  _data->cancelPatch(Mod_FamilyWar::FAMILY_WAR_REWARD, m_rewardListener);
+  const std::pair<const core::ActionRecord*, const core::DataListener*> own[] = {
+      {&Mod_FamilyWar::BOSS_INFO, &m_bossListener},
+      {&Mod_FamilyWar::WAR_TIME, &m_warTimeListener},
+      {&timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH, &m_rebirthListener},
+      {&mission::Mod_Mission::Fight_Monster, &m_fightListener},
+      {&Mod_FamilyWar::FAMILY_WAR_REWARD, &m_rewardListener}};
+  // An empty listener would cancel every listener of its record.
+  for (const auto& [record, listener] : own) {
+    if (*listener) _data->cancelPatch(*record, *listener);
+  }
 }
 
 void FamilyWarMapView::clear() {

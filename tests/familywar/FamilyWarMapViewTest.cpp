@@ -325,10 +325,10 @@ TEST_F(FamilyWarMapViewTest, TheRewardWaitsForTheBattleToCloseThenLeavesToTheTow
 }
 
 TEST_F(FamilyWarMapViewTest, LeavingDropsTheScenesListenersAndKeepsAnotherFeatures) {
-  enterWar();
   int others = 0;
   const core::DataListener other([&others] { ++others; });
   data.patch(mission::Mod_Mission::Fight_Monster, other);
+  enterWar();
 
   clickLeave();
   answerAlert("_yes");
