@@ -277,7 +277,10 @@ void WarView::loadData() {
   _view->showLoading(kRequesting, 0);
 }
 
-void WarView::cancelFight() { _data->cancelPatch(Mod_Mission::Fight_Monster, m_fightListener); }
+void WarView::cancelFight() {
+  // An empty listener would cancel every listener of the record.
+  if (m_fightListener) _data->cancelPatch(Mod_Mission::Fight_Monster, m_fightListener);
+}
 
 void WarView::onFightMonster() {
   hideLoadingPanel();

@@ -22,6 +22,7 @@
 #include "character/PlayerInfo.h"
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
+#include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/DelayType.h"
 #include "items/ItemType.h"
 #include "mission/MissionData.h"
@@ -150,6 +151,15 @@ TEST_F(WarViewTest, TheMonsterTeamGoesOutInLowerCaseHexadecimal) {
     EXPECT_TRUE(launcher->requested());
     launcher->removeTimeOut();
   }
+}
+
+TEST_F(WarViewTest, TheFightRequestLeavesAnotherFeaturesReportListenerInPlace) {
+  int heard = 0;
+  const core::DataListener other([&heard] { ++heard; });
+  data.patch(mission::Mod_Mission::Fight_Monster, other);
+  openBattle();
+  EXPECT_EQ(heard, 1);
+  data.cancelPatch(mission::Mod_Mission::Fight_Monster, other);
 }
 
 TEST_F(WarViewTest, AReportOpensTheBattleWithWhatItNamedLoadedAndStopsTheWatchdog) {
