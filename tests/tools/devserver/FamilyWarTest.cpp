@@ -1,9 +1,11 @@
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "character/Mod_Player.h"
@@ -201,6 +203,21 @@ TEST(FamilyWarStakes, AreTheConfigurationsBetRows) {
   }
 }
 
+// The war town is a chapter whose template's first scene holds the two guardians.
+TEST(FamilyWarTown, IsTheConfigurationsChapterWithTwoGuardians) {
+  pugi::xml_document config;
+  ASSERT_TRUE(config.load_file(VORN_SOURCE_ASSETS "/library.movie/config.xml"));
+  EXPECT_TRUE(
+      config.select_node(("//chapter[@id='" + std::to_string(War::WAR_TOWN) + "']").c_str()));
+  std::ifstream in(VORN_SOURCE_ASSETS "/template/mission/" + std::to_string(War::WAR_TOWN) +
+                   ".txt");
+  const auto mission = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(mission.is_discarded());
+  const auto& guardians = mission["scenes"][0]["monsters"];
+  ASSERT_EQ(guardians.size(), 2u);
+  for (const auto& guardian : guardians) EXPECT_EQ(guardian["id"], War::GUARDIAN_MONSTER);
+}
+
 TEST_F(FamilyWarTest,
        SignedFamiliesMakeTheBracketInSigningOrderWithTheSeededOpponentAndAByeAtTheEnd) {
   GameClient a(server.gamePort());
@@ -208,6 +225,11 @@ TEST_F(FamilyWarTest,
   GameClient c(server.gamePort());
   const std::string crimson = leader(c, "war-c", "朱雀");
 
+  GameClient loner(server.gamePort());
+  enterScene(loner, newRole(loner, "war-l", 1, "war-l"));
+  EXPECT_EQ(signUp(loner), FamilyEnum::FAMILY_SIGN_ERROR_NOT_VERIFY) << "no family to sign";
+  a.send(Mod_FamilyWar::FAMILY_WAR_OPERATE, {-1});
+  EXPECT_EQ(warResult(a), FamilyEnum::FAMILY_WAR_ERROR_OVER) << "the list's flag of no war";
   EXPECT_EQ(signUp(a), FamilyEnum::FAMILY_WAR_SIGN_SUC);
   EXPECT_EQ(signUp(a), FamilyEnum::FAMILY_SIGN_ERROR_HASIGNED);
   // The village head's sign-up is the same operation.
