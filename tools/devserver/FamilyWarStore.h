@@ -40,8 +40,8 @@ class FamilyWarStore {
   };
   struct Bet {
     std::string family;
-    int currency = 0;  // 0 silver, 1 ingots
-    std::int64_t amount = 0;
+    int currency = 0;         // 0 silver, 1 ingots
+    std::int64_t amount = 0;  // silver or ingots staked
   };
   struct Pot {
     std::int64_t silver = 0;

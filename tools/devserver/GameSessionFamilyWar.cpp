@@ -320,12 +320,14 @@ void GameSession::onGuess(const core::ValueList& values) {
                              : currency == 1 ? stake->ingots
                                              : 0;
   if (price <= 0 || amount != price) return log("refused " + what + ": not the round's stake");
+  // A silver bet names its ten-thousands; what is paid and staked is the silver itself.
+  const std::int64_t paid = currency == 0 ? amount * FamilyRules::WAR_SILVER_UNIT : amount;
   RoleStats stats = m_accounts.stats(m_role);
   std::int64_t& balance = currency == 0 ? stats.silver : stats.ingots;
-  if (balance < amount) return log("refused " + what + ": " + std::to_string(balance) + " held");
-  balance -= amount;
+  if (balance < paid) return log("refused " + what + ": " + std::to_string(balance) + " held");
+  balance -= paid;
   m_accounts.setStats(m_role, stats);
-  war.placeBet(m_role, round, {family, currency, amount});
+  war.placeBet(m_role, round, {family, currency, paid});
   log("answered " + what);
   platform::ByteArray delta = littleEndian();
   character::PlayerDetailDelta::write(

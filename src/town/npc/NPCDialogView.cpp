@@ -14,6 +14,7 @@
 #include "crafting/PetRecruitPhoneView.h"
 #include "familywar/FamilyIncenseView.h"
 #include "familywar/FamilyGuardView.h"
+#include "familywar/FamilyWarBettingView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -177,7 +178,7 @@ void NPCDialogView::onFeature(const NpcData::Event& event) {
       {NpcData::EVENT_FAMILY_INCENSE, &NPCDialogView::openFamilyIncense},
       {NpcData::EVENT_FAMILY_SIGN, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::familyOperate},
-      {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::familyOperate},
+      {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::openFamilyWarBetting},
       {NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, &NPCDialogView::openFamilyGuard},
   };
   const auto service = kServices.find(event.EventType);
@@ -212,6 +213,11 @@ void NPCDialogView::openFamilyGuard(const NpcData::Event&) { _view->familyGuard(
 
 void NPCDialogView::familyOperate(const NpcData::Event& event) {
   _data->call(Mod_Npc::FamilyOperate, {}, {npcId, event.Id, event.EventType}, false);
+}
+
+void NPCDialogView::openFamilyWarBetting(const NpcData::Event& event) {
+  _view->familyWarBetting()->hookBracket();
+  familyOperate(event);
 }
 
 }  // namespace town

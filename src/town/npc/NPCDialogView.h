@@ -59,6 +59,8 @@ class NPCDialogView : public core::SubView {
   void openFamilyIncense(const NpcData::Event& event);
   void openFamilyGuard(const NpcData::Event& event);
   void familyOperate(const NpcData::Event& event);
+  // Hooks the war bracket onto the bracket push that answers the war-guess service.
+  void openFamilyWarBetting(const NpcData::Event& event);
 
   std::shared_ptr<NPCDialog> m_dialog;  // made at the first drawing, kept for the run
   core::DataListener m_eventList;

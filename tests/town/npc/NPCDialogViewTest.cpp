@@ -16,6 +16,8 @@
 #include "devserver/NpcTable.h"
 #include "familywar/FamilyIncenseView.h"
 #include "familywar/FamilyGuardView.h"
+#include "familywar/FamilyWarBettingView.h"
+#include "familywar/Mod_FamilyWar.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -418,6 +420,17 @@ TEST_F(NPCDialogViewTest, TheGuardianServiceOpensTheGuardianWindowWithoutAReques
   EXPECT_TRUE(waitFor([&] { return guard->inStage(); }));
   EXPECT_TRUE(sent().empty());
   guard->close();
+}
+
+TEST_F(NPCDialogViewTest, TheWarGuessServiceHooksOnlyTheBracketOntoTheBracketPush) {
+  const auto& push = familywar::Mod_FamilyWar::FAMILY_WAR_BETTING_INFO;
+  data.patch(push, core::DataListener([] {}));
+  talk({{9, NpcData::EVENT_FAMILY_WAR_GUESS, 0, "竞猜"}});
+  click(1);
+  EXPECT_EQ(sent().size(), 1u);
+  EXPECT_EQ(data.listenerCount(push.module, push.action), 1u);
+  view->familyWarBetting()->close();
+  EXPECT_EQ(data.listenerCount(push.module, push.action), 0u);
 }
 
 TEST_F(NPCDialogViewTest, OpeningAndClosingLeaveNothingBehind) {

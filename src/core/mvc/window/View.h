@@ -83,6 +83,8 @@ class DonateView;
 class FamilyIncenseView;
 class FamilyGuardView;
 class FamilyWarMapView;
+class FamilyWarBettingView;
+class FamilyWarGuessView;
 }
 namespace chat {
 class ChatView;
@@ -227,6 +229,8 @@ class View : public ViewBase {
   std::shared_ptr<familywar::CliffordView> clifford();
   std::shared_ptr<familywar::FamilyIncenseView> familyIncense();
   std::shared_ptr<familywar::FamilyGuardView> familyGuard();
+  std::shared_ptr<familywar::FamilyWarBettingView> familyWarBetting();
+  std::shared_ptr<familywar::FamilyWarGuessView> familyWarGuess();
   std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<town::QuestView> Quest();
