@@ -43,8 +43,9 @@ constexpr std::array<FamilyRules::Prize, FamilyRules::PRIZES> kPrizes{{{12010001
 // Levels 1 to 5 pray their level's number of times a day, at ten contribution a level.
 constexpr int kLastLevel = 5;
 constexpr std::int64_t kCostPerLevel = 10;
-// The war stakes of rounds 1 and 2; the later rounds have no row.
-constexpr std::array<FamilyRules::WarStake, 2> kWarStakes{{{10000, 0}, {0, 10}}};
+// The war stakes of rounds 1 to 5.
+constexpr std::array<FamilyRules::WarStake, 5> kWarStakes{
+    {{1, 10}, {2, 20}, {5, 50}, {10, 100}, {20, 200}}};
 
 }  // namespace
 

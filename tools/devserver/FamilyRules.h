@@ -37,8 +37,10 @@ struct FamilyRules {
   static int prayersADay(int level);
   static std::int64_t prayerCost(int level);
 
-  // The stakes of a family war round: the `Familybet` row of the round (its `money` in silver
-  // and its `gold` in ingots); none for a round without a row. A stake of 0 is not offered.
+  // The stakes of a family war round: the `Familybet` row of the round (its `money` in
+  // ten-thousands of silver, as a bet names it, and its `gold` in ingots); none for a round
+  // without a row. A stake of 0 is not offered.
+  static constexpr std::int64_t WAR_SILVER_UNIT = 10000;
   struct WarStake {
     std::int64_t silver;
     std::int64_t ingots;

@@ -20,7 +20,8 @@ class FamilyWarStore {
   static constexpr int NO_PHASE = -1;
   static constexpr int SIGN_PHASE = 0;
   static constexpr int LAST_PHASE = 10;
-  // The war scene's town: its mission template holds the two guardians.
+  // The war scene's town: the stand-in configuration's chapter 9001, whose mission template
+  // holds the two guardians at either end of the battlefield.
   static constexpr int WAR_TOWN = 9001;
   // Each family's guardian: the stand-in configuration's monster and its health.
   static constexpr int GUARDIAN_MONSTER = 901900;
@@ -39,8 +40,8 @@ class FamilyWarStore {
   };
   struct Bet {
     std::string family;
-    int currency = 0;  // 0 silver, 1 ingots
-    std::int64_t amount = 0;
+    int currency = 0;         // 0 silver, 1 ingots
+    std::int64_t amount = 0;  // silver or ingots staked
   };
   struct Pot {
     std::int64_t silver = 0;

@@ -54,8 +54,9 @@ constexpr int kRefused = 0;
 constexpr int kAdmitted = 0;
 constexpr int kNotAdmitted = 1;
 // Where each side of a pair starts in the war scene (design units): the left family, then the
-// right.
-constexpr std::array<std::pair<double, double>, 2> kStarts{{{300, 500}, {1500, 500}}};
+// right, each before its guardian on the battlefield's floor (2500 wide, guardians at 200 and
+// 2300).
+constexpr std::array<std::pair<double, double>, 2> kStarts{{{400, 450}, {2100, 450}}};
 // The pairs' scenes among the towns: one a round and pair, apart from every town's id.
 constexpr int kSceneBase = 900000;
 // The second family signed with a family that signs alone: the seeded player's.
@@ -164,6 +165,8 @@ void GameSession::familyWarOperate(int flag) {
       return sendBracket();
     case Activity::WAR:
       return familyWarEnter();
+    case Activity::FINISH:
+      return sendWarResult(FamilyEnum::FAMILY_WAR_ERROR_OVER);
     default:
       return log("refused the family war operation " + std::to_string(flag));
   }
@@ -317,12 +320,14 @@ void GameSession::onGuess(const core::ValueList& values) {
                              : currency == 1 ? stake->ingots
                                              : 0;
   if (price <= 0 || amount != price) return log("refused " + what + ": not the round's stake");
+  // A silver bet names its ten-thousands; what is paid and staked is the silver itself.
+  const std::int64_t paid = currency == 0 ? amount * FamilyRules::WAR_SILVER_UNIT : amount;
   RoleStats stats = m_accounts.stats(m_role);
   std::int64_t& balance = currency == 0 ? stats.silver : stats.ingots;
-  if (balance < amount) return log("refused " + what + ": " + std::to_string(balance) + " held");
-  balance -= amount;
+  if (balance < paid) return log("refused " + what + ": " + std::to_string(balance) + " held");
+  balance -= paid;
   m_accounts.setStats(m_role, stats);
-  war.placeBet(m_role, round, {family, currency, amount});
+  war.placeBet(m_role, round, {family, currency, paid});
   log("answered " + what);
   platform::ByteArray delta = littleEndian();
   character::PlayerDetailDelta::write(

@@ -1,9 +1,11 @@
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "character/Mod_Player.h"
@@ -201,6 +203,21 @@ TEST(FamilyWarStakes, AreTheConfigurationsBetRows) {
   }
 }
 
+// The war town is a chapter whose template's first scene holds the two guardians.
+TEST(FamilyWarTown, IsTheConfigurationsChapterWithTwoGuardians) {
+  pugi::xml_document config;
+  ASSERT_TRUE(config.load_file(VORN_SOURCE_ASSETS "/library.movie/config.xml"));
+  EXPECT_TRUE(
+      config.select_node(("//chapter[@id='" + std::to_string(War::WAR_TOWN) + "']").c_str()));
+  std::ifstream in(VORN_SOURCE_ASSETS "/template/mission/" + std::to_string(War::WAR_TOWN) +
+                   ".txt");
+  const auto mission = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(mission.is_discarded());
+  const auto& guardians = mission["scenes"][0]["monsters"];
+  ASSERT_EQ(guardians.size(), 2u);
+  for (const auto& guardian : guardians) EXPECT_EQ(guardian["id"], War::GUARDIAN_MONSTER);
+}
+
 TEST_F(FamilyWarTest,
        SignedFamiliesMakeTheBracketInSigningOrderWithTheSeededOpponentAndAByeAtTheEnd) {
   GameClient a(server.gamePort());
@@ -208,6 +225,11 @@ TEST_F(FamilyWarTest,
   GameClient c(server.gamePort());
   const std::string crimson = leader(c, "war-c", "朱雀");
 
+  GameClient loner(server.gamePort());
+  enterScene(loner, newRole(loner, "war-l", 1, "war-l"));
+  EXPECT_EQ(signUp(loner), FamilyEnum::FAMILY_SIGN_ERROR_NOT_VERIFY) << "no family to sign";
+  a.send(Mod_FamilyWar::FAMILY_WAR_OPERATE, {-1});
+  EXPECT_EQ(warResult(a), FamilyEnum::FAMILY_WAR_ERROR_OVER) << "the list's flag of no war";
   EXPECT_EQ(signUp(a), FamilyEnum::FAMILY_WAR_SIGN_SUC);
   EXPECT_EQ(signUp(a), FamilyEnum::FAMILY_SIGN_ERROR_HASIGNED);
   // The village head's sign-up is the same operation.
@@ -308,10 +330,10 @@ TEST_F(FamilyWarTest, ABetStandsOnlyOnAnOpenPairAtTheRoundsStakeWithinTheBalance
     a.send(Mod_FamilyWar::FAMILY_WAR_GUESS, {family, currency, amount});
     return betRecord(a, "0000000000000bad");
   };
-  // Round 1 stakes 10000 silver and no ingots.
-  EXPECT_EQ(bet(azure, 0, 10000).hasBet, 0) << "sign-up: no betting yet";
+  // Round 1 stakes one ten-thousand of silver or 10 ingots.
+  EXPECT_EQ(bet(azure, 0, 1).hasBet, 0) << "sign-up: no betting yet";
   ASSERT_EQ(phaseControl("phase=1"), 200);
-  EXPECT_EQ(bet(azure, 0, 10000).hasBet, 0) << "5000 silver held";
+  EXPECT_EQ(bet(azure, 0, 1).hasBet, 0) << "5000 silver held";
   setStats(role, 30, 20000, 500);
   struct Case {
     std::string family;
@@ -320,15 +342,14 @@ TEST_F(FamilyWarTest, ABetStandsOnlyOnAnOpenPairAtTheRoundsStakeWithinTheBalance
     const char* why;
   };
   for (const Case& refused :
-       {Case{crimson, 0, 10000, "a bye"},
-        Case{"0000000000000bad", 0, 10000, "no family of the bracket"},
-        Case{azure, 0, 9999, "not the stake"}, Case{azure, 1, 0, "no ingot stake this round"},
-        Case{azure, 2, 10000, "no such currency"}}) {
+       {Case{crimson, 0, 1, "a bye"}, Case{"0000000000000bad", 0, 1, "no family of the bracket"},
+        Case{azure, 0, 2, "not the stake"}, Case{azure, 1, 11, "not the ingot stake"},
+        Case{azure, 2, 1, "no such currency"}}) {
     EXPECT_EQ(bet(refused.family, refused.currency, refused.amount).hasBet, 0) << refused.why;
   }
   EXPECT_EQ(accounts().stats(role).silver, 20000);
 
-  a.send(Mod_FamilyWar::FAMILY_WAR_GUESS, {std::string(kSeededFamily), 0, 10000});
+  a.send(Mod_FamilyWar::FAMILY_WAR_GUESS, {std::string(kSeededFamily), 0, 1});
   EXPECT_EQ(readBracket(a).hasBet, 1) << "the bracket comes again with the bet";
   const Record record = betRecord(a, "0000000000000bad");
   EXPECT_EQ(record.guid, role) << "the record is the login's, whatever GUID is asked";
@@ -337,7 +358,7 @@ TEST_F(FamilyWarTest, ABetStandsOnlyOnAnOpenPairAtTheRoundsStakeWithinTheBalance
   EXPECT_EQ(record.amount, 10000);
   EXPECT_EQ(record.family, "白虎堂");
   EXPECT_EQ(accounts().stats(role).silver, 10000);
-  EXPECT_EQ(bet(azure, 0, 10000).family, "白虎堂") << "one bet a round";
+  EXPECT_EQ(bet(azure, 1, 10).family, "白虎堂") << "one bet a round";
   EXPECT_EQ(accounts().stats(role).silver, 10000);
 
   // The pair's pots: nothing on the first family, the bet on the seeded one.
