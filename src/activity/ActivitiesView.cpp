@@ -51,8 +51,10 @@ using hud::FunctionType;
 constexpr const char* kActivitiesWin = "activitiesWin";
 
 bool onStrip(const std::string& type) {
-  return std::find(ActivitiesView::SHOW_LIST.begin(), ActivitiesView::SHOW_LIST.end(), type) !=
-         ActivitiesView::SHOW_LIST.end();
+  const auto listed = [&type](const auto& keys) {
+    return std::find(keys.begin(), keys.end(), type) != keys.end();
+  };
+  return listed(ActivitiesView::SHOW_LIST) || listed(ActivitiesView::UNLISTED);
 }
 
 // Toggles, or shows, the window of that getter name; a name the table lacks is logged.
@@ -518,10 +520,9 @@ bool ActivitiesView::hasActivity(const std::string& type) const {
 
 bool ActivitiesView::highlighted(const std::string& type) const {
   if (!hasActivity(type)) return false;
-  const auto pending = std::find_if(m_pendingCalls.begin(), m_pendingCalls.end(),
-                                    [&type](const Pending& p) {
-                                      return p.key == type && p.action == Action::Effect;
-                                    });
+  const auto pending = std::find_if(
+      m_pendingCalls.begin(), m_pendingCalls.end(),
+      [&type](const Pending& p) { return p.key == type && p.action == Action::Effect; });
   if (pending != m_pendingCalls.end()) return pending->on;
   return m_layout != nullptr && m_layout->effectOn(type);
 }

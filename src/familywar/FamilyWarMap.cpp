@@ -112,7 +112,7 @@ FamilyWarMap::~FamilyWarMap() = default;
 // --- Sides and barrier
 
 void FamilyWarMap::initFamilyList(const std::array<Side, 2>& families) {
-  _sides.emplace();
+  _sides = std::array<WarSide, 2>{};
   for (int side : {LEFT, RIGHT}) {
     WarSide& each = (*_sides)[side];
     each.fid = families[side].fid;

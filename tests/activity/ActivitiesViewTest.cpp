@@ -179,17 +179,17 @@ TEST_F(ActivitiesViewTest, TheStripFollowsTheStageWidthAndFillsRowsOfItsSlots) {
 TEST_F(ActivitiesViewTest, OnlyAWindowKeysGlowLightsTheToolbarsActivitiesButton) {
   show();
   strip()->openActivity(FunctionType::Calendar);
-  strip()->openActivity(FunctionType::Tower);
+  strip()->openActivity(FunctionType::Dragon);
   strip()->visibleBtnEffect(FunctionType::Calendar, "", true);
   EXPECT_TRUE(strip()->highlighted(FunctionType::Calendar));
   EXPECT_FALSE(strip()->hasEffing());
   EXPECT_FALSE(view->toolbar()->activitiesBtnEff());
-  strip()->visibleBtnEffect(FunctionType::Tower, "", true);
+  strip()->visibleBtnEffect(FunctionType::Dragon, "", true);
   EXPECT_TRUE(strip()->hasEffing());
   EXPECT_TRUE(view->toolbar()->activitiesBtnEff());
-  EXPECT_TRUE(strip()->addActivityData()->at(FunctionType::Tower).hasEff);
+  EXPECT_TRUE(strip()->addActivityData()->at(FunctionType::Dragon).hasEff);
   // Removing the key puts the toolbar's glow out, as an effect-off call does.
-  strip()->removeActivity(FunctionType::Tower);
+  strip()->removeActivity(FunctionType::Dragon);
   EXPECT_FALSE(view->toolbar()->activitiesBtnEff());
   // The glow clip stands on the button.
   const auto glow = strip()->layout()->entry(FunctionType::Calendar)->buttonEffect;
