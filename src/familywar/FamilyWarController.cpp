@@ -1,6 +1,16 @@
 #include "familywar/FamilyWarController.h"
 
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
+#include "familywar/Mod_FamilyWar.h"
+
+namespace familywar {
+
+bool FamilyWarController::operate(int flag) {
+  return _data->call(Mod_FamilyWar::FAMILY_WAR_OPERATE, {}, {flag}) == core::CallResult::Sent;
+}
+
+}  // namespace familywar
 
 namespace core {
 

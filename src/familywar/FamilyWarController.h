@@ -8,7 +8,8 @@
 
 namespace familywar {
 
-// The war scene's queries over the family war model.
+// The war scene's queries over the family war model, and the war operation that the activity
+// list, the war tip and the activity strip share.
 class FamilyWarController : public core::SubControllerWithOwnData<FamilyWarData> {
  public:
   int familyWarSceneId() const { return ownData->serverFamilyWarSceneId(); }
@@ -20,6 +21,10 @@ class FamilyWarController : public core::SubControllerWithOwnData<FamilyWarData>
   bool isWarStart() const { return ownData->warPrepareTime() <= 0 && ownData->warLeftTime() > 0; }
   void clear() { ownData->clear(); }
   const std::string& bettingRecord() const { return ownData->bettingRecord(); }
+
+  // Sends the war operation 159 with a flag of FamilyWarActivityEnum, under the repeat guard.
+  // Whether it went.
+  bool operate(int flag);
 };
 
 }  // namespace familywar
