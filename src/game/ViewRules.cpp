@@ -22,6 +22,7 @@
 #include "family/FamilyNameView.h"
 #include "family/FamilySignSelectView.h"
 #include "family/MyFamilyView.h"
+#include "familywar/FamilyWarBettingView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -51,9 +52,10 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // listed.
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
-                "MingPaiRoomView", "DragonView", "DragonKingView", "FamilyWarBettingView"},
+                "MingPaiRoomView", "DragonView", "DragonKingView"},
                {ViewClass::of<battle::WarView>("WarView"),
-                ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
+                ViewClass::of<challenge::arena::SuperSportView>("SuperSportView"),
+                ViewClass::of<familywar::FamilyWarBettingView>("FamilyWarBettingView")});
 }
 
 std::vector<ViewClass> View::freeViews() const {

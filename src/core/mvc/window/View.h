@@ -83,6 +83,7 @@ class DonateView;
 class FamilyIncenseView;
 class FamilyGuardView;
 class FamilyWarMapView;
+class FamilyWarBettingView;
 }
 namespace familywar {
 class FamilyFuncListView;
@@ -233,6 +234,7 @@ class View : public ViewBase {
   std::shared_ptr<familywar::CliffordView> clifford();
   std::shared_ptr<familywar::FamilyIncenseView> familyIncense();
   std::shared_ptr<familywar::FamilyGuardView> familyGuard();
+  std::shared_ptr<familywar::FamilyWarBettingView> familyWarBetting();
   std::shared_ptr<town::KeysView> keys();
   std::shared_ptr<town::NPCDialogView> npcDialog();
   std::shared_ptr<town::QuestView> Quest();
