@@ -22,8 +22,9 @@ class FamilyWarController : public core::SubControllerWithOwnData<FamilyWarData>
   void clear() { ownData->clear(); }
   const std::string& bettingRecord() const { return ownData->bettingRecord(); }
 
-  // Sends the war operation 159 with a flag of FamilyWarActivityEnum, under the repeat guard.
-  // Whether it went.
+  // Sends the war operation 159 with a flag of FamilyWarActivityEnum, under the repeat guard;
+  // for BETTING the bracket push first becomes the bracket window's, which each later push
+  // then opens or refreshes. Whether it went.
   bool operate(int flag);
 };
 

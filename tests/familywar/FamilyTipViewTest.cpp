@@ -10,6 +10,7 @@
 #include "core/utils/LangManager.h"
 #include "familywar/FamilyTipView.h"
 #include "familywar/FamilyWarActivityEnum.h"
+#include "familywar/FamilyWarBettingView.h"
 #include "familywar/FamilyWarController.h"
 #include "familywar/FamilyWarData.h"
 #include "familywar/FamilyWarTip.h"
@@ -173,6 +174,14 @@ TEST_F(FamilyTipViewTest, TheButtonSendsItsOperationAndCloses) {
     loop.advance(300);
     server.clearReceived();
   }
+}
+
+TEST_F(FamilyTipViewTest, FinishedLooksAtTheBracketWhosePushBecomesTheBracketWindows) {
+  data.patch(Mod_FamilyWar::FAMILY_WAR_BETTING_INFO, core::DataListener([] {}));
+  openAt(Activity::FINISH, 0);
+  tapButton();
+  EXPECT_EQ(operations(1), std::vector<int>{Activity::BETTING});
+  EXPECT_EQ(data.listenerCount(Mod_FamilyWar::MODULE, 5), 1u) << "the bracket window's alone";
 }
 
 TEST_F(FamilyTipViewTest, TwoLooksWithin200MsSendOneOperation) {
