@@ -14,6 +14,13 @@ bool FamilyWarController::operate(int flag) {
   return _data->call(Mod_FamilyWar::FAMILY_WAR_OPERATE, {}, {flag}) == core::CallResult::Sent;
 }
 
+bool FamilyWarController::prepareEnterScene(int townId, const core::DataListener& listener) {
+  const bool sent = _data->call(Mod_FamilyWar::PREPARE_ENTER_SCENE, listener, {townId, townId}) ==
+                    core::CallResult::Sent;
+  if (sent) ownData->expectEnter();
+  return sent;
+}
+
 }  // namespace familywar
 
 namespace core {

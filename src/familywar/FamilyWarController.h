@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/mvc/connection/DataListener.h"
 #include "core/mvc/registry/SubController.h"
 #include "familywar/FamilyWarData.h"
 
@@ -12,6 +13,8 @@ namespace familywar {
 // list, the war tip and the activity strip share.
 class FamilyWarController : public core::SubControllerWithOwnData<FamilyWarData> {
  public:
+  // Sends the war scene's preparation 125 for the town; whether it went out.
+  bool prepareEnterScene(int townId, const core::DataListener& listener);
   int familyWarSceneId() const { return ownData->serverFamilyWarSceneId(); }
   int result() const { return ownData->result(); }
   const std::array<Side, 2>& familyList() const { return ownData->bossList(); }

@@ -73,6 +73,8 @@ bool FamilyWarData::prepareEnterScene(platform::ByteArray& body) {
   fromStart(body);
   const int result = body.readInt();
   const int sceneId = body.readInt();
+  if (!m_enterOutstanding) return false;
+  m_enterOutstanding = false;
   m_result = result;
   m_serverFamilyWarSceneId = sceneId;
   return true;

@@ -82,7 +82,7 @@ class FamilyWarData : public core::SubData {
   static constexpr int ROUNDS = 5;
 
   // --- Readers of the module's replies
-  bool prepareEnterScene(platform::ByteArray& body);        // 120
+  bool prepareEnterScene(platform::ByteArray& body);        // 120, only while a 125 is out
   bool updateFamilyList(platform::ByteArray& body);         // 154
   bool updateBossInfo(platform::ByteArray& body);           // 118; a body of no family is refused
   bool updateWarTime(platform::ByteArray& body);            // 783
@@ -94,6 +94,10 @@ class FamilyWarData : public core::SubData {
   bool updateBettingRecord(platform::ByteArray& body);      // 176
 
   // --- The war scene
+  // Marks a 125 of the war as sent: the next 120 is then the war's (the mission's creation
+  // shares both numbers).
+  void expectEnter() { m_enterOutstanding = true; }
+  bool enterOutstanding() const { return m_enterOutstanding; }
   int result() const { return m_result; }
   int serverFamilyWarSceneId() const { return m_serverFamilyWarSceneId; }
   const std::map<std::string, BossRecord>& bossInfo() const { return m_bossInfo; }
@@ -136,6 +140,7 @@ class FamilyWarData : public core::SubData {
  private:
   int m_result = 0;
   int m_serverFamilyWarSceneId = 0;
+  bool m_enterOutstanding = false;
   std::map<std::string, BossRecord> m_bossInfo;
   std::vector<std::string> m_bossIds;
   std::array<Side, 2> m_bossList{Side{"1"}, Side{"2"}};

@@ -28,8 +28,10 @@ void bossIcon(Record& record) {
 bool MissionController::createMission(int missionId, int townId,
                                       const core::DataListener& callback) {
   if (missionId < 1 || townId < 1) return false;
-  return _data->call(Mod_Mission::Create_Mission, callback, {missionId, townId}) ==
-         core::CallResult::Sent;
+  const bool sent = _data->call(Mod_Mission::Create_Mission, callback, {missionId, townId}) ==
+                    core::CallResult::Sent;
+  if (sent) ownData->expectCreate();
+  return sent;
 }
 
 bool MissionController::enterMission(float x, float y, const core::DataListener& callback) {

@@ -69,13 +69,16 @@ void MissionData::setMissionList(ByteArray& body) {
   m_missionList = std::move(list);
 }
 
-void MissionData::createMission(ByteArray& body) {
+bool MissionData::createMission(ByteArray& body) {
   fromStart(body);
   const int created = body.readInt();
   const int id = body.readInt();
+  if (!m_createOutstanding) return false;
+  m_createOutstanding = false;
   result = created;
   serverMissionId = id;
   isSelfInMission = created == Mod_Mission::SUCCESS;
+  return true;
 }
 
 void MissionData::enterMission(ByteArray& body) {

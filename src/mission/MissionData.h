@@ -50,8 +50,9 @@ class MissionData : public core::SubData {
   // --- Reply readers (raw bodies, from the start)
   // 129: int32 n, n × (int32 id, int8 status, int8 grade, uint8 refreshes left).
   void setMissionList(platform::ByteArray& body);
-  // 120: int32 result, int32 server mission id.
-  void createMission(platform::ByteArray& body);
+  // 120: int32 result, int32 server mission id. Taken only while a Create_Mission is
+  // outstanding, since the family war's scene preparation answers with 120 too.
+  bool createMission(platform::ByteArray& body);
   // 103: int8 result, int32 id, int8 passed flag, float32 x, float32 y, text[20] GUID. Read
   // only while an Enter_Mission is outstanding, since a town entry answers with 103 too.
   void enterMission(platform::ByteArray& body);
@@ -64,6 +65,9 @@ class MissionData : public core::SubData {
   // 127: leaving a mission ends the own run.
   void leaveMission() { isSelfInMission = false; }
 
+  // Marks a Create_Mission as sent; the next 120 is then the mission's.
+  void expectCreate() { m_createOutstanding = true; }
+  bool createOutstanding() const { return m_createOutstanding; }
   // Marks an Enter_Mission as sent; the next 103 is then the mission's.
   void expectEnter() { m_enterOutstanding = true; }
   bool enterOutstanding() const { return m_enterOutstanding; }
@@ -92,6 +96,7 @@ class MissionData : public core::SubData {
   std::shared_ptr<battle::WarData> m_warData;
   int m_warStatus = Mod_Mission::SUCCESS;
   bool m_enterOutstanding = false;
+  bool m_createOutstanding = false;
 };
 
 }  // namespace mission

@@ -18,7 +18,6 @@
 #include "scene/MapPlayerAvatar.h"
 #include "scene/MapStatic.h"
 #include "scene/MonsterInfo.h"
-#include "ui/CustomMouseCursor.h"
 
 namespace mission {
 
@@ -122,17 +121,7 @@ void MissionMap::monsterRandomSay() {
 }
 
 void MissionMap::updateWarMouse() {
-  const bool onMonster = dynamic_cast<scene::MapMonsterAvatar*>(_focusAvatar.get()) != nullptr;
-  const platform::MovieClipPtr& cursor = mouseWar();
-  if (onMonster && !_warMouse) {
-    _warMouse = true;
-    cursor->gotoAndPlay(1);
-    ui::CustomMouseCursor::showMouseCursor(ui::CustomMouseCursor::Map2Cursor, cursor);
-  } else if (!onMonster && _warMouse) {
-    _warMouse = false;
-    cursor->stop();
-    ui::CustomMouseCursor::hideMouseCursor(ui::CustomMouseCursor::Map2Cursor);
-  }
+  warMouse(dynamic_cast<scene::MapMonsterAvatar*>(_focusAvatar.get()) != nullptr);
 }
 
 void MissionMap::mapClickHandler(platform::MouseEvent& event) {

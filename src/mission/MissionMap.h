@@ -96,7 +96,6 @@ class MissionMap : public scene::MapSprite, public IMissionMap {
   std::int64_t _sayTime = 0;
   int _gogogoMaxX = 0;
   bool _goStop = false;
-  bool _warMouse = false;
   platform::ListenerScope _goCheckId;
   platform::ListenerScope _fadeId;
 };

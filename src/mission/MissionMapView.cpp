@@ -483,7 +483,7 @@ void MissionMapView::leaveMission() {
   scene::FramePool::destroyTempCache();
   if (_warRequested) {
     war->removeTimeOut();
-    _data->cancelPatch(Mod_Mission::Fight_Monster);
+    war->cancelFight();
     _warRequested = false;
   }
 }

@@ -1,6 +1,7 @@
 #include "mission/Mod_Mission.h"
 
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "mission/MissionData.h"
 
 namespace mission {
@@ -23,8 +24,7 @@ void Mod_Mission::registerHandlers(core::Data& data) {
   data.registerDataCallback(Get_Mission_List, [mission](const core::Reply& reply) {
     mission->setMissionList(reply.body);
   });
-  data.registerDataCallback(
-      Create_Mission, [mission](const core::Reply& reply) { mission->createMission(reply.body); });
+  core::bindStrictReader(data, Create_Mission, &MissionData::createMission);
   data.registerDataCallback(
       Enter_Mission, [mission](const core::Reply& reply) { mission->enterMission(reply.body); });
   data.registerDataCallback(

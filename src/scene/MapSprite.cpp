@@ -256,6 +256,19 @@ void MapSprite::colourFamily(character::PlayerInfo& record) const {
   record.factionColor = ownFamily ? FAMILY_GREEN : character::PlayerInfo::NAME_COLOR;
 }
 
+void MapSprite::warMouse(bool shown) {
+  if (shown == _warMouse) return;
+  _warMouse = shown;
+  const platform::MovieClipPtr& cursor = mouseWar();
+  if (shown) {
+    cursor->gotoAndPlay(1);
+    ui::CustomMouseCursor::showMouseCursor(ui::CustomMouseCursor::Map2Cursor, cursor);
+  } else {
+    cursor->stop();
+    ui::CustomMouseCursor::hideMouseCursor(ui::CustomMouseCursor::Map2Cursor);
+  }
+}
+
 void MapSprite::initEvents() {
   m_input.clear();
   for (const auto& layer : {_bgLayer, _avatarLayer}) {

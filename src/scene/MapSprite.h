@@ -184,6 +184,9 @@ class MapSprite : public MapSpriteBase {
   virtual void updateFocusAvatar(const std::shared_ptr<AvatarBase>& figure);
   // Gives the family colour to a player's record: green for the own family, else grey.
   void colourFamily(character::PlayerInfo& record) const;
+  // Shows the fight pointer (the war cursor kind) in place of the system pointer, or takes it
+  // away; nothing when it already is so.
+  void warMouse(bool shown);
   void stopPlayer();
   // The client clock in milliseconds, and the loop that runs it.
   std::int64_t now() const;
@@ -222,6 +225,7 @@ class MapSprite : public MapSpriteBase {
   void removeAutoFindWay();
   std::shared_ptr<AvatarBase> figureUnder(double stageX, double stageY) const;
 
+  bool _warMouse = false;
   bool m_buttonDown = false;
   std::int64_t m_holdAt = 0;
   std::optional<std::int64_t> _intervalMove;

@@ -80,6 +80,15 @@ const std::function<void()>& MapStatic::fun() {
   return nothing;
 }
 
+const std::shared_ptr<platform::ColorMatrixFilter>& MapStatic::cf1() {
+  static const auto filter = std::make_shared<platform::ColorMatrixFilter>(
+      platform::ColorMatrixFilter::Values{0.3, 0.3, 0.3, 0, 0,  //
+                                          0.3, 0.3, 0.3, 0, 0,  //
+                                          0.3, 0.3, 0.3, 0, 0,  //
+                                          0,   0,   0,   1, 0});
+  return filter;
+}
+
 const std::shared_ptr<platform::ColorMatrixFilter>& MapStatic::cf2() {
   static const auto filter = std::make_shared<platform::ColorMatrixFilter>(
       platform::ColorMatrixFilter::Values{1, 0, 0, 0, 45,  //

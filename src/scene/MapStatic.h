@@ -87,6 +87,9 @@ class MapStatic {
   static platform::TextField& strText();
   // The do-nothing default of callback slots.
   static const std::function<void()>& fun();
+  // Grey look of a dead figure and its shadow: each colour becomes 0.3 R + 0.3 G + 0.3 B,
+  // alpha kept.
+  static const std::shared_ptr<platform::ColorMatrixFilter>& cf1();
   // Hover highlight of a figure: +45 on red, green and blue.
   static const std::shared_ptr<platform::ColorMatrixFilter>& cf2();
   // Black outline of figure names.

@@ -5,6 +5,7 @@
 #include "battle/view/WorldBossWarView.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
+#include "core/protocols/DataUtils.h"
 
 namespace timedevent {
 
@@ -31,7 +32,9 @@ bool WorldBossMapData::get_world_boss_data(platform::ByteArray& body) {
   body.readInt();
   const std::uint32_t life = body.readUnsignedInt();
   body.readInt();
-  readGuid(body);
+  // A body naming a family is a family war guardian's: the boss of the last boss scene keeps
+  // its life.
+  if (readGuid(body) != core::DataUtils::GUID_INVALID) return false;
   const auto now = std::find_if(m_bossList.begin(), m_bossList.end(),
                                 [this](const BossInfo& boss) { return boss.bossId == m_nowBoss; });
   if (now != m_bossList.end()) now->life = life;

@@ -35,8 +35,8 @@ class WorldBossMapData : public core::SubData {
   // The boss of the boss scene entered last, by monster id; null before any.
   const BossInfo* nowBoss() const { return getBossInfoById(m_nowBoss); }
   void setNowBoss(int bossId) { m_nowBoss = bossId; }
-  // Push 118: the boss's life, kept in nowBoss while there is one. A short body changes
-  // nothing.
+  // Push 118: the boss's life, kept in nowBoss while there is one. A short body, or one naming
+  // a family (a family war guardian's), changes nothing.
   bool get_world_boss_data(platform::ByteArray& body);
 
   // Push 904: the own death countdown in seconds, kept in milliseconds; 0 or less is alive.

@@ -13,8 +13,8 @@ bool NpcController::familyOperate(int npcId, const NpcData::Event& event,
   m_familyEntered = core::DataListener(
       platform::whileAlive(this, [](NpcController& self) { self.onFamilyEntered(); }));
   m_onEntered = std::move(onEntered);
-  return _data->call(Mod_Npc::FamilyOperate, m_familyEntered, {npcId, event.Id, event.EventType}) ==
-         core::CallResult::Sent;
+  return _data->call(Mod_Npc::FamilyOperate, m_familyEntered, {npcId, event.Id, event.EventType},
+                     false) == core::CallResult::Sent;
 }
 
 // Takes itself off before the callback runs, which may start another operation.

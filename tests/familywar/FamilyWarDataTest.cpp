@@ -234,6 +234,7 @@ TEST_F(FamilyWarDataTest, ShortBodiesChangeNothingAndRunNoListener) {
       {Mod_FamilyWar::FAMILY_WAR_RECORD, WarBody::record(2, 0, 0, "甲"),
        [&] { return war->bettingRecord(); }},
   };
+  war->expectEnter();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.record.protocol_res);
     const std::string before = row.shown();
@@ -315,6 +316,7 @@ TEST_F(FamilyWarDataTest, TheSidesTheClockAndTheStakes) {
   push(Mod_FamilyWar::FAMILY_WAR_VIEW_GUESS_INFO, WarBody::pairInfo(0xFFFFFFFFu, 0));
   EXPECT_EQ(war->teamInfo()[0].guessMoney, 429496u) << "the pot is unsigned";
 
+  war->expectEnter();
   push(Mod_FamilyWar::PREPARE_ENTER_SCENE, WarBody().i32(100).i32(42));
   EXPECT_EQ(ctrl->result(), 100);
   EXPECT_EQ(ctrl->familyWarSceneId(), 42);
@@ -355,6 +357,8 @@ TEST_F(FamilyWarDataTest, SharedNumbersReachTheOtherTablesFirst) {
   data.patch(Mod_FamilyWar::PREPARE_ENTER_SCENE, familyWar);
   data.patch(Mod_FamilyWar::BOSS_INFO, familyWar);
 
+  data.mission()->expectCreate();
+  war->expectEnter();
   push(Mod_FamilyWar::PREPARE_ENTER_SCENE, WarBody().i32(100).i32(42));
   EXPECT_EQ(data.mission()->serverMissionId, 42);
   EXPECT_EQ(war->serverFamilyWarSceneId(), 42);
@@ -363,9 +367,11 @@ TEST_F(FamilyWarDataTest, SharedNumbersReachTheOtherTablesFirst) {
   boss->bossList() = {{.bossId = kGuardian, .soundurl = "-1"}};
   boss->setNowBoss(kGuardian);
   push(Mod_FamilyWar::BOSS_INFO, WarBody::boss(kFamilyA, 700, 1000));
-  EXPECT_EQ(boss->nowBoss()->life, 700u);
+  EXPECT_EQ(boss->nowBoss()->life, 0u) << "a guardian's life is not the world boss's";
   EXPECT_EQ(war->getFamilyBossInfo(-1)->hp, 700);
-  EXPECT_EQ(order, (std::vector<std::string>{"mission", "family war", "world boss", "family war"}));
+  push(timedevent::Mod_Boss::get_world_boss_data, WarBody::boss(kNone, 600, 1000));
+  EXPECT_EQ(boss->nowBoss()->life, 600u);
+  EXPECT_EQ(order, (std::vector<std::string>{"mission", "family war", "family war", "world boss"}));
 
   push(timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH, WarBody().i32(3000000));
   EXPECT_EQ(boss->rebithTime(), 3000000000LL);

@@ -158,9 +158,19 @@ TEST_F(MissionDataTest, CreateSetsTheOwnRunOnSuccessAndLeavingEndsIt) {
   EXPECT_EQ(missionCtrl->result(), Mod_Mission::SUCCESS);
   EXPECT_EQ(missionCtrl->serverMissionId(), 77);
   EXPECT_TRUE(missionCtrl->isSelfInMission());
+  // A 120 with no creation out is the family war's: the own run stays. The box reply after it
+  // shows that it has been handled.
+  server.send(support::replyFrame(Mod_Mission::Create_Mission.protocol_res,
+                                  Bytes().i32(0).i32(78).body.bytes()));
+  serve(Mod_Mission::SHOW_REWARD, box(8, {}));
+  EXPECT_TRUE(missionCtrl->isSelfInMission());
+  EXPECT_EQ(missionCtrl->serverMissionId(), 77);
+  mission->expectCreate();
   serve(Mod_Mission::Create_Mission, Bytes().i32(0).i32(78));
   EXPECT_FALSE(missionCtrl->isSelfInMission());
+  mission->expectCreate();
   serve(Mod_Mission::Create_Mission, Bytes().i32(Mod_Mission::SUCCESS).i32(79));
+  EXPECT_TRUE(missionCtrl->isSelfInMission());
   serve(Mod_Mission::Leave_Mission, Bytes().i32(1).f32(300).f32(420));
   EXPECT_FALSE(missionCtrl->isSelfInMission());
   EXPECT_EQ(data.player()->townId, 1);
@@ -179,6 +189,7 @@ TEST_F(MissionDataTest, EnterReplyChangesTheMissionOnlyForAnEnterMissionSent) {
   EXPECT_EQ(mission->isPass, 0);
   EXPECT_FALSE(missionCtrl->enterMission(200, 420));  // no mission created yet
 
+  mission->expectCreate();
   serve(Mod_Mission::Create_Mission, Bytes().i32(Mod_Mission::SUCCESS).i32(77));
   ASSERT_TRUE(missionCtrl->enterMission(200, 420));
   expectSent(102, Bytes().i32(77).f32(200).f32(420));
@@ -247,6 +258,7 @@ TEST_F(MissionDataTest, BoxRewardsAreSpecialUpToTheOffsetAndItemsAbove) {
 // A body cut anywhere before its end changes nothing.
 TEST_F(MissionDataTest, EveryTruncatedBodyIsRefused) {
   serve(Mod_Mission::Get_Mission_List, missionList({{1101, 0, 1, 2}}));
+  mission->expectCreate();
   serve(Mod_Mission::Create_Mission, Bytes().i32(Mod_Mission::SUCCESS).i32(77));
   missionCtrl->missionId(1101);
   serve(Mod_Mission::GET_MISSION_PASS_REWAED, passReward(0, 41, 2, 7));

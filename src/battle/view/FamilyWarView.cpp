@@ -1,5 +1,6 @@
 #include "battle/view/FamilyWarView.h"
 
+#include "battle/FamilyWarViewLang.h"
 #include "battle/WarType.h"
 #include "core/mvc/window/View.h"
 #include "launcher/URI.h"
@@ -11,7 +12,8 @@ FamilyWarView::FamilyWarView()
                       .offsetKind = WarType::FactionWar,
                       .folder = [] { return launcher::URI::sportUrl(); },
                       .autoClose = true,
-                      .removesMask = true}) {}
+                      .removesMask = true,
+                      .loadInfo = &FamilyWarViewLang::LOAD_INFO}) {}
 
 void FamilyWarView::show() {
   removeWar();

@@ -48,6 +48,10 @@ void FeatureWarView::onCloseHandler(bool win) {
   if (m_feature.showsItemTipAfter) showItemTip(true);
 }
 
+std::string FeatureWarView::loadInfo() const {
+  return m_feature.loadInfo != nullptr ? m_feature.loadInfo() : WarView::loadInfo();
+}
+
 bool FeatureWarView::showsAward() const {
   switch (m_feature.award) {
     case Award::None:

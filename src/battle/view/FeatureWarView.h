@@ -25,6 +25,8 @@ class FeatureWarView : public SuperWarView {
     Award award = Award::None;
     std::string (*awardText)() = nullptr;
     bool showsItemTipAfter = false;  // the map's item prompts show once the battle has closed
+    // The loading text while a battle's resources load; null: the launchers' own.
+    std::string (*loadInfo)() = nullptr;
   };
 
   // Coins and reputation of the award line, which the arena and the escort show.
@@ -35,6 +37,7 @@ class FeatureWarView : public SuperWarView {
   void addonWarIcon(ResourceList& list) override;
   void createTarget() override;
   void onCloseHandler(bool win) override;
+  std::string loadInfo() const override;
 
  protected:
   explicit FeatureWarView(Feature feature);

@@ -45,7 +45,6 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip.h"
-#include "timedevent/Mod_Boss.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 
@@ -267,9 +266,8 @@ const std::vector<std::string>& WarView::reportArgs() {
 
 void WarView::loadData() {
   _requested = true;
-  // Both fight actions share reply 401: only this launcher may react to it.
-  _data->cancelPatch(Mod_Mission::Fight_Monster);
-  _data->cancelPatch(timedevent::Mod_Boss::fight_world_boss);
+  // The fight actions share reply 401; the other features' listeners look after themselves.
+  cancelFight();
   m_awaitedAfter = _data->mission()->warData();
   m_fightListener =
       core::DataListener(platform::whileAlive(this, [](WarView& self) { self.onFightMonster(); }));
@@ -278,6 +276,8 @@ void WarView::loadData() {
   addTimeOut();
   _view->showLoading(kRequesting, 0);
 }
+
+void WarView::cancelFight() { _data->cancelPatch(Mod_Mission::Fight_Monster, m_fightListener); }
 
 void WarView::onFightMonster() {
   hideLoadingPanel();
@@ -313,7 +313,7 @@ void WarView::leaverWar() {
   removeTimeOut();
   removeEffect();
   // A report that comes after the player has left opens nothing.
-  _data->cancelPatch(Mod_Mission::Fight_Monster, m_fightListener);
+  cancelFight();
   onCloseHandler(false);
 }
 
@@ -395,7 +395,7 @@ void WarView::loadRoleResource() {
       launcher::ListProgress(platform::whileAlive(
           this,
           [](WarView& self, int count, int index, int percent, const std::string&) {
-            self._view->showLoading(WarViewLang::LOAD_ASSET(), percent, index + 1, count);
+            self._view->showLoading(self.loadInfo(), percent, index + 1, count);
           })),
       {}, platform::whileAlive(this, [urls](WarView& self, int index) {
         self.m_listId = 0;
@@ -403,6 +403,8 @@ void WarView::loadRoleResource() {
         self.fail(WarViewLang::NotFindFile() + fileName(at < urls->size() ? (*urls)[at] : ""));
       }));
 }
+
+std::string WarView::loadInfo() const { return WarViewLang::LOAD_ASSET(); }
 
 WarView::ResourceList WarView::extractRoleData() {
   ResourceList list;

@@ -110,6 +110,8 @@ class WarView : public core::SubView {
   // --- Steps of a battle, in the order it runs through them
   // Sends the fight request and starts the watchdog.
   void loadData();
+  // A report of the fight asked for that comes from now on opens nothing.
+  void cancelFight();
   void addTimeOut();
   // Stops the watchdog, takes the mission data's report, then loadRoleResource.
   virtual void loadResources();
@@ -119,6 +121,8 @@ class WarView : public core::SubView {
   void loadMainRoleResource(std::function<void()> handler);
   // The mask, the battle list, its loading, then render.
   virtual void loadRoleResource();
+  // The loading text while the battle list loads.
+  virtual std::string loadInfo() const;
   // The battle list: unit sheets, skill effects, then (every kind but "War") the library
   // and the icon.
   ResourceList extractRoleData();

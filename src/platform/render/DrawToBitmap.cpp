@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/render/PixelFilters.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
@@ -81,6 +82,26 @@ void drawToBitmap(BitmapData& target, const BitmapData& source, const Matrix& ma
   cairo_paint(cr);
   cairo_surface_destroy(src);
   finish(target, cr, surface);
+}
+
+void applyFilter(BitmapData& target, const ColorMatrixFilter& filter, const Rectangle* rect) {
+  if (!target.data()) return;
+  const Rectangle area = rect ? target.rect().intersection(*rect) : target.rect();
+  const int x0 = static_cast<int>(area.x);
+  const int y0 = static_cast<int>(area.y);
+  const int width = static_cast<int>(area.width);
+  const int height = static_cast<int>(area.height);
+  if (width <= 0 || height <= 0) return;
+  applyColorMatrix({target.data() + static_cast<std::ptrdiff_t>(y0) * target.width() + x0, width,
+                    height, target.width()},
+                   filter.matrix);
+  if (!target.transparent()) {
+    for (int y = y0; y < y0 + height; ++y) {
+      std::uint32_t* row = target.data() + static_cast<std::ptrdiff_t>(y) * target.width();
+      for (int x = x0; x < x0 + width; ++x) row[x] |= 0xFF000000u;
+    }
+  }
+  target.markChanged();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class ColorMatrixFilter;
 class Renderer;
 
 // Draws `source` and its subtree over the target's pixels through `matrix` (in place of the
@@ -23,5 +24,10 @@ void drawToBitmap(BitmapData& target, const DisplayObject& source, const Matrix&
 void drawToBitmap(BitmapData& target, const BitmapData& source, const Matrix& matrix = {},
                   const ColorTransform* colorTransform = nullptr,
                   const Rectangle* clipRect = nullptr, bool smoothing = false);
+
+// Runs the filter's colour matrix over the target's pixels in place, inside rect (clipped to
+// the bitmap) or over the whole bitmap when none is given.
+void applyFilter(BitmapData& target, const ColorMatrixFilter& filter,
+                 const Rectangle* rect = nullptr);
 
 }  // namespace platform

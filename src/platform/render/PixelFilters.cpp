@@ -207,23 +207,31 @@ void applyShadow(const PixelView& px, const ShadowParams& p) {
 }
 
 void applyColorMatrix(const PixelView& px, const std::array<double, 20>& m) {
+  // Both give std::lround's result on the non-negative values met here, without its call.
+  auto roundUp = [](double v) { return static_cast<std::uint32_t>(v + 0.5); };
+  // Without an alpha offset, see-through pixels stay see-through: they need no work.
+  const bool emptyStays = roundUp(std::clamp(m[19], 0.0, 255.0)) == 0;
   for (int y = 0; y < px.height; ++y) {
     std::uint32_t* row = px.row(y);
     for (int x = 0; x < px.width; ++x) {
       const std::uint32_t s = row[x];
       const double a = s >> 24;
+      if (a == 0 && emptyStays) {
+        row[x] = 0;
+        continue;
+      }
       double in[4] = {0, 0, 0, a};
       if (a > 0)
         for (int c = 0; c < 3; ++c)
-          in[c] = std::min(255.0, std::round(((s >> (16 - 8 * c)) & 0xFF) * 255.0 / a));
+          in[c] = std::min(255.0, std::floor(((s >> (16 - 8 * c)) & 0xFF) * 255.0 / a + 0.5));
       double out[4];
       for (int r = 0; r < 4; ++r) {
         const double* k = &m[r * 5];
         out[r] = std::clamp(k[0] * in[0] + k[1] * in[1] + k[2] * in[2] + k[3] * in[3] + k[4], 0.0,
                             255.0);
       }
-      const auto na = static_cast<std::uint32_t>(std::lround(out[3]));
-      auto pre = [&](double c) { return mul255(static_cast<std::uint32_t>(std::lround(c)), na); };
+      const std::uint32_t na = roundUp(out[3]);
+      auto pre = [&](double c) { return mul255(roundUp(c), na); };
       row[x] = pack(na, pre(out[0]), pre(out[1]), pre(out[2]));
     }
   }

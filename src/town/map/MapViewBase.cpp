@@ -185,18 +185,21 @@ void MapViewBase::prepareEnterTown(int townId, bool fromWar) {
   startEntryTimeout();
 }
 
-void MapViewBase::answerEnterState() {
+void MapViewBase::answerEnterState(std::function<void()> onRefused) {
+  const auto refused = [onRefused = std::move(onRefused)](unsigned) {
+    if (onRefused) onRefused();
+  };
   switch (ctrlPlayer()->enterTownState()) {
     case Mod_Town::SUCCESS:
       enterTown();
       break;
     case Mod_Town::FAILED:
       m_entryTimeout.clear();
-      _view->alert()->confirm(kRefused);
+      _view->alert()->confirm(kRefused, refused);
       break;
     case Mod_Town::FULL:
       m_entryTimeout.clear();
-      _view->alert()->confirm(kFull);
+      _view->alert()->confirm(kFull, refused);
       break;
     default:
       break;

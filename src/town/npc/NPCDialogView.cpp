@@ -6,14 +6,16 @@
 #include "commerce/ShopWindow.h"
 #include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "crafting/PetRecruitPhoneView.h"
-#include "familywar/FamilyIncenseView.h"
 #include "familywar/FamilyGuardView.h"
+#include "familywar/FamilyIncenseView.h"
+#include "familywar/FamilyWarMapView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -24,6 +26,7 @@
 #include "scene/AssetPath.h"
 #include "town/Mod_Npc.h"
 #include "town/NPCType.h"
+#include "town/NpcController.h"
 #include "town/QuestRequests.h"
 #include "town/QuestType.h"
 #include "town/WayFindingLink.h"
@@ -176,7 +179,7 @@ void NPCDialogView::onFeature(const NpcData::Event& event) {
       {NpcData::EVENT_PETRECRUIT, &NPCDialogView::openPetRecruit},
       {NpcData::EVENT_FAMILY_INCENSE, &NPCDialogView::openFamilyIncense},
       {NpcData::EVENT_FAMILY_SIGN, &NPCDialogView::familyOperate},
-      {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::familyOperate},
+      {NpcData::EVENT_FAMILY_WAR_SCENE, &NPCDialogView::enterFamilyWar},
       {NpcData::EVENT_FAMILY_WAR_GUESS, &NPCDialogView::familyOperate},
       {NpcData::EVENT_FAMILY_GUARD_LEVEL_UP, &NPCDialogView::openFamilyGuard},
   };
@@ -209,6 +212,11 @@ void NPCDialogView::openPetRecruit(const NpcData::Event&) { _view->petRecruitPho
 
 void NPCDialogView::openFamilyIncense(const NpcData::Event&) { _view->familyIncense()->show(); }
 void NPCDialogView::openFamilyGuard(const NpcData::Event&) { _view->familyGuard()->show(); }
+
+// The server's 147 names the war scene's town; the scene view enters it.
+void NPCDialogView::enterFamilyWar(const NpcData::Event& event) {
+  _ctrl->npcCtrl()->familyOperate(npcId, event, [view = _view] { view->familyWarMap()->create(); });
+}
 
 void NPCDialogView::familyOperate(const NpcData::Event& event) {
   _data->call(Mod_Npc::FamilyOperate, {}, {npcId, event.Id, event.EventType}, false);

@@ -59,6 +59,7 @@ class NPCDialogView : public core::SubView {
   void openFamilyIncense(const NpcData::Event& event);
   void openFamilyGuard(const NpcData::Event& event);
   void familyOperate(const NpcData::Event& event);
+  void enterFamilyWar(const NpcData::Event& event);
 
   std::shared_ptr<NPCDialog> m_dialog;  // made at the first drawing, kept for the run
   core::DataListener m_eventList;

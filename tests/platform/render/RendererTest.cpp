@@ -708,4 +708,25 @@ TEST(DrawToBitmapTest, DrawsAShapeThroughAMatrixAndClip) {
   EXPECT_EQ(copy.getPixel32(30, 30), 0u);
 }
 
+TEST(DrawToBitmapTest, AColourMatrixRunsOverTheBitmapInsideItsRectangle) {
+  const ColorMatrixFilter grey({0.3, 0.3, 0.3, 0, 0, 0.3, 0.3, 0.3, 0, 0,  //
+                                0.3, 0.3, 0.3, 0, 0, 0,   0,   0,   1, 0});
+  BitmapData target(4, 2, true, 0xFFFF0000);
+  target.setPixel32(3, 1, 0);
+  target.setPixel32(3, 0, 0x80FF0000);
+  const std::uint64_t before = target.version();
+  const Rectangle right{2, -5, 10, 10};
+  applyFilter(target, grey, &right);
+  EXPECT_EQ(target.getPixel32(1, 0), 0xFFFF0000u) << "outside the rectangle";
+  EXPECT_EQ(target.getPixel32(2, 0), 0xFF4D4D4Du) << "0.3 × 255 in each channel";
+  EXPECT_EQ(target.getPixel32(3, 0) >> 24, 0x80u) << "alpha kept";
+  EXPECT_EQ(target.getPixel32(3, 1), 0u) << "see-through stays so";
+  EXPECT_GT(target.version(), before);
+
+  BitmapData opaque(2, 2, false, 0xFF0000FF);
+  const ColorMatrixFilter clearAlpha({1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+  applyFilter(opaque, clearAlpha);
+  EXPECT_EQ(opaque.getPixel32(1, 1) >> 24, 0xFFu) << "an opaque bitmap keeps its alpha";
+}
+
 }  // namespace
