@@ -83,15 +83,15 @@ void FamilyWarMapView::init() {
 void FamilyWarMapView::create() {
   if (m_entering) return;
   const int town = ctrlPlayer()->townId();
-  m_enterListener =
+  m_prepareListener =
       platform::whileAlive(this, [](FamilyWarMapView& self) { self.prepareEnterSceneCallback(); });
-  if (!_ctrl->familyWarCtrl()->prepareEnterScene(town, m_enterListener)) return;
+  if (!_ctrl->familyWarCtrl()->prepareEnterScene(town, m_prepareListener)) return;
   m_entering = true;
   m_townLeft = _view->townMap()->id();
 }
 
 void FamilyWarMapView::prepareEnterSceneCallback() {
-  _data->cancelPatch(Mod_FamilyWar::PREPARE_ENTER_SCENE, m_enterListener);
+  _data->cancelPatch(Mod_FamilyWar::PREPARE_ENTER_SCENE, m_prepareListener);
   const auto war = _ctrl->familyWarCtrl();
   if (war->result() != mission::Mod_Mission::SUCCESS) {
     m_entering = false;
@@ -275,12 +275,11 @@ void FamilyWarMapView::loadResources(const std::shared_ptr<scene::MapInfo>& info
 }
 
 void FamilyWarMapView::filesLoaded(std::vector<launcher::FilePtr> files) {
-  m_hudMade = false;
-  if (!_familyMapMsg && !files.empty()) {
+  const bool hudMade = !_familyMapMsg && !files.empty();
+  if (hudMade) {
     _view->addResource(FamilyWarMsg::ASSET, files.back());
     files.pop_back();
     _familyMapMsg = std::make_shared<FamilyWarMsg>();
-    m_hudMade = true;
     updateBossInfo();
   }
   launcher::FilePtr mini;
@@ -313,7 +312,7 @@ void FamilyWarMapView::filesLoaded(std::vector<launcher::FilePtr> files) {
   loadBackground(_mapInfo->url);
   launcher::SoundManager::playBgSound(_mapInfo->urlSound);
   enterMapComplete();
-  if (m_hudMade) {
+  if (hudMade) {
     updateWarTime();
     updateMemberCounts();
   }
@@ -402,9 +401,11 @@ void FamilyWarMapView::updateRebirth() {
 void FamilyWarMapView::onWar(const std::string& guid, int kind) {
   if (!_familyInited) return;
   const int objectKind = kind == 0 ? 0 : 1;
-  _data->call(mission::Mod_Mission::Fight_Monster, m_fightListener,
-              {core::Value(objectKind), core::Value(guid)});
-  _warDataRequested = true;
+  // A request that did not go out waits for no report.
+  if (_data->call(mission::Mod_Mission::Fight_Monster, m_fightListener,
+                  {core::Value(objectKind), core::Value(guid)}) == core::CallResult::Sent) {
+    _warDataRequested = true;
+  }
 }
 
 void FamilyWarMapView::fightCallback() {

@@ -99,9 +99,8 @@ class FamilyWarMapView : public town::MapViewBase {
   std::shared_ptr<scene::MapInfo> _mapInfo;
   bool m_entering = false;  // from create until the scene stands or the entry stops
   int m_townLeft = 0;       // the town the entry started from
-  bool m_hudMade = false;   // the HUD was made by this entry's file step
   int m_listId = 0;         // of the file list's loading, 0 when none
-  core::DataListener m_enterListener;
+  core::DataListener m_prepareListener;
   core::DataListener m_familyListListener;
   core::DataListener m_bossListener;
   core::DataListener m_warTimeListener;

@@ -177,6 +177,7 @@ class FamilyWarMapViewTest : public town::testing::TownFixture {
     askEntry();
     pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossA, kFamilyA, 800));
     pushHeard(Mod_FamilyWar::BOSS_INFO, boss(kBossB, kFamilyB, 1000));
+    pushHeard(Mod_FamilyWar::WAR_TIME, ints({30, 600}));
     pushHeard(Mod_FamilyWar::PREPARE_ENTER_SCENE, ints({mission::Mod_Mission::SUCCESS, kScene}));
     push(103, enterReply(0, kScene), [&] { return game.receivedSize() > 0; });
     push(104, baseAttr(kPlayerId), [&] { return ctrl.mapCtrl()->showList().count(kPlayerId); });
@@ -271,6 +272,19 @@ TEST_F(FamilyWarMapViewTest, ARefusedPreparationStopsWithItsTipAndTheNextCreateS
   EXPECT_EQ(numbers(sent()), std::vector<int>{125});
 }
 
+TEST_F(FamilyWarMapViewTest, ARefusedAdmissionReturnsToTheTownLeft) {
+  askEntry();
+  pushHeard(Mod_FamilyWar::PREPARE_ENTER_SCENE, ints({mission::Mod_Mission::SUCCESS, kScene}));
+  sentSoFar();
+  push(103, enterReply(2, kScene), [&] { return view->alert()->boxVisible(); });
+  EXPECT_EQ(alertText(), "该场景人数已满，请稍候再试");
+  loop.advance(201);
+  answerAlert("_yes");
+  const auto own = player()->avatarInfo;
+  EXPECT_EQ(sentSoFar(), enterRequest(1, own->x(), own->y())) << "the town the entry left";
+  EXPECT_FALSE(war->entering());
+}
+
 TEST_F(FamilyWarMapViewTest, OnlyAReportAskedForOutsideABattleOpensOne) {
   enterWar();
   const auto launcher = view->familyWar();
@@ -288,7 +302,10 @@ TEST_F(FamilyWarMapViewTest, OnlyAReportAskedForOutsideABattleOpensOne) {
   const auto first = launcher->warData;
   ASSERT_TRUE(first);
 
+  loop.advance(201);  // past the repeat guard, the battle still playing
+  ASSERT_TRUE(war->inWar());
   fight();
+  EXPECT_EQ(numbers(sent()), std::vector<int>{400});
   EXPECT_EQ(launcher->warData, first) << "a report while the battle shows opens nothing";
   EXPECT_FALSE(war->warDataRequested());
 }
@@ -354,9 +371,9 @@ TEST_F(FamilyWarMapViewTest, GuardianDeathsAndTheWarClockReachTheMapAndBothPanel
   EXPECT_TRUE((*sides)[1].boss);
   EXPECT_FALSE(war->warOver()) << "no battle showed";
 
-  pushHeard(Mod_FamilyWar::WAR_TIME, ints({30, 600}));
-  EXPECT_TRUE(war->familyWarMap()->barrierUp());
+  EXPECT_TRUE(war->familyWarMap()->barrierUp()) << "the clock known at the entry";
   EXPECT_FALSE(hud->ready());
+  EXPECT_TRUE(hud->ticking());
   pushHeard(Mod_FamilyWar::WAR_TIME, ints({0, 0}));
   EXPECT_FALSE(war->familyWarMap()->barrierUp());
   EXPECT_TRUE(hud->finished());
