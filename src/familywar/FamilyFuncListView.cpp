@@ -130,6 +130,7 @@ void FamilyFuncListView::show() {
   loadAssets(
       FamilyFuncList::ASSET, [this] { build(); }, Lang::LoadingNow());
   family::Family::Detail(_data->player()->roleInfo.familyid, m_refresh);
+  _ctrl->familyWarCtrl()->hookWarScene();
   _data->call(family::Mod_Family::FamilyWarStatusRequest, m_refresh);
 }
 

@@ -29,6 +29,7 @@ void FamilyTipView::open() {
   m_layout->setState(model->actState());
   m_layout->setLeftTime(model->actLeftTime());
   _popupLayer->addView(self(), m_layout->content());
+  _ctrl->familyWarCtrl()->hookWarScene();
 }
 
 void FamilyTipView::operate(int flag) {

@@ -29,6 +29,12 @@ class FamilyWarController : public core::SubControllerWithOwnData<FamilyWarData>
   // for BETTING the bracket push first becomes the bracket window's, which each later push
   // then opens or refreshes. Whether it went.
   bool operate(int flag);
+  // The next family operation reply 147 enters the war scene; the hook takes itself off
+  // first. Hooking again while it waits changes nothing.
+  void hookWarScene();
+
+ private:
+  core::DataListener m_enterWarScene;  // made at its first use, once the registry holds this
 };
 
 }  // namespace familywar

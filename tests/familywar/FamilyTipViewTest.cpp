@@ -21,6 +21,7 @@
 #include "support/BodyWriter.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/SymbolParts.h"
@@ -182,6 +183,23 @@ TEST_F(FamilyTipViewTest, FinishedLooksAtTheBracketWhosePushBecomesTheBracketWin
   tapButton();
   EXPECT_EQ(operations(1), std::vector<int>{Activity::BETTING});
   EXPECT_EQ(data.listenerCount(Mod_FamilyWar::MODULE, 5), 1u) << "the bracket window's alone";
+}
+
+TEST_F(FamilyTipViewTest, WarHidesTheCountdownAndTheNextFamilyOperationReplyEntersTheScene) {
+  openAt(Activity::WAR, 40);
+  EXPECT_FALSE(label("_timerTip")->visible());
+  const std::size_t hooked = data.listenerCount(town::Mod_Npc::MODULE, 6);
+  tapButton();
+  EXPECT_EQ(operations(1), std::vector<int>{Activity::WAR});
+  EXPECT_EQ(data.listenerCount(town::Mod_Npc::MODULE, 6), hooked) << "closing keeps the hook";
+  server.send(support::replyFrame(147, Body().i32(5001).bytes()));
+  const auto entries = requestsOf(125, 1);
+  ASSERT_EQ(entries.size(), 1u) << "the war scene asks to enter";
+  auto body = entries[0].body;
+  body.setEndian(platform::Endian::Little);
+  EXPECT_EQ(body.readInt(), 5001);
+  EXPECT_EQ(body.readInt(), 5001);
+  EXPECT_EQ(data.listenerCount(town::Mod_Npc::MODULE, 6), hooked - 1) << "the hook went";
 }
 
 TEST_F(FamilyTipViewTest, TwoLooksWithin200MsSendOneOperation) {
