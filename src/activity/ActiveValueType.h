@@ -1,16 +1,17 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace activity {
 
-// The active-value events of the game configuration (section `ActiveEvents`), kept for their
-// lookups.
+// The events that earn active value (section `ActiveEvents`, rows `ActiveEvent` by `id` with
+// `id`, `name`, `displayorder`, `activevalue`, `numlimit`, `view`, `functionId`).
 class ActiveValueType {
  public:
   static void init();
-
-  static inline pugi::xml_node ActiveEvents_XML;
+  // The event's row, one record per id for the run; every id without a row shares one empty
+  // record.
+  static const core::CustomObject::Record& getActiveEvent(int id);
 };
 
 }  // namespace activity

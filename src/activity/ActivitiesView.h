@@ -2,77 +2,117 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "activity/IActivities.h"
+#include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
-#include "platform/core/ListenerScope.h"
-#include "platform/core/declarations.h"
 #include "platform/display/declarations.h"
 
 namespace activity {
 
-// The activity strip on the toolbar: one button per opened strip key, made from the symbol of
-// that name in the "Activities" movie; a tap runs the key's action. Keys opened while the
-// strip is not shown are remembered and get their buttons at the next showing; highlights are
-// only remembered.
+class Activities;
+
+// The activity strip on the toolbar in town. Features open and remove their keys; strip keys
+// (SHOW_LIST) get a button on the strip, other keys an entry that the activities window lists.
+// A button can glow, carry a countdown and show a number; a tap closes the activities window
+// and runs the key's action. While the strip is away, additions, countdowns and effect calls
+// wait as pending records that the next full refresh replays.
 class ActivitiesView : public core::SubView {
  public:
   static constexpr const char* ASSET = "Activities";
-  // The keys drawn on the strip itself; other keys get no button.
-  static constexpr std::array<const char*, 14> SHOW_LIST{
-      "FindBack",   "VipGift",     "LoginGift",   "BossWar",   "MengYan",   "DanTiao",
-      "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar",
-      "Tower",      "PK"};
-  // The strip's offset on the toolbar and the step between its buttons (leftwards, then rows
-  // downwards).
+  static constexpr const char* EFFECT_ASSET = "ButtonEffect";
+  // The keys drawn on the strip itself.
+  static constexpr std::array<const char*, 12> SHOW_LIST{
+      "FindBack",   "VipGift",     "LoginGift",   "BossWar",     "MengYan",   "DanTiao",
+      "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar"};
+  // The strip's offset on the toolbar; the step between its buttons.
   static constexpr double STRIP_Y = -14;
   static constexpr double SLOT_WIDTH = -67;
   static constexpr double SLOT_HEIGHT = 82;
+  // The new-hand countdown's colours.
+  static constexpr std::uint32_t NEW_HAND_START_COLOR = 0x00FFFF;
+  static constexpr std::uint32_t NEW_HAND_END_COLOR = 0xFF0000;
 
   ActivitiesView();
   ~ActivitiesView() override;
 
-  // Builds the strip once its movie is loaded and hangs it on the toolbar.
+  // Builds the strip once its movies are loaded and hangs it on the toolbar.
   void show() override;
-  // Takes the strip off the toolbar; its buttons and the opened keys stay.
+  // Takes the strip off the toolbar; its buttons, entries and records stay.
   void close() override;
   void clear() override {}
   bool inStage() const override;
 
   void openActivity(const std::string& type, bool update = true);
-  // Also puts out the button's highlight.
   void removeActivity(const std::string& type);
   void visibleBtnEffect(const std::string& type, const std::string& sign, bool on);
-  // A tap on the activity's button: puts its highlight out and opens or closes its window.
-  void onStartActivity(const std::string& type);
-  // Rebuilds the buttons that the feature switches decide; none of them is built yet.
-  void update() {}
-  // Anchors the strip to the stage's right part and places the buttons again.
+  // The full refresh of the gift buttons, the counters and the pending records.
+  void update();
+  // The calendar's glow: on while a chest can be claimed.
+  void CalendarvisibleBtnEffect();
+  void activityTimer(const std::string& type, const ActivityTimerSettings& settings);
+  void setTip(const std::string& type, const std::string& text);
   void reposition();
+  // A tap on a key's button.
+  void onStartActivity(const std::string& type);
+  // Claims the first gift of that pack type; nothing without one.
+  void requestGetGift(int kind);
 
-  bool hasActivity(const std::string& type) const {
-    return std::find(m_opened.begin(), m_opened.end(), type) != m_opened.end();
-  }
-  bool highlighted(const std::string& type) const { return m_lit.count(type) != 0; }
-  // The strip's button of that key, or null while it has none.
+  // Whether a window key glows; the toolbar's activities button glows while one does.
+  bool hasEffing() const { return !m_glowingWindowKeys.empty(); }
+  // The glow clip's maker; null before the strip is built.
+  std::function<platform::DisplayObjectPtr()> buttonEffect() const;
+  // Every opened key's entry; null before the strip is built.
+  const IActivities::Entries* addActivityData();
+  // Runs at each opening and removal of a key: the activities window's refresh.
+  std::function<void()> refreshActivitiesWin;
+
+  // --- Read by tests and the activities window
+  // Whether the key is opened: it has an entry or a pending addition.
+  bool hasActivity(const std::string& type) const;
+  // Whether the key is opened and its effect is on: its pending effect call while the strip is
+  // away, else one of its effect records.
+  bool highlighted(const std::string& type) const;
+  // The strip's button of that key, or null when it has none on the strip.
   platform::DisplayObjectPtr button(const std::string& type) const;
+  const std::shared_ptr<Activities>& layout() const { return m_layout; }
 
  private:
-  void build();
-  void addButton(const std::string& type);
-  void placeButtons();
+  enum class Action { None, Add, Remove, Time, Effect };
+  struct Pending {
+    std::string key;
+    Action action = Action::None;
+    ActivityTimerSettings settings;
+    std::string sign;
+    bool on = false;
+  };
 
-  // The opened keys in opening order: the strip builds their buttons in that order.
-  std::vector<std::string> m_opened;
-  std::set<std::string, std::less<>> m_lit;
-  platform::SpritePtr m_strip;
-  // The strip's buttons in opening order.
-  std::vector<std::pair<std::string, platform::MovieClipPtr>> m_clips;
-  std::map<std::string, std::vector<platform::ListenerId>, std::less<>> m_clipListeners;
-  platform::ListenerScope m_listeners;
+  void build();
+  void firstBuild();
+  void addToLayout(const std::string& type);
+  void removeFromLayout(const std::string& type);
+  void applyEffect(const std::string& type, const std::string& sign, bool on);
+  static Pending pending(const std::string& type, Action action);
+  static void record(std::vector<Pending>& queue, Pending pending);
+  void replay();
+  void onDownTimeEnd(const std::string& type);
+  void refreshWindow();
+
+  std::shared_ptr<Activities> m_layout;
+  bool m_assetsReady = false;
+  bool m_loading = false;
+  std::map<std::string, std::string, std::less<>> m_tips;
+  std::vector<Pending> m_pendingKeys;
+  std::vector<Pending> m_pendingCalls;
+  std::vector<std::string> m_glowingWindowKeys;
+  core::DataListener m_onGifts;
+  core::DataListener m_onAwards;
+  core::DataListener m_onReward;
 };
 
 }  // namespace activity

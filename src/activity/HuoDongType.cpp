@@ -1,16 +1,65 @@
 #include "activity/HuoDongType.h"
 
+#include <array>
+#include <cstdlib>
+#include <map>
+
+#include "core/RowCache.h"
+#include "core/RunContext.h"
 #include "launcher/Config.h"
 
 namespace activity {
 
+namespace {
+
+constexpr const char* EVERY_DAY = "1,2,3,4,5,6,7";
+constexpr std::array<const char*, 7> DAY_WORDS{"一", "二", "三", "四", "五", "六", "日"};
+
+struct State {
+  core::RowCache<std::string, core::CustomObject::Record> rows;
+  std::map<int, core::CustomObject::Record> kept;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+
+// The hour and the minute of an "hour|minute" text; a missing part reads as 0.
+std::pair<std::string, std::string> hourAndMinute(const std::string& text) {
+  const std::size_t bar = text.find('|');
+  if (bar == std::string::npos) return {text, ""};
+  return {text.substr(0, bar), text.substr(bar + 1)};
+}
+
+// "周" and the word of a single day 1 to 7; "每日" for every day; "" for anything else.
+std::string dayText(const std::string& opendays) {
+  if (opendays == EVERY_DAY) return "每日";
+  if (opendays.size() != 1 || opendays[0] < '1' || opendays[0] > '7') return "";
+  return std::string("周") + DAY_WORDS[opendays[0] - '1'];
+}
+
+}  // namespace
+
 void HuoDongType::init() {
-  HuoDongs_XML = launcher::Config::section("HuoDongs");
-  s_cache = {HuoDongs_XML, "HuoDong", core::textKey("id"), core::wholeRecord()};
+  state().rows = {launcher::Config::section("HuoDongs"), "HuoDong", core::textKey("id"),
+                  core::wholeRecord()};
 }
 
 const core::CustomObject::Record& HuoDongType::getHuoDone(int id) {
-  return s_cache.get(std::to_string(id));
+  State& s = state();
+  if (const auto kept = s.kept.find(id); kept != s.kept.end()) return kept->second;
+  const core::CustomObject::Record& found = s.rows.get(std::to_string(id));
+  if (found.empty()) return found;
+  core::CustomObject::Record row = found;
+  const auto [hour, minute] = hourAndMinute(core::CustomObject::field(row, "opentimes"));
+  const std::string opendays = core::CustomObject::field(row, "opendays");
+  row["opendaysStr"] = opendays == EVERY_DAY ? "" : dayText(opendays);
+  row["opentimesStr"] = hour + "点";
+  row["opentimesMin"] = std::to_string(std::atoi(hour.c_str()) * 60 + std::atoi(minute.c_str()));
+  return s.kept.emplace(id, std::move(row)).first->second;
+}
+
+std::string HuoDongType::getActTime(const core::CustomObject::Record& row) {
+  const auto [hour, minute] = hourAndMinute(core::CustomObject::field(row, "timeDesc"));
+  return dayText(core::CustomObject::field(row, "opendays")) + hour + "时" + minute + "分";
 }
 
 }  // namespace activity

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace activity {
 
-// The login chests of the game configuration (section `LoginChests`), kept for their lookups.
+// The day chests of the login gift (section `LoginChests`, rows `LoginChest` by `level`, the
+// day, with `level`, `costtype`, `costvalue`, `feisheng`; also `dayId`, `boxId` and `exp`
+// copied from the first three).
 class LoginChestsType {
  public:
   static void init();
-
-  static inline pugi::xml_node LoginChests_XML;
+  // The day's row, one record per day for the run; every day without a row shares one empty
+  // record.
+  static const core::CustomObject::Record& getLoginChest(int day);
 };
 
 }  // namespace activity

@@ -1,6 +1,8 @@
 #include "activity/Mod_Gift.h"
 
+#include "activity/GiftData.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 
 namespace activity {
 
@@ -9,6 +11,8 @@ const core::ActionList& Mod_Gift::Actions() {
   return list;
 }
 
-void Mod_Gift::registerHandlers(core::Data&) {}
+void Mod_Gift::registerHandlers(core::Data& data) {
+  core::bindStrictReader(data, GIF_UPDATE, &GiftData::upateGift);
+}
 
 }  // namespace activity

@@ -11,10 +11,16 @@ namespace commerce {
 class MarketData : public core::SubData {
  public:
   void updateMarket(platform::ByteArray&) {}
+  // Gold trades made today and those left of the day's limit; the market push sets them.
+  int goldDayTradeCount = 0;
+  int goldDayTradeLeft() const { return m_goldDayTradeLimit - goldDayTradeCount; }
   // The home table's market push.
   static void bindHomeReplies(core::Data& data) {
     core::bindReader(data, character::Mod_Home::MARKET_UPDATE, &MarketData::updateMarket);
   }
+
+ private:
+  int m_goldDayTradeLimit = 0;
 };
 
 }  // namespace commerce

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "activity/ActiveData.h"
+#include "activity/GiftData.h"
 #include "challenge/SaoDangData.h"
 #include "challenge/tower/TowerData.h"
 #include "challenge/arena/SuperSportData.h"
@@ -42,6 +43,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"superSport", [](Data& data) -> SuperSubBasePtr { return data.superSport(); }},
       {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
+      {"gift", [](Data& data) -> SuperSubBasePtr { return data.gift(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},

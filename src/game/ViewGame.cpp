@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "activity/ActivitiesView.h"
+#include "activity/LoginGiftView.h"
 #include "battle/view/ChessWarView.h"
 #include "battle/view/DanTiaoWarView.h"
 #include "battle/view/FamilyWarView.h"
@@ -186,6 +187,7 @@ void View::mapSwitched(int type) {
   if (type == TOWN) triggerDelayed(townReleases());
   if (type == TOWN) {
     activities()->show();
+    getView<activity::LoginGiftView>()->Request();
     guide()->triggerTip();
   } else if (type == MISSION || type == WORLD_BOSS || type == FACTION_WAR) {
     activities()->close();

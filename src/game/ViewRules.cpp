@@ -1,5 +1,6 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
+#include "activity/ActivitiesGiftWinView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
@@ -64,7 +65,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "ActivitiesWinView",
                 "AnswerView",
                 "MsgWinView",
-                "ActivitiesGiftWinView",
                 "VipView",
                 "PanelLoadingView",
                 "TakeBibleRoadView",
@@ -81,7 +81,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<battle::MengYanWarView>("MengYanWarView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<role::OtherHeadView>("OtherHeadView"),
-                ViewClass::of<chat::FriendMessageView>("FriendMessageView")});
+                ViewClass::of<chat::FriendMessageView>("FriendMessageView"),
+                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -90,9 +91,10 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
       {"MingPaiDuiHuanView", "MingPaiRoomView"},
-      {"ActivitiesGiftWinView", "CalendarView"},
   };
   std::vector<ViewClassPair> list{
+      {ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
+       ViewClass::named("CalendarView")},
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<chat::MailView>("MailView"),
        ViewClass::of<chat::MailReadView>("MailReadView")},

@@ -20,7 +20,10 @@
 #include "devserver/ArenaStore.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "platform/core/Event.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
 #include "ui/SymbolParts.h"
@@ -54,12 +57,17 @@ TEST(ArenaEndToEndTest, TheStripButtonOpensTheArenaWhoseChallengePlaysToTheResul
   ASSERT_TRUE(enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
 
+  // The arena is a key of the activities window, whose row re-sends a tap to the key's clip.
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(hud::FunctionType::PK) != nullptr;
-  })) << run.log();
+  const auto arenaClip = [&]() -> platform::DisplayObjectPtr {
+    const auto* entries = strip->addActivityData();
+    if (entries == nullptr || entries->count(hud::FunctionType::PK) == 0) return nullptr;
+    return entries->at(hud::FunctionType::PK).mc;
+  };
+  ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && arenaClip() != nullptr; }))
+      << run.log();
   ASSERT_TRUE(apptest::functionBarReady(loop));
-  support::tapCentre(stage, *strip->button(hud::FunctionType::PK));
+  arenaClip()->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
   const auto arena = view.superSport();
   ASSERT_TRUE(pumpUntil(loop, [&] { return arena->inStage(); })) << run.log();
   const auto& window = arena->layout();

@@ -21,7 +21,10 @@
 #include "hud/FunctionType.h"
 #include "hud/functionopen/FunctionOpenView.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "platform/core/Event.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
 #include "ui/Image.h"
@@ -61,13 +64,18 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
   ASSERT_TRUE(enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
 
+  // The tower is a key of the activities window, whose row re-sends a tap to the key's clip.
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(hud::FunctionType::Tower) != nullptr;
-  })) << run.log();
+  const auto towerClip = [&]() -> platform::DisplayObjectPtr {
+    const auto* entries = strip->addActivityData();
+    if (entries == nullptr || entries->count(hud::FunctionType::Tower) == 0) return nullptr;
+    return entries->at(hud::FunctionType::Tower).mc;
+  };
+  ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && towerClip() != nullptr; }))
+      << run.log();
   ASSERT_TRUE(apptest::functionBarReady(loop));
   if (view.functionOpen()->inStage()) view.functionOpen()->close();
-  support::tapCentre(stage, *strip->button(hud::FunctionType::Tower));
+  towerClip()->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
   const auto tower = view.towerExt();
   const auto& model = *core::Data::getInstance().tower();
   ASSERT_TRUE(pumpUntil(loop, [&] { return tower->inStage() && model.maxLayer() == 12; }))

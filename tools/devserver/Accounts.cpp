@@ -117,6 +117,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_recruits = std::make_unique<RecruitStore>(m_db);
     m_mails = std::make_unique<MailStore>(m_db);
     m_families = std::make_unique<FamilyStore>(m_db);
+    m_activities = std::make_unique<ActivityStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -141,6 +142,7 @@ void Accounts::release() {
   m_recruits.reset();
   m_mails.reset();
   m_families.reset();
+  m_activities.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

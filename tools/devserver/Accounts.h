@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/ActivityStore.h"
 #include "devserver/ArenaStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/SweepStore.h"
@@ -108,6 +109,8 @@ class Accounts {
   MailStore& mails() { return *m_mails; }
   // The families, their members, applicants, invitations and events, in the same file.
   FamilyStore& families() { return *m_families; }
+  // The daily rewards the roles took, in the same file.
+  ActivityStore& activities() { return *m_activities; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -178,6 +181,7 @@ class Accounts {
   std::unique_ptr<RecruitStore> m_recruits;
   std::unique_ptr<MailStore> m_mails;
   std::unique_ptr<FamilyStore> m_families;
+  std::unique_ptr<ActivityStore> m_activities;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

@@ -212,6 +212,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(friendHandlers());
     entries.merge(familyHandlers());
     entries.merge(familyDonateHandlers());
+    entries.merge(activityHandlers());
     return entries;
   }();
   return table;

@@ -112,6 +112,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> familyHandlers();
   // The family purse's donation and prayer (GameSessionFamilyDonate.cpp).
   static std::map<int, Handler> familyDonateHandlers();
+  // The active value, its chests, the timed activities (GameSessionActivity.cpp).
+  static std::map<int, Handler> activityHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -234,6 +236,20 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onEnterMission(const core::ValueList& values);
   void onLeaveMission(const core::ValueList& values);
   void onChooseReward(const core::ValueList& values);
+  // --- Daily activity and gifts (GameSessionActivity.cpp), always as the connection's role:
+  // the active value (302 → 303, this login's day marked, then the gift list 142: the new-hand
+  // gift with its cool-down from the first push, today's salary and VIP gift; the client asks
+  // 302 at game entry), a chest's claim (304: only a reached, unclaimed chest, answered by the
+  // chest bits 307 and the reward 235), the timed activities (931 → 929), and a gift's claim
+  // (234 naming a gift pack: only a listed one past its cool-down, answered by 235 and 142).
+  void onActiveValue(const core::ValueList& values);
+  void onReceiveAward(const core::ValueList& values);
+  void onTimeActivity(const core::ValueList& values);
+  void sendGifts();
+  // False for a box that is no gift pack, which is the mission's.
+  bool claimGift(int pack);
+  void sendAwardInfo();
+  void sendPackReward(int pack);
   void onRefreshHeroMission(const core::ValueList& values);
   std::vector<MissionStore::Mission> openMissions(int kind, int town);
   void sendMissionList(int kind, int town);

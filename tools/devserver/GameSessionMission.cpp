@@ -154,6 +154,7 @@ void GameSession::missionGroupFell(int groupId) {
 
 void GameSession::onChooseReward(const core::ValueList& values) {
   const int box = static_cast<int>(values.at(0).asInt());
+  if (claimGift(box)) return;
   MissionStore& store = m_accounts.missions();
   auto run = m_role.empty() ? std::nullopt : store.run(m_role);
   const std::string what = describe(Mod_Mission::CHOOSE_REWARD) + " of box " + std::to_string(box);

@@ -59,6 +59,7 @@
 #include "mission/drama/DramaLevelTenView.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Application.h"
@@ -97,6 +98,8 @@ constexpr int kSuccessTipKind = 2;
 constexpr std::uint32_t kExpColour = 0x00FF00;
 constexpr std::uint32_t kCurrencyColour = 0xFFFF00;
 constexpr std::uint32_t kBeadColour = 0x00FFFF;
+// The activities button's glow while a window key of the strip glows.
+constexpr std::uint32_t kActivitiesGlow = 0xFFCC00;
 constexpr std::uint32_t kSoulColour = 0x0000FF;
 constexpr std::uint32_t kPowerColour = 0x00CC00;
 // The player menu's cells and the player link purposes.
@@ -389,6 +392,20 @@ void ToolbarView::onFriend() {
   } else {
     _view->friendList()->switchSelf();
   }
+}
+
+void ToolbarView::updateDepthQuestTraceBtn() {
+  if (m_layout) m_layout->updateDepthQuestTraceBtn();
+}
+
+void ToolbarView::showActivitiesBtnEff(bool on) {
+  m_activitiesBtnEff = on;
+  if (!m_layout) return;
+  const auto button = m_layout->content()->getChildByName("_ActivitiesBtn");
+  if (!button) return;
+  std::vector<platform::BitmapFilterPtr> filters;
+  if (on) filters.push_back(std::make_shared<platform::GlowFilter>(kActivitiesGlow, 1, 8, 8, 3));
+  button->setFilters(filters);
 }
 
 void ToolbarView::repositionInTown() {

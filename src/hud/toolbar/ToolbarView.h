@@ -77,6 +77,11 @@ class ToolbarView : public core::SubView {
   void soundMute(bool mute);
   // Lays out the screen-wide views again for the current stage size.
   void reposition();
+  // The activity strip's services: the quest trace button back to the front, and the glow of
+  // the activities button while a window key of the strip glows.
+  void updateDepthQuestTraceBtn();
+  void showActivitiesBtnEff(bool on);
+  bool activitiesBtnEff() const { return m_activitiesBtnEff; }
   // The first time the town is on the stage: relayout and fold the function bar.
   void repositionInTown();
   // The scene switch's settings of the HUD before and after the town's delayed actions.
@@ -234,6 +239,7 @@ class ToolbarView : public core::SubView {
   bool m_lifePoolVisible = false;
   int m_bubbleCount = 0;
   bool m_factionBubbleOn = false;
+  bool m_activitiesBtnEff = false;
 };
 
 }  // namespace hud

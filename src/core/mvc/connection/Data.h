@@ -37,6 +37,7 @@ class ItemData;
 }
 namespace activity {
 class ActiveData;
+class GiftData;
 }
 namespace town {
 class NpcData;
@@ -115,6 +116,7 @@ class Data : public DataBase {
   std::shared_ptr<challenge::arena::SuperSportData> superSport();
   std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<activity::ActiveData> active();
+  std::shared_ptr<activity::GiftData> gift();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<hud::GuideData> guide();

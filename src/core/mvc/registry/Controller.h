@@ -52,6 +52,10 @@ class FamilyWarController;
 namespace familywar {
 class FamilyFuncListController;
 }  // namespace familywar
+namespace activity {
+class ActiveController;
+class GiftController;
+}  // namespace activity
 
 namespace core {
 
@@ -84,6 +88,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<chat::FriendController> friendCtrl();
   std::shared_ptr<familywar::FamilyWarController> familyWarCtrl();
   std::shared_ptr<familywar::FamilyFuncListController> familyFuncList();
+  std::shared_ptr<activity::ActiveController> activeCtrl();
+  std::shared_ptr<activity::GiftController> giftCtrl();
 };
 
 }  // namespace core

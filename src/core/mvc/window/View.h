@@ -162,6 +162,7 @@ class TakeBibleRoadView;
 namespace activity {
 class ActiveShopView;
 class ActivitiesView;
+class ActivitiesGiftWinView;
 }  // namespace activity
 namespace role {
 class OtherHeadView;
@@ -286,6 +287,7 @@ class View : public ViewBase {
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
   std::shared_ptr<activity::ActivitiesView> activities();
+  std::shared_ptr<activity::ActivitiesGiftWinView> activitiesGiftWin();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
   std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();

@@ -1,0 +1,132 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activity/GiftData.h"
+#include "activity/Mod_Gift.h"
+#include "character/Mod_Player.h"
+#include "mission/Mod_Mission.h"
+#include "tools/devserver/GameLogin.h"
+#include "tools/devserver/ServerHarness.h"
+
+namespace devserver_test {
+namespace {
+
+using activity::Mod_Gift;
+using character::Mod_Player;
+
+class ActivityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.start();
+    connection = std::make_unique<GameClient>(server.gamePort());
+    const std::string guid = newRole(client(), "activity-user", 1, "活跃者");
+    enterScene(client(), guid);
+  }
+  GameClient& client() { return *connection; }
+  // The items (id, count) of the next reward reply.
+  std::vector<std::pair<int, int>> nextReward() {
+    Reply reply = readReply(client(), mission::Mod_Mission::SHOW_REWARD.protocol_res);
+    reply.body.readInt();
+    std::vector<std::pair<int, int>> items(static_cast<std::size_t>(reply.body.readByte()));
+    for (auto& [id, count] : items) {
+      id = reply.body.readInt();
+      count = reply.body.readInt();
+    }
+    return items;
+  }
+  // The new-hand id, its cool-down and the listed packs of the next gift push.
+  struct Gifts {
+    int newHand;
+    std::uint32_t coolDown;
+    std::vector<int> listed;
+  };
+  Gifts nextGifts() {
+    Reply reply = readReply(client(), Mod_Gift::GIF_UPDATE.protocol_res);
+    EXPECT_EQ(reply.body.readByte(), activity::GiftData::GIFT_PACK_FRESH_INVALID);
+    Gifts gifts{reply.body.readInt(), reply.body.readUnsignedInt(), {}};
+    gifts.listed.resize(static_cast<std::size_t>(reply.body.readInt()));
+    for (int& pack : gifts.listed) pack = reply.body.readInt();
+    return gifts;
+  }
+  // The next reply is the timed list: what was sent before it got no answer.
+  void expectNoAnswerBefore() {
+    client().send(Mod_Player::REQ_TIME_ACTIVITY, {});
+    EXPECT_EQ(client().read().number, Mod_Player::TIME_ACTIVITY.protocol_res);
+  }
+
+  ServerHarness server;
+  std::unique_ptr<GameClient> connection;
+};
+
+TEST_F(ActivityTest, TheActiveValueMarksTheLoginAndOnlyReachedUnclaimedChestsAreGiven) {
+  client().send(Mod_Player::RequestActiveValue, {});
+  Reply reply = readReply(client(), Mod_Player::RequestActiveValue.protocol_res);
+  EXPECT_EQ(reply.body.readUnsignedByte(), 60);
+  EXPECT_EQ(reply.body.readShort(), 600);
+  int logins = 0;
+  for (int day = 0; day < 31; ++day) {
+    reply.body.readByte();
+    logins += reply.body.readByte();
+  }
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(reply.body.readByte(), 3);
+
+  client().send(Mod_Player::ReceiveAward, {0, 1});
+  Reply bits = readReply(client(), Mod_Player::ReceiveAwardInfo.protocol_res);
+  EXPECT_EQ(bits.body.readByte(), 0x02);
+  EXPECT_EQ(bits.body.readByte(), 0);
+  EXPECT_EQ(nextReward(), (std::vector<std::pair<int, int>>{{12010002, 1}}));
+
+  // Claimed already, not reached, out of range: no answer.
+  client().send(Mod_Player::ReceiveAward, {0, 1});
+  client().send(Mod_Player::ReceiveAward, {0, 2});
+  client().send(Mod_Player::ReceiveAward, {1, 1});
+  client().send(Mod_Player::ReceiveAward, {2, 0});
+  expectNoAnswerBefore();
+
+  // One login day reaches the first login chest.
+  client().send(Mod_Player::ReceiveAward, {1, 0});
+  Reply login = readReply(client(), Mod_Player::ReceiveAwardInfo.protocol_res);
+  EXPECT_EQ(login.body.readByte(), 0x02);
+  EXPECT_EQ(login.body.readByte(), 0x01);
+}
+
+TEST_F(ActivityTest, TheTimedListCarriesItsEntries) {
+  client().send(Mod_Player::REQ_TIME_ACTIVITY, {});
+  Reply reply = readReply(client(), Mod_Player::TIME_ACTIVITY.protocol_res);
+  reply.body.readInt();
+  reply.body.readInt();
+  ASSERT_EQ(reply.body.readInt(), 3);
+  std::vector<int> ids;
+  for (int i = 0; i < 3; ++i) {
+    ids.push_back(reply.body.readInt());
+    reply.body.readInt();
+    reply.body.readInt();
+    reply.body.readInt();
+  }
+  EXPECT_EQ(ids, (std::vector<int>{1, 3, 18}));
+}
+
+TEST_F(ActivityTest, TheActiveValueListsTheGiftsAndAClaimGivesOnceAndListsAgain) {
+  client().send(Mod_Player::RequestActiveValue, {});
+  const Gifts first = nextGifts();
+  EXPECT_EQ(first.newHand, 1);
+  EXPECT_LE(first.coolDown, 30u);
+  EXPECT_GT(first.coolDown, 0u);
+  EXPECT_EQ(first.listed, (std::vector<int>{3, 4}));
+
+  client().send(Mod_Gift::GIF_ACTION, {3, 0});
+  EXPECT_EQ(nextReward(), (std::vector<std::pair<int, int>>{{12010001, 1}}));
+  EXPECT_EQ(nextGifts().listed, std::vector<int>{4});
+  // Claimed already; the new-hand gift still cools down.
+  client().send(Mod_Gift::GIF_ACTION, {3, 0});
+  client().send(Mod_Gift::GIF_ACTION, {1, 0});
+  expectNoAnswerBefore();
+}
+
+}  // namespace
+}  // namespace devserver_test

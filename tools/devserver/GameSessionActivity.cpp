@@ -1,0 +1,258 @@
+// The daily activity of module 0 and the gifts of module 16: the active value and the month's
+// days, the chests of the day's value and of the month's logins, the timed activities, and the
+// server's gift packs with the new-hand gift's cool-down. The numbers mirror the stand-in game
+// configuration (assets/dev/library.movie/config.xml: Activitychests, Zumochests, GiftPacks,
+// ActiveEvents, HuoDongs).
+#include <array>
+#include <ctime>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GiftData.h"
+#include "activity/Mod_Gift.h"
+#include "character/Mod_Player.h"
+#include "devserver/Accounts.h"
+#include "devserver/GameSession.h"
+#include "mission/Mod_Mission.h"
+
+namespace devserver {
+
+namespace {
+
+using activity::GiftData;
+using character::Mod_Player;
+
+constexpr int kTodayValue = 60;
+constexpr int kMonthValue = 600;
+constexpr int kChests = 4;
+// The day's value and the month's login days each chest needs, and the pack it gives.
+constexpr std::array<int, kChests> kActiveNeeds{30, 60, 90, 120};
+constexpr std::array<int, kChests> kLoginNeeds{1, 7, 14, 28};
+constexpr std::array<int, kChests> kChestPacks{5, 6, 7, 8};
+constexpr int kMonthDays = 31;
+
+struct Event {
+  int id;
+  int done;
+  int total;
+};
+constexpr Event kEvents[] = {{1, 1, 1}, {2, 2, 5}, {3, 0, 1}};
+
+// A timed activity: schedule id, state, param (the world boss's town, -1 none), open level.
+struct Timed {
+  int id;
+  int state;
+  int param;
+  int openLevel;
+};
+constexpr Timed kTimed[] = {{1, 0, -1, 20}, {3, 0, 0, 20}, {18, 1, 0, 30}};
+
+constexpr int kNewHandPack = 1;
+constexpr int kSalaryPack = 3;
+constexpr int kVipPack = 4;
+constexpr std::int64_t kNewHandCoolDown = 30;
+
+// The items each pack gives: item id and count.
+const std::map<int, std::vector<std::pair<int, int>>>& packItems() {
+  static const std::map<int, std::vector<std::pair<int, int>>> table{
+      {1, {{12010001, 2}, {12010002, 1}}},
+      {3, {{12010001, 1}}},
+      {4, {{12010001, 2}, {12010002, 2}}},
+      {5, {{12010001, 1}}},
+      {6, {{12010002, 1}}},
+      {7, {{12010001, 1}, {12010002, 1}}},
+      {8, {{12010001, 2}, {12010002, 2}}},
+  };
+  return table;
+}
+
+std::tm localNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+std::string month(const std::tm& t) {
+  return std::to_string((t.tm_year + 1900) * 100 + t.tm_mon + 1);
+}
+
+std::string day(const std::tm& t, int dayOfMonth) {
+  return month(t) + (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
+}
+
+std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+platform::ByteArray littleEndian() {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  return body;
+}
+
+}  // namespace
+
+std::map<int, GameSession::Handler> GameSession::activityHandlers() {
+  return {{Mod_Player::RequestActiveValue.protocol_req,
+           {&Mod_Player::RequestActiveValue, {}, &GameSession::onActiveValue}},
+          {Mod_Player::ReceiveAward.protocol_req,
+           {&Mod_Player::ReceiveAward, {}, &GameSession::onReceiveAward}},
+          {Mod_Player::REQ_TIME_ACTIVITY.protocol_req,
+           {&Mod_Player::REQ_TIME_ACTIVITY, {}, &GameSession::onTimeActivity}}};
+}
+
+void GameSession::onActiveValue(const core::ValueList&) {
+  if (m_role.empty())
+    return log("refused " + describe(Mod_Player::RequestActiveValue) + ": no role");
+  ActivityStore& store = m_accounts.activities();
+  const std::tm now = localNow();
+  store.mark(m_role, "login@" + day(now, now.tm_mday), nowSeconds());
+  platform::ByteArray body = littleEndian();
+  body.writeByte(kTodayValue);
+  body.writeShort(kMonthValue);
+  for (int d = 1; d <= kMonthDays; ++d) {
+    body.writeByte(d <= now.tm_mday ? 1 : 0);
+    body.writeByte(store.marked(m_role, "login@" + day(now, d)) ? 1 : 0);
+  }
+  body.writeByte(static_cast<int>(std::size(kEvents)));
+  for (const Event& event : kEvents) {
+    body.writeInt(event.id);
+    body.writeByte(event.done);
+    body.writeByte(event.total);
+  }
+  log("answered " + describe(Mod_Player::RequestActiveValue) + " for " + m_role);
+  sendFrame(Mod_Player::RequestActiveValue.protocol_res, body);
+  sendGifts();
+}
+
+void GameSession::sendAwardInfo() {
+  ActivityStore& store = m_accounts.activities();
+  const std::tm now = localNow();
+  int active = 0;
+  int login = 0;
+  for (int i = 0; i < kChests; ++i) {
+    if (store.marked(m_role, "active:" + std::to_string(i) + "@" + day(now, now.tm_mday)))
+      active |= 1 << i;
+    if (store.marked(m_role, "loginchest:" + std::to_string(i) + "@" + month(now))) login |= 1 << i;
+  }
+  platform::ByteArray body = littleEndian();
+  body.writeByte(active);
+  body.writeByte(login);
+  sendFrame(Mod_Player::ReceiveAwardInfo.protocol_res, body);
+}
+
+void GameSession::onReceiveAward(const core::ValueList& values) {
+  const int kind = static_cast<int>(values.at(0).asInt());
+  const int index = static_cast<int>(values.at(1).asInt());
+  const std::string what = describe(Mod_Player::ReceiveAward) + " of chest " +
+                           std::to_string(kind) + "/" + std::to_string(index);
+  if (m_role.empty() || index < 0 || index >= kChests || (kind != 0 && kind != 1))
+    return log("refused " + what);
+  ActivityStore& store = m_accounts.activities();
+  const std::tm now = localNow();
+  int logins = 0;
+  for (int d = 1; d <= kMonthDays; ++d) {
+    if (store.marked(m_role, "login@" + day(now, d))) ++logins;
+  }
+  const bool reached = kind == 0 ? kTodayValue >= kActiveNeeds[static_cast<std::size_t>(index)]
+                                 : logins >= kLoginNeeds[static_cast<std::size_t>(index)];
+  const std::string mark = kind == 0
+                               ? "active:" + std::to_string(index) + "@" + day(now, now.tm_mday)
+                               : "loginchest:" + std::to_string(index) + "@" + month(now);
+  if (!reached) return log("refused " + what + ": not reached");
+  if (store.marked(m_role, mark)) return log("refused " + what + ": claimed already");
+  store.mark(m_role, mark, nowSeconds());
+  log("answered " + what);
+  sendAwardInfo();
+  sendPackReward(kChestPacks[static_cast<std::size_t>(index)]);
+}
+
+void GameSession::onTimeActivity(const core::ValueList&) {
+  const std::tm now = localNow();
+  platform::ByteArray body = littleEndian();
+  body.writeInt(now.tm_wday == 0 ? 7 : now.tm_wday);
+  body.writeInt(now.tm_hour * 100 + now.tm_min);
+  body.writeInt(static_cast<std::int32_t>(std::size(kTimed)));
+  for (const Timed& timed : kTimed) {
+    body.writeInt(timed.id);
+    body.writeInt(timed.state);
+    body.writeInt(timed.param);
+    body.writeInt(timed.openLevel);
+  }
+  log("answered " + describe(Mod_Player::REQ_TIME_ACTIVITY));
+  sendFrame(Mod_Player::TIME_ACTIVITY.protocol_res, body);
+}
+
+void GameSession::sendGifts() {
+  if (m_role.empty()) return;
+  ActivityStore& store = m_accounts.activities();
+  const std::tm now = localNow();
+  store.mark(m_role, "newhand-start", nowSeconds());
+  const bool newHand = !store.marked(m_role, "gift:" + std::to_string(kNewHandPack));
+  const std::int64_t started = store.marked(m_role, "newhand-start").value_or(nowSeconds());
+  const std::int64_t left = std::max<std::int64_t>(0, started + kNewHandCoolDown - nowSeconds());
+  std::vector<int> listed;
+  for (const int pack : {kSalaryPack, kVipPack}) {
+    if (!store.marked(m_role, "gift:" + std::to_string(pack) + "@" + day(now, now.tm_mday)))
+      listed.push_back(pack);
+  }
+  platform::ByteArray body = littleEndian();
+  body.writeByte(GiftData::GIFT_PACK_FRESH_INVALID);
+  body.writeInt(newHand ? kNewHandPack : -1);
+  body.writeUnsignedInt(static_cast<std::uint32_t>(left));
+  body.writeInt(static_cast<std::int32_t>(listed.size()));
+  for (const int pack : listed) body.writeInt(pack);
+  sendFrame(activity::Mod_Gift::GIF_UPDATE.protocol_res, body);
+}
+
+bool GameSession::claimGift(int pack) {
+  if (pack != kNewHandPack && pack != kSalaryPack && pack != kVipPack) return false;
+  // A mission run that waits for this very box takes it.
+  if (!m_role.empty()) {
+    const auto run = m_accounts.missions().run(m_role);
+    if (run && run->gift == pack && !run->picked) return false;
+  }
+  const std::string what =
+      describe(activity::Mod_Gift::GIF_ACTION) + " of pack " + std::to_string(pack);
+  if (m_role.empty()) {
+    log("refused " + what + ": no role");
+    return true;
+  }
+  ActivityStore& store = m_accounts.activities();
+  const std::tm now = localNow();
+  const std::string mark =
+      "gift:" + std::to_string(pack) + (pack == kNewHandPack ? "" : "@" + day(now, now.tm_mday));
+  if (store.marked(m_role, mark)) {
+    log("refused " + what + ": claimed already");
+    return true;
+  }
+  if (pack == kNewHandPack) {
+    const auto started = store.marked(m_role, "newhand-start");
+    if (!started || nowSeconds() < *started + kNewHandCoolDown) {
+      log("refused " + what + ": cooling down");
+      return true;
+    }
+  }
+  store.mark(m_role, mark, nowSeconds());
+  log("answered " + what);
+  sendPackReward(pack);
+  sendGifts();
+  return true;
+}
+
+void GameSession::sendPackReward(int pack) {
+  const auto found = packItems().find(pack);
+  const std::vector<std::pair<int, int>> items =
+      found != packItems().end() ? found->second : std::vector<std::pair<int, int>>{};
+  platform::ByteArray body = littleEndian();
+  body.writeInt(pack);
+  body.writeByte(static_cast<int>(items.size()));
+  for (const auto& [item, count] : items) {
+    body.writeInt(item);
+    body.writeInt(count);
+  }
+  sendFrame(mission::Mod_Mission::SHOW_REWARD.protocol_res, body);
+}
+
+}  // namespace devserver
