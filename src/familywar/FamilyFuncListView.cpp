@@ -32,9 +32,6 @@ namespace {
 
 using Lang = FamilyFuncListViewLang;
 
-// The sign-up's row of the activity schedule, whose days and hours the war row names.
-constexpr int kSignUpActivity = 3;
-
 // The war row of one standing in a phase: title (with the round's name for a fight), label,
 // action, and whether the picture is the one of a war under way.
 struct WarRowView {
@@ -174,7 +171,7 @@ ActivityRow FamilyFuncListView::warRow() const {
   const WarRowView& shown = warRowView(*status);
   ActivityRow row = labelled(ActivityType::FamilyWar, shown.label());
   row.explain = ActivityTypeLang::FamilyWarExplain();
-  const auto& schedule = activity::HuoDongType::getHuoDone(kSignUpActivity);
+  const auto& schedule = activity::HuoDongType::getHuoDone(activity::HuoDongType::ID_SIGN);
   row.info = core::Lang::sprintf(ActivityTypeLang::FamilyWarInfo(),
                                  core::CustomObject::field(schedule, "opendaysStr") +
                                      core::CustomObject::field(schedule, "opentimesStr"));

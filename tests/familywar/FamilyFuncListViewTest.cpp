@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "OwnFamilyFixture.h"
+#include "activity/HuoDongType.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "family/FamilyLevelConfig.h"
@@ -40,11 +41,13 @@ class FamilyFuncListViewTest : public family::testing::OwnFamilyFixture {
       <FamilyLevelUp level="1" levelupexp="100" cliffordnum="3"/>
       <FamilyLevelUp level="2" levelupexp="300" cliffordnum="3"/>
     </FamilyLevelUps>
+    <HuoDongs><HuoDong id="3" opendays="6" opentimes="20|30"/></HuoDongs>
   </Config>)";
   static constexpr const char* kTexts = R"(<Language><Langs>
     <Lang id="1051"><text><![CDATA[上香$<1>次]]></text></Lang>
     <Lang id="1054"><text><![CDATA[祈福$<1>次]]></text></Lang>
     <Lang id="1056"><text><![CDATA[未报名]]></text></Lang>
+    <Lang id="1058"><text><![CDATA[报名<$<1>>]]></text></Lang>
     <Lang id="2014"><text><![CDATA[家族$<1>级开启]]></text></Lang>
     <Lang id="4400"><text><![CDATA[报名]]></text></Lang>
     <Lang id="4401"><text><![CDATA[查看]]></text></Lang>
@@ -68,6 +71,7 @@ class FamilyFuncListViewTest : public family::testing::OwnFamilyFixture {
     inPackage(movie, readFile(std::string(VORN_ASSET_DIR) + "/" + movie));
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kListConfig);
     family::FamilyLevelConfig::init();
+    activity::HuoDongType::init();
     core::LangManager::init(platform::Xml::parse(kTexts));
   }
   ~FamilyFuncListViewTest() override { list()->clear(); }
@@ -196,6 +200,7 @@ TEST_F(FamilyFuncListViewTest, TheWarRowFollowsThePhaseAndItsButtonSendsTheFlag)
     status(c.phase, c.signedUp, c.stillIn);
     const auto box = row(ActivityType::FamilyWar);
     EXPECT_EQ(box->row().textTile, c.title);
+    EXPECT_EQ(box->row().info, "报名<周六20点>") << "the sign-up's day and hour";
     EXPECT_EQ(label(*box), c.label);
     ASSERT_EQ(button(*box)->visible(), c.flag != -1);
     if (c.flag == -1) continue;
@@ -219,6 +224,14 @@ TEST_F(FamilyFuncListViewTest, TheWarPictureSwitchesWithThePhase) {
     status(c.phase, true, true);
     EXPECT_EQ(box->picture(), picture(c.picture));
   }
+}
+
+TEST_F(FamilyFuncListViewTest, TheInformationLineReachesTheRowEscaped) {
+  openAt(2);
+  const std::string html =
+      ui::requirePart<platform::TextField>(*row(ActivityType::FamilyWar), "_ActivityInfo")
+          ->htmlText();
+  EXPECT_NE(html.find("报名&lt;周六20点&gt;"), std::string::npos) << html;
 }
 
 TEST_F(FamilyFuncListViewTest, ShowingAgainWhileInPlaceSendsNothing) {
