@@ -584,12 +584,33 @@ def guardian_pictures():
             for model, rgb in GUARDIAN_MODELS]
 
 
+# The family activity list's pictures (icons/activity/<key>.png, 80 × 80): a disc of the
+# activity's colour on a dark tile; the war under way has crossed blades over it.
+ACTIVITY_PICTURES = [("FamilyIncense", (200, 120, 40)), ("FamilyClifford", (200, 170, 40)),
+                     ("FamilyWar", (170, 50, 50)), ("FamilyDonate", (60, 150, 90)),
+                     ("FamilyShop", (60, 110, 190)), ("FamilyWaring", (230, 60, 30))]
+
+
+def activity_picture(key, rgb):
+    layers = [(box(0, 0, 80, 80), (30, 26, 36)), (disc(40, 40, 30), rgb)]
+    if key == "FamilyWaring":
+        light = (250, 240, 210)
+        layers += [(stroke([(18, 18), (62, 62)], 4), light), (stroke([(62, 18), (18, 62)], 4), light)]
+    return draw(80, 80, layers)
+
+
+def activity_pictures():
+    return [(f"icons/activity/{key}.png", 80, 80, lambda k=key, rgb=rgb: activity_picture(k, rgb))
+            for key, rgb in ACTIVITY_PICTURES]
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
-    return pictures + mission_backdrops() + family_logos() + guardian_pictures()
+    return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
+            activity_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -1,5 +1,6 @@
 #include "familywar/FamilyFuncListData.h"
 
+#include "core/mvc/connection/Data.h"
 #include "familywar/FamilyFuncListViewLang.h"
 #include "familywar/FamilyWarActivityEnum.h"
 #include "platform/core/ByteArray.h"
@@ -49,19 +50,27 @@ bool FamilyFuncListData::updateFamilyWarStatus(platform::ByteArray& body) {
   body.setEndian(platform::Endian::Little);
   body.setPosition(0);
   if (body.bytesAvailable() < 3 * 4) return false;
-  warPhase = body.readInt();
-  warSigned = body.readInt() == 1;
-  warStillIn = body.readInt() == 1;
+  state = body.readInt();
+  isSign = body.readInt() == 1;
+  isWinner = body.readInt() == 1;
   return true;
 }
 
 int FamilyFuncListData::getFlag() const {
   for (const PhaseFlags& row : kPhaseFlags) {
-    if (row.phase != warPhase) continue;
-    if (!warSigned) return row.notSigned;
-    return warStillIn ? row.stillIn : row.signedOut;
+    if (row.phase != state) continue;
+    if (!isSign) return row.notSigned;
+    return isWinner ? row.stillIn : row.signedOut;
   }
   return Activity::FINISH;
 }
 
 }  // namespace familywar
+
+namespace core {
+
+std::shared_ptr<familywar::FamilyFuncListData> Data::familyFuncList() {
+  return createObject<familywar::FamilyFuncListData>();
+}
+
+}  // namespace core

@@ -22,9 +22,9 @@ class FamilyFuncListData : public core::SubData {
   // outside the tournament's gives -1, no operation.
   int getFlag() const;
 
-  int warPhase = 0;
-  bool warSigned = false;
-  bool warStillIn = false;
+  int state = -1;  // FamilyWarBettingEnum; -1 until the first reply
+  bool isSign = false;
+  bool isWinner = false;
 
   // Family-war fight phase to the name of its round.
   static std::map<int, std::string> warNames;

@@ -15,6 +15,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
+#include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
@@ -60,6 +61,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mail", [](Data& data) -> SuperSubBasePtr { return data.mail(); }},
       {"friend", [](Data& data) -> SuperSubBasePtr { return data.friend_(); }},
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
+      {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

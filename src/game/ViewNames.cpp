@@ -14,6 +14,7 @@
 #include "crafting/PetRecruitView.h"
 #include "crafting/EquipView.h"
 #include "family/FamilyInviteJoinView.h"
+#include "familywar/FamilyTipView.h"
 #include "formation/DeployView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
@@ -46,6 +47,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"activities", &window<&View::activities>},
       {"deploy", &window<&View::deploy>},
       {"equip", &forgeOnStrengthen},
+      {"familyActTip", &window<&View::familyActTip>},
       {"familyinvitejoin", &window<&View::familyinvitejoin>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},

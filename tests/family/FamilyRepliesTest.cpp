@@ -185,9 +185,9 @@ TEST_F(FamilyRepliesTest, TheWarRepliesUseTheFamilyTextsAndFillTheActivityList) 
   EXPECT_NE(tips[0].find("报名成功"), std::string::npos);
   EXPECT_EQ(data.createObject<familywar::FamilyWarData>()->actTip(), "报名成功");
   const auto list = data.createObject<familywar::FamilyFuncListData>();
-  EXPECT_EQ(list->warPhase, 4);
-  EXPECT_TRUE(list->warSigned);
-  EXPECT_FALSE(list->warStillIn);
+  EXPECT_EQ(list->state, 4);
+  EXPECT_TRUE(list->isSign);
+  EXPECT_FALSE(list->isWinner);
 }
 
 // The family shop opens the bag beside it, which loads through the resource operator.

@@ -23,9 +23,9 @@ TEST(FamilyFuncListDataTest, TheWarOperationFollowsThePhaseAndTheFamilysStanding
   };
   FamilyFuncListData data;
   for (const Case& c : cases) {
-    data.warPhase = c.phase;
-    data.warSigned = c.signedUp;
-    data.warStillIn = c.stillIn;
+    data.state = c.phase;
+    data.isSign = c.signedUp;
+    data.isWinner = c.stillIn;
     EXPECT_EQ(data.getFlag(), c.flag) << c.phase << " " << c.signedUp << " " << c.stillIn;
   }
 }

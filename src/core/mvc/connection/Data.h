@@ -68,6 +68,9 @@ class WorldBossMapData;
 namespace familywar {
 class FamilyWarData;
 }  // namespace familywar
+namespace familywar {
+class FamilyFuncListData;
+}  // namespace familywar
 namespace core {
 
 class TimeData;
@@ -130,6 +133,7 @@ class Data : public DataBase {
   std::shared_ptr<challenge::tower::TowerData> tower();
   std::shared_ptr<chat::MailData> mail();
   std::shared_ptr<familywar::FamilyWarData> familyWar();
+  std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
 

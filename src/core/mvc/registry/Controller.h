@@ -49,6 +49,9 @@ class WorldBossMapController;
 namespace familywar {
 class FamilyWarController;
 }  // namespace familywar
+namespace familywar {
+class FamilyFuncListController;
+}  // namespace familywar
 namespace activity {
 class ActiveController;
 class GiftController;
@@ -84,6 +87,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<chat::MailController> mailCtrl();
   std::shared_ptr<chat::FriendController> friendCtrl();
   std::shared_ptr<familywar::FamilyWarController> familyWarCtrl();
+  std::shared_ptr<familywar::FamilyFuncListController> familyFuncList();
   std::shared_ptr<activity::ActiveController> activeCtrl();
   std::shared_ptr<activity::GiftController> giftCtrl();
 };

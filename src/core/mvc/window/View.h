@@ -86,6 +86,10 @@ class FamilyWarMapView;
 class FamilyWarBettingView;
 class FamilyWarGuessView;
 }
+namespace familywar {
+class FamilyFuncListView;
+class FamilyTipView;
+}  // namespace familywar
 namespace chat {
 class ChatView;
 class ChatWinView;
@@ -226,6 +230,8 @@ class View : public ViewBase {
   std::shared_ptr<battle::TakeBibleWarView> takeBibleWar();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
+  std::shared_ptr<familywar::FamilyFuncListView> familyFuncList();
+  std::shared_ptr<familywar::FamilyTipView> familyActTip();
   std::shared_ptr<familywar::DonateView> donate();
   std::shared_ptr<familywar::CliffordView> clifford();
   std::shared_ptr<familywar::FamilyIncenseView> familyIncense();
