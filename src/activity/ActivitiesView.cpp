@@ -22,6 +22,8 @@
 #include "core/mvc/window/View.h"
 #include "core/mvc/window/ViewNames.h"
 #include "escort/TakeBibleRoadView.h"
+#include "familywar/FamilyFuncListView.h"
+#include "familywar/FamilyWarActivityEnum.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
@@ -189,7 +191,12 @@ const std::vector<KeyRow>& keyTable() {
        &Lang::Dragon,
        [](Strip&, core::View& view, Ctrl&) { byName(view, "dragon", false); },
        {}},
-      {FunctionType::FamilyWar, &Lang::FamilyWar, nullptr, {}},
+      {FunctionType::FamilyWar,
+       &Lang::FamilyWar,
+       [](Strip&, core::View& view, Ctrl&) {
+         view.familyFuncList()->operate(familywar::FamilyWarActivityEnum::BETTING);
+       },
+       {}},
       {FunctionType::MiJi,
        &Lang::MiJi,
        [](Strip&, core::View& view, Ctrl&) { byName(view, "miji", true); },
