@@ -69,6 +69,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::string roleName();
   // Sets the family war's phase and tells every online player the activity state (158).
   static void setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, int phase);
+  // Sets the family war's phase as though it was set a preparation ago, for a server that
+  // starts in it (no one is online yet).
+  static void startFamilyWarPhase(Accounts& accounts, int phase);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);

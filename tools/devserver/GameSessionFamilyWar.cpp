@@ -146,6 +146,10 @@ void GameSession::setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, i
                    warStateBody(accounts.familyWar()));
 }
 
+void GameSession::startFamilyWarPhase(Accounts& accounts, int phase) {
+  accounts.familyWar().setPhase(phase, serverSeconds() - kPrepareSeconds);
+}
+
 void GameSession::sendWarResult(int code) {
   log("answered " + describe(Mod_FamilyWar::FAMILY_WAR_OPERATE) + ": result " +
       std::to_string(code));

@@ -118,6 +118,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
+      {"--family-war-phase",
+       [](Options& o, const std::string& v) {
+         o.familyWarPhase = numberIn("--family-war-phase", v, -1, 10);
+       }},
       {"--stone-kit",
        [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
@@ -169,6 +173,8 @@ std::string Options::usage() {
          "  --least-silver N         every role has this much silver at least (0 to 100000000)\n"
          "  --least-ingots N         every role has this many ingots at least (0 to 100000000)\n"
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
+         "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
+         "                           phase with its preparation over\n"
          "  --help                   show this text\n";
 }
 

@@ -35,6 +35,9 @@ struct Options {
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;
+  // The family war's phase (-1 to 10) set at the start, its preparation already over; none
+  // keeps the stored phase.
+  std::optional<int> familyWarPhase;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -11,11 +11,28 @@ namespace {
 using devserver::Options;
 
 TEST(OptionsTest, ReadsEveryOption) {
-  const Options o =
-      Options::parse({"--http-port", "0", "--game-port", "9002", "--resources", "/srv/res", "--db",
-                      "/tmp/a.sqlite", "--log", "/tmp/s.log", "--resource-version", "1.0.7",
-                      "--duel-activity", "20", "--least-level", "10", "--least-silver", "5000",
-                      "--least-ingots", "300"});
+  const Options o = Options::parse({"--http-port",
+                                    "0",
+                                    "--game-port",
+                                    "9002",
+                                    "--resources",
+                                    "/srv/res",
+                                    "--db",
+                                    "/tmp/a.sqlite",
+                                    "--log",
+                                    "/tmp/s.log",
+                                    "--resource-version",
+                                    "1.0.7",
+                                    "--duel-activity",
+                                    "20",
+                                    "--least-level",
+                                    "10",
+                                    "--least-silver",
+                                    "5000",
+                                    "--least-ingots",
+                                    "300",
+                                    "--family-war-phase",
+                                    "-1"});
   EXPECT_EQ(o.httpPort, 0);
   EXPECT_EQ(o.gamePort, 9002);
   EXPECT_EQ(o.resources, "/srv/res");
@@ -26,6 +43,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.leastLevel, 10);
   EXPECT_EQ(o.leastSilver, 5000);
   EXPECT_EQ(o.leastIngots, 300);
+  EXPECT_EQ(o.familyWarPhase, -1);
   EXPECT_FALSE(o.help);
 
   const Options defaults = Options::parse({"--help"});
@@ -37,6 +55,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(defaults.log);
   EXPECT_EQ(defaults.duelActivity, 0);
   EXPECT_EQ(defaults.leastLevel, 1);
+  EXPECT_FALSE(defaults.familyWarPhase) << "the stored phase stays";
   EXPECT_EQ(defaults.loginKey, "") << "no key unless the settings give one";
 }
 
@@ -74,6 +93,8 @@ TEST(OptionsTest, RefusesBadArguments) {
       {"--least-level", "201"},
       {"--least-silver", "-1"},
       {"--least-silver", "100000001"},
+      {"--family-war-phase", "-2"},
+      {"--family-war-phase", "11"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(Options::parse(args), std::invalid_argument) << args.front();
