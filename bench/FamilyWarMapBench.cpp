@@ -122,16 +122,7 @@ class War : public scene::testing::SceneFixture {
 void BM_FamilyWarFrame(benchmark::State& state) {
   War war(static_cast<int>(state.range(0)));
   platform::Renderer renderer;
-  renderer.render(*war.stage);
-  bench::timeFrames(
-      state,
-      [&](int frame) {
-        if (frame % 200 == 0) war.walkAll(frame / 200);
-      },
-      [&] {
-        war.loop.advance(MapSprite::TICK_MS);
-        benchmark::DoNotOptimize(renderer.render(*war.stage));
-      });
+  bench::timeWalkingScene(state, war, renderer, MapSprite::TICK_MS);
   state.counters["players"] = static_cast<double>(war.map->players().size());
 }
 BENCHMARK(BM_FamilyWarFrame)->Arg(40)->Arg(840)->Unit(benchmark::kMillisecond);

@@ -37,4 +37,20 @@ void timeFrames(benchmark::State& state, Between between, Frame frame) {
   state.counters["p99_ms_per_frame"] = frames[frames.size() * 99 / 100];
 }
 
+// Times the frames of a scene whose crowd takes a new walk every 200 frames: each frame
+// advances the scene's clock by one tick and renders its stage.
+template <class Scene, class Renderer>
+void timeWalkingScene(benchmark::State& state, Scene& scene, Renderer& renderer, int tickMs) {
+  renderer.render(*scene.stage);
+  timeFrames(
+      state,
+      [&](int frame) {
+        if (frame % 200 == 0) scene.walkAll(frame / 200);
+      },
+      [&] {
+        scene.loop.advance(tickMs);
+        benchmark::DoNotOptimize(renderer.render(*scene.stage));
+      });
+}
+
 }  // namespace bench

@@ -91,16 +91,7 @@ class Town : public scene::testing::SceneFixture {
 void BM_TownFrame(benchmark::State& state) {
   Town town;
   platform::Renderer renderer;
-  renderer.render(*town.stage);
-  bench::timeFrames(
-      state,
-      [&](int frame) {
-        if (frame % 200 == 0) town.walkAll(frame / 200);
-      },
-      [&] {
-        town.loop.advance(MapSprite::TICK_MS);
-        benchmark::DoNotOptimize(renderer.render(*town.stage));
-      });
+  bench::timeWalkingScene(state, town, renderer, MapSprite::TICK_MS);
   state.counters["figures"] = static_cast<double>(town.map->avatarLayer()->numChildren());
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond);
