@@ -569,6 +569,14 @@ def family_logos():
 GUARDIAN_MODELS = [("NpcCunZhang", (170, 120, 60))]
 
 
+# The guardians' battle sheets (roles/war/<model>.movie): the beast's colours, facing "left",
+# described like the mission monsters' sheets.
+def guardian_war_pictures():
+    return [(f"roles/war/{model}.movie/sheet.png", 693, 393,
+             lambda rgb=rgb: role_sheet(rgb, tuple(c // 2 for c in rgb), -1))
+            for model, rgb in GUARDIAN_MODELS]
+
+
 def guardian_picture(rgb):
     dark = tuple(c // 3 for c in rgb)
     return draw(120, 120, [(box(0, 0, 120, 120), (30, 24, 50)),
@@ -747,7 +755,7 @@ PICTURES = [
     ("war_resources.movie/img/edge_up.png", 1, 40, lambda: gradient(1, 40, (10, 5, 0), (60, 40, 20))),
     ("war_resources.movie/img/edge_down.png", 1, 50,
      lambda: gradient(1, 50, (60, 40, 20), (10, 5, 0))),
-] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures() + role_war_pictures() + stone_pictures()
+] + feature_war_pictures() + role_heads() + duel_pictures() + standin_pictures() + role_war_pictures() + stone_pictures() + guardian_war_pictures()
 
 
 def write(path, data):
@@ -767,6 +775,11 @@ def main():
     for sign, _, _ in ROLE_WAR_SIGNS:
         write(f"roles/war/{sign}.movie/manifest.xml", role_war_movie(sign).encode("utf-8"))
         write(f"roles/war/{sign}.movie/RoleBmd.xml", sheet_layout)
+    with open(os.path.join(ROOT, "roles/war/monster_2.movie/RoleBmd.xml"), "rb") as layout:
+        monster_layout = layout.read()
+    for model, _ in GUARDIAN_MODELS:
+        write(f"roles/war/{model}.movie/manifest.xml", role_war_movie(model).encode("utf-8"))
+        write(f"roles/war/{model}.movie/RoleBmd.xml", monster_layout)
     for name in SOUNDS:
         write("map/sound/" + name, silent_mp3())
 

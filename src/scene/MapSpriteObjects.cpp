@@ -1,7 +1,5 @@
 // The interactive scene's registries of players, monsters, NPCs, portals and extra sprites,
 // the own figure's effects and the practice panel's placement.
-#include "scene/MapSprite.h"
-
 #include <memory>
 
 #include "character/PlayerInfo.h"
@@ -12,6 +10,7 @@
 #include "scene/MapNpcAvatar.h"
 #include "scene/MapPlayerAvatar.h"
 #include "scene/MapPortalAvatar.h"
+#include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "scene/Practice.h"
 
@@ -43,6 +42,7 @@ void MapSprite::removePlayer(const std::string& guid) {
   if (!figure || figure == _player) return;
   const int x = static_cast<int>(figure->x());
   const int y = static_cast<int>(figure->y());
+  if (figure == _focusAvatar) updateFocusAvatar(nullptr);
   if (figure->parent() == _avatarLayer) _avatarLayer->removeChild(figure);
   figure->dispose();
   _playerList.erase(guid);
@@ -75,6 +75,7 @@ void MapSprite::addMonster(const std::shared_ptr<MonsterInfo>& record) {
 void MapSprite::removeMonster(const std::string& guid) {
   const auto figure = lookUp(_monsterList, guid);
   if (!figure || !figure->parent()) return;
+  if (figure == _focusAvatar) updateFocusAvatar(nullptr);
   figure->parent()->removeChild(figure);
   figure->dispose();
   _monsterList.erase(guid);

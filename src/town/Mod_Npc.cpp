@@ -8,9 +8,10 @@ namespace town {
 
 const core::ActionList& Mod_Npc::Actions() {
   static const core::ActionList list{
-      {"ShowEventList", &ShowEventList},
-      {"OpenShop", &OpenShop},
-      {"Repurchase", &Repurchase},
+      {"ShowEventList", &ShowEventList}, {"OpenShop", &OpenShop},
+      {"SellItem", &SellItem},           {"BuyItem", &BuyItem},
+      {"Repurchase", &Repurchase},       {"Keys", &Keys},
+      {"FamilyOperate", &FamilyOperate},
   };
   return list;
 }

@@ -48,6 +48,7 @@ class TestScene : public MapSprite {
   void walkTo(int x, int y) { UserMoveTo(x, y, MOVE_PRESS); }
   int moveType() const { return _moveType; }
   void pause(bool on) { _pause = on; }
+  void focus(const std::shared_ptr<AvatarBase>& figure) { updateFocusAvatar(figure); }
 };
 
 struct Report {
@@ -421,10 +422,13 @@ TEST_F(WalkTest, MonstersAreAddedOnceAndLeaveDisposed) {
   ASSERT_EQ(map->monsters().size(), 1u);
   const auto figure = map->monsters().begin()->second;
   EXPECT_EQ(figure->info, record);
+  map->focus(figure);
   map->removeMonster("unknown");
+  EXPECT_EQ(map->focusAvatar(), figure);
   map->removeMonster(record->id);
   EXPECT_TRUE(map->monsters().empty());
   EXPECT_FALSE(figure->parent());
+  EXPECT_FALSE(map->focusAvatar()) << "a figure that left is no longer under the pointer";
 }
 
 TEST_F(WalkTest, OtherPlayersLeaveWithTheAppearEffectAndWalkStraight) {
