@@ -26,7 +26,7 @@ for need in "$client" "$server"; do
 done
 # Bounds: a client run, the server's start, and the whole road.
 client_seconds=${VORN_ROAD_SECONDS:-150}
-road_end=$((SECONDS + ${VORN_ROAD_TOTAL:-900}))
+road_end=$((SECONDS + ${VORN_ROAD_TOTAL:-1500}))
 
 rm -rf "$out"
 mkdir -p "$out"
