@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
+#include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
 #include "ui/DialogBox.h"
 #include "ui/ScrollBar.h"
@@ -173,6 +175,17 @@ TEST_F(VipViewTest, ClosedTheWindowKeepsItsLayoutAndListenerAndRedrawsAtTheNextS
   EXPECT_EQ(levelFrame(), 3);
   EXPECT_EQ(text("_TxtBar"), "250/500");
   EXPECT_EQ(detailListeners(), before + 1);
+
+  // Each later closing leaves the stage, the frame pulse and the delays as the first did.
+  const auto closeAndSettle = [&] {
+    vip()->close();
+    loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));
+  };
+  closeAndSettle();
+  const support::Leftovers closed = support::leftovers(*stage);
+  open();
+  closeAndSettle();
+  EXPECT_EQ(support::leftovers(*stage), closed);
 }
 
 TEST_F(VipViewTest, ThePrivilegesOfLevelsOneToFourAreNumberedAndALongListScrolls) {
