@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/ShopTablesConfig.h"
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/PlaceholderView.h"
 
@@ -23,7 +24,7 @@ class ShopView : public ShopWindow {};
 // results while it is open. Only the leader may research an item.
 class FamilyShopView : public ShopWindow {
  public:
-  static constexpr int SHOP_ID = 10;
+  static constexpr int SHOP_ID = ShopTablesConfig::SHOP_FAMILY;
 
   // Nothing while open; otherwise asks for the list, hears the results and opens the bag.
   void show() override;

@@ -15,6 +15,7 @@
 #include "chat/mail/MailReadView.h"
 #include "chat/mail/MailView.h"
 #include "commerce/ShopWindow.h"
+#include "commerce/VipView.h"
 #include "core/mvc/window/View.h"
 #include "family/FamilyCreateView.h"
 #include "family/FamilyEventView.h"
@@ -65,7 +66,6 @@ std::vector<ViewClass> View::freeViews() const {
                 "ActivitiesWinView",
                 "AnswerView",
                 "MsgWinView",
-                "VipView",
                 "PanelLoadingView",
                 "TakeBibleRoadView",
                 "TakeBibleReadyView",
@@ -82,7 +82,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<role::OtherHeadView>("OtherHeadView"),
                 ViewClass::of<chat::FriendMessageView>("FriendMessageView"),
-                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView")});
+                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
+                ViewClass::of<commerce::VipView>("VipView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

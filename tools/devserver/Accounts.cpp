@@ -200,6 +200,8 @@ RoleStats Accounts::stats(std::string_view guid) {
   read.level = std::max(read.level, m_leastLevel);
   read.silver = std::max(read.silver, m_leastSilver);
   read.ingots = std::max(read.ingots, m_leastIngots);
+  read.vipLevel = std::max(read.vipLevel, m_leastVip);
+  read.vipExp = std::max(read.vipExp, m_leastVipExp);
   return read;
 }
 

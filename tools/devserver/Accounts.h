@@ -53,6 +53,8 @@ struct RoleStats {
   std::int64_t silver = 0;
   std::int64_t ingots = 0;
   int vipLevel = 0;
+  // Not stored: the least VIP experience of the start options (the server takes no payments).
+  std::int64_t vipExp = 0;
 };
 
 // The accounts in an SQLite file, one role per account, every access a prepared statement.
@@ -136,6 +138,12 @@ class Accounts {
   void setLeastSilver(std::int64_t silver) { m_leastSilver = silver; }
   // Every role is read with this many ingots at least (the --least-ingots start option).
   void setLeastIngots(std::int64_t ingots) { m_leastIngots = ingots; }
+  // Every role is read at this VIP level and with this VIP experience at least (the
+  // --least-vip and --least-vip-exp start options).
+  void setLeastVip(int level, std::int64_t exp) {
+    m_leastVip = level;
+    m_leastVipExp = exp;
+  }
   void setStats(std::string_view guid, const RoleStats& stats);
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
@@ -177,6 +185,8 @@ class Accounts {
   int m_leastLevel = 1;
   std::int64_t m_leastSilver = 0;
   std::int64_t m_leastIngots = 0;
+  int m_leastVip = 0;
+  std::int64_t m_leastVipExp = 0;
   std::unique_ptr<FormationStore> m_formations;
   std::unique_ptr<MissionStore> m_missions;
   std::unique_ptr<PetGrowthStore> m_petGrowth;

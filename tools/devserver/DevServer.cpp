@@ -48,6 +48,7 @@ DevServer::DevServer(const Options& options)
   m_accounts.setLeastLevel(options.leastLevel);
   m_accounts.setLeastSilver(options.leastSilver);
   m_accounts.setLeastIngots(options.leastIngots);
+  m_accounts.setLeastVip(options.leastVip, options.leastVipExp);
   m_accounts.items().setSeedStones(options.stoneKit);
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
   m_http.start();

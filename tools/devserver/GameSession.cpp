@@ -111,6 +111,7 @@ std::vector<character::PlayerDetailDelta::Attr> detailOf(const Role& role, const
   attrs[Attr::HUMAN_DETAIL_ATTR_CAVE_GUID].value = DataUtils::GUID_INVALID;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_HOME_TYPE].value = -1;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL].value = stats.vipLevel;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_VIP_EXP].value = stats.vipExp;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID].value = DataUtils::GUID_INVALID;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCITY].value = -1;
   attrs[Attr::LAST_TOWN].value = role.townId;

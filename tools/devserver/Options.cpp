@@ -116,6 +116,12 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.leastIngots = numberIn("--least-ingots", v, 0, kMaxLeastSilver);
        }},
+      {"--least-vip",
+       [](Options& o, const std::string& v) { o.leastVip = numberIn("--least-vip", v, 0, 5); }},
+      {"--least-vip-exp",
+       [](Options& o, const std::string& v) {
+         o.leastVipExp = numberIn("--least-vip-exp", v, 0, kMaxLeastSilver);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--family-war-phase",
@@ -172,6 +178,8 @@ std::string Options::usage() {
          "  --least-level N          every role plays at this level at least (1 to 200)\n"
          "  --least-silver N         every role has this much silver at least (0 to 100000000)\n"
          "  --least-ingots N         every role has this many ingots at least (0 to 100000000)\n"
+         "  --least-vip N            every role has this VIP level at least (0 to 5)\n"
+         "  --least-vip-exp N        every role has this VIP experience at least (0 to 100000000)\n"
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"

@@ -32,6 +32,9 @@ struct Options {
   std::int64_t leastSilver = 0;
   // The ingots every role has at least; 0 leaves them as stored.
   std::int64_t leastIngots = 0;
+  // The VIP level (0 to 5) and VIP experience every role has at least; 0 leaves them as stored.
+  int leastVip = 0;
+  std::int64_t leastVipExp = 0;
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;

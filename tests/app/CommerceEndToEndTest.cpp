@@ -1,0 +1,75 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ClientSession.h"
+#include "DevServerRun.h"
+#include "PictureWait.h"
+#include "commerce/Vip.h"
+#include "commerce/VipView.h"
+#include "core/mvc/window/View.h"
+#include "devserver/Accounts.h"
+#include "hud/toolbar/ToolbarView.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "shell/system/System.h"
+#include "shell/system/SystemView.h"
+#include "support/Tap.h"
+
+namespace {
+
+using apptest::enterTown;
+using apptest::pumpUntil;
+
+std::string textOf(const commerce::Vip& window, const char* name) {
+  const auto field = std::dynamic_pointer_cast<platform::TextField>(window.getChild(name));
+  return field ? field->text() : "(no field)";
+}
+
+// A VIP-1 account with 50 VIP experience against the development server as a child process;
+// the client in this process, headless, on the manual clock: the HUD's system button opens the
+// system menu, whose VIP entry opens the VIP window over it with the level, the bar and the
+// cost of the next level. Writes its picture of the VIP window next to the test.
+TEST(CommerceEndToEndTest, TheSystemMenuOpensTheVipWindowWithTheSeededLevelAndExperience) {
+  apptest::DevServerRun run;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto patron = seeded.create("e2e-patron", "贵宾", 1);
+    ASSERT_TRUE(patron.role);
+    seeded.setStats(patron.role->guid, {.level = 10, .silver = 5000, .ingots = 100, .vipLevel = 1});
+  }
+  ASSERT_TRUE(run.start({"--least-vip-exp", "50"})) << run.ports;
+  ClientSession session(run.client("e2e-patron"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
+
+  const auto systemButton = view.toolbar()->getControlByName("_SystemBtn");
+  ASSERT_TRUE(systemButton);
+  support::tapCentre(stage, *systemButton);
+  const auto menu = view.system();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return menu->inStage(); })) << run.log();
+  const auto vipEntry = menu->layoutObject()->getChild("_Vip");
+  ASSERT_TRUE(vipEntry);
+  support::tapCentre(stage, *vipEntry);
+  const auto vip = view.vip();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return vip->inStage(); })) << run.log();
+  // A free window: the system menu stays open beneath it.
+  EXPECT_TRUE(menu->inStage());
+  const auto& window = *vip->layoutObject();
+  EXPECT_EQ(window.selfVip(), 1);
+  EXPECT_EQ(textOf(window, "_TxtBar"), "50/100");
+  EXPECT_EQ(window.getChild("_ProgressBar")->width(), 163);
+  EXPECT_NE(textOf(window, "_TxtNextVipCost").find("50"), std::string::npos);
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_VIP_SCREENSHOT));
+
+  vip->close();
+  EXPECT_FALSE(vip->inStage());
+  EXPECT_TRUE(menu->inStage());
+}
+
+}  // namespace
