@@ -11,6 +11,7 @@
 #include "activity/GiftData.h"
 #include "activity/HuoDongType.h"
 #include "activity/LoginChestsType.h"
+#include "activity/LoginGiftData.h"
 #include "activity/ZumochestsType.h"
 #include "items/GiftType.h"
 #include "items/ItemType.h"
@@ -44,9 +45,9 @@ void readTables(platform::ByteArray& body) {
 
 // The activity models' raw readers, picked by the first byte: the active value 303, the
 // month's value 306, the chest bits 307, the timed list 929 and its update 930, the gift push
-// 142, and the configuration's activity tables.
+// 142, the configuration's activity tables, and the login gift list 182.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const std::array<ReplyReader, 7> kReaders{
+  static const std::array<ReplyReader, 8> kReaders{
       [](core::Data& data, platform::ByteArray& body) {
         data.active()->onRequestActiveValue(body);
         data.active()->getEventInfo();
@@ -65,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.gift()->newHandGiftCoolTime();
       },
       [](core::Data&, platform::ByteArray& body) { readTables(body); },
+      [](core::Data& data, platform::ByteArray& body) {
+        const auto model = data.loginGift();
+        model->updateGiftList(body);
+        model->finished();
+      },
   };
   return readReply(kReaders, bytes, size);
 }

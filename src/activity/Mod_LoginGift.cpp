@@ -1,6 +1,8 @@
 #include "activity/Mod_LoginGift.h"
 
+#include "activity/LoginGiftData.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 
 namespace activity {
 
@@ -9,6 +11,8 @@ const core::ActionList& Mod_LoginGift::Actions() {
   return list;
 }
 
-void Mod_LoginGift::registerHandlers(core::Data&) {}
+void Mod_LoginGift::registerHandlers(core::Data& data) {
+  core::bindStrictReader(data, REQUEST_GIFT_LIST, &LoginGiftData::updateGiftList);
+}
 
 }  // namespace activity

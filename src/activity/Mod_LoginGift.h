@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocols/ActionRecord.h"
+#include "core/protocols/DataUtils.h"
 
 namespace core {
 class Data;
@@ -8,19 +9,26 @@ class Data;
 
 namespace activity {
 
-// The table of module 32, the login gift.
+// The table of module 32, the login gift. Both requests are action 0, so they share one
+// repeat guard.
 class Mod_LoginGift {
  public:
   static constexpr const char* NAME = "Mod_LoginGift";
   static constexpr int MODULE = 32;
 
-  // The login gift list; its reply comes with the login gift window.
+  // The list of the days (LoginGiftData::updateGiftList).
   static inline const core::ActionRecord REQUEST_GIFT_LIST{
       .protocol_req = 181, .protocol_res = 182, .ignore = true, .module = MODULE, .action = 0};
+  // Gives a day's box to a friend: the friend's GUID and the day number; no reply.
+  static inline const core::ActionRecord REQUEST_GIVE_TO_FRIEND{
+      .protocol_req = 183,
+      .module = MODULE,
+      .action = 0,
+      .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
 
-  // The records named in lookups and descriptions, in their listed order.
+  // The records named in lookups and descriptions: none.
   static const core::ActionList& Actions();
-  // Binds the replies to the handlers of the data root's models.
+  // Binds the list reply to the login gift model.
   static void registerHandlers(core::Data& data);
 };
 

@@ -3,6 +3,7 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
+#include "activity/LoginGiftView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
@@ -63,6 +64,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"towerExt", &window<&View::towerExt>},
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
+      {"loginGift", &window<&View::loginGift>},
   };
   return getters;
 }

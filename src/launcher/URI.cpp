@@ -1,5 +1,6 @@
 #include "launcher/URI.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/RunContext.h"
@@ -159,6 +160,13 @@ std::string URI::worldBossUrl() { return folder("map/world_boss/"); }
 std::string URI::missionIconUrl() { return folder("icons/mission/"); }
 std::string URI::roleIconUrl() { return folder("icons/role/"); }
 std::string URI::goodsIconUrl() { return folder("icons/goods/"); }
+std::string URI::goodsIconFile(const std::string& icon) {
+  const bool plain = !icon.empty() && std::all_of(icon.begin(), icon.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+  return plain ? goodsIconUrl() + icon + ".jpg" : std::string{};
+}
 std::string URI::monsterIconUrl() { return folder("icons/monster/"); }
 std::string URI::commonIconUrl() { return folder("icons/common/"); }
 std::string URI::npcIconUrl() { return folder("icons/npc/"); }

@@ -97,6 +97,10 @@ class URI {
   static std::string missionIconUrl();
   static std::string roleIconUrl();
   static std::string goodsIconUrl();
+  // The goods picture of a configured icon name ("<goods folder><icon>.jpg"); "" when the name
+  // is empty or holds a character other than A-Z, a-z, 0-9, '_' and '-', so that no name from
+  // the configuration reaches outside the folder.
+  static std::string goodsIconFile(const std::string& icon);
   static std::string monsterIconUrl();
   static std::string commonIconUrl();
   static std::string npcIconUrl();

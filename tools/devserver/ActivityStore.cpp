@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS activity_marks ("
-    " role TEXT NOT NULL, what TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (role, what))";
+    " role TEXT NOT NULL, what TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (role, what));"
+    "CREATE TABLE IF NOT EXISTS activity_totals ("
+    " role TEXT NOT NULL, what TEXT NOT NULL, amount INTEGER NOT NULL, PRIMARY KEY (role, what))";
 
 using sqlite::bindText;
 using sqlite::ResetOnExit;
@@ -24,6 +26,10 @@ ActivityStore::ActivityStore(sqlite3* db) : m_db(db) {
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&m_get, "SELECT at FROM activity_marks WHERE role = ?1 AND what = ?2"},
       {&m_put, "INSERT OR IGNORE INTO activity_marks (role, what, at) VALUES (?1, ?2, ?3)"},
+      {&m_total, "SELECT amount FROM activity_totals WHERE role = ?1 AND what = ?2"},
+      {&m_add,
+       "INSERT INTO activity_totals (role, what, amount) VALUES (?1, ?2, ?3)"
+       " ON CONFLICT (role, what) DO UPDATE SET amount = amount + excluded.amount"},
   };
   for (const auto& [target, sql] : statements) {
     check(sqlite3_prepare_v2(m_db, sql, -1, target, nullptr), SQLITE_OK, "prepare");
@@ -31,7 +37,7 @@ ActivityStore::ActivityStore(sqlite3* db) : m_db(db) {
 }
 
 ActivityStore::~ActivityStore() {
-  for (sqlite3_stmt* statement : {m_get, m_put}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {m_get, m_put, m_total, m_add}) sqlite3_finalize(statement);
 }
 
 std::optional<std::int64_t> ActivityStore::marked(std::string_view role, std::string_view what) {
@@ -48,6 +54,22 @@ void ActivityStore::mark(std::string_view role, std::string_view what, std::int6
   bindText(m_put, 2, what);
   sqlite3_bind_int64(m_put, 3, at);
   check(sqlite3_step(m_put), SQLITE_DONE, "store a mark");
+}
+
+std::int64_t ActivityStore::total(std::string_view role, std::string_view what) {
+  ResetOnExit reset{m_total};
+  bindText(m_total, 1, role);
+  bindText(m_total, 2, what);
+  if (sqlite3_step(m_total) != SQLITE_ROW) return 0;
+  return sqlite3_column_int64(m_total, 0);
+}
+
+void ActivityStore::add(std::string_view role, std::string_view what, std::int64_t amount) {
+  ResetOnExit reset{m_add};
+  bindText(m_add, 1, role);
+  bindText(m_add, 2, what);
+  sqlite3_bind_int64(m_add, 3, amount);
+  check(sqlite3_step(m_add), SQLITE_DONE, "add to a total");
 }
 
 void ActivityStore::check(int code, int expected, const char* what) {

@@ -217,6 +217,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(familyDonateHandlers());
     entries.merge(familyWarHandlers());
     entries.merge(activityHandlers());
+    entries.merge(rewardShopHandlers());
     return entries;
   }();
   return table;

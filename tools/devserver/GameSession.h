@@ -122,6 +122,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> familyWarHandlers();
   // The active value, its chests, the timed activities (GameSessionActivity.cpp).
   static std::map<int, Handler> activityHandlers();
+  // The active-value shop's purchase and the login gift (GameSessionActivity.cpp).
+  static std::map<int, Handler> rewardShopHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -258,6 +260,20 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   bool claimGift(int pack);
   void sendAwardInfo();
   void sendPackReward(int pack);
+  // The active-value shop and the login gift (GameSessionActivity.cpp): a good of shop 8
+  // (135: bought only when the month's value, less what was spent, covers its price; the price
+  // is spent, the good goes to the bag, 306 tells the new value), the login gift's list (181
+  // → 182: the day of the run counted from its first list, today's claim, the days given),
+  // today's box (a 234 of today's pack, answered by 235 and 182) and a give (183: only to a
+  // friend, a day before today or today's once claimed, each once; answered by 182).
+  void onBuyItem(const core::ValueList& values);
+  void onLoginGiftList(const core::ValueList& values);
+  void onLoginGiftGive(const core::ValueList& values);
+  // False for a pack that is not today's login box.
+  bool claimLoginGift(int pack);
+  void sendLoginGiftList();
+  int loginGiftDay();
+  std::int64_t monthActiveValue();
   void onRefreshHeroMission(const core::ValueList& values);
   std::vector<MissionStore::Mission> openMissions(int kind, int town);
   void sendMissionList(int kind, int town);
@@ -413,7 +429,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onFamilyDonation(const core::ValueList& values);
   void onFamilyPray(const core::ValueList& values);
   void sendPurse(const FamilyStore::Purse& purse);
-  // Request 305: shop 10 is the family shop, for members only; any other the active-value shop.
+  // Request 305: shop 10 is the family shop, for members only; shop 8 the active-value shop.
   void onOpenShopById(const core::ValueList& values);
   void familyApply(platform::ByteArray& body);
   void familyLeave(platform::ByteArray& body);

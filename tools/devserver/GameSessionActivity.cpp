@@ -11,17 +11,24 @@
 #include <vector>
 
 #include "activity/GiftData.h"
+#include "activity/LoginGiftData.h"
 #include "activity/Mod_Gift.h"
+#include "activity/Mod_LoginGift.h"
 #include "character/Mod_Player.h"
 #include "devserver/Accounts.h"
+#include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/ItemStore.h"
+#include "devserver/NpcTable.h"
 #include "mission/Mod_Mission.h"
+#include "town/Mod_Npc.h"
 
 namespace devserver {
 
 namespace {
 
 using activity::GiftData;
+using activity::Mod_LoginGift;
 using character::Mod_Player;
 
 constexpr int kTodayValue = 60;
@@ -54,17 +61,35 @@ constexpr int kSalaryPack = 3;
 constexpr int kVipPack = 4;
 constexpr std::int64_t kNewHandCoolDown = 30;
 
-// The items each pack gives: item id and count.
+// The items each pack gives: item id and count. The login gift's packs 101 to 115: day 2 one
+// stone pair, day 3 one of each of six items, every other day d the first 1 + d % 4 items,
+// the first d times.
 const std::map<int, std::vector<std::pair<int, int>>>& packItems() {
-  static const std::map<int, std::vector<std::pair<int, int>>> table{
-      {1, {{12010001, 2}, {12010002, 1}}},
-      {3, {{12010001, 1}}},
-      {4, {{12010001, 2}, {12010002, 2}}},
-      {5, {{12010001, 1}}},
-      {6, {{12010002, 1}}},
-      {7, {{12010001, 1}, {12010002, 1}}},
-      {8, {{12010001, 2}, {12010002, 2}}},
-  };
+  static const std::map<int, std::vector<std::pair<int, int>>> table = [] {
+    std::map<int, std::vector<std::pair<int, int>>> packs{
+        {1, {{12010001, 2}, {12010002, 1}}},
+        {3, {{12010001, 1}}},
+        {4, {{12010001, 2}, {12010002, 2}}},
+        {5, {{12010001, 1}}},
+        {6, {{12010002, 1}}},
+        {7, {{12010001, 1}, {12010002, 1}}},
+        {8, {{12010001, 2}, {12010002, 2}}},
+    };
+    constexpr std::array<int, 6> kLoginItems{12010001, 12040001, 12040002,
+                                             10010001, 10020001, 11010001};
+    for (int day = 1; day <= 15; ++day) {
+      auto& items = packs[100 + day];
+      if (day == 2) {
+        items = {{12040001, 2}};
+        continue;
+      }
+      const int kinds = day == 3 ? 6 : 1 + day % 4;
+      for (int k = 0; k < kinds; ++k) {
+        items.emplace_back(kLoginItems[static_cast<std::size_t>(k)], k == 0 && day != 3 ? day : 1);
+      }
+    }
+    return packs;
+  }();
   return table;
 }
 
@@ -110,7 +135,7 @@ void GameSession::onActiveValue(const core::ValueList&) {
   store.mark(m_role, "login@" + day(now, now.tm_mday), nowSeconds());
   platform::ByteArray body = littleEndian();
   body.writeByte(kTodayValue);
-  body.writeShort(kMonthValue);
+  body.writeShort(static_cast<int>(monthActiveValue()));
   for (int d = 1; d <= kMonthDays; ++d) {
     body.writeByte(d <= now.tm_mday ? 1 : 0);
     body.writeByte(store.marked(m_role, "login@" + day(now, d)) ? 1 : 0);
@@ -207,6 +232,7 @@ void GameSession::sendGifts() {
 }
 
 bool GameSession::claimGift(int pack) {
+  if (claimLoginGift(pack)) return true;
   if (pack != kNewHandPack && pack != kSalaryPack && pack != kVipPack) return false;
   // A mission run that waits for this very box takes it.
   if (!m_role.empty()) {
@@ -253,6 +279,127 @@ void GameSession::sendPackReward(int pack) {
     body.writeInt(count);
   }
   sendFrame(mission::Mod_Mission::SHOW_REWARD.protocol_res, body);
+}
+
+// --- The active-value shop and the login gift
+
+namespace {
+
+constexpr int kLoginDays = activity::LoginGiftData::MAX_DAY_COUNT;
+// Day n's box is the gift pack 100 + n (config.xml: LoginChests, GiftPacks 101 to 115).
+constexpr int kLoginPackBase = 100;
+constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+
+}  // namespace
+
+std::map<int, GameSession::Handler> GameSession::rewardShopHandlers() {
+  return {
+      {town::Mod_Npc::BuyItem.protocol_req, {&town::Mod_Npc::BuyItem, {}, &GameSession::onBuyItem}},
+      {Mod_LoginGift::REQUEST_GIFT_LIST.protocol_req,
+       {&Mod_LoginGift::REQUEST_GIFT_LIST, {}, &GameSession::onLoginGiftList}},
+      {Mod_LoginGift::REQUEST_GIVE_TO_FRIEND.protocol_req,
+       {&Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {}, &GameSession::onLoginGiftGive}}};
+}
+
+std::int64_t GameSession::monthActiveValue() {
+  return kMonthValue - m_accounts.activities().total(m_role, "spent@" + month(localNow()));
+}
+
+void GameSession::onBuyItem(const core::ValueList& values) {
+  const int shop = static_cast<int>(values.at(1).asInt());
+  const int tableId = static_cast<int>(values.at(2).asInt());
+  const int slot = static_cast<int>(values.at(3).asInt());
+  const std::string what = describe(town::Mod_Npc::BuyItem) + " of " + std::to_string(tableId) +
+                           " in slot " + std::to_string(slot) + " of shop " + std::to_string(shop);
+  if (m_role.empty() || shop != NpcTable::ACTIVE_SHOP) return log("refused " + what);
+  const auto goods = NpcTable::goods(NpcTable::NO_NPC, shop);
+  if (slot < 0 || static_cast<std::size_t>(slot) >= goods->size() ||
+      (*goods)[static_cast<std::size_t>(slot)].tableId != tableId) {
+    return log("refused " + what + ": no such good");
+  }
+  const NpcTable::Good& good = (*goods)[static_cast<std::size_t>(slot)];
+  if (monthActiveValue() < good.price) return log("refused " + what + ": the value is short");
+  ItemStore& items = m_accounts.items();
+  const int free = items.firstFree(m_role, ItemStore::BAG);
+  if (free < 0) return log("refused " + what + ": the bag is full");
+  m_accounts.activities().add(m_role, "spent@" + month(localNow()), good.price);
+  items.put(m_role, {ItemStore::BAG, free, m_role.substr(0, 12) + "s" + std::to_string(free),
+                     tableId, good.count});
+  log("answered " + what);
+  platform::ByteArray body = littleEndian();
+  body.writeShort(static_cast<int>(monthActiveValue()));
+  sendFrame(Mod_Player::MonthActiveValueChange.protocol_res, body);
+  sendContainer(ItemStore::BAG);
+}
+
+int GameSession::loginGiftDay() {
+  ActivityStore& store = m_accounts.activities();
+  store.mark(m_role, "logingift-start", nowSeconds());
+  const std::int64_t started = store.marked(m_role, "logingift-start").value_or(nowSeconds());
+  const std::int64_t day = (nowSeconds() - started) / kDaySeconds + 1;
+  return static_cast<int>(std::min<std::int64_t>(day, kLoginDays));
+}
+
+void GameSession::sendLoginGiftList() {
+  ActivityStore& store = m_accounts.activities();
+  const int today = loginGiftDay();
+  std::uint32_t given = 0;
+  for (int n = 1; n <= kLoginDays; ++n) {
+    if (store.marked(m_role, "logingift-give:" + std::to_string(n))) given |= 1U << (n - 1);
+  }
+  platform::ByteArray body = littleEndian();
+  body.writeInt(today);
+  body.writeInt(store.marked(m_role, "logingift-claim:" + std::to_string(today)) ? 1 : 0);
+  body.writeInt(static_cast<std::int32_t>(given));
+  sendFrame(Mod_LoginGift::REQUEST_GIFT_LIST.protocol_res, body);
+}
+
+void GameSession::onLoginGiftList(const core::ValueList&) {
+  if (m_role.empty()) return log("refused " + describe(Mod_LoginGift::REQUEST_GIFT_LIST));
+  log("answered " + describe(Mod_LoginGift::REQUEST_GIFT_LIST) + " for " + m_role);
+  sendLoginGiftList();
+}
+
+bool GameSession::claimLoginGift(int pack) {
+  if (m_role.empty() || pack <= kLoginPackBase || pack > kLoginPackBase + kLoginDays) return false;
+  const int today = loginGiftDay();
+  const std::string what =
+      describe(activity::Mod_Gift::GIF_ACTION) + " of login box " + std::to_string(pack);
+  const std::string mark = "logingift-claim:" + std::to_string(today);
+  ActivityStore& store = m_accounts.activities();
+  if (pack != kLoginPackBase + today) {
+    log("refused " + what + ": not today's");
+  } else if (store.marked(m_role, mark)) {
+    log("refused " + what + ": claimed already");
+  } else {
+    store.mark(m_role, mark, nowSeconds());
+    log("answered " + what);
+    sendPackReward(pack);
+    sendLoginGiftList();
+  }
+  return true;
+}
+
+void GameSession::onLoginGiftGive(const core::ValueList& values) {
+  const std::string friendGuid = values.at(0).asText();
+  const int day = static_cast<int>(values.at(1).asInt());
+  const std::string what = describe(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND) + " of day " +
+                           std::to_string(day) + " to " + friendGuid;
+  if (m_role.empty() || !m_accounts.friends().has(m_role, friendGuid, FriendStore::FRIENDS)) {
+    return log("refused " + what + ": no friend");
+  }
+  ActivityStore& store = m_accounts.activities();
+  const int today = loginGiftDay();
+  const bool reached =
+      day >= 1 &&
+      (day < today ||
+       (day == today && store.marked(m_role, "logingift-claim:" + std::to_string(today))));
+  const std::string mark = "logingift-give:" + std::to_string(day);
+  if (!reached) return log("refused " + what + ": not to give yet");
+  if (store.marked(m_role, mark)) return log("refused " + what + ": given already");
+  store.mark(m_role, mark, nowSeconds());
+  log("answered " + what);
+  sendLoginGiftList();
 }
 
 }  // namespace devserver

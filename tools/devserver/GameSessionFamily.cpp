@@ -761,10 +761,13 @@ void GameSession::onOpenShopById(const core::ValueList& values) {
     return log("refused the family shop: " + m_role + " is in no family");
   }
   const auto goods = NpcTable::goods(NpcTable::NO_NPC, id);
-  log("answered the " + std::string(id == NpcTable::FAMILY_SHOP ? "family" : "active-value") +
-      " shop " + std::to_string(id));
+  if (!goods) return log("refused the shop " + std::to_string(id) + ": no such shop");
+  const bool active = id == NpcTable::ACTIVE_SHOP;
+  log("answered the " + std::string(active ? "active-value" : "family") + " shop " +
+      std::to_string(id));
   sendFrame(Mod_Family::OpenShop.protocol_res,
-            NpcTable::shopContents(NpcTable::NO_NPC, id, *goods));
+            NpcTable::shopContents(NpcTable::NO_NPC, id, *goods,
+                                   active ? NpcTable::MONEY_ACTIVE : 0));
 }
 
 }  // namespace devserver

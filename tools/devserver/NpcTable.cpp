@@ -92,7 +92,14 @@ std::optional<std::vector<NpcTable::Good>> NpcTable::goods(int npcId, int shopId
   if (npcId == NO_NPC && shopId == FAMILY_SHOP) {
     return std::vector<Good>{{12010001, 100, 1}, {12040001, 300, 1}};
   }
-  if (npcId == NO_NPC) return std::vector<Good>{{12010001, 10, 1}};
+  if (npcId == NO_NPC && shopId == ACTIVE_SHOP) {
+    return std::vector<Good>{{12040001, 100, 1},
+                             {12010001, 20, 1},
+                             {12040002, 300, 1},
+                             {10010001, 500, 1},
+                             {10020001, 800, 1}};
+  }
+  if (npcId == NO_NPC) return std::nullopt;
   if (npcId != 2 || shopId != 1) return std::nullopt;
   return std::vector<Good>{{12010001, 20, 1}, {12040001, 50, 1}, {10010001, 300, 1}};
 }
@@ -114,12 +121,13 @@ platform::ByteArray NpcTable::eventList(int npcId, const std::vector<Event>& lis
   return body;
 }
 
-platform::ByteArray NpcTable::shopContents(int npcId, int shopId, const std::vector<Good>& goods) {
+platform::ByteArray NpcTable::shopContents(int npcId, int shopId, const std::vector<Good>& goods,
+                                           int moneyKind) {
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   body.writeInt(npcId);
   body.writeInt(shopId);
-  body.writeByte(0);  // coins
+  body.writeByte(moneyKind);
   body.writeInt(static_cast<std::int32_t>(goods.size()));
   for (const Good& good : goods) {
     body.writeInt(good.tableId);

@@ -31,10 +31,12 @@ class NpcTable {
   static constexpr int CODE_REDEEMED = 1;
   static constexpr int CODE_USED = 2;
   static constexpr int CODE_UNKNOWN = 3;
-  // The shops that no NPC keeps (request 305): the family shop and, by any other id, the
-  // active-value shop.
+  // The shops that no NPC keeps (request 305): the family shop and the active-value shop,
+  // whose goods are priced in the month's active value.
   static constexpr int NO_NPC = 0;
   static constexpr int FAMILY_SHOP = 10;
+  static constexpr int ACTIVE_SHOP = 8;
+  static constexpr int MONEY_ACTIVE = 8;
   // The code that the table knows.
   static constexpr const char* GIFT_CODE = "VORN2026";
 
@@ -52,8 +54,9 @@ class NpcTable {
 
   // Reply 132: the NPC's event list.
   static platform::ByteArray eventList(int npcId, const std::vector<Event>& events);
-  // Reply 134: the shop's contents, priced in coins.
-  static platform::ByteArray shopContents(int npcId, int shopId, const std::vector<Good>& goods);
+  // Reply 134: the shop's contents, priced in that money kind (coins by default).
+  static platform::ByteArray shopContents(int npcId, int shopId, const std::vector<Good>& goods,
+                                          int moneyKind = 0);
   // The result of redeeming a code, remembering it among the used ones.
   static int redeem(const std::string& code, std::set<std::string>& used);
 };

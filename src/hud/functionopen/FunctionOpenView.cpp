@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "activity/ActivitiesView.h"
+#include "activity/LoginGiftData.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/View.h"
@@ -67,7 +69,6 @@ const SwitchOn kSwitchOn[] = {
     {FunctionEnum::FAMILY_WAR, FunctionType::FamilyWar, false, {}, nullptr, false},
     {FunctionEnum::CHESS, FunctionType::Chess, true, {}, nullptr, false},
     {FunctionEnum::LING_PO, nullptr, false, FunctionType::LingPoEnabled, nullptr, false},
-    {FunctionEnum::LOGIN_GIFT, nullptr, false, FunctionType::LoginGiftEnabled, nullptr, false},
 };
 
 }  // namespace
@@ -190,6 +191,14 @@ void FunctionOpenView::openFunc(int id) {
       return;
     case FunctionEnum::ACTION_POINT:
       _view->toolbar()->powerVisible(true);
+      return;
+    case FunctionEnum::LOGIN_GIFT:
+      // The button waits for the login gift list, which opens it when it comes later.
+      FunctionType::enable(FunctionType::LoginGiftEnabled);
+      if (!_data->loginGift()->giftList.empty()) {
+        _view->activities()->openActivity(FunctionType::LoginGift);
+        _view->activities()->visibleBtnEffect(FunctionType::LoginGift, "", true);
+      }
       return;
     case FunctionEnum::PET_FLY: {
       const auto& player = _ctrl->playerCtrl()->ownData;

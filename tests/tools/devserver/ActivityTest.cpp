@@ -1,21 +1,28 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "activity/GiftData.h"
 #include "activity/Mod_Gift.h"
+#include "activity/Mod_LoginGift.h"
 #include "character/Mod_Player.h"
+#include "devserver/Accounts.h"
+#include "devserver/FriendStore.h"
 #include "mission/Mod_Mission.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
+#include "town/Mod_Npc.h"
+#include "town/NpcData.h"
 
 namespace devserver_test {
 namespace {
 
 using activity::Mod_Gift;
+using activity::Mod_LoginGift;
 using character::Mod_Player;
 
 class ActivityTest : public ::testing::Test {
@@ -125,6 +132,103 @@ TEST_F(ActivityTest, TheActiveValueListsTheGiftsAndAClaimGivesOnceAndListsAgain)
   // Claimed already; the new-hand gift still cools down.
   client().send(Mod_Gift::GIF_ACTION, {3, 0});
   client().send(Mod_Gift::GIF_ACTION, {1, 0});
+  expectNoAnswerBefore();
+}
+
+// --- The active-value shop and the login gift
+
+// The bag's contents as the server pushes them.
+const int kBagReply = character::Mod_Player::NewItem.protocol_res;
+
+// The role of the fixture, a second role for a friend, and the readers of the shop's and the
+// login gift's replies.
+class RewardShopTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    server.start();
+    for (auto [target, user, name] : {std::tuple{&friendGuid, "gift-friend", "好友甲"},
+                                      std::tuple{&strangerGuid, "gift-stranger", "路人乙"}}) {
+      GameClient other(server.gamePort());
+      *target = newRole(other, user, 1, name);
+    }
+    connection = std::make_unique<GameClient>(server.gamePort());
+    guid = newRole(client(), "activity-user", 1, "活跃者");
+    enterScene(client(), guid);
+    devserver::Accounts(server.database())
+        .friends()
+        .add(guid, friendGuid, devserver::FriendStore::FRIENDS);
+  }
+  struct List {
+    int day, hadGet;
+    std::uint32_t given;
+  };
+  List nextList() {
+    Reply reply = readReply(client(), Mod_LoginGift::REQUEST_GIFT_LIST.protocol_res);
+    EXPECT_EQ(reply.body.length(), 12u);
+    return {reply.body.readInt(), reply.body.readInt(),
+            static_cast<std::uint32_t>(reply.body.readInt())};
+  }
+
+  std::string guid;
+  std::string friendGuid;
+  std::string strangerGuid;
+};
+
+TEST_F(RewardShopTest, TheActiveShopListsShopEightAndSpendsTheMonthsValue) {
+  client().send(Mod_Player::OpenActiveShop, {8});
+  Reply list = readReply(client(), Mod_Player::OpenActiveShop.protocol_res);
+  town::NpcData npc;
+  npc.OpenShop(list.body, 0);
+  EXPECT_EQ(npc._shopId, 8);
+  EXPECT_EQ(npc._shopSaleType, 8);
+  EXPECT_EQ(npc.ShopItemMount, 5);
+
+  // Slot 3 (500) and then slot 0 (100) fit the 600; a further 100 does not.
+  // Each purchase tells the new value, then sends the bag.
+  client().send(town::Mod_Npc::BuyItem, {-1, 8, 10010001, 3, 1});
+  Reply month = readReply(client(), Mod_Player::MonthActiveValueChange.protocol_res);
+  EXPECT_EQ(month.body.readShort(), 100);
+  EXPECT_EQ(client().read().number, kBagReply);
+  client().send(town::Mod_Npc::BuyItem, {-1, 8, 12040001, 0, 1});
+  month = readReply(client(), Mod_Player::MonthActiveValueChange.protocol_res);
+  EXPECT_EQ(month.body.readShort(), 0);
+  EXPECT_EQ(client().read().number, kBagReply);
+  client().send(town::Mod_Npc::BuyItem, {-1, 8, 12040001, 0, 1});
+  // A table id that is not the slot's, and another shop, are refused too.
+  client().send(town::Mod_Npc::BuyItem, {-1, 8, 12010001, 0, 1});
+  client().send(town::Mod_Npc::BuyItem, {-1, 1, 12010001, 0, 1});
+  expectNoAnswerBefore();
+
+  client().send(Mod_Player::RequestActiveValue, {});
+  Reply value = readReply(client(), Mod_Player::RequestActiveValue.protocol_res);
+  value.body.readUnsignedByte();
+  EXPECT_EQ(value.body.readShort(), 0);
+}
+
+TEST_F(RewardShopTest, TodaysBoxIsClaimedOnceAndGivesGoOnlyToAFriendOnce) {
+  client().send(Mod_LoginGift::REQUEST_GIFT_LIST, {});
+  List first = nextList();
+  EXPECT_EQ(first.day, 1);
+  EXPECT_EQ(first.hadGet, 0);
+  EXPECT_EQ(first.given, 0u);
+
+  // Today's box cannot be given before it is claimed.
+  client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 1});
+  // Another day's pack is not today's box.
+  client().send(Mod_Gift::GIF_ACTION, {102, 0});
+  expectNoAnswerBefore();
+
+  client().send(Mod_Gift::GIF_ACTION, {101, 0});
+  EXPECT_EQ(nextReward(), (std::vector<std::pair<int, int>>{{12010001, 1}, {12040001, 1}}));
+  EXPECT_EQ(nextList().hadGet, 1);
+  client().send(Mod_Gift::GIF_ACTION, {101, 0});
+  client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {strangerGuid, 1});
+  expectNoAnswerBefore();
+
+  client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 1});
+  EXPECT_EQ(nextList().given, 1u);
+  client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 1});
+  client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 2});
   expectNoAnswerBefore();
 }
 

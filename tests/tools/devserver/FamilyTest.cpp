@@ -508,10 +508,10 @@ TEST_F(FamilyTest, TheShopRequestOpensTheFamilyShopForMembersAndElseTheActiveVal
   GameClient a(server.gamePort());
   player(a, "fam-a", "甲");
   a.send(Mod_Family::OpenShop, {10});
-  a.send(character::Mod_Player::OpenActiveShop, {3});
+  a.send(character::Mod_Player::OpenActiveShop, {8});
   Reply shop = readReply(a, Mod_Family::OpenShop.protocol_res);
   shop.body.readInt();
-  EXPECT_EQ(shop.body.readInt(), 3);
+  EXPECT_EQ(shop.body.readInt(), 8);
   founded(a, "青龙");
   a.send(Mod_Family::OpenShop, {10});
   shop = readReply(a, Mod_Family::OpenShop.protocol_res);

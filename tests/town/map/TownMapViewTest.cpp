@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
-#include "activity/ActiveShopView.h"
+#include "commerce/ShopWindow.h"
 #include "challenge/SaoDangView.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
@@ -131,7 +131,7 @@ TEST_F(TownMapViewTest, TalkingOpensTheDialogAndLeavingItsRangeClosesItAndTheSho
   events.writeByte(0);
   push(Mod_Npc::ShowEventList.protocol_res, events, [&] { return data.npc()->_npcId == 7; });
   ASSERT_TRUE(waitFor([&] { return dialog->inStage(); })) << "once its movie is in";
-  const auto shop = window<activity::ActiveShopView>();
+  const auto shop = window<commerce::ShopView>();
   shop->show();
   ASSERT_TRUE(shop->inStage());
 
