@@ -3,6 +3,7 @@
 
 #include "activity/ActiveData.h"
 #include "activity/GiftData.h"
+#include "activity/FindBackData.h"
 #include "challenge/SaoDangData.h"
 #include "challenge/tower/TowerData.h"
 #include "challenge/arena/SuperSportData.h"
@@ -44,6 +45,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"otherPlayer", [](Data& data) -> SuperSubBasePtr { return data.otherPlayer(); }},
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"gift", [](Data& data) -> SuperSubBasePtr { return data.gift(); }},
+      {"findBack", [](Data& data) -> SuperSubBasePtr { return data.findBack(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},

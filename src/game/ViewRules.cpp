@@ -1,6 +1,7 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "activity/ActivitiesGiftWinView.h"
+#include "activity/AnswerView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
@@ -63,7 +64,6 @@ std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView",
                 "MingPaiSelectView",
                 "ActivitiesWinView",
-                "AnswerView",
                 "MsgWinView",
                 "VipView",
                 "PanelLoadingView",
@@ -82,7 +82,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<role::OtherHeadView>("OtherHeadView"),
                 ViewClass::of<chat::FriendMessageView>("FriendMessageView"),
-                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView")});
+                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
+                ViewClass::of<activity::AnswerView>("AnswerView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

@@ -39,6 +39,9 @@ namespace activity {
 class ActiveData;
 class GiftData;
 }
+namespace activity {
+class FindBackData;
+}  // namespace activity
 namespace town {
 class NpcData;
 class MapData;
@@ -117,6 +120,7 @@ class Data : public DataBase {
   std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<activity::GiftData> gift();
+  std::shared_ptr<activity::FindBackData> findBack();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<hud::GuideData> guide();

@@ -56,6 +56,9 @@ namespace activity {
 class ActiveController;
 class GiftController;
 }  // namespace activity
+namespace activity {
+class FindBackController;
+}  // namespace activity
 
 namespace core {
 
@@ -90,6 +93,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<familywar::FamilyFuncListController> familyFuncList();
   std::shared_ptr<activity::ActiveController> activeCtrl();
   std::shared_ptr<activity::GiftController> giftCtrl();
+  std::shared_ptr<activity::FindBackController> findBackCtrl();
 };
 
 }  // namespace core

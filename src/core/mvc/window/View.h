@@ -165,6 +165,10 @@ class ActiveShopView;
 class ActivitiesView;
 class ActivitiesGiftWinView;
 }  // namespace activity
+namespace activity {
+class AnswerView;
+class FindBackView;
+}  // namespace activity
 namespace role {
 class OtherHeadView;
 class OtherPlayerInfoView;
@@ -290,6 +294,8 @@ class View : public ViewBase {
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<activity::ActivitiesGiftWinView> activitiesGiftWin();
+  std::shared_ptr<activity::AnswerView> answer();
+  std::shared_ptr<activity::FindBackView> findBack();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
   std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();
