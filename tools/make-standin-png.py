@@ -616,13 +616,18 @@ def findback_pictures():
             for kind in range(8)]
 
 
+# The quiz queue's label icon (icons/queue/11.png, 24 × 24): one pip on gold.
+def quiz_queue_pictures():
+    return [("icons/queue/11.png", 24, 24, lambda: queue_icon((210, 170, 60), 1))]
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
-            activity_pictures() + findback_pictures())
+            activity_pictures() + findback_pictures() + quiz_queue_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -338,7 +338,7 @@ void GameSession::sendFindBackList() {
 }
 
 void GameSession::onFindBackList(const core::ValueList&) {
-  const std::string what = describe(activity::Mod_FindBack::REQUEST_ALL_LIST);
+  const std::string what = "the find-back list (178)";
   if (m_role.empty()) return log("refused " + what + ": no role");
   log("answered " + what + " for " + m_role);
   sendFindBackList();
@@ -350,8 +350,8 @@ void GameSession::onFindBackOne(const core::ValueList& values) {
   const auto date = static_cast<std::uint32_t>(values.at(0).asInt());
   const int kind = static_cast<int>(values.at(1).asInt());
   const int flag = static_cast<int>(values.at(2).asInt());
-  const std::string what = describe(activity::Mod_FindBack::REQUEST_FIND_BACK_ONE) + " of kind " +
-                           std::to_string(kind) + " on " + std::to_string(date);
+  const std::string what =
+      "the find-back (180) of kind " + std::to_string(kind) + " on " + std::to_string(date);
   if (m_role.empty()) return log("refused " + what + ": no role");
   if (flag != FindBackData::MONEY_FIND_BACK_FLAG && flag != FindBackData::GOLD_FIND_BACK_FLAG)
     return log("refused " + what + ": no such currency");
@@ -381,8 +381,8 @@ void GameSession::onAnswer(const core::ValueList& values) {
   using Attr = character::PlayerDetailAttrEnum;
   const int question = static_cast<int>(values.at(0).asInt());
   const int answer = static_cast<int>(values.at(1).asInt());
-  const std::string what = describe(Mod_Player::Answer_Request) + " of question " +
-                           std::to_string(question) + " with " + std::to_string(answer);
+  const std::string what = "the answer (926) of question " + std::to_string(question) + " with " +
+                           std::to_string(answer);
   if (m_role.empty()) return log("refused " + what + ": no role");
   if (question < 0 || (answer != 0 && answer != 1))
     return log("refused " + what + ": no such answer");
