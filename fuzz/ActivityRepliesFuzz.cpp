@@ -8,6 +8,8 @@
 #include "activity/ActiveData.h"
 #include "activity/ActiveValueType.h"
 #include "activity/ActivitychestType.h"
+#include "activity/AnswerQuestType.h"
+#include "activity/FindBackData.h"
 #include "activity/GiftData.h"
 #include "activity/HuoDongType.h"
 #include "activity/LoginChestsType.h"
@@ -19,7 +21,8 @@
 namespace {
 
 // The rest of the input as the game configuration: every schedule row with its time text, the
-// chests' reward texts and pack items, and the login days, through their readers.
+// chests' reward texts and pack items, the login days and the quiz questions, through their
+// readers.
 void readTables(platform::ByteArray& body) {
   const std::vector<std::uint8_t> bytes = body.readBytes(body.bytesAvailable());
   if (!useAsGameConfig(bytes.data(), bytes.size())) return;
@@ -30,6 +33,10 @@ void readTables(platform::ByteArray& body) {
   activity::LoginChestsType::init();
   items::GiftType::init();
   items::ItemType::init();
+  activity::AnswerQuestType::init();
+  for (int id = 0; id < activity::AnswerQuestType::maxQuest(); ++id) {
+    activity::AnswerQuestType::getAnswerQuestFormat(id);
+  }
   for (const pugi::xml_node row : launcher::Config::section("HuoDongs").children("HuoDong")) {
     const int id = row.attribute("id").as_int();
     activity::HuoDongType::getActTime(activity::HuoDongType::getHuoDone(id));
@@ -45,9 +52,9 @@ void readTables(platform::ByteArray& body) {
 
 // The activity models' raw readers, picked by the first byte: the active value 303, the
 // month's value 306, the chest bits 307, the timed list 929 and its update 930, the gift push
-// 142, the configuration's activity tables, and the login gift list 182.
+// 142, the configuration's activity tables, the login gift list 182 and the find-back list 179.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const std::array<ReplyReader, 8> kReaders{
+  static const std::array<ReplyReader, 9> kReaders{
       [](core::Data& data, platform::ByteArray& body) {
         data.active()->onRequestActiveValue(body);
         data.active()->getEventInfo();
@@ -70,6 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const auto model = data.loginGift();
         model->updateGiftList(body);
         model->finished();
+      },
+      [](core::Data& data, platform::ByteArray& body) {
+        const auto findBack = data.findBack();
+        if (!findBack->updateExpList(body)) return;
+        for (const auto* list : {&findBack->expFindBackList, &findBack->reputationFindBackList}) {
+          for (const auto& row : *list) {
+            row->dateStr();
+            row->valueStr();
+            row->getFindBackCost(activity::FindBackData::MONEY_FIND_BACK_FLAG);
+            row->getFindBackCost(activity::FindBackData::GOLD_FIND_BACK_FLAG);
+          }
+        }
       },
   };
   return readReply(kReaders, bytes, size);

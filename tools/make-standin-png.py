@@ -612,13 +612,30 @@ def activity_pictures():
             for key, rgb in ACTIVITY_PICTURES]
 
 
+# The find-back rows' pictures of the eight kinds (icons/findback/<kind>.jpg, 60 × 60): a
+# disc on a dark tile, green for the experience kinds 0 to 3, blue for the reputation kinds.
+def findback_picture(kind):
+    rgb = (70 + 30 * kind, 170, 90) if kind < 4 else (60, 110 + 25 * (kind - 4), 200)
+    return draw(60, 60, [(box(0, 0, 60, 60), (28, 24, 34)), (disc(30, 30, 22), rgb)])
+
+
+def findback_pictures():
+    return [(f"icons/findback/{kind}.jpg", 60, 60, lambda k=kind: findback_picture(k))
+            for kind in range(8)]
+
+
+# The quiz queue's label icon (icons/queue/11.png, 24 × 24): one pip on gold.
+def quiz_queue_pictures():
+    return [("icons/queue/11.png", 24, 24, lambda: queue_icon((210, 170, 60), 1))]
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
-            activity_pictures())
+            activity_pictures() + findback_pictures() + quiz_queue_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -1,6 +1,8 @@
 #include "activity/Mod_FindBack.h"
 
+#include "activity/FindBackData.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 
 namespace activity {
 
@@ -9,6 +11,8 @@ const core::ActionList& Mod_FindBack::Actions() {
   return list;
 }
 
-void Mod_FindBack::registerHandlers(core::Data&) {}
+void Mod_FindBack::registerHandlers(core::Data& data) {
+  core::bindStrictReader(data, UPDATE_ALL_LIST, &FindBackData::updateExpList);
+}
 
 }  // namespace activity

@@ -4,6 +4,7 @@
 #include "activity/ActiveData.h"
 #include "activity/GiftData.h"
 #include "activity/LoginGiftData.h"
+#include "activity/FindBackData.h"
 #include "challenge/SaoDangData.h"
 #include "challenge/tower/TowerData.h"
 #include "challenge/arena/SuperSportData.h"
@@ -46,6 +47,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"active", [](Data& data) -> SuperSubBasePtr { return data.active(); }},
       {"gift", [](Data& data) -> SuperSubBasePtr { return data.gift(); }},
       {"loginGift", [](Data& data) -> SuperSubBasePtr { return data.loginGift(); }},
+      {"findBack", [](Data& data) -> SuperSubBasePtr { return data.findBack(); }},
       {"npc", [](Data& data) -> SuperSubBasePtr { return data.npc(); }},
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activity/ActiveData.h"
+#include "activity/AnswerView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "challenge/arena/SuperSportView.h"
 #include "character/PlayerData.h"
@@ -125,6 +126,7 @@ const std::multimap<int, PlayerData::DetailReaction>& PlayerData::detailReaction
 
 const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReactions() {
   static const std::map<std::int32_t, ResultReaction> reactions{
+      {OperatorResult::ANSWER_QUEST_SUCCESS, &activity::AnswerView::onAccepted},
       {OperatorResult::ARENA_OPERTOR_FAIL_LOW_LEVEL, &arenaRefused},
       {OperatorResult::ARENA_OPERTOR_FAIL_OVER_TIMES, &arenaRefused},
       {OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH, &arenaRefused},

@@ -4,6 +4,8 @@
 
 #include "activity/ActivitiesView.h"
 #include "activity/LoginGiftView.h"
+#include "activity/AnswerView.h"
+#include "activity/FindBackView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
@@ -46,10 +48,12 @@ std::shared_ptr<SubView> forgeOnStrengthen(View& view) {
 const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
+      {"answer", &window<&View::answer>},
       {"deploy", &window<&View::deploy>},
       {"equip", &forgeOnStrengthen},
       {"familyActTip", &window<&View::familyActTip>},
       {"familyinvitejoin", &window<&View::familyinvitejoin>},
+      {"findBack", &window<&View::findBack>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"pack", &window<&View::pack>},

@@ -1,6 +1,7 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "activity/ActivitiesGiftWinView.h"
+#include "activity/AnswerView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
@@ -64,7 +65,6 @@ std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView",
                 "MingPaiSelectView",
                 "ActivitiesWinView",
-                "AnswerView",
                 "MsgWinView",
                 "PanelLoadingView",
                 "TakeBibleRoadView",
@@ -83,7 +83,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<role::OtherHeadView>("OtherHeadView"),
                 ViewClass::of<chat::FriendMessageView>("FriendMessageView"),
                 ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
-                ViewClass::of<commerce::VipView>("VipView")});
+                ViewClass::of<commerce::VipView>("VipView"),
+                ViewClass::of<activity::AnswerView>("AnswerView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

@@ -27,6 +27,10 @@
 #include "devserver/SweepUpdateWriter.h"
 #include "platform/core/ByteArray.h"
 
+namespace activity {
+class FindBackItemInfo;
+}  // namespace activity
+
 namespace devserver {
 
 class Accounts;
@@ -274,6 +278,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendLoginGiftList();
   int loginGiftDay();
   std::int64_t monthActiveValue();
+  // The role's missed days not bought back yet (178/180 → 179, from a fixed table of days
+  // before today); the find-back button (932 of activity 2013) after the active value (302,
+  // asked at game entry) while there are some; a buy-back only of a listed row, its price taken
+  // from the balance. The quiz's answer (926 → 130 −1043 with the quiz queue cooling in 310
+  // and the day's count in 105; −1044 while the queue cools or the day's answers are used up).
+  std::vector<activity::FindBackItemInfo> findBackRows();
+  void sendFindBackActivity();
+  void sendFindBackList();
+  void onFindBackList(const core::ValueList& values);
+  void onFindBackOne(const core::ValueList& values);
+  void onAnswer(const core::ValueList& values);
   void onRefreshHeroMission(const core::ValueList& values);
   std::vector<MissionStore::Mission> openMissions(int kind, int town);
   void sendMissionList(int kind, int town);

@@ -3,18 +3,27 @@
 // server's gift packs with the new-hand gift's cool-down. The numbers mirror the stand-in game
 // configuration (assets/dev/library.movie/config.xml: Activitychests, Zumochests, GiftPacks,
 // ActiveEvents, HuoDongs).
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "activity/FindBackData.h"
+#include "activity/FindBackItemInfo.h"
 #include "activity/GiftData.h"
 #include "activity/LoginGiftData.h"
+#include "activity/Mod_FindBack.h"
 #include "activity/Mod_Gift.h"
 #include "activity/Mod_LoginGift.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerData.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
+#include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
 #include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
@@ -116,6 +125,32 @@ platform::ByteArray littleEndian() {
   return body;
 }
 
+// --- Find-back and quiz
+// A missed day: kind, days before today, the day's figure and the award lost.
+struct MissedDay {
+  int kind;
+  int daysAgo;
+  int value;
+  int award;
+};
+constexpr MissedDay kMissedDays[] = {
+    {0, 1, 30, 20000}, {3, 2, 12, 50000}, {4, 1, 30, 500}, {5, 2, 88, 300}, {7, 1, 3, 200}};
+constexpr int kFindBackActivity = 2013;
+constexpr int kQuizQueue = 11;
+constexpr auto kQuizCoolDown = std::chrono::seconds(60);
+
+std::uint32_t dateBefore(int daysAgo) {
+  const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
+  std::tm local{};
+  localtime_r(&then, &local);
+  return static_cast<std::uint32_t>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 +
+                                    local.tm_mday);
+}
+
+std::string findBackMark(int kind, std::uint32_t date) {
+  return "findback:" + std::to_string(kind) + "@" + std::to_string(date);
+}
+
 }  // namespace
 
 std::map<int, GameSession::Handler> GameSession::activityHandlers() {
@@ -124,7 +159,13 @@ std::map<int, GameSession::Handler> GameSession::activityHandlers() {
           {Mod_Player::ReceiveAward.protocol_req,
            {&Mod_Player::ReceiveAward, {}, &GameSession::onReceiveAward}},
           {Mod_Player::REQ_TIME_ACTIVITY.protocol_req,
-           {&Mod_Player::REQ_TIME_ACTIVITY, {}, &GameSession::onTimeActivity}}};
+           {&Mod_Player::REQ_TIME_ACTIVITY, {}, &GameSession::onTimeActivity}},
+          {activity::Mod_FindBack::REQUEST_ALL_LIST.protocol_req,
+           {&activity::Mod_FindBack::REQUEST_ALL_LIST, {}, &GameSession::onFindBackList}},
+          {activity::Mod_FindBack::REQUEST_FIND_BACK_ONE.protocol_req,
+           {&activity::Mod_FindBack::REQUEST_FIND_BACK_ONE, {}, &GameSession::onFindBackOne}},
+          {Mod_Player::Answer_Request.protocol_req,
+           {&Mod_Player::Answer_Request, {}, &GameSession::onAnswer}}};
 }
 
 void GameSession::onActiveValue(const core::ValueList&) {
@@ -149,6 +190,7 @@ void GameSession::onActiveValue(const core::ValueList&) {
   log("answered " + describe(Mod_Player::RequestActiveValue) + " for " + m_role);
   sendFrame(Mod_Player::RequestActiveValue.protocol_res, body);
   sendGifts();
+  sendFindBackActivity();
 }
 
 void GameSession::sendAwardInfo() {
@@ -400,6 +442,116 @@ void GameSession::onLoginGiftGive(const core::ValueList& values) {
   store.mark(m_role, mark, nowSeconds());
   log("answered " + what);
   sendLoginGiftList();
+}
+
+std::vector<activity::FindBackItemInfo> GameSession::findBackRows() {
+  std::vector<activity::FindBackItemInfo> rows;
+  if (m_role.empty()) return rows;
+  ActivityStore& store = m_accounts.activities();
+  for (const MissedDay& missed : kMissedDays) {
+    activity::FindBackItemInfo row(missed.kind);
+    row.date = dateBefore(missed.daysAgo);
+    row.value = missed.value;
+    row.award = missed.award;
+    row.times = 1;
+    if (!store.marked(m_role, findBackMark(row.em, row.date))) rows.push_back(row);
+  }
+  return rows;
+}
+
+void GameSession::sendFindBackActivity() {
+  if (findBackRows().empty()) return;
+  platform::ByteArray body = littleEndian();
+  body.writeInt(kFindBackActivity);
+  sendFrame(Mod_Player::Activity_Open.protocol_res, body);
+}
+
+void GameSession::sendFindBackList() {
+  const std::vector<activity::FindBackItemInfo> rows = findBackRows();
+  platform::ByteArray body = littleEndian();
+  for (int kind = 0; kind < activity::FindBackData::EM_RETRIEVE_NUMBER; ++kind) {
+    std::int32_t count = 0;
+    for (const auto& row : rows) count += row.em == kind ? 1 : 0;
+    body.writeInt(count);
+    for (const auto& row : rows) {
+      if (row.em != kind) continue;
+      body.writeUnsignedInt(row.date);
+      body.writeInt(row.value);
+      body.writeInt(row.award);
+      body.writeInt(row.times);
+    }
+  }
+  sendFrame(activity::Mod_FindBack::UPDATE_ALL_LIST.protocol_res, body);
+}
+
+void GameSession::onFindBackList(const core::ValueList&) {
+  const std::string what = "the find-back list (178)";
+  if (m_role.empty()) return log("refused " + what + ": no role");
+  log("answered " + what + " for " + m_role);
+  sendFindBackList();
+}
+
+void GameSession::onFindBackOne(const core::ValueList& values) {
+  using Attr = character::PlayerDetailAttrEnum;
+  using activity::FindBackData;
+  const auto date = static_cast<std::uint32_t>(values.at(0).asInt());
+  const int kind = static_cast<int>(values.at(1).asInt());
+  const int flag = static_cast<int>(values.at(2).asInt());
+  const std::string what =
+      "the find-back (180) of kind " + std::to_string(kind) + " on " + std::to_string(date);
+  if (m_role.empty()) return log("refused " + what + ": no role");
+  if (flag != FindBackData::MONEY_FIND_BACK_FLAG && flag != FindBackData::GOLD_FIND_BACK_FLAG)
+    return log("refused " + what + ": no such currency");
+  const std::vector<activity::FindBackItemInfo> rows = findBackRows();
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& listed) {
+    return listed.em == kind && listed.date == date;
+  });
+  if (row == rows.end()) return log("refused " + what + ": not a listed row");
+  const std::int64_t price = row->getFindBackCost(flag);
+  RoleStats stats = m_accounts.stats(m_role);
+  const bool silver = flag == FindBackData::MONEY_FIND_BACK_FLAG;
+  std::int64_t& balance = silver ? stats.silver : stats.ingots;
+  if (balance < price) return log("refused " + what + ": " + std::to_string(balance) + " held");
+  balance -= price;
+  m_accounts.setStats(m_role, stats);
+  m_accounts.activities().mark(m_role, findBackMark(kind, date), nowSeconds());
+  log("answered " + what + ": " + std::to_string(price) + (silver ? " silver" : " ingots"));
+  platform::ByteArray delta = littleEndian();
+  character::PlayerDetailDelta::write(
+      delta, m_role,
+      {{silver ? Attr::HUMAN_DETAIL_ATTR_MONEY : Attr::HUMAN_DETAIL_ATTR_GOLD, balance}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  sendFindBackList();
+}
+
+void GameSession::onAnswer(const core::ValueList& values) {
+  using Attr = character::PlayerDetailAttrEnum;
+  const int question = static_cast<int>(values.at(0).asInt());
+  const int answer = static_cast<int>(values.at(1).asInt());
+  const std::string what = "the answer (926) of question " + std::to_string(question) + " with " +
+                           std::to_string(answer);
+  if (m_role.empty()) return log("refused " + what + ": no role");
+  if (question < 0 || (answer != 0 && answer != 1))
+    return log("refused " + what + ": no such answer");
+  ActivityStore& store = m_accounts.activities();
+  const std::tm now = localNow();
+  int used = 0;
+  while (used < character::PlayerData::Answer_Max_One_Day &&
+         store.marked(m_role, "answer:" + std::to_string(used) + "@" + day(now, now.tm_mday)))
+    ++used;
+  if (used >= character::PlayerData::Answer_Max_One_Day || !m_queues.isFree(kQuizQueue)) {
+    log("refused " + what + ": cooling");
+    return sendResult(core::OperatorResult::QUEUE_COOLING, kQuizQueue);
+  }
+  store.mark(m_role, "answer:" + std::to_string(used) + "@" + day(now, now.tm_mday), nowSeconds());
+  m_queues.startCooling(kQuizQueue, kQuizCoolDown);
+  log("answered " + what);
+  sendResult(core::OperatorResult::ANSWER_QUEST_SUCCESS, 0);
+  sendQueues();
+  platform::ByteArray delta = littleEndian();
+  character::PlayerDetailDelta::write(delta, m_role,
+                                      {{Attr::EM_HUMAN_DETAIL_ATTR_ANSWERQUESTCOUNT, used + 1}});
+  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
 }
 
 }  // namespace devserver

@@ -22,6 +22,7 @@ QueueBoard::QueueBoard(Clock::time_point now)
           {.id = 1, .type = 0, .status = BUSY, .readyAt = now + std::chrono::minutes(2)},
           {.id = 2, .type = 1, .status = UNOPENED, .openPrice = 10, .readyAt = now},
           {.id = 3, .type = 4, .status = FREE, .readyAt = now},
+          {.id = 11, .type = 6, .status = FREE, .readyAt = now},
           {.id = 12, .type = 7, .status = BUSY, .readyAt = now + std::chrono::minutes(5)},
       } {}
 
@@ -69,6 +70,18 @@ bool QueueBoard::open(int id) {
   if (!queue || queue->status != UNOPENED) return false;
   queue->status = FREE;
   return true;
+}
+
+bool QueueBoard::isFree(int id, Clock::time_point now) const {
+  const Queue* queue = find(id);
+  return queue != nullptr && statusOf(*queue, now) == FREE;
+}
+
+void QueueBoard::startCooling(int id, Clock::duration duration, Clock::time_point now) {
+  Queue* queue = at(id);
+  if (!queue) return;
+  queue->status = BUSY;
+  queue->readyAt = now + duration;
 }
 
 }  // namespace devserver

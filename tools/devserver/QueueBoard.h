@@ -11,8 +11,8 @@ namespace devserver {
 
 // The timed queues of one session, as the rows of the stand-in `Queues` section describe them:
 // a building queue busy for two minutes, a research queue that opens for ingots, a free forge
-// queue and a dice-board queue busy for five minutes. Busy queues count down by the steady
-// clock and read free once their time is over.
+// queue, a free quiz queue and a dice-board queue busy for five minutes. Busy queues count down by
+// the steady clock and read free once their time is over.
 class QueueBoard {
  public:
   using Clock = std::chrono::steady_clock;
@@ -40,6 +40,10 @@ class QueueBoard {
   // Frees a busy queue, opens an unopened one; false when the queue is not in that state.
   bool accelerate(int id, Clock::time_point now = Clock::now());
   bool open(int id);
+  // Whether the queue is free now; false for an unknown or busy one.
+  bool isFree(int id, Clock::time_point now = Clock::now()) const;
+  // Makes a known queue busy for that long.
+  void startCooling(int id, Clock::duration duration, Clock::time_point now = Clock::now());
 
  private:
   Queue* at(int id);

@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/FindBackData.h"
 #include "activity/GiftData.h"
+#include "activity/Mod_FindBack.h"
 #include "activity/Mod_Gift.h"
 #include "activity/Mod_LoginGift.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
+#include "core/OperatorResult.h"
+#include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/FriendStore.h"
+#include "hud/EventQueueData.h"
 #include "mission/Mod_Mission.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
@@ -229,6 +236,100 @@ TEST_F(RewardShopTest, TodaysBoxIsClaimedOnceAndGivesGoOnlyToAFriendOnce) {
   EXPECT_EQ(nextList().given, 1u);
   client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 1});
   client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 2});
+  expectNoAnswerBefore();
+}
+
+// The find-back rows and the quiz's answers of a role with a purse.
+class FindBackQuizTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.start();
+    connection = std::make_unique<GameClient>(server.gamePort());
+    guid = newRole(client(), "findback-user", 1, "找回者");
+    devserver::RoleStats stats;
+    stats.silver = 60000;
+    devserver::Accounts(server.database()).setStats(guid, stats);
+    enterScene(client(), guid);
+  }
+  GameClient& client() { return *connection; }
+  // The next list push, read by the client's own reader.
+  std::shared_ptr<activity::FindBackData> nextList() {
+    Reply reply = readReply(client(), activity::Mod_FindBack::UPDATE_ALL_LIST.protocol_res);
+    auto list = std::make_shared<activity::FindBackData>();
+    EXPECT_TRUE(list->updateExpList(reply.body));
+    EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+    return list;
+  }
+  // The one attribute of the next player detail delta.
+  std::pair<int, std::int64_t> nextDelta() {
+    Reply reply = readReply(client(), Mod_Player::Get_Player_Detail.protocol_res);
+    core::DataUtils::read(core::DataUtils::GuidUtil, reply.body);
+    const auto attrs = character::PlayerDetailDelta::readAttrs(reply.body);
+    EXPECT_EQ(attrs.size(), 1u);
+    return attrs.empty() ? std::pair<int, std::int64_t>{-1, 0}
+                         : std::pair<int, std::int64_t>{attrs[0].index, attrs[0].value.asInt()};
+  }
+  std::pair<int, int> nextResult() {
+    Reply reply = readReply(client(), Mod_Player::OperatorResult.protocol_res);
+    const int code = reply.body.readInt();
+    return {code, reply.body.readInt()};
+  }
+  void expectNoAnswerBefore() {
+    client().send(Mod_Player::REQ_TIME_ACTIVITY, {});
+    EXPECT_EQ(client().read().number, Mod_Player::TIME_ACTIVITY.protocol_res);
+  }
+
+  ServerHarness server;
+  std::unique_ptr<GameClient> connection;
+  std::string guid;
+};
+
+TEST_F(FindBackQuizTest, TheListHoldsTheMissedDaysAndOnlyAListedRowIsBoughtForItsPrice) {
+  using activity::Mod_FindBack;
+  using Attr = character::PlayerDetailAttrEnum;
+  client().send(Mod_FindBack::REQUEST_ALL_LIST, {});
+  const auto list = nextList();
+  ASSERT_EQ(list->expFindBackList.size(), 2u);
+  ASSERT_EQ(list->reputationFindBackList.size(), 3u);
+  const auto row = list->reputationFindBackList[0];  // kind 4, 500 reputation: 50000 silver
+  EXPECT_EQ(row->em, activity::FindBackData::EM_RETRIEVE_NIGHTMERE_REP);
+  const auto date = static_cast<std::int64_t>(row->date);
+
+  // Not listed: another day, an unknown kind or currency; then too dear in ingots.
+  client().send(Mod_FindBack::REQUEST_FIND_BACK_ONE, {date + 1, 4, 0});
+  client().send(Mod_FindBack::REQUEST_FIND_BACK_ONE, {date, 9, 0});
+  client().send(Mod_FindBack::REQUEST_FIND_BACK_ONE, {date, 4, 2});
+  client().send(Mod_FindBack::REQUEST_FIND_BACK_ONE, {date, 4, 1});
+  expectNoAnswerBefore();
+
+  client().send(Mod_FindBack::REQUEST_FIND_BACK_ONE, {date, 4, 0});
+  EXPECT_EQ(nextDelta(), (std::pair<int, std::int64_t>{Attr::HUMAN_DETAIL_ATTR_MONEY, 10000}));
+  EXPECT_EQ(nextList()->reputationFindBackList.size(), 2u);
+  EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).silver, 10000);
+  // Bought already.
+  client().send(Mod_FindBack::REQUEST_FIND_BACK_ONE, {date, 4, 0});
+  expectNoAnswerBefore();
+  EXPECT_NE(server.logText().find("not a listed row"), std::string::npos);
+}
+
+TEST_F(FindBackQuizTest, AnAnswerIsAcceptedWhileTheQuizQueueIsFreeThenItCools) {
+  using Q = hud::EventQueueData;
+  using Attr = character::PlayerDetailAttrEnum;
+  client().send(Mod_Player::Answer_Request, {0, 1});
+  EXPECT_EQ(nextResult(),
+            (std::pair<int, int>{core::OperatorResult::ANSWER_QUEST_SUCCESS, 0}));
+  Reply queues = readReply(client(), Mod_Player::QueueUpdate.protocol_res);
+  Q board;
+  board.QueueUpdate(queues.body);
+  ASSERT_TRUE(Q::getQueue(11));
+  EXPECT_EQ(Q::getQueue(11)->Status(), Q::EM_QUEUE_BUSY);
+  EXPECT_GT(Q::getQueue(11)->LifeTime, 0u);
+  EXPECT_EQ(nextDelta(),
+            (std::pair<int, std::int64_t>{Attr::EM_HUMAN_DETAIL_ATTR_ANSWERQUESTCOUNT, 1}));
+
+  client().send(Mod_Player::Answer_Request, {1, 0});
+  EXPECT_EQ(nextResult(), (std::pair<int, int>{core::OperatorResult::QUEUE_COOLING, 11}));
+  client().send(Mod_Player::Answer_Request, {0, 2});
   expectNoAnswerBefore();
 }
 

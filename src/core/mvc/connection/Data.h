@@ -40,8 +40,9 @@ class ActiveData;
 class GiftData;
 }
 namespace activity {
+class FindBackData;
 class LoginGiftData;
-}
+}  // namespace activity
 namespace town {
 class NpcData;
 class MapData;
@@ -121,6 +122,7 @@ class Data : public DataBase {
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<activity::GiftData> gift();
   std::shared_ptr<activity::LoginGiftData> loginGift();
+  std::shared_ptr<activity::FindBackData> findBack();
   std::shared_ptr<town::NpcData> npc();
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<hud::GuideData> guide();

@@ -58,6 +58,7 @@ class GiftController;
 }  // namespace activity
 namespace activity {
 class LoginGiftController;
+class FindBackController;
 }  // namespace activity
 
 namespace core {
@@ -94,6 +95,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::ActiveController> activeCtrl();
   std::shared_ptr<activity::GiftController> giftCtrl();
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
+  std::shared_ptr<activity::FindBackController> findBackCtrl();
 };
 
 }  // namespace core

@@ -167,6 +167,8 @@ class ActivitiesGiftWinView;
 }  // namespace activity
 namespace activity {
 class LoginGiftView;
+class AnswerView;
+class FindBackView;
 }  // namespace activity
 namespace role {
 class OtherHeadView;
@@ -294,6 +296,8 @@ class View : public ViewBase {
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<activity::ActivitiesGiftWinView> activitiesGiftWin();
   std::shared_ptr<activity::LoginGiftView> loginGift();
+  std::shared_ptr<activity::AnswerView> answer();
+  std::shared_ptr<activity::FindBackView> findBack();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
   std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();
