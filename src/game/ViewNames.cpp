@@ -3,6 +3,8 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/CalendarView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
@@ -45,6 +47,8 @@ std::shared_ptr<SubView> forgeOnStrengthen(View& view) {
 const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
+      {"activitiesWin", &window<&View::activitiesWin>},
+      {"calendar", &window<&View::calendar>},
       {"deploy", &window<&View::deploy>},
       {"equip", &forgeOnStrengthen},
       {"familyActTip", &window<&View::familyActTip>},
