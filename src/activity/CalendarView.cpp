@@ -142,11 +142,11 @@ void CalendarView::onEventClick(const EventInfo& event) {
   if (event.view == kNoView || event.view.empty()) return;
   if (event.view == kFamilyIncense) {
     const std::int64_t city = _ctrl->playerCtrl()->familyCityId();
-    const auto& npcs = town::NPCType::getNpcList(static_cast<int>(city));
-    if (city < 0 || npcs.empty()) {
+    if (city < 0 || town::NPCType::getNpcList(static_cast<int>(city)).empty()) {
       platform::LogOutput::write("warn", "calendar: no NPC in the family city");
       return;
     }
+    const auto& npcs = town::NPCType::getNpcList(static_cast<int>(city));
     _view->Quest()->WayFinding(kLinkNpc + std::to_string(npcs.front().id));
     return;
   }

@@ -3,6 +3,7 @@
 #include "activity/Calendar.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/HtmlEscape.h"
 #include "ui/Label.h"
 #include "ui/SymbolParts.h"
 
@@ -42,7 +43,8 @@ const char* EventItem::colorOf(int status) {
 void EventItem::setData(const EventInfo& event) {
   m_data = event;
   const char* color = colorOf(event.status);
-  ui::requirePart<ui::Label>(*this, "_name")->setHtmlText(coloured(color, event.name));
+  ui::requirePart<ui::Label>(*this, "_name")
+      ->setHtmlText(coloured(color, platform::escapeHtml(event.name)));
   ui::requirePart<ui::Label>(*this, "_progress")->setHtmlText(coloured(color, event.progerss));
   ui::requirePart<ui::Label>(*this, "_value")->setHtmlText(coloured(color, event.value));
   _spriteInstance->setButtonMode(event.view != "-1" && !event.view.empty());

@@ -20,6 +20,7 @@
 #include "core/mvc/connection/DataListener.h"
 #include "core/protocols/Mod.h"
 #include "core/utils/LangManager.h"
+#include "hud/FcuntionOpenType.h"
 #include "items/GiftType.h"
 #include "items/ItemType.h"
 #include "launcher/Config.h"
@@ -56,6 +57,7 @@ class CalendarViewTest : public shell::testing::HudFixture {
         <ActiveEvent id="1" name="日常" displayorder="2" activevalue="10" view="Quest" functionId="-1"/>
         <ActiveEvent id="2" name="副本" displayorder="1" activevalue="5" view="-1" functionId="-1"/>
         <ActiveEvent id="3" name="竞技" displayorder="3" activevalue="10" view="superSport" functionId="6"/>
+        <ActiveEvent id="4" name="家族上香" displayorder="4" activevalue="10" view="familyIncense" functionId="26"/>
       </ActiveEvents>
       <Activitychests>
         <Activitychest id="0" boxid="10" activavalue="30"/>
@@ -78,13 +80,15 @@ class CalendarViewTest : public shell::testing::HudFixture {
         <item id="12010001" name="药" icon="yao1"/>
         <item id="12010002" name="丹" icon="../up"/>
       </commonitems>
-      <FunctionOpens><FunctionOpen id="6" name="竞技场" level="12" icon="pk"/></FunctionOpens>
+      <FunctionOpens><FunctionOpen id="6" name="竞技场" level="12" icon="pk"/>
+        <FunctionOpen id="26" name="家族" level="30" icon="faction"/></FunctionOpens>
     </Config>)");
     ActiveValueType::init();
     ActivitychestType::init();
     ZumochestsType::init();
     items::GiftType::init();
     items::ItemType::init();
+    hud::FcuntionOpenType::init();
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="9"><text>活跃度</text></Lang>
       <Lang id="19"><text>已领取</text></Lang>
@@ -93,6 +97,7 @@ class CalendarViewTest : public shell::testing::HudFixture {
       <Lang id="1173"><text><![CDATA[未完成（$<1>）]]></text></Lang>
       <Lang id="1174"><text><![CDATA[登录$<1>天]]></text></Lang>
       <Lang id="1175"><text>该功能尚未开启</text></Lang>
+      <Lang id="1176"><text>请先加入家族</text></Lang>
     </Langs></Language>)"));
     for (const int module : {character::Mod_Player::MODULE, mission::Mod_Mission::MODULE}) {
       core::Mod::Modules().at(module).bind(data);
@@ -267,6 +272,23 @@ TEST_F(CalendarViewTest, TheEventListPutsTheUnfinishedHeaderFirstAndTheFinishedB
   ASSERT_EQ(list->numChildren(), 3);
   EXPECT_EQ(list->getChildAt(2), layout()->finishedHeader()->content());
   EXPECT_EQ(layout()->finishedHeader()->text(), "已完成（0）");
+}
+
+TEST_F(CalendarViewTest, AFamilyRowAsksForAFamilyAndWithoutAFamilyCityWalksNowhere) {
+  data.player()->level = 40;
+  open(0, 0, 1, {{4, 0, 1}});
+  ASSERT_EQ(layout()->eventRows().size(), 1u);
+  const auto row = layout()->eventRows()[0]->content();
+  EXPECT_TRUE(row->showsHandCursor());
+  tap(row);
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NE(tips.back().find("请先加入家族"), std::string::npos);
+  const std::size_t tipped = tips.size();
+  data.player()->roleInfo.familyid = "00000000000000a1";
+  data.player()->familycity = -1;
+  tap(row);
+  EXPECT_EQ(tips.size(), tipped);
+  EXPECT_TRUE(calendar()->inStage());
 }
 
 TEST_F(CalendarViewTest, ClaimsSendKindAndIndexAndTheRewardOpensBesideTheCalendar) {
