@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UnlockFixture.h"
+#include "activity/ActivitiesWinView.h"
 #include "activity/ActivitiesView.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "core/mvc/registry/Controller.h"
@@ -187,6 +188,9 @@ TEST_F(FunctionOpenViewTest, SwitchingOnSetsTheSwitchesAndQueuesBarButtons) {
   announcements->openFunc(31);
   EXPECT_TRUE(activities()->hasActivity(FunctionType::FamilyWar));
   announcements->openFunc(32);  // no unlock: nothing
+  EXPECT_FALSE(view->activitiesWin()->visibleTimeAct);
+  announcements->openFunc(34);  // the timed activities: the activities window's timed tab
+  EXPECT_TRUE(view->activitiesWin()->visibleTimeAct);
 }
 
 TEST_F(FunctionOpenViewTest, TheLoginPassOpensBarButtonsQuietlyAndSwitchesTheRestOn) {
