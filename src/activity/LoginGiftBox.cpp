@@ -96,7 +96,7 @@ void LoginGiftBox::fillSlots() {
     image->setMouseEnabled(false);
     const auto light = ui::requirePart(*slot, "_MCLight");
     const auto num = ui::requirePart<platform::TextField>(*slot, "_txtNum");
-    slot->addChildAt(image, 0);  // under the light and the count
+    slot->addChildAt(image, slot->getChildIndex(light));  // under the light and the count
     num->setText(count);
     num->setMouseEnabled(false);
     m_slotListeners.listen(*slot, platform::MouseEvent::ROLL_OVER,

@@ -7,7 +7,8 @@
 namespace activity {
 
 const core::ActionList& Mod_LoginGift::Actions() {
-  static const core::ActionList list;
+  static const core::ActionList list{{"REQUEST_GIFT_LIST", &REQUEST_GIFT_LIST},
+                                     {"REQUEST_GIVE_TO_FRIEND", &REQUEST_GIVE_TO_FRIEND}};
   return list;
 }
 

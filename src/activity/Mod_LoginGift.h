@@ -26,7 +26,7 @@ class Mod_LoginGift {
       .action = 0,
       .request = {core::DataUtils::GuidUtil, core::DataUtils::IntUtil}};
 
-  // The records named in lookups and descriptions: none.
+  // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();
   // Binds the list reply to the login gift model.
   static void registerHandlers(core::Data& data);
