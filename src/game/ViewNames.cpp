@@ -5,6 +5,8 @@
 #include "activity/ActivitiesView.h"
 #include "activity/AnswerView.h"
 #include "activity/FindBackView.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/CalendarView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
@@ -48,6 +50,8 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
       {"answer", &window<&View::answer>},
+      {"activitiesWin", &window<&View::activitiesWin>},
+      {"calendar", &window<&View::calendar>},
       {"deploy", &window<&View::deploy>},
       {"equip", &forgeOnStrengthen},
       {"familyActTip", &window<&View::familyActTip>},

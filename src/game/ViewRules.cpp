@@ -2,6 +2,8 @@
 // which may open together, which shut everything else out, and which open only in town.
 #include "activity/ActivitiesGiftWinView.h"
 #include "activity/AnswerView.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/CalendarView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
@@ -63,7 +65,6 @@ std::vector<ViewClass> View::superViews() const {
 std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView",
                 "MingPaiSelectView",
-                "ActivitiesWinView",
                 "MsgWinView",
                 "VipView",
                 "PanelLoadingView",
@@ -83,7 +84,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<role::OtherHeadView>("OtherHeadView"),
                 ViewClass::of<chat::FriendMessageView>("FriendMessageView"),
                 ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
-                ViewClass::of<activity::AnswerView>("AnswerView")});
+                ViewClass::of<activity::AnswerView>("AnswerView"),
+                ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -95,7 +97,7 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
-       ViewClass::named("CalendarView")},
+       ViewClass::of<activity::CalendarView>("CalendarView")},
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<chat::MailView>("MailView"),
        ViewClass::of<chat::MailReadView>("MailReadView")},

@@ -6,6 +6,7 @@ const std::vector<Unlock>& unlocks() {
   static const std::vector<Unlock> table{
       {13, 1}, {12, 1}, {16, 3}, {1, 5},   {23, 8},  {10, 10}, {6, 12},
       {9, 15}, {35, 16}, {5, 18}, {8, 20}, {21, 20}, {18, 22}, {27, 24}, {25, 25}, {26, 30},
+      {34, 30},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWinView.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
 #include "character/PlayerDetailAttrEnum.h"
@@ -190,6 +191,9 @@ void FunctionOpenView::openFunc(int id) {
       return;
     case FunctionEnum::ACTION_POINT:
       _view->toolbar()->powerVisible(true);
+      return;
+    case FunctionEnum::TIME:
+      _view->activitiesWin()->visibleTimeAct = true;
       return;
     case FunctionEnum::PET_FLY: {
       const auto& player = _ctrl->playerCtrl()->ownData;
