@@ -3,10 +3,10 @@
 #include "core/mvc/window/ViewNames.h"
 
 #include "activity/ActivitiesView.h"
-#include "activity/ActivitiesWinView.h"
 #include "activity/AnswerView.h"
-#include "activity/CalendarView.h"
 #include "activity/FindBackView.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/CalendarView.h"
 #include "activity/LoginGiftView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"

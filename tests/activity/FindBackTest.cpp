@@ -9,6 +9,7 @@
 #include "activity/ActivitiesView.h"
 #include "activity/FindBack.h"
 #include "activity/FindBackBox.h"
+#include "activity/FindBackController.h"
 #include "activity/FindBackData.h"
 #include "activity/FindBackView.h"
 #include "activity/Mod_FindBack.h"
@@ -203,6 +204,8 @@ class FindBackTest : public shell::testing::WindowFixture {
 };
 
 TEST_F(FindBackTest, APushSplitsTheKindsIntoTheTwoListsAndABadCountDropsItWhole) {
+  ctrl.init(&model);
+  EXPECT_EQ(ctrl.findBackCtrl()->ownData, model_());
   push({{{20130101, 30, 100}},
         {},
         {},
