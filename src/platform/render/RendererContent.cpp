@@ -145,14 +145,16 @@ struct Renderer::FillState {
 
 void Renderer::drawContent(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                            const ColorTransform& ct) {
-  if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-    drawGraphics(t, shape->graphics(), toDevice, ct);
-  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+  // The kinds by how common they are in a scene: every cast that fails costs a walk of the
+  // object's class tree.
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     drawGraphics(t, sprite->graphics(), toDevice, ct);
   } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
     drawBitmap(t, *bitmap, toDevice, ct);
   } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
     drawText(t, *field, toDevice, ct);
+  } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+    drawGraphics(t, shape->graphics(), toDevice, ct);
   }
 }
 
