@@ -41,15 +41,14 @@ const FilterCache::Picture* FilterCache::find(const DisplayObject& object,
 }
 
 const FilterCache::Picture& FilterCache::store(const DisplayObject& object,
-                                               const Placement& placement, cairo_surface_t* surface,
-                                               Uses uses) {
+                                               const Placement& placement, Picture picture) {
   Entry& entry = m_entries[&object];
   m_pool.release(entry.picture.surface);
   entry.object = object.weak_from_this();
   entry.revision = object.contentRevision();
   entry.filters = object.filters();
   entry.placement = placement;
-  entry.picture = {surface, std::move(uses)};
+  entry.picture = std::move(picture);
   entry.usedThisFrame = true;
   return entry.picture;
 }

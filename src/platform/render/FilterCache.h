@@ -7,6 +7,7 @@
 
 #include "platform/display/Matrix.h"
 #include "platform/display/declarations.h"
+#include "platform/render/PixelFilters.h"
 
 using cairo_surface_t = struct _cairo_surface;
 
@@ -45,6 +46,7 @@ class FilterCache {
   struct Picture {
     cairo_surface_t* surface = nullptr;
     Uses uses;
+    DrawnPixels drawn;
   };
 
   explicit FilterCache(SurfacePool& pool) : m_pool(pool) {}
@@ -54,10 +56,9 @@ class FilterCache {
 
   // The object's picture for this placement, or nullptr when it has none that still holds.
   const Picture* find(const DisplayObject& object, const Placement& placement);
-  // Keeps surface (the cache owns it from now on) as the object's picture, replacing the one
-  // it had.
-  const Picture& store(const DisplayObject& object, const Placement& placement,
-                       cairo_surface_t* surface, Uses uses);
+  // Keeps the picture (the cache owns its surface from now on) as the object's, replacing the
+  // one it had.
+  const Picture& store(const DisplayObject& object, const Placement& placement, Picture picture);
   // Gives back the pictures that were neither found nor stored since the previous call.
   void endFrame();
   // Destroys every picture (after a failed frame, whose pictures cannot be trusted).

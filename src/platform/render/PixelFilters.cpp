@@ -134,6 +134,32 @@ void shadowOffset(const ShadowParams& p, int& dx, int& dy) {
 
 }  // namespace
 
+DrawnPixels drawnPixels(const PixelView& px) {
+  int x0 = px.width, y0 = px.height, x1 = 0, y1 = 0;
+  bool opaque = true;
+  for (int y = 0; y < px.height; ++y) {
+    const std::uint32_t* row = px.row(y);
+    std::uint32_t all = 0xFF000000u;
+    std::uint32_t any = 0;
+    for (int x = 0; x < px.width; ++x) {
+      all &= row[x];
+      any |= row[x];
+    }
+    opaque = opaque && all == 0xFF000000u;
+    if (any == 0) continue;
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+    int first = 0;
+    while (row[first] == 0) ++first;
+    int last = px.width;
+    while (row[last - 1] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+  }
+  if (x1 <= x0) return {};
+  return {x0, y0, x1 - x0, y1 - y0, opaque && px.width > 0};
+}
+
 void blurPixels(const PixelView& px, double blurX, double blurY, int quality) {
   blurBytes(reinterpret_cast<std::uint8_t*>(px.data), px.width, px.height,
             static_cast<std::ptrdiff_t>(px.stride) * 4, 4, blurX, blurY, quality);

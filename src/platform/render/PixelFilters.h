@@ -53,6 +53,17 @@ void applyShadow(const PixelView& px, const ShadowParams& p);
 // red, green, blue and alpha (0..255), the fifth column is an offset in the same units.
 void applyColorMatrix(const PixelView& px, const std::array<double, 20>& m);
 
+// What a picture draws: the smallest rectangle that holds every pixel that is not fully
+// transparent (width 0 when there is none), and whether every pixel is opaque.
+struct DrawnPixels {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool opaque = false;
+};
+DrawnPixels drawnPixels(const PixelView& px);
+
 FilterExtent blurExtent(double blurX, double blurY, int quality);
 FilterExtent shadowExtent(const ShadowParams& p);
 

@@ -37,6 +37,34 @@ void transformPixels(const PixelView& px, const ColorTransform& ct) {
   }
 }
 
+void paintPart(cairo_t* cr, cairo_surface_t* image, const DrawnPixels& part, double x, double y,
+               double alpha) {
+  const bool failed = cairo_surface_status(image) != CAIRO_STATUS_SUCCESS;
+  if (!failed && part.width <= 0) return;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_surface_t* view = nullptr;
+  if (failed) {
+    // Painted as it is, so that cr fails too and its frame is dropped.
+    cairo_set_source_surface(cr, image, x, y);
+  } else {
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* pixels = cairo_image_surface_get_data(image) +
+                            static_cast<std::ptrdiff_t>(part.y) * stride + part.x * 4;
+    view = cairo_image_surface_create_for_data(
+        pixels, part.opaque ? CAIRO_FORMAT_RGB24 : cairo_image_surface_get_format(image),
+        part.width, part.height, stride);
+    cairo_set_source_surface(cr, view, x + part.x, y + part.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  }
+  if (alpha >= 1)
+    cairo_paint(cr);
+  else
+    cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  if (view) cairo_surface_destroy(view);
+}
+
 void setCairoMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);

@@ -2,11 +2,13 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/declarations.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/PixelFilters.h"
 
 using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
 
 namespace platform {
 
@@ -17,6 +19,8 @@ struct RenderTarget {
   bool smoothAll;  // smooth bitmaps whatever their own setting
   // While drawing a picture for the filter cache: what it is drawn from.
   FilterCache::Uses* uses = nullptr;
+  // The part of the target's device space that can be drawn on.
+  Rectangle clip;
 
   void drew(const BitmapDataPtr& data) const;
 };
@@ -26,5 +30,10 @@ bool isAlphaOnly(const ColorTransform& ct);
 // Applies ct to premultiplied pixels (through unpremultiplied values).
 void transformPixels(const PixelView& px, const ColorTransform& ct);
 void setCairoMatrix(cairo_t* cr, const Matrix& m);
+// Paints a part of an ARGB32 or RGB24 image surface with its top left corner at device pixel
+// (x + part.x, y + part.y), faded by alpha; an opaque part is read as RGB24, so that cairo
+// copies it instead of blending. A failed surface is painted whole, so that cr fails with it.
+void paintPart(cairo_t* cr, cairo_surface_t* image, const DrawnPixels& part, double x, double y,
+               double alpha);
 
 }  // namespace platform

@@ -103,6 +103,15 @@ PixelView viewOf(cairo_surface_t* s) {
 
 bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
+Rectangle clipOf(cairo_t* cr) {
+  double x0, y0, x1, y1;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_restore(cr);
+  return Rectangle::fromEdges(x0, y0, x1, y1);
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -144,7 +153,7 @@ bool Renderer::render(const Stage& stage) {
                         (m_background >> 24) / 255.0);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  RenderTarget t{cr, false, false};
+  RenderTarget t{cr, false, false, nullptr, {0, 0, double(w), double(h)}};
   drawChildren(t, stage, Matrix{}, ColorTransform{});
   const bool dropped = failed(cr);
   cairo_destroy(cr);
@@ -162,7 +171,7 @@ bool Renderer::render(const Stage& stage) {
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
                     const ColorTransform& ct, bool smoothAll) {
-  RenderTarget t{cr, false, smoothAll};
+  RenderTarget t{cr, false, smoothAll, nullptr, clipOf(cr)};
   cairo_save(cr);
   drawContent(t, object, toDevice, ct);
   drawChildren(t, object, toDevice, ct);
@@ -242,25 +251,32 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
     reach.right += e.right;
     reach.bottom += e.bottom;
   }
-  double cx0, cy0, cx1, cy1;
-  cairo_save(t.cr);
-  cairo_identity_matrix(t.cr);
-  cairo_clip_extents(t.cr, &cx0, &cy0, &cx1, &cy1);
-  cairo_restore(t.cr);
-  cx0 -= originX;
-  cx1 -= originX;
-  cy0 -= originY;
-  cy1 -= originY;
+  const double cx0 = t.clip.left() - originX;
+  const double cx1 = t.clip.right() - originX;
+  const double cy0 = t.clip.top() - originY;
+  const double cy1 = t.clip.bottom() - originY;
   // Pixels outside the clip may still glow or blur into it.
-  const int x0 =
-      static_cast<int>(std::floor(std::max(bounds->left() - reach.left, cx0 - reach.right)));
-  const int y0 =
-      static_cast<int>(std::floor(std::max(bounds->top() - reach.top, cy0 - reach.bottom)));
-  const int x1 =
-      static_cast<int>(std::ceil(std::min(bounds->right() + reach.right, cx1 + reach.left)));
-  const int y1 =
-      static_cast<int>(std::ceil(std::min(bounds->bottom() + reach.bottom, cy1 + reach.top)));
-  if (x1 <= x0 || y1 <= y0) return;
+  const double wholeX0 = std::floor(bounds->left() - reach.left);
+  const double wholeY0 = std::floor(bounds->top() - reach.top);
+  const double wholeX1 = std::ceil(bounds->right() + reach.right);
+  const double wholeY1 = std::ceil(bounds->bottom() + reach.bottom);
+  double left = std::max(wholeX0, std::floor(cx0 - reach.right));
+  double top = std::max(wholeY0, std::floor(cy0 - reach.bottom));
+  double right = std::min(wholeX1, std::ceil(cx1 + reach.left));
+  double bottom = std::min(wholeY1, std::ceil(cy1 + reach.top));
+  if (right <= left || bottom <= top) return;
+  // A filtered picture no larger than the clip is drawn whole, so that it serves again while
+  // its object moves across the clip's edge.
+  if (filtered && wholeX1 - wholeX0 <= t.clip.width && wholeY1 - wholeY0 <= t.clip.height) {
+    left = wholeX0;
+    top = wholeY0;
+    right = wholeX1;
+    bottom = wholeY1;
+  }
+  const int x0 = static_cast<int>(left);
+  const int y0 = static_cast<int>(top);
+  const int x1 = static_cast<int>(right);
+  const int y1 = static_cast<int>(bottom);
   const int w = x1 - x0;
   const int h = y1 - y0;
 
@@ -270,8 +286,11 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   // The group drawn now, which this call may change; a cached picture is only read.
   cairo_surface_t* group = nullptr;
   cairo_surface_t* source = nullptr;
+  const DrawnPixels* drawn = nullptr;
   if (filtered) {
-    source = filteredPicture(t, object, shifted, w, h).surface;
+    const FilterCache::Picture& picture = filteredPicture(t, object, shifted, w, h);
+    source = picture.surface;
+    drawn = &picture.drawn;
   } else {
     group = drawOffscreen(object, shifted, w, h, t.smoothAll, t.uses);
     source = group;
@@ -283,7 +302,7 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
         mask->concatenatedMatrix() * object.concatenatedMatrix().inverted() * shifted;
     maskSurface = m_pool.acquire(w, h);
     cairo_t* mcr = cairo_create(maskSurface);
-    RenderTarget m{mcr, true, t.smoothAll};
+    RenderTarget m{mcr, true, t.smoothAll, nullptr, {0, 0, double(w), double(h)}};
     drawContent(m, *mask, maskToDevice, ColorTransform{});
     drawChildren(m, *mask, maskToDevice, ColorTransform{});
     cairo_destroy(mcr);
@@ -308,9 +327,15 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   cairo_t* cr = t.cr;
   const int deviceX = originX + x0;
   const int deviceY = originY + y0;
+  const cairo_operator_t op = operatorFor(object.blendMode());
+  if (source != group && !maskSurface && op == CAIRO_OPERATOR_OVER) {
+    // The picture as it is, laid over what lies beneath: its see-through pixels change nothing.
+    paintPart(cr, source, *drawn, deviceX, deviceY, alpha);
+    return;
+  }
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  cairo_set_operator(cr, operatorFor(object.blendMode()));
+  cairo_set_operator(cr, op);
   if (object.blendMode() == BlendMode::Invert) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_mask_surface(cr, source, deviceX, deviceY);
@@ -331,7 +356,7 @@ cairo_surface_t* Renderer::drawOffscreen(const DisplayObject& object, const Matr
                                          FilterCache::Uses* uses) {
   cairo_surface_t* surface = m_pool.acquire(width, height);
   cairo_t* cr = cairo_create(surface);
-  RenderTarget g{cr, false, smoothAll, uses};
+  RenderTarget g{cr, false, smoothAll, uses, {0, 0, double(width), double(height)}};
   drawContent(g, object, toGroup, ColorTransform{});
   drawChildren(g, object, toGroup, ColorTransform{});
   cairo_destroy(cr);
@@ -350,7 +375,8 @@ const FilterCache::Picture& Renderer::filteredPicture(const RenderTarget& t,
     cairo_surface_t* surface = drawOffscreen(object, toGroup, width, height, t.smoothAll, &uses);
     applyFilters(surface, object);
     cairo_surface_mark_dirty(surface);
-    picture = &m_filterCache.store(object, placement, surface, std::move(uses));
+    const DrawnPixels drawn = drawnPixels(viewOf(surface));
+    picture = &m_filterCache.store(object, placement, {surface, std::move(uses), drawn});
   }
   // A picture drawn around this one holds only while this one does.
   if (t.uses) {
@@ -387,6 +413,10 @@ void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& objec
 void Renderer::endFrame() {
   m_filterCache.endFrame();
   m_pool.trim();
+  std::erase_if(m_drawn, [](const auto& kept) {
+    const auto source = kept.second.source.lock();
+    return !source || source->disposed();
+  });
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto it = kept->begin(); it != kept->end();) {
       bool keep = it->second.usedThisFrame;

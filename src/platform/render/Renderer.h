@@ -9,6 +9,7 @@
 #include "platform/display/Matrix.h"
 #include "platform/display/declarations.h"
 #include "platform/render/FilterCache.h"
+#include "platform/render/PixelFilters.h"
 #include "platform/render/SurfacePool.h"
 #include "platform/render/declarations.h"
 #include "platform/text/declarations.h"
@@ -90,6 +91,9 @@ class Renderer {
   // while its bitmap lives.
   cairo_surface_t* bitmapSurface(const BitmapDataPtr& data, const ColorTransform& ct,
                                  bool mirrored = false);
+  // The part of the bitmap that draws something. Looked for on the second draw of a version,
+  // so that a bitmap drawn once costs no look; the whole bitmap until then.
+  DrawnPixels drawnPart(const BitmapDataPtr& data);
   cairo_pattern_t* bitmapPattern(const Graphics::BeginBitmapFill& fill, const ColorTransform& ct,
                                  bool smoothAll);
   // A pool surface of width × height with object's content and subtree drawn through toGroup.
@@ -125,6 +129,14 @@ class Renderer {
   FilterCache m_filterCache{m_pool};
   std::unordered_map<const BitmapData*, TintedBitmap> m_tinted;
   std::unordered_map<const BitmapData*, TintedBitmap> m_mirrored;
+  struct DrawnBitmap {
+    std::weak_ptr<const BitmapData> source;
+    std::uint64_t version = 0;
+    bool looked = false;
+    DrawnPixels drawn;
+  };
+  // Kept while the bitmap lives.
+  std::unordered_map<const BitmapData*, DrawnBitmap> m_drawn;
 };
 
 }  // namespace platform

@@ -145,14 +145,16 @@ struct Renderer::FillState {
 
 void Renderer::drawContent(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                            const ColorTransform& ct) {
-  if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-    drawGraphics(t, shape->graphics(), toDevice, ct);
-  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+  // The kinds by how common they are in a scene: every cast that fails costs a walk of the
+  // object's class tree.
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     drawGraphics(t, sprite->graphics(), toDevice, ct);
   } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
     drawBitmap(t, *bitmap, toDevice, ct);
   } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
     drawText(t, *field, toDevice, ct);
+  } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+    drawGraphics(t, shape->graphics(), toDevice, ct);
   }
 }
 
@@ -327,6 +329,23 @@ cairo_surface_t* Renderer::bitmapSurface(const BitmapDataPtr& data, const ColorT
   return cairo_surface_reference(entry.surface);
 }
 
+DrawnPixels Renderer::drawnPart(const BitmapDataPtr& data) {
+  const DrawnPixels whole{0, 0, data->width(), data->height(), !data->transparent()};
+  // An opaque bitmap draws every pixel, and is wrapped as RGB24 already.
+  if (!data->transparent()) return whole;
+  DrawnBitmap& entry = m_drawn[data.get()];
+  if (entry.source.lock() != data || entry.version != data->version()) {
+    entry = {data, data->version(), false, whole};
+    return whole;
+  }
+  if (!entry.looked) {
+    entry.looked = true;
+    entry.drawn = drawnPixels(
+        {const_cast<std::uint32_t*>(data->data()), data->width(), data->height(), data->width()});
+  }
+  return entry.drawn;
+}
+
 cairo_pattern_t* Renderer::bitmapPattern(const Graphics::BeginBitmapFill& fill,
                                          const ColorTransform& ct, bool smoothAll) {
   if (!fill.bitmap || !fill.bitmap->data()) return nullptr;
@@ -347,10 +366,10 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   const BitmapDataPtr& data = bitmap.bitmapData();
   if (!data || data->disposed() || !data->data()) return;
   t.drew(data);
+  if (!toDevice.transformRect(data->rect()).intersects(t.clip)) return;
   const bool alphaOnly = isAlphaOnly(ct);
   const double alpha = alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0;
   cairo_t* cr = t.cr;
-  cairo_save(cr);
   Matrix m = toDevice;
   const bool upright = m.b == 0 && m.c == 0 && m.d == 1;
   const bool unscaled = upright && m.a == 1;
@@ -369,8 +388,24 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
     m.a = 1;
     m.tx -= data->width();
   }
+  const bool blit = (unscaled || mirrored) && isWhole(m.tx) && isWhole(m.ty);
+  DrawnPixels part;
+  if (blit && alphaOnly) {
+    // Whole-pixel placement of the bitmap's own pixels: a plain blit of the part that draws.
+    part = drawnPart(data);
+    if (mirrored) part.x = data->width() - part.x - part.width;
+    const Rectangle box{std::round(m.tx) + part.x, std::round(m.ty) + part.y, double(part.width),
+                        double(part.height)};
+    if (!box.intersects(t.clip)) return;
+  }
   cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct, mirrored);
-  if ((unscaled || mirrored) && isWhole(m.tx) && isWhole(m.ty)) {
+  if (blit && alphaOnly) {
+    paintPart(cr, surface, part, std::round(m.tx), std::round(m.ty), alpha);
+    cairo_surface_destroy(surface);
+    return;
+  }
+  cairo_save(cr);
+  if (blit) {
     // Whole-pixel placement: a plain blit.
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, surface, std::round(m.tx), std::round(m.ty));

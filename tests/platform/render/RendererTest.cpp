@@ -589,7 +589,7 @@ TEST_F(RendererTest, FilteredPicturesAreKeptUntilTheirContentOrFiltersChange) {
       {"the picture moves in its frame", [&] { picture->setX(2); }, 1},
       {"a bitmap's pixels change in place", [&] { pixels->setPixel(0, 0, 0xFFFFFF); }, 2},
       {"a child joins the frame", [&] { frame->addChild(std::make_shared<Shape>()); }, 1},
-      {"the frame goes half out of view", [&] { frame->setX(196); }, 2},
+      {"the frame goes half out of view, its pictures drawn whole", [&] { frame->setX(196); }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);
@@ -601,6 +601,97 @@ TEST_F(RendererTest, FilteredPicturesAreKeptUntilTheirContentOrFiltersChange) {
     fresh.render(stage);
     EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
   }
+}
+
+// A filtered picture no larger than the stage is drawn whole, so that it serves again as its
+// object crosses the stage's edge; a wider one is drawn only as far as the stage reaches.
+TEST_F(RendererTest, AFilteredPictureServesAcrossTheStageEdgeWhenItFitsTheStage) {
+  const auto glow = std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 4, 1);
+  auto small = addShape(0xFF0000, 1, 0, 0, 30, 20);
+  small->setFilters({glow});
+  small->setX(10);
+  auto wide = addShape(0x0000FF, 1, 0, 0, 260, 10);
+  wide->setFilters({glow});
+  wide->setY(80);
+  render();
+  ASSERT_EQ(renderer.filterPassCount(), 2u);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int filtered;
+  };
+  const Case cases[] = {
+      {"the small one crosses the right edge", [&] { small->setX(185); }, 0},
+      {"it crosses the bottom edge", [&] { small->setY(110); }, 0},
+      {"it crosses the left edge",
+       [&] {
+         small->setX(-12);
+         small->setY(40);
+       },
+       0},
+      {"the wide one moves along", [&] { wide->setX(-20); }, 1},
+      {"the small one leaves the stage", [&] { small->setX(-40); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::uint64_t before = renderer.filterPassCount();
+    c.apply();
+    render();
+    EXPECT_EQ(renderer.filterPassCount() - before, static_cast<std::uint64_t>(c.filtered));
+    Renderer fresh;
+    fresh.render(stage);
+    EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
+  }
+  EXPECT_EQ(renderer.filterPictureCount(), 1u) << "a picture out of view is let go";
+}
+
+// Bitmaps at whole pixels are blitted from the part of them that draws, found on their second
+// draw: mirrored or not, faded or not, partly off the stage, and after their pixels change, the
+// frame equals the one a fresh renderer draws from the whole bitmaps.
+TEST_F(RendererTest, BitmapsBlitTheirDrawnPartAlone) {
+  auto figure = std::make_shared<BitmapData>(12, 16, true, 0);
+  figure->fillRect({3, 2, 5, 11}, 0xFF00FF00);
+  figure->setPixel32(9, 14, 0x80FF0000);
+  auto solid = std::make_shared<BitmapData>(6, 6, true, 0xFF123456);
+  auto clear = std::make_shared<BitmapData>(5, 5, true, 0);
+  struct Placed {
+    BitmapDataPtr data;
+    double x, y, scaleX, alpha;
+  };
+  const Placed placed[] = {{figure, 20, 10, 1, 1},   {figure, 60, 10, -1, 1},
+                           {figure, 80, 30, 1, 0.5}, {figure, -5, 110, 1, 1},
+                           {figure, 203, -4, -1, 1}, {solid, 100, 50, 1, 1},
+                           {solid, 110, 50, 1, 0.5}, {clear, 30, 30, 1, 1}};
+  for (const Placed& p : placed) {
+    auto bitmap = std::make_shared<Bitmap>(p.data);
+    bitmap->setX(p.x);
+    bitmap->setY(p.y);
+    bitmap->setScaleX(p.scaleX);
+    bitmap->setAlpha(p.alpha);
+    stage.addChild(bitmap);
+  }
+  const auto again = [&] { renderer.invalidate(); };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"first draw", [] {}},
+      {"second draw", again},
+      {"a pixel outside the drawn part shows", [&] { figure->setPixel32(0, 0, 0xFF0000FF); }},
+      {"the next draw", again},
+      {"the solid one gets a clear pixel", [&] { solid->setPixel32(2, 2, 0); }},
+      {"the next draw", again},
+      {"the clear one gets a pixel", [&] { clear->setPixel32(4, 4, 0xFFFF00FF); }},
+      {"the next draw", again},
+  };
+  for (const auto& [step, apply] : steps) {
+    SCOPED_TRACE(step);
+    apply();
+    render();
+    Renderer fresh;
+    fresh.render(stage);
+    EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
+  }
+  expectRgb(24, 15, {0, 255, 0}, 0);
+  expectRgb(53, 15, {0, 255, 0}, 0);
+  expectRgb(47, 15, {255, 255, 255}, 0);
 }
 
 TEST_F(RendererTest, FilteredPicturesGoWithTheirObjects) {
