@@ -1,8 +1,8 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "activity/ActivitiesGiftWinView.h"
-#include "activity/AnswerView.h"
 #include "activity/ActivitiesWinView.h"
+#include "activity/AnswerView.h"
 #include "activity/CalendarView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
@@ -64,14 +64,8 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView",
-                "MingPaiSelectView",
-                "MsgWinView",
-                "PanelLoadingView",
-                "TakeBibleRoadView",
-                "TakeBibleReadyView",
-                "SelectDialogView",
-                "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "MingPaiSelectView", "MsgWinView", "PanelLoadingView",
+                "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
