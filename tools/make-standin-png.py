@@ -736,6 +736,8 @@ PICTURES = [
      lambda: role_sheet((90, 130, 80), (40, 70, 30), -1)),
     ("roles/war/N_shanzei.movie/sheet.png", 693, 393,
      lambda: role_sheet((150, 60, 40), (80, 30, 20), -1)),
+    ("roles/war/NpcCunZhang.movie/sheet.png", 693, 393,
+     lambda: role_sheet((200, 170, 90), (110, 80, 40), -1)),
     ("roles/stunts/skill_2001.movie/f1.png", 48, 48, lambda: effect_frame(8, (255, 140, 30))),
     ("roles/stunts/skill_2001.movie/f2.png", 48, 48, lambda: effect_frame(15, (255, 110, 20))),
     ("roles/stunts/skill_2001.movie/f3.png", 48, 48, lambda: effect_frame(22, (230, 70, 10))),

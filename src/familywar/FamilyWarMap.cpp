@@ -270,7 +270,13 @@ void FamilyWarMap::rightBossKill() { bossKill(RIGHT); }
 
 void FamilyWarMap::bossKill(int side) {
   if (!_sides || !(*_sides)[side].boss) return;
-  removeMonster((*_sides)[side].boss->id);
+  const std::string id = (*_sides)[side].boss->id;
+  // The pointer no longer rests on a guardian that has left: nothing engages it again.
+  if (const auto found = _monsterList.find(id);
+      found != _monsterList.end() && found->second == _focusAvatar) {
+    updateFocusAvatar(nullptr);
+  }
+  removeMonster(id);
   (*_sides)[side].boss.reset();
 }
 
