@@ -327,6 +327,19 @@ TEST_F(FamilyWarMapTest, AGuardianKillRemovesItOnceAndAKillBeforeTheSidesDoesNot
   EXPECT_TRUE((*map->sides())[0].boss);
 }
 
+// A guardian that falls while the pointer rests on it is engaged no more: its fight was the
+// last one asked for.
+TEST_F(FamilyWarMapTest, AFallenGuardianUnderThePointerIsEngagedNoMore) {
+  load(500, 300);
+  map->addRightBoss(guardian("g2", 1, 520, 300));
+  map->focus(map->monsters().at("g2"));
+  pastPause();
+  ASSERT_EQ(wars, (Wars{{"g2", 0}}));
+  map->rightBossKill();
+  for (int i = 0; i < 3; ++i) pastPause();
+  EXPECT_EQ(wars, (Wars{{"g2", 0}}));
+}
+
 TEST_F(FamilyWarMapTest, TheWarCursorShowsOverEnemiesOutOfBattleAndTheEnemyGuardian) {
   load();
   const auto friendly = add("p1", kLeft, 500, 300);

@@ -584,7 +584,6 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
     int round = 0;
     FamilyWarStore::Pair pair;
     std::string family;
-    bool dead = false;
   };
   std::optional<WarScene> m_war;
   // Pushes the war clock again when the preparation or the war ends.

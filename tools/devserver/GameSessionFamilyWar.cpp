@@ -94,6 +94,13 @@ std::pair<std::int64_t, std::int64_t> warClock(War& war, std::int64_t now) {
   return {prepare, left};
 }
 
+// 904: the seconds left of a death's countdown, 0 for standing again.
+platform::ByteArray rebirthBody(int seconds) {
+  platform::ByteArray body = littleEndian();
+  body.writeInt(seconds);
+  return body;
+}
+
 // A pot as its field holds it: larger ones stay at the field's top.
 std::uint32_t asPot(std::int64_t amount) {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(amount, 0, UINT32_MAX));
@@ -396,13 +403,14 @@ void GameSession::enterWarScene(const core::ValueList& values) {
   leaveTown();
   const auto [x, y] = kStarts[pair.a == own->family ? 0 : 1];
   m_war = WarScene{kSceneBase + round * 100 + pair.number, round, pair, own->family};
+  const auto family = m_accounts.families().family(own->family);
   m_towns.enter({.guid = m_role,
                  .name = role->name,
                  .roleId = role->modelId(),
                  .townId = m_war->scene,
                  .x = x,
                  .y = y},
-                toThisSession(), own->family);
+                toThisSession(), own->family, family ? family->name : std::string());
   m_inTown = m_role;
   log("answered " + describe(character::Mod_Player::Prepare_Enter_TOWN) +
       " of the war town: round " + std::to_string(round) + " pair " + std::to_string(pair.number));
@@ -536,12 +544,14 @@ void GameSession::onWarFight(const core::ValueList& values) {
     pushGuardian(enemy, true);
     if (hp <= 0) warGuardianFell(enemy);
   }
-  const std::string& fallen = won ? target : m_role;
+  const std::string fallen = won ? target : m_role;
   if (guardian && won) return;
-  platform::ByteArray countdown = littleEndian();
-  countdown.writeInt(kReviveSeconds);
-  m_online.sendTo(fallen, timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH.protocol_res, countdown);
-  m_towns.setDead(fallen, true);
+  const int rebirth = timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH.protocol_res;
+  m_online.sendTo(fallen, rebirth, rebirthBody(kReviveSeconds));
+  // The fallen stands again by itself when its countdown ends.
+  m_towns.lieDead(
+      fallen, std::chrono::seconds(kReviveSeconds),
+      [&online = m_online, fallen, rebirth] { online.sendTo(fallen, rebirth, rebirthBody(0)); });
 }
 
 void GameSession::warGuardianFell(const std::string& family) {
@@ -562,9 +572,7 @@ void GameSession::onRevive(const core::ValueList&) {
   if (!m_war || !m_towns.isDead(m_role)) return log("refused " + what + ": not lying dead");
   if (!chargeIngots(static_cast<int>(kReviveIngots), what)) return;
   log("answered " + what);
-  platform::ByteArray body = littleEndian();
-  body.writeInt(0);
-  sendFrame(timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH.protocol_res, body);
+  sendFrame(timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH.protocol_res, rebirthBody(0));
   m_towns.setDead(m_role, false);
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/Towns.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "core/protocols/DataUtils.h"
@@ -45,19 +46,20 @@ platform::ByteArray littleEndian() {
 
 }  // namespace
 
-Towns::Towns(asio::io_context& io) : m_timer(io) {}
+Towns::Towns(asio::io_context& io) : m_io(io), m_timer(io) {}
 
 Towns::~Towns() { m_timer.cancel(); }
 
 platform::ByteArray Towns::baseAttrBody(const Figure& figure, const std::string& family,
-                                        bool dead) {
+                                        const std::string& familyName, bool dead) {
   using E = town::PlayerBaseAttrEnum;
   platform::ByteArray body = littleEndian();
   DataUtils::write(DataUtils::GuidUtil, figure.guid, body);
   const bool inWar = !family.empty();
   body.writeUnsignedInt(
       1U << E::NAME | 1U << E::ROLE_ID | 1U << E::POSITION | 1U << E::MOVE_SPEED | 1U << E::STATE |
-      (inWar ? 1U << E::FAMILY_ID | 1U << E::WAR_STATE | 1U << E::DEAD_STATE : 0));
+      (inWar ? 1U << E::FAMILY_ID | 1U << E::WAR_STATE | 1U << E::DEAD_STATE | 1U << E::FAMILY_NAME
+             : 0));
   body.writeUTFBytes(DataUtils::transStrToByteArray(figure.name, DataUtils::SIZE32));
   body.writeInt(figure.roleId);
   body.writeFloat(static_cast<float>(figure.x));
@@ -68,6 +70,7 @@ platform::ByteArray Towns::baseAttrBody(const Figure& figure, const std::string&
     DataUtils::write(DataUtils::GuidUtil, family, body);
     body.writeByte(0);  // not in a battle
     body.writeByte(dead ? 1 : 0);
+    body.writeUTFBytes(DataUtils::transStrToByteArray(familyName, DataUtils::SIZE32));
   }
   return body;
 }
@@ -88,27 +91,29 @@ platform::ByteArray Towns::removeBody(const std::string& guid) {
   return body;
 }
 
-void Towns::enter(const Figure& figure, Send send, std::string family) {
+void Towns::enter(const Figure& figure, Send send, std::string family, std::string familyName) {
   const Figure* standing = find(figure.guid);
   if (standing != nullptr && standing->townId != figure.townId) leave(figure.guid);
   Entry& entry = m_entries[figure.guid];
   entry.figure = figure;
   entry.send = std::move(send);
   entry.family = std::move(family);
+  entry.familyName = std::move(familyName);
   entry.dead = false;
+  entry.revive.reset();
 }
 
 void Towns::announce(const std::string& guid) {
   const auto found = m_entries.find(guid);
   if (found == m_entries.end()) return;
   const Entry& own = found->second;
-  const platform::ByteArray body = baseAttrBody(own.figure, own.family, own.dead);
+  const platform::ByteArray body = baseAttrBody(own.figure, own.family, own.familyName, own.dead);
   own.send(Mod_Town::RequestBaseAttr.protocol_res, body);
   toOthers(own, Mod_Town::RequestBaseAttr.protocol_res, body);
   for (const auto& [other, entry] : m_entries) {
     if (other != guid && entry.figure.townId == own.figure.townId) {
       own.send(Mod_Town::RequestBaseAttr.protocol_res,
-               baseAttrBody(entry.figure, entry.family, entry.dead));
+               baseAttrBody(entry.figure, entry.family, entry.familyName, entry.dead));
     }
   }
 }
@@ -133,9 +138,29 @@ void Towns::setDead(const std::string& guid, bool dead) {
   const auto found = m_entries.find(guid);
   if (found == m_entries.end()) return;
   found->second.dead = dead;
-  const platform::ByteArray body = baseAttrBody(found->second.figure, found->second.family, dead);
+  found->second.revive.reset();
+  const platform::ByteArray body =
+      baseAttrBody(found->second.figure, found->second.family, found->second.familyName, dead);
   if (found->second.send) found->second.send(Mod_Town::RequestBaseAttr.protocol_res, body);
   toOthers(found->second, Mod_Town::RequestBaseAttr.protocol_res, body);
+}
+
+void Towns::lieDead(const std::string& guid, std::chrono::seconds countdown,
+                    std::function<void()> revived) {
+  setDead(guid, true);
+  const auto found = m_entries.find(guid);
+  if (found == m_entries.end()) return;
+  auto& revive = found->second.revive;
+  revive = std::make_unique<asio::steady_timer>(m_io, countdown);
+  revive->async_wait(
+      [this, guid, timer = revive.get(), revived = std::move(revived)](std::error_code error) {
+        if (error) return;
+        // A countdown ended or replaced since it was queued revives nobody.
+        const auto still = m_entries.find(guid);
+        if (still == m_entries.end() || still->second.revive.get() != timer) return;
+        revived();
+        setDead(guid, false);
+      });
 }
 
 void Towns::toTown(int townId, int number, const platform::ByteArray& body,

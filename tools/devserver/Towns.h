@@ -38,8 +38,8 @@ class Towns {
   Towns& operator=(const Towns&) = delete;
 
   // The player stands in its town from now; one standing in another town leaves that first.
-  // In a family war scene the player's family comes with its figure.
-  void enter(const Figure& figure, Send send, std::string family = {});
+  // In a family war scene the player's family, its GUID and name, comes with its figure.
+  void enter(const Figure& figure, Send send, std::string family = {}, std::string familyName = {});
   // 104 of the player to itself and to everyone in its town, and 104 of each of them to it.
   void announce(const std::string& guid);
   // The player walks to (x, y): 122 to the others in its town.
@@ -47,7 +47,12 @@ class Towns {
   // The player leaves its town: 117 to the others there. Nothing for one not standing.
   void leave(const std::string& guid);
   // The player lies dead or stands again: its 104 to itself and to everyone in its town.
+  // Standing again ends a death's countdown.
   void setDead(const std::string& guid, bool dead);
+  // The player lies dead and, when the countdown ends, stands again by itself: `revived` runs,
+  // then its 104. Standing again sooner, dying again or leaving the town ends the countdown.
+  void lieDead(const std::string& guid, std::chrono::seconds countdown,
+               std::function<void()> revived);
   // The frame to every player with a connection in the town; with a family, to its members only.
   void toTown(int townId, int number, const platform::ByteArray& body,
               std::string_view family = {});
@@ -65,9 +70,9 @@ class Towns {
   // Every walker steps to the next point of its round; the timer calls it once a step.
   void walkAll();
 
-  // 104 of the figure; in a family war scene with its family and death.
+  // 104 of the figure; in a family war scene with its family, the family's name and death.
   static platform::ByteArray baseAttrBody(const Figure& figure, const std::string& family = {},
-                                          bool dead = false);
+                                          const std::string& familyName = {}, bool dead = false);
   static platform::ByteArray moveBody(const std::string& guid, int stop, double x, double y);
   static platform::ByteArray removeBody(const std::string& guid);
 
@@ -78,12 +83,16 @@ class Towns {
     std::vector<std::pair<double, double>> round;
     std::size_t next = 0;
     std::string family;
+    std::string familyName;
     bool dead = false;
+    // The countdown of a death, while it runs.
+    std::unique_ptr<asio::steady_timer> revive;
   };
   void toOthers(const Entry& from, int number, const platform::ByteArray& body);
   void scheduleWalk();
 
   std::map<std::string, Entry> m_entries;
+  asio::io_context& m_io;
   asio::steady_timer m_timer;
 };
 

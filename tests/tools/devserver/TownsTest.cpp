@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "devserver/Towns.h"
 #include "scene/MapInfo.h"
 #include "scene/MapStatic.h"
+#include "town/PlayerBaseAttrEnum.h"
 
 namespace devserver {
 namespace {
@@ -111,6 +114,101 @@ TEST(TownsTest, WalkersAreSeatedApartOnWalkableGroundAndStayApartWhileWalking) {
     }
     towns.walkAll();
   }
+}
+
+// The family fields of a 104 as the client reads them: the family GUID, the dead flag and the
+// family's name; empty when the mask carries none of them.
+struct FamilyFields {
+  std::string family;
+  int dead = -1;
+  std::string name;
+};
+
+FamilyFields familyFields(platform::ByteArray body) {
+  using E = town::PlayerBaseAttrEnum;
+  using core::DataUtils;
+  body.setPosition(0);
+  body.setEndian(platform::Endian::Little);
+  DataUtils::read(DataUtils::GuidUtil, body);
+  const std::uint32_t mask = body.readUnsignedInt();
+  FamilyFields fields;
+  if ((mask >> E::FAMILY_ID & 1U) == 0) return fields;
+  body.readUTFBytes(DataUtils::SIZE32);  // name
+  body.readInt();                        // model
+  body.readBytes(3 * 4);                 // position and speed
+  body.readUnsignedInt();                // state
+  fields.family = DataUtils::read(DataUtils::GuidUtil, body).asText();
+  body.readByte();  // war state
+  fields.dead = body.readByte();
+  if (mask >> E::FAMILY_NAME & 1U) fields.name = body.readUTFBytes(DataUtils::SIZE32);
+  return fields;
+}
+
+// The last 104 a player was sent.
+struct LastBaseAttrs {
+  Towns::Send sender() {
+    return [this](int number, const platform::ByteArray& body) {
+      if (number == 104) last = familyFields(body);
+    };
+  }
+  FamilyFields last;
+};
+
+// In a family war scene each player's 104 names its family by GUID and by name, so that the
+// label over every avatar, the own one too, shows the family.
+TEST(TownsTest, AWarScenesPlayersComeWithTheirFamilysNameAndATownsWithout) {
+  asio::io_context io;
+  Towns towns(io);
+  LastBaseAttrs mine;
+  LastBaseAttrs other;
+  towns.enter({.guid = "me", .name = "me", .roleId = 1, .townId = 900101}, mine.sender(),
+              "00000000000000f1", "青龙堂");
+  towns.enter({.guid = "foe", .name = "foe", .roleId = 1, .townId = 900101}, other.sender(),
+              "00000000000000f2", "白虎堂");
+  towns.announce("me");
+  EXPECT_EQ(mine.last.family, "00000000000000f2") << "the other's 104 comes last";
+  EXPECT_EQ(mine.last.name, "白虎堂");
+  EXPECT_EQ(other.last.family, "00000000000000f1");
+  EXPECT_EQ(other.last.name, "青龙堂");
+  towns.announce("foe");
+  EXPECT_EQ(other.last.name, "青龙堂");
+  EXPECT_EQ(mine.last.name, "白虎堂");
+
+  LastBaseAttrs townsman;
+  towns.enter({.guid = "villager", .name = "villager", .roleId = 1, .townId = 1},
+              townsman.sender());
+  towns.announce("villager");
+  EXPECT_EQ(townsman.last.family, "");
+  EXPECT_EQ(townsman.last.name, "");
+}
+
+// A player who lies dead stands again by itself when its countdown ends; standing again
+// sooner, or leaving the town, ends the countdown without a second revive.
+TEST(TownsTest, TheDeadStandAgainWhenTheirCountdownEndsAndOnlyOnce) {
+  asio::io_context io;
+  Towns towns(io);
+  LastBaseAttrs mine;
+  towns.enter({.guid = "me", .name = "me", .roleId = 1, .townId = 900101}, mine.sender(),
+              "00000000000000f1", "青龙堂");
+  int revived = 0;
+  towns.lieDead("me", std::chrono::seconds(0), [&] {
+    ++revived;
+    EXPECT_TRUE(towns.isDead("me")) << "the revive's push goes out before the 104";
+  });
+  EXPECT_TRUE(towns.isDead("me"));
+  EXPECT_EQ(mine.last.dead, 1);
+  io.run();
+  EXPECT_EQ(revived, 1);
+  EXPECT_FALSE(towns.isDead("me"));
+  EXPECT_EQ(mine.last.dead, 0);
+
+  io.restart();
+  towns.lieDead("me", std::chrono::hours(1), [&] { ++revived; });
+  towns.setDead("me", false);  // bought back at once
+  towns.lieDead("me", std::chrono::hours(1), [&] { ++revived; });
+  towns.leave("me");
+  io.run();
+  EXPECT_EQ(revived, 1);
 }
 
 }  // namespace
