@@ -6,6 +6,7 @@
 #include "activity/Activities.h"
 #include "activity/ActivitiesGiftWinView.h"
 #include "activity/ActivitiesViewLang.h"
+#include "activity/ActivitiesWinView.h"
 #include "activity/GiftController.h"
 #include "activity/GiftData.h"
 #include "activity/Mod_Gift.h"
@@ -50,27 +51,13 @@ namespace {
 
 using hud::FunctionType;
 
-constexpr const char* kActivitiesWin = "activitiesWin";
-
 bool onStrip(const std::string& type) {
-  const auto listed = [&type](const auto& keys) {
-    return std::find(keys.begin(), keys.end(), type) != keys.end();
-  };
-  return listed(ActivitiesView::SHOW_LIST) || listed(ActivitiesView::UNLISTED);
+  const auto& keys = ActivitiesView::SHOW_LIST;
+  return std::find(keys.begin(), keys.end(), type) != keys.end();
 }
 
-// Toggles, or shows, the window of that getter name; a name the table lacks is logged.
 void byName(core::View& view, const char* name, bool toggle) {
-  const auto window = core::ViewNames::find(view, name);
-  if (!window) {
-    platform::LogOutput::write("warn", "activity strip: no window ", name);
-    return;
-  }
-  if (toggle) {
-    window->switchSelf();
-  } else {
-    window->show();
-  }
+  ActivitiesView::openByName(view, name, toggle);
 }
 
 // A gift claim of a pack type under a title; `removes`: the button goes at once.
@@ -223,6 +210,19 @@ const std::vector<KeyRow>& keyTable() {
 
 }  // namespace
 
+void ActivitiesView::openByName(core::View& view, const char* name, bool toggle) {
+  const auto window = core::ViewNames::find(view, name);
+  if (!window) {
+    platform::LogOutput::write("warn", "activity strip: no window ", name);
+    return;
+  }
+  if (toggle) {
+    window->switchSelf();
+  } else {
+    window->show();
+  }
+}
+
 ActivitiesView::ActivitiesView() {
   for (const KeyRow& row : keyTable()) {
     if (row.hover != nullptr) m_tips[row.key] = row.hover();
@@ -241,6 +241,7 @@ void ActivitiesView::show() {
         platform::whileAlive(this, [](ActivitiesView& self) { self.CalendarvisibleBtnEffect(); }));
     _data->patch(Mod_Gift::GIF_UPDATE, m_onGifts);
     _data->patch(character::Mod_Player::ReceiveAwardInfo, m_onAwards);
+    refreshActivitiesWin = [view = _view] { view->activitiesWin()->update(); };
   }
   if (_view->hasResource(ASSET)) {
     build();
@@ -476,9 +477,7 @@ void ActivitiesView::replay() {
 }
 
 void ActivitiesView::onStartActivity(const std::string& type) {
-  if (const auto window = core::ViewNames::find(*_view, kActivitiesWin);
-      window && window->inStage())
-    window->close();
+  _view->activitiesWin()->close();
   visibleBtnEffect(type, "", false);
   const auto row = std::find_if(keyTable().begin(), keyTable().end(),
                                 [&type](const KeyRow& entry) { return entry.key == type; });

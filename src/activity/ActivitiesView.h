@@ -30,9 +30,6 @@ class ActivitiesView : public core::SubView {
   static constexpr std::array<const char*, 12> SHOW_LIST{
       "FindBack",   "VipGift",     "LoginGift",   "BossWar",     "MengYan",   "DanTiao",
       "DragonKing", "NewHandGift", "DailySalary", "RankingGift", "ChessGift", "Calendar"};
-  // Window keys drawn on the strip too while no activities window lists them: the arena and
-  // the tower have no other way in.
-  static constexpr std::array<const char*, 2> UNLISTED{"PK", "Tower"};
   // The strip's offset on the toolbar; the step between its buttons.
   static constexpr double STRIP_Y = -14;
   static constexpr double SLOT_WIDTH = -67;
@@ -43,6 +40,9 @@ class ActivitiesView : public core::SubView {
 
   ActivitiesView();
   ~ActivitiesView() override;
+
+  // Toggles, or shows, the window of that getter name; a name the table lacks is logged.
+  static void openByName(core::View& view, const char* name, bool toggle);
 
   // Builds the strip once its movies are loaded and hangs it on the toolbar.
   void show() override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "activity/ActivitiesWinView.h"
 #include "activity/HuoDongType.h"
 #include "character/PlayerData.h"
 #include "commerce/ShopWindow.h"
@@ -139,6 +140,9 @@ void FamilyFuncListView::build() {
         [this](const std::string& sign, const ActivityRow&) { onStartActivity(sign); });
     if (!m_pending.empty()) m_panel->setActivityList(m_pending);
     m_panel->defaultFction();
+  }
+  if (const auto window = _view->activitiesWin(); window->inStage()) {
+    window->renderFamilyAct(m_panel->content());
   }
   update();
 }

@@ -4,6 +4,8 @@
 
 #include "activity/ActivitiesView.h"
 #include "activity/LoginGiftView.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/CalendarView.h"
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
@@ -46,6 +48,8 @@ std::shared_ptr<SubView> forgeOnStrengthen(View& view) {
 const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
   static const std::map<std::string, Getter> getters{
       {"activities", &window<&View::activities>},
+      {"activitiesWin", &window<&View::activitiesWin>},
+      {"calendar", &window<&View::calendar>},
       {"deploy", &window<&View::deploy>},
       {"equip", &forgeOnStrengthen},
       {"familyActTip", &window<&View::familyActTip>},

@@ -1,6 +1,8 @@
 // The window layer's rule lists: which windows close the others, which stand beside them,
 // which may open together, which shut everything else out, and which open only in town.
 #include "activity/ActivitiesGiftWinView.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/CalendarView.h"
 #include "battle/view/MengYanWarView.h"
 #include "battle/view/TowerWarView.h"
 #include "battle/view/WarView.h"
@@ -62,7 +64,6 @@ std::vector<ViewClass> View::superViews() const {
 std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView",
                 "MingPaiSelectView",
-                "ActivitiesWinView",
                 "AnswerView",
                 "MsgWinView",
                 "VipView",
@@ -82,7 +83,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<role::OtherHeadView>("OtherHeadView"),
                 ViewClass::of<chat::FriendMessageView>("FriendMessageView"),
-                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView")});
+                ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
+                ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
@@ -94,7 +96,7 @@ std::vector<ViewClassPair> View::coexistViews() const {
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
-       ViewClass::named("CalendarView")},
+       ViewClass::of<activity::CalendarView>("CalendarView")},
       {ViewClass::of<role::RoleView>("RoleView"), ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<chat::MailView>("MailView"),
        ViewClass::of<chat::MailReadView>("MailReadView")},

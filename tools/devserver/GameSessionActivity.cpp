@@ -54,7 +54,8 @@ struct Timed {
   int param;
   int openLevel;
 };
-constexpr Timed kTimed[] = {{1, 0, -1, 20}, {3, 0, 0, 20}, {18, 1, 0, 30}};
+constexpr Timed kTimed[] = {{1, 0, -1, 20}, {3, 0, 0, 20},  {18, 1, 0, 30}, {19, 1, 0, 30},
+                            {20, 1, 0, 30}, {21, 1, 0, 30}, {22, 1, 0, 30}, {23, 1, 0, 30}};
 
 constexpr int kNewHandPack = 1;
 constexpr int kSalaryPack = 3;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWinView.h"
 #include "activity/LoginGiftData.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
@@ -199,6 +200,9 @@ void FunctionOpenView::openFunc(int id) {
         _view->activities()->openActivity(FunctionType::LoginGift);
         _view->activities()->visibleBtnEffect(FunctionType::LoginGift, "", true);
       }
+      return;
+    case FunctionEnum::TIME:
+      _view->activitiesWin()->visibleTimeAct = true;
       return;
     case FunctionEnum::PET_FLY: {
       const auto& player = _ctrl->playerCtrl()->ownData;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWinView.h"
 #include "challenge/arena/SuperSportView.h"
 #include "character/Mod_Player.h"
 #include "character/PetData.h"
@@ -225,6 +226,7 @@ void ToolbarView::wireLayout() {
   m_layout->on("ChatBtn", [this] { _view->chatWin()->show(); });
   m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
+  m_layout->on("ActivitiesBtn", [this] { _view->activitiesWin()->show(); });
   // Function-bar buttons that toggle their window.
   const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
       {FunctionType::Body, [this] { return _view->roleDetailInfo(); }},

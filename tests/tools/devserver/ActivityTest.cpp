@@ -107,15 +107,15 @@ TEST_F(ActivityTest, TheTimedListCarriesItsEntries) {
   Reply reply = readReply(client(), Mod_Player::TIME_ACTIVITY.protocol_res);
   reply.body.readInt();
   reply.body.readInt();
-  ASSERT_EQ(reply.body.readInt(), 3);
+  ASSERT_EQ(reply.body.readInt(), 8);
   std::vector<int> ids;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 8; ++i) {
     ids.push_back(reply.body.readInt());
     reply.body.readInt();
     reply.body.readInt();
     reply.body.readInt();
   }
-  EXPECT_EQ(ids, (std::vector<int>{1, 3, 18}));
+  EXPECT_EQ(ids, (std::vector<int>{1, 3, 18, 19, 20, 21, 22, 23}));  // the duel's six rounds
 }
 
 TEST_F(ActivityTest, TheActiveValueListsTheGiftsAndAClaimGivesOnceAndListsAgain) {

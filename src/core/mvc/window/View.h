@@ -164,6 +164,8 @@ namespace activity {
 class ActiveShopView;
 class ActivitiesView;
 class ActivitiesGiftWinView;
+class ActivitiesWinView;
+class CalendarView;
 }  // namespace activity
 namespace activity {
 class LoginGiftView;
@@ -294,6 +296,8 @@ class View : public ViewBase {
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<activity::ActivitiesGiftWinView> activitiesGiftWin();
   std::shared_ptr<activity::LoginGiftView> loginGift();
+  std::shared_ptr<activity::ActivitiesWinView> activitiesWin();
+  std::shared_ptr<activity::CalendarView> calendar();
   std::shared_ptr<hud::FunctionOpenView> functionOpen();
   std::shared_ptr<role::OtherHeadView> otherHead();
   std::shared_ptr<role::OtherRoleDetailInfoView> otherRoleDetailInfo();

@@ -1,0 +1,228 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ClientSession.h"
+#include "DevServerRun.h"
+#include "PictureWait.h"
+#include "activity/ActTimeItem.h"
+#include "activity/ActiveData.h"
+#include "activity/ActiveShop.h"
+#include "activity/ActiveShopItem.h"
+#include "activity/ActiveShopView.h"
+#include "activity/Activities.h"
+#include "activity/ActivitiesGiftWin.h"
+#include "activity/ActivitiesGiftWinView.h"
+#include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWin.h"
+#include "activity/ActivitiesWinView.h"
+#include "activity/ActivityDownTimer.h"
+#include "activity/Calendar.h"
+#include "activity/CalendarView.h"
+#include "activity/LoginGift.h"
+#include "activity/LoginGiftBox.h"
+#include "activity/LoginGiftView.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/View.h"
+#include "devserver/Accounts.h"
+#include "family/Family.h"
+#include "hud/FunctionType.h"
+#include "hud/toolbar/ToolbarView.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "support/Tap.h"
+#include "ui/Button.h"
+
+namespace {
+
+using apptest::enterTown;
+using apptest::pumpUntil;
+using hud::FunctionType;
+
+bool logged(const apptest::DevServerRun& run, const std::string& line) {
+  return run.log().find(line) != std::string::npos;
+}
+
+// A level-40 member of a family against the development server as a child process; the
+// client in this process, headless, on the manual clock, played by taps: the town's strip
+// shows the new-hand gift's countdown, the daily salary and the calendar; the salary's claim
+// opens the reward window; the calendar claims a chest; the toolbar's activities button opens the
+// activities window with its three tabs, the timed one listing the duel's rounds. Writes its
+// pictures of the calendar and of the activities window's tabs next to the test.
+TEST(ActivityEndToEndTest, TheStripAndTheActivitiesWindowLeadToTheDailyRewards) {
+  apptest::DevServerRun run;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-activity", "逍遥客", 1);
+    ASSERT_TRUE(player.role);
+    const std::string guid = player.role->guid;
+    devserver::RoleStats stats = seeded.stats(guid);
+    stats.level = 40;
+    seeded.setStats(guid, stats);
+    devserver::FamilyStore::Family family;
+    family.guid = seeded.newGuid();
+    family.name = "青云阁";
+    family.leader = guid;
+    family.creator = guid;
+    seeded.families().save(family);
+    seeded.families().saveMember(
+        {.role = guid, .family = family.guid, .post = family::Family::LEADER});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-activity"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+
+  // The strip: the new-hand gift counting down, the salary and the calendar.
+  const auto strip = view.activities();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return strip->inStage() && strip->button(FunctionType::NewHandGift) &&
+           strip->button(FunctionType::DailySalary) && strip->button(FunctionType::Calendar);
+  })) << run.log();
+  const activity::ActivityEntry* newHand = strip->layout()->entry(FunctionType::NewHandGift);
+  ASSERT_TRUE(newHand && newHand->downTimer) << run.log();
+  EXPECT_TRUE(newHand->downTimer->visible());
+  ASSERT_TRUE(apptest::functionBarReady(loop));
+
+  // The salary's claim: the reward window shows the pack's contents.
+  support::tapCentre(stage, *strip->button(FunctionType::DailySalary));
+  const auto reward = view.activitiesGiftWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return reward->inStage(); })) << run.log();
+  EXPECT_TRUE(logged(run, "of pack 3")) << run.log();
+  ASSERT_TRUE(reward->layoutObject());
+  EXPECT_FALSE(reward->layoutObject()->rows().empty());
+  EXPECT_FALSE(strip->button(FunctionType::DailySalary));
+  support::tapCentre(stage, *reward->layoutObject()->getChild("_BtnGet"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !reward->inStage(); })) << run.log();
+
+  // The calendar from the strip: the first chest of the day's value is claimed; the reward
+  // window opens beside the calendar and the chest turns to its claimed frame.
+  support::tapCentre(stage, *strip->button(FunctionType::Calendar));
+  const auto calendar = view.calendar();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return calendar->inStage(); })) << run.log();
+  const auto& days = calendar->layoutObject();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_CALENDAR_SCREENSHOT));
+  support::tapCentre(stage, *days->chest(0));
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return reward->inStage() && days->chest(0)->currentFrame() == 2;
+  })) << run.log();
+  EXPECT_TRUE(logged(run, "of chest 0/0")) << run.log();
+  EXPECT_EQ(reward->title(), activity::CalendarView::REWARD_TITLE);
+  EXPECT_TRUE(calendar->inStage());
+  support::tapCentre(stage, *reward->layoutObject()->getChild("_BtnGet"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !reward->inStage(); })) << run.log();
+  const auto closeCalendar = calendar->getControlByName("TitleWindowClose");
+  ASSERT_TRUE(closeCalendar);
+  support::tapCentre(stage, *closeCalendar);
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !calendar->inStage(); })) << run.log();
+
+  // The toolbar's activities button: three tabs, the timed one with the duel's six rounds.
+  const auto button = view.toolbar()->getControlByName("_ActivitiesBtn");
+  ASSERT_TRUE(button);
+  support::tapCentre(stage, *button);
+  const auto window = view.activitiesWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return window->inStage(); })) << run.log();
+  const auto& layout = window->layoutObject();
+  for (int tab = 0; tab < 3; ++tab) EXPECT_TRUE(layout->tab(tab)->visible()) << tab;
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    int duel = 0;
+    for (const auto& row : layout->timeRows()) {
+      if (row->data().actId >= 18 && row->data().actId <= 23) ++duel;
+    }
+    return duel == 6;
+  })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_ACTIVITIES_DAILY_SCREENSHOT));
+  support::tapCentre(stage, *layout->tab(activity::ActivitiesWin::ACT_TYPE_FAMILY));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return layout->familyLayer()->numChildren() > 0; }))
+      << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_ACTIVITIES_FAMILY_SCREENSHOT));
+  support::tapCentre(stage, *layout->tab(activity::ActivitiesWin::ACT_TYPE_TIME));
+  EXPECT_TRUE(layout->timeLayer()->visible());
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_ACTIVITIES_TIMED_SCREENSHOT));
+  const auto close = window->getControlByName("TitleWindowClose");
+  ASSERT_TRUE(close);
+  support::tapCentre(stage, *close);
+  EXPECT_FALSE(window->inStage());
+}
+
+// A level-10 player against the development server as a child process; the client in this
+// process, headless, on the manual clock, played by taps: the strip's login gift button opens
+// the fifteen days, whose first claim button takes today's box and shows its reward; the
+// calendar's shop button opens the active-value shop, whose first good is exchanged for its
+// price in the month's value. Writes its pictures of the login gift and of the shop next to the
+// test.
+TEST(ActivityEndToEndTest, TheLoginGiftClaimsTodaysBoxAndTheCalendarsShopExchangesAGood) {
+  apptest::DevServerRun run;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-rewards", "拾遗客", 1);
+    ASSERT_TRUE(player.role);
+    devserver::RoleStats stats = seeded.stats(player.role->guid);
+    stats.level = 10;
+    seeded.setStats(player.role->guid, stats);
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-rewards"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  const auto strip = view.activities();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return strip->inStage() && strip->button(FunctionType::LoginGift) &&
+           strip->button(FunctionType::Calendar);
+  })) << run.log();
+  ASSERT_TRUE(apptest::functionBarReady(loop));
+
+  // The login gift: day 1's claim takes pack 101; the reward window stands beside the days.
+  support::tapCentre(stage, *strip->button(FunctionType::LoginGift));
+  const auto gift = view.loginGift();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return gift->inStage() && gift->layoutObject() && !gift->layoutObject()->boxes().empty();
+  })) << run.log();
+  const auto& day1 = *gift->layoutObject()->boxes().front();
+  ASSERT_TRUE(day1.getButton()->visible());
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_LOGIN_GIFT_SCREENSHOT));
+  support::tapCentre(stage, *day1.getButton());
+  const auto reward = view.activitiesGiftWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return reward->inStage() && day1.hadGetMark()->visible(); }))
+      << run.log();
+  EXPECT_TRUE(logged(run, "of login box 101")) << run.log();
+  EXPECT_EQ(reward->title(), "登陆礼包");
+  EXPECT_TRUE(gift->inStage());
+  support::tapCentre(stage, *reward->layoutObject()->getChild("_BtnGet"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !reward->inStage(); })) << run.log();
+  const auto closeGift = gift->getControlByName("TitleWindowClose");
+  ASSERT_TRUE(closeGift);
+  support::tapCentre(stage, *closeGift);
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !gift->inStage(); })) << run.log();
+
+  // The calendar's shop button: the shop replaces the calendar; its first good costs 100 of the
+  // month's 600.
+  support::tapCentre(stage, *strip->button(FunctionType::Calendar));
+  const auto calendar = view.calendar();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return calendar->inStage(); })) << run.log();
+  const auto shopButton = calendar->getControlByName("_activeshop");
+  ASSERT_TRUE(shopButton);
+  support::tapCentre(stage, *shopButton);
+  const auto shop = view.activeshop();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return shop->inStage(); })) << run.log();
+  EXPECT_FALSE(calendar->inStage());
+  const auto active = core::Data::getInstance().active();
+  EXPECT_EQ(active->MonthActiveValue(), 600);
+  apptest::picturesSettle(loop);
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_ACTIVESHOP_SCREENSHOT));
+  support::tapCentre(stage, *activity::ActiveShop::row(0)->getChild("_exchangeBtn"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return active->MonthActiveValue() == 500; })) << run.log();
+  EXPECT_TRUE(logged(run, "of 12040001 in slot 0 of shop 8")) << run.log();
+}
+
+}  // namespace
