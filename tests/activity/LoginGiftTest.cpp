@@ -237,6 +237,7 @@ TEST_F(LoginGiftTest, AChosenFriendEnablesThatBoxesGiveWhichSendsTheDayNumber) {
   // 183 and 181 share module 32, action 0: a second give within 200 ms is dropped.
   tap(box(3).giveButton());
   tap(box(3).giveButton());
+  EXPECT_EQ(data.call(Mod_LoginGift::REQUEST_GIFT_LIST), core::CallResult::TooSoon);
   auto sent =
       support::sentBodies(loop, game, Mod_LoginGift::REQUEST_GIVE_TO_FRIEND.protocol_req, 7 + 24);
   ASSERT_EQ(sent.size(), 1u);

@@ -7,6 +7,10 @@
 #include "DevServerRun.h"
 #include "PictureWait.h"
 #include "activity/ActTimeItem.h"
+#include "activity/ActiveData.h"
+#include "activity/ActiveShop.h"
+#include "activity/ActiveShopItem.h"
+#include "activity/ActiveShopView.h"
 #include "activity/Activities.h"
 #include "activity/ActivitiesGiftWin.h"
 #include "activity/ActivitiesGiftWinView.h"
@@ -16,6 +20,10 @@
 #include "activity/ActivityDownTimer.h"
 #include "activity/Calendar.h"
 #include "activity/CalendarView.h"
+#include "activity/LoginGift.h"
+#include "activity/LoginGiftBox.h"
+#include "activity/LoginGiftView.h"
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
 #include "family/Family.h"
@@ -24,6 +32,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -141,6 +150,79 @@ TEST(ActivityEndToEndTest, TheStripAndTheActivitiesWindowLeadToTheDailyRewards) 
   ASSERT_TRUE(close);
   support::tapCentre(stage, *close);
   EXPECT_FALSE(window->inStage());
+}
+
+// A level-10 player against the development server as a child process; the client in this
+// process, headless, on the manual clock, played by taps: the strip's login gift button opens
+// the fifteen days, whose first claim button takes today's box and shows its reward; the
+// calendar's shop button opens the active-value shop, whose first good is exchanged for its
+// price in the month's value. Writes its pictures of the login gift and of the shop next to the
+// test.
+TEST(ActivityEndToEndTest, TheLoginGiftClaimsTodaysBoxAndTheCalendarsShopExchangesAGood) {
+  apptest::DevServerRun run;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-rewards", "拾遗客", 1);
+    ASSERT_TRUE(player.role);
+    devserver::RoleStats stats = seeded.stats(player.role->guid);
+    stats.level = 10;
+    seeded.setStats(player.role->guid, stats);
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-rewards"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  const auto strip = view.activities();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return strip->inStage() && strip->button(FunctionType::LoginGift) &&
+           strip->button(FunctionType::Calendar);
+  })) << run.log();
+  ASSERT_TRUE(apptest::functionBarReady(loop));
+
+  // The login gift: day 1's claim takes pack 101; the reward window stands beside the days.
+  support::tapCentre(stage, *strip->button(FunctionType::LoginGift));
+  const auto gift = view.loginGift();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return gift->inStage() && gift->layoutObject() && !gift->layoutObject()->boxes().empty();
+  })) << run.log();
+  const auto& day1 = *gift->layoutObject()->boxes().front();
+  ASSERT_TRUE(day1.getButton()->visible());
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_LOGIN_GIFT_SCREENSHOT));
+  support::tapCentre(stage, *day1.getButton());
+  const auto reward = view.activitiesGiftWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return reward->inStage() && day1.hadGetMark()->visible(); }))
+      << run.log();
+  EXPECT_TRUE(logged(run, "of login box 101")) << run.log();
+  EXPECT_EQ(reward->title(), "登陆礼包");
+  EXPECT_TRUE(gift->inStage());
+  support::tapCentre(stage, *reward->layoutObject()->getChild("_BtnGet"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !reward->inStage(); })) << run.log();
+  const auto closeGift = gift->getControlByName("TitleWindowClose");
+  ASSERT_TRUE(closeGift);
+  support::tapCentre(stage, *closeGift);
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !gift->inStage(); })) << run.log();
+
+  // The calendar's shop button: the shop replaces the calendar; its first good costs 100 of the
+  // month's 600.
+  support::tapCentre(stage, *strip->button(FunctionType::Calendar));
+  const auto calendar = view.calendar();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return calendar->inStage(); })) << run.log();
+  const auto shopButton = calendar->getControlByName("_activeshop");
+  ASSERT_TRUE(shopButton);
+  support::tapCentre(stage, *shopButton);
+  const auto shop = view.activeshop();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return shop->inStage(); })) << run.log();
+  EXPECT_FALSE(calendar->inStage());
+  const auto active = core::Data::getInstance().active();
+  EXPECT_EQ(active->MonthActiveValue(), 600);
+  apptest::picturesSettle(loop);
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_ACTIVESHOP_SCREENSHOT));
+  support::tapCentre(stage, *activity::ActiveShop::row(0)->getChild("_exchangeBtn"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return active->MonthActiveValue() == 500; })) << run.log();
+  EXPECT_TRUE(logged(run, "of 12040001 in slot 0 of shop 8")) << run.log();
 }
 
 }  // namespace
