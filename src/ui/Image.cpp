@@ -220,6 +220,8 @@ void Image::enterFrameImage() {
   }
   queue.clear();
   state().runningCompletions = false;
+  // Pictures dropped while fading leave the list, so that it counts only live fades.
+  removeFrom<Image>(fadeList(), nullptr);
   auto fades = fadeList();
   for (const auto& weak : fades)
     if (auto image = weak.lock()) image->fadeStep();

@@ -218,7 +218,7 @@ TEST(ActivityEndToEndTest, TheLoginGiftClaimsTodaysBoxAndTheCalendarsShopExchang
   EXPECT_FALSE(calendar->inStage());
   const auto active = core::Data::getInstance().active();
   EXPECT_EQ(active->MonthActiveValue(), 600);
-  apptest::picturesSettle(loop);
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_ACTIVESHOP_SCREENSHOT));
   support::tapCentre(stage, *activity::ActiveShop::row(0)->getChild("_exchangeBtn"));
   ASSERT_TRUE(pumpUntil(loop, [&] { return active->MonthActiveValue() == 500; })) << run.log();

@@ -129,8 +129,14 @@ TEST_F(ImageTest, CacheHitShowsAtOnceAndClearingEmptiesTheEntry) {
   EXPECT_EQ(colourOf(*second), 0xFF00FF00u);
   EXPECT_EQ(second->alpha(), 1);
   EXPECT_EQ(Image::fading(), 1u) << "only the first image fades";
+  {
+    auto dropped = Image::create(std::string("icons/a.png"));
+    dropped->fadeIn(120);
+    EXPECT_EQ(Image::fading(), 2u);
+  }
   Image::enterFrameImage();
   EXPECT_EQ(completions, 1) << "the handler assigned after construction runs";
+  EXPECT_EQ(Image::fading(), 1u) << "a picture dropped while fading leaves the count";
 
   // Clearing the first image empties the entry; the second one keeps its picture.
   first->clearThis();
