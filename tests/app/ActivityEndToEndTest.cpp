@@ -18,21 +18,34 @@
 #include "activity/ActivitiesWin.h"
 #include "activity/ActivitiesWinView.h"
 #include "activity/ActivityDownTimer.h"
+#include "activity/Answer.h"
+#include "activity/AnswerView.h"
 #include "activity/Calendar.h"
 #include "activity/CalendarView.h"
+#include "activity/FindBack.h"
+#include "activity/FindBackBox.h"
+#include "activity/FindBackData.h"
+#include "activity/FindBackView.h"
 #include "activity/LoginGift.h"
 #include "activity/LoginGiftBox.h"
 #include "activity/LoginGiftView.h"
+#include "activity/Mod_FindBack.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
 #include "family/Family.h"
 #include "hud/FunctionType.h"
+#include "hud/functionlink/FunctionLinkLabel.h"
+#include "hud/toolbar/ToolBar.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
 #include "support/Tap.h"
 #include "ui/Button.h"
+#include "ui/RadioButton.h"
 
 namespace {
 
@@ -223,6 +236,99 @@ TEST(ActivityEndToEndTest, TheLoginGiftClaimsTodaysBoxAndTheCalendarsShopExchang
   support::tapCentre(stage, *activity::ActiveShop::row(0)->getChild("_exchangeBtn"));
   ASSERT_TRUE(pumpUntil(loop, [&] { return active->MonthActiveValue() == 500; })) << run.log();
   EXPECT_TRUE(logged(run, "of 12040001 in slot 0 of shop 8")) << run.log();
+}
+
+// A player with silver against the development server as a child process; the client in this
+// process, headless, on the manual clock, played by taps: the find-back button that follows the
+// active value opens the window, whose first reputation day is bought back with silver after
+// the question, and the list that follows lacks it; the quiz queue's label on the toolbar opens
+// the quiz, whose second answer is accepted and shows its reward. Writes its pictures of both
+// windows next to the test.
+TEST(ActivityEndToEndTest, AFindBackBuyAndAQuizAnswer) {
+  apptest::DevServerRun run;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-findback", "寻回者", 1);
+    ASSERT_TRUE(player.role);
+    devserver::RoleStats stats = seeded.stats(player.role->guid);
+    stats.silver = 100000;
+    seeded.setStats(player.role->guid, stats);
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-findback"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+
+  const auto strip = view.activities();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return strip->inStage() && strip->button(FunctionType::FindBack) != nullptr;
+  })) << run.log();
+  ASSERT_TRUE(apptest::functionBarReady(loop));
+  support::tapCentre(stage, *strip->button(FunctionType::FindBack));
+  const auto findBack = view.findBack();
+  const auto model = core::Data::getInstance().findBack();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return findBack->inStage() && !findBack->layoutObject()->rows().empty();
+  })) << run.log();
+  ASSERT_EQ(model->reputationFindBackList.size(), 3u);
+  const auto& rows = findBack->layoutObject()->rows();
+  const auto value = [&] {
+    return std::dynamic_pointer_cast<platform::TextField>(rows[0]->getChild("_txtValue"))->text();
+  };
+  EXPECT_EQ(value(), "当日人物等级：30");
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    for (const auto& row : rows) {
+      if (!apptest::decoded(row->iconUrl())) return false;
+    }
+    return true;
+  })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_FINDBACK_SCREENSHOT));
+  // The buy-back shares the list request's repeat guard: its 200 ms are waited out first.
+  core::Data& data = core::Data::getInstance();
+  ASSERT_TRUE(
+      pumpUntil(loop, [&] { return !data.hasNotAllow(activity::Mod_FindBack::MODULE, 0); }));
+  support::pointAndTap(stage, *rows[0]->getChild("_BtnMoneyFindBack"));
+  ASSERT_TRUE(view.alert()->boxVisible());
+  support::pointAndTap(stage, *view.alert()->alert()->getChild("_yes"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return model->reputationFindBackList.size() == 2; }))
+      << run.log();
+  EXPECT_TRUE(logged(run, "the find-back (180) of kind 4")) << run.log();
+  EXPECT_EQ(value(), "当日竞技场排名：88");
+  const auto close = findBack->getControlByName("TitleWindowClose");
+  ASSERT_TRUE(close);
+  support::tapCentre(stage, *close);
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !findBack->inStage(); })) << run.log();
+
+  // The quiz queue's label on the toolbar opens the quiz.
+  const auto toolbar = std::dynamic_pointer_cast<hud::ToolBar>(view.toolbar()->layout());
+  ASSERT_TRUE(toolbar);
+  std::shared_ptr<hud::FunctionLinkLabel> quizLabel;
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    for (const auto& label : toolbar->queueLabels()) {
+      if (label->EventId() == activity::AnswerView::ANSWER_QUEUE_ID) quizLabel = label;
+    }
+    return quizLabel && quizLabel->content()->stage() != nullptr;
+  })) << run.log();
+  support::tapCentre(stage, *quizLabel->content());
+  const auto quiz = view.answer();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return quiz->inStage(); })) << run.log();
+  const auto& window = quiz->layoutObject();
+  ASSERT_EQ(window->answerButtons().size(), 2u);
+  support::pointAndTap(stage, *window->answerButtons().at(1));
+  EXPECT_EQ(window->selectedAnswer(), 1);
+  support::pointAndTap(stage, *window->getChild("_Sure"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return window->rewardMode(); })) << run.log();
+  EXPECT_TRUE(logged(run, "the answer (926) of question")) << run.log();
+  const std::string reward =
+      std::dynamic_pointer_cast<platform::TextField>(window->getChild("_AwardInfo"))->text();
+  EXPECT_EQ(reward.rfind("恭喜你获得:", 0), 0u) << reward;
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_QUIZ_SCREENSHOT));
+  support::pointAndTap(stage, *window->getChild("_Sure"));
+  EXPECT_FALSE(quiz->inStage());
 }
 
 }  // namespace
