@@ -217,6 +217,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(familyDonateHandlers());
     entries.merge(familyWarHandlers());
     entries.merge(activityHandlers());
+    entries.merge(commerceHandlers());
     return entries;
   }();
   return table;

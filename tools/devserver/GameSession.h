@@ -122,6 +122,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> familyWarHandlers();
   // The active value, its chests, the timed activities (GameSessionActivity.cpp).
   static std::map<int, Handler> activityHandlers();
+  // The NPC shop's buying, selling and buying back (GameSessionCommerce.cpp).
+  static std::map<int, Handler> commerceHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -413,6 +415,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onFamilyDonation(const core::ValueList& values);
   void onFamilyPray(const core::ValueList& values);
   void sendPurse(const FamilyStore::Purse& purse);
+  // Request 135: a good of the NPC's shop, or (shop -1) an item of the buy-back list, into the
+  // first free bag slot for its price in silver; the bag's item push, the silver (105)
+  // and, for a buy-back, the new list (143) follow. Refused without a free slot or silver.
+  void onBuyItem(const core::ValueList& values);
+  // Request 136: the bag item of that slot and GUID is sold for half its price at the shop
+  // (1 silver a piece when the shop does not sell it) and joins the buy-back list.
+  void onSellItem(const core::ValueList& values);
+  void sendBuyback();
   // Request 305: shop 10 is the family shop, for members only; any other the active-value shop.
   void onOpenShopById(const core::ValueList& values);
   void familyApply(platform::ByteArray& body);
