@@ -57,7 +57,7 @@ class ShopTest : public shell::testing::WindowFixture {
   }
   // A press on the grid layer, a move by dx (the pointer's path), and the release.
   void swipe(const std::vector<double>& path) {
-    const auto at = shop->gridLayer()->localToGlobal({300, 110});
+    const auto at = shop->gridLayer()->localToGlobal({260, 110});
     stage->input().pointerDown(at.x, at.y);
     for (const double dx : path) stage->input().pointerMove(at.x + dx, at.y);
     stage->input().pointerUp(at.x + path.back(), at.y);
