@@ -25,5 +25,6 @@ std::string ShopViewLang::CoinLack() { return LangManager::Text(718); }
 std::string ShopViewLang::PageFull() { return LangManager::Text(708); }
 std::string ShopViewLang::Prestige() { return LangManager::Text(3471); }
 std::string ShopViewLang::FamilyContribute() { return LangManager::Text(3472); }
+std::string ShopViewLang::PrestigeLack() { return LangManager::Text(725); }
 
 }  // namespace commerce

@@ -28,6 +28,7 @@ class ShopViewLang {
   static std::string PageFull();
   static std::string Prestige();
   static std::string FamilyContribute();
+  static std::string PrestigeLack();
 };
 
 }  // namespace commerce

@@ -11,6 +11,7 @@
 #include "items/ItemData.h"
 #include "items/PackageView.h"
 #include "platform/core/WhileAlive.h"
+#include "town/NpcData.h"
 
 namespace commerce {
 
@@ -53,7 +54,7 @@ void FamilyShopView::research(int itemId, int cell) {
 
 void FamilyShopView::onList() {
   // Every shop list runs this listener; only the list asked for opens the window.
-  if (!m_waiting) return;
+  if (!m_waiting || _data->npc()->_shopId != SHOP_ID) return;
   m_waiting = false;
   shopId = SHOP_ID;
   ShopWindow::show();
@@ -72,7 +73,6 @@ void FamilyShopView::onResult() {
 
 namespace core {
 
-std::shared_ptr<commerce::ShopView> View::shop() { return createObject<commerce::ShopView>(); }
 std::shared_ptr<commerce::FamilyShopView> View::familyshop() {
   return createObject<commerce::FamilyShopView>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/ShopTablesConfig.h"
+#include "commerce/ShopView.h"
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/PlaceholderView.h"
 
@@ -16,9 +17,6 @@ class ShopWindow : public core::PlaceholderView {
   int npcId = 0;
   int shopId = 0;
 };
-
-// The NPC shop.
-class ShopView : public ShopWindow {};
 
 // The family shop: asks for its list (shop 10) and opens when it arrives, hearing the family
 // results while it is open. Only the leader may research an item.

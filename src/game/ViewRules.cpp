@@ -102,6 +102,8 @@ std::vector<ViewClassPair> View::coexistViews() const {
        ViewClass::of<chat::FriendListView>("FriendListView")},
       {ViewClass::of<commerce::FamilyShopView>("FamilyShopView"),
        ViewClass::of<items::PackageView>("PackageView")},
+      {ViewClass::of<commerce::ShopView>("ShopView"),
+       ViewClass::of<items::PackageView>("PackageView")},
       {ViewClass::of<family::FamilyEventView>("FamilyEventView"),
        ViewClass::of<family::MyFamilyView>("MyFamilyView")},
       {ViewClass::of<family::FamilyKTView>("FamilyKTView"),

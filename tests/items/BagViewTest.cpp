@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "shell/paging/PageContainer.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "town/Mod_Npc.h"
 
 namespace items {
 namespace {
@@ -64,6 +66,16 @@ class BagViewTest : public shell::testing::WindowFixture {
     bool done = false;
     view->loadResources(names, std::make_shared<core::LoadResponder>([&done] { done = true; }));
     ASSERT_TRUE(waitFor([&done] { return done; }));
+  }
+  // The NPC shop beside the bag: asked for, and shown once its empty list arrives.
+  void openShop() {
+    const std::string file = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    view->shop()->show();
+    Body list;
+    list.i32(view->shop()->shopNpcId).i32(view->shop()->shopId).i8(0).i32(0);
+    gameServer.send(support::replyFrame(town::Mod_Npc::OpenShop.protocol_res, list.bytes()));
+    ASSERT_TRUE(waitFor([this] { return view->shop()->inStage(); }));
   }
   // A listing of stones into a container with its size, as the server pushes it.
   void list(int container, int size, const std::vector<int>& slots) {
@@ -132,7 +144,7 @@ TEST_F(BagViewTest, OptionLabelsFollowTheRuleAndTheOpenWindows) {
   EXPECT_EQ(bag->getMenuList(BoxGrid::TypePack, *stone), L{MenuEnum::DIU_QI});
   EXPECT_EQ(bag->getMenuList(BoxGrid::TypePack, *cloth),
             (L{MenuEnum::ZHUANG_BEI, MenuEnum::DIU_QI}));
-  view->shop()->show();
+  openShop();
   EXPECT_EQ(bag->getMenuList(BoxGrid::TypePack, *stone), (L{MenuEnum::CHU_SHOU, MenuEnum::DIU_QI}));
   view->shop()->close();
   view->familyshop()->show();
@@ -143,7 +155,7 @@ TEST_F(BagViewTest, OptionLabelsFollowTheRuleAndTheOpenWindows) {
 TEST_F(BagViewTest, ADoubleTapBesideTheWarehouseStoresInAnyFreeSlot) {
   list(kBag, 100, {0, 1});
   const auto bag = openBag();
-  view->shop()->show();
+  openShop();
   view->wareHouse()->show();
   ASSERT_TRUE(waitFor([&] { return view->wareHouse()->layout() != nullptr; }));
   gameServer.clearReceived();

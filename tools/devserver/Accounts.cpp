@@ -107,6 +107,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_fights = std::make_unique<FightStore>(m_db);
     m_duels = std::make_unique<DuelStore>(m_db);
     m_sweeps = std::make_unique<SweepStore>(m_db);
+    m_shops = std::make_unique<ShopStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
     m_friends = std::make_unique<FriendStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);

@@ -23,6 +23,7 @@
 #include "devserver/PetStoneStore.h"
 #include "devserver/QuestStore.h"
 #include "devserver/RecruitStore.h"
+#include "devserver/ShopStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
 
@@ -128,6 +129,7 @@ class Accounts {
   RecruitStore& recruits() { return *m_recruits; }
   // The rounds the roles swept, in the same file.
   SweepStore& sweeps() { return *m_sweeps; }
+  ShopStore& shops() { return *m_shops; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
@@ -179,6 +181,7 @@ class Accounts {
   std::unique_ptr<FightStore> m_fights;
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<SweepStore> m_sweeps;
+  std::unique_ptr<ShopStore> m_shops;
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<FriendStore> m_friends;
   std::unique_ptr<ArenaStore> m_arena;

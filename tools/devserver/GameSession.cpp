@@ -218,6 +218,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(familyWarHandlers());
     entries.merge(activityHandlers());
     entries.merge(rewardShopHandlers());
+    entries.merge(commerceHandlers());
     return entries;
   }();
   return table;

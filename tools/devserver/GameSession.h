@@ -126,8 +126,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> familyWarHandlers();
   // The active value, its chests, the timed activities (GameSessionActivity.cpp).
   static std::map<int, Handler> activityHandlers();
-  // The active-value shop's purchase and the login gift (GameSessionActivity.cpp).
+  // The login gift (GameSessionActivity.cpp).
   static std::map<int, Handler> rewardShopHandlers();
+  // The NPC shop's buying, selling and buying back (GameSessionCommerce.cpp).
+  static std::map<int, Handler> commerceHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -270,7 +272,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // → 182: the day of the run counted from its first list, today's claim, the days given),
   // today's box (a 234 of today's pack, answered by 235 and 182) and a give (183: only to a
   // friend, a day before today or today's once claimed, each once; answered by 182).
-  void onBuyItem(const core::ValueList& values);
+  void onBuyActiveShopGood(const core::ValueList& values);
   void onLoginGiftList(const core::ValueList& values);
   void onLoginGiftGive(const core::ValueList& values);
   // False for a pack that is not today's login box.
@@ -444,6 +446,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onFamilyDonation(const core::ValueList& values);
   void onFamilyPray(const core::ValueList& values);
   void sendPurse(const FamilyStore::Purse& purse);
+  // Request 135: a good of the active-value shop (shop 8: onBuyActiveShopGood), of the NPC's
+  // shop, or (shop -1) an item of the buy-back list, into the
+  // first free bag slot for its price in silver; the bag's item push, the silver (105)
+  // and, for a buy-back, the new list (143) follow. Refused without a free slot or silver.
+  void onBuyItem(const core::ValueList& values);
+  // Request 136: the bag item of that slot and GUID is sold for half its price at the shop
+  // (1 silver a piece when the shop does not sell it) and joins the buy-back list.
+  void onSellItem(const core::ValueList& values);
+  void sendBuyback();
   // Request 305: shop 10 is the family shop, for members only; shop 8 the active-value shop.
   void onOpenShopById(const core::ValueList& values);
   void familyApply(platform::ByteArray& body);

@@ -337,7 +337,6 @@ constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
 std::map<int, GameSession::Handler> GameSession::rewardShopHandlers() {
   return {
-      {town::Mod_Npc::BuyItem.protocol_req, {&town::Mod_Npc::BuyItem, {}, &GameSession::onBuyItem}},
       {Mod_LoginGift::REQUEST_GIFT_LIST.protocol_req,
        {&Mod_LoginGift::REQUEST_GIFT_LIST, {}, &GameSession::onLoginGiftList}},
       {Mod_LoginGift::REQUEST_GIVE_TO_FRIEND.protocol_req,
@@ -348,7 +347,7 @@ std::int64_t GameSession::monthActiveValue() {
   return kMonthValue - m_accounts.activities().total(m_role, "spent@" + month(localNow()));
 }
 
-void GameSession::onBuyItem(const core::ValueList& values) {
+void GameSession::onBuyActiveShopGood(const core::ValueList& values) {
   const int shop = static_cast<int>(values.at(1).asInt());
   const int tableId = static_cast<int>(values.at(2).asInt());
   const int slot = static_cast<int>(values.at(3).asInt());

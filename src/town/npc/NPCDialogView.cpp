@@ -191,10 +191,10 @@ void NPCDialogView::onFeature(const NpcData::Event& event) {
 
 void NPCDialogView::openShop(const NpcData::Event& event) {
   const auto shop = _view->shop();
-  shop->npcId = npcId;
+  shop->shopNpcId = npcId;
   shop->shopId = event.Id;
+  shop->shopType = event.EventType;
   shop->show();
-  _data->call(Mod_Npc::OpenShop, {}, {npcId, event.Id, event.EventType});
 }
 
 void NPCDialogView::openWareHouse(const NpcData::Event&) {

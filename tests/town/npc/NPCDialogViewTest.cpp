@@ -395,7 +395,7 @@ TEST_F(NPCDialogViewTest, EveryServiceActsByItsKindAndClosesTheDialog) {
     EXPECT_EQ(bodies, c.requests);
   }
   const auto shop = view->shop();
-  EXPECT_EQ(shop->npcId, kNpc);
+  EXPECT_EQ(shop->shopNpcId, kNpc);
   EXPECT_EQ(shop->shopId, 5);
 }
 

@@ -1,0 +1,57 @@
+#include "devserver/ShopStore.h"
+
+#include <sqlite3.h>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS shop_buyback ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, table_id INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, price INTEGER NOT NULL)";
+
+}  // namespace
+
+ShopStore::ShopStore(sqlite3* db) : m_statements(db, "shop store") {
+  sqlite::check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "shop store",
+                "make a table");
+}
+
+void ShopStore::addBuyback(std::string_view role, const Sold& sold) {
+  m_statements.query(
+      "INSERT INTO shop_buyback (role, table_id, count, price) VALUES (?1, ?2, ?3, ?4)",
+      {role, std::int64_t{sold.tableId}, std::int64_t{sold.count}, sold.price});
+  m_statements.query(
+      "DELETE FROM shop_buyback WHERE role = ?1 AND seq NOT IN (SELECT seq FROM shop_buyback"
+      " WHERE role = ?1 ORDER BY seq DESC LIMIT ?2)",
+      {role, std::int64_t{BUYBACK_SIZE}});
+}
+
+std::vector<ShopStore::Sold> ShopStore::buyback(std::string_view role) {
+  std::vector<Sold> list;
+  m_statements.query("SELECT table_id, count, price FROM shop_buyback WHERE role = ?1 ORDER BY seq",
+                     {role}, [&list](sqlite3_stmt* row) {
+                       list.push_back({sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
+                                       sqlite3_column_int64(row, 2)});
+                     });
+  return list;
+}
+
+std::optional<ShopStore::Sold> ShopStore::takeBuyback(std::string_view role, int index) {
+  if (index < 0) return std::nullopt;
+  std::optional<Sold> taken;
+  std::int64_t seq = 0;
+  m_statements.query(
+      "SELECT seq, table_id, count, price FROM shop_buyback WHERE role = ?1 ORDER BY seq"
+      " LIMIT 1 OFFSET ?2",
+      {role, std::int64_t{index}}, [&](sqlite3_stmt* row) {
+        seq = sqlite3_column_int64(row, 0);
+        taken = Sold{sqlite3_column_int(row, 1), sqlite3_column_int(row, 2),
+                     sqlite3_column_int64(row, 3)};
+      });
+  if (taken) m_statements.query("DELETE FROM shop_buyback WHERE seq = ?1", {seq});
+  return taken;
+}
+
+}  // namespace devserver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "devserver/Sqlite.h"
+
+struct sqlite3;
+
+namespace devserver {
+
+// Each role's buy-back list in a table of the accounts file: the items it sold, oldest first,
+// the newest 30 kept, each with the silver it was sold for.
+class ShopStore {
+ public:
+  static constexpr int BUYBACK_SIZE = 30;
+
+  struct Sold {
+    int tableId = 0;
+    int count = 1;
+    std::int64_t price = 0;
+  };
+
+  // Uses the open database, which outlives the store; throws std::runtime_error when the
+  // table cannot be made.
+  explicit ShopStore(sqlite3* db);
+
+  // Adds a sold item; the oldest goes once the list is past its size.
+  void addBuyback(std::string_view role, const Sold& sold);
+  std::vector<Sold> buyback(std::string_view role);
+  // Takes the item at that place of the list; none outside it.
+  std::optional<Sold> takeBuyback(std::string_view role, int index);
+
+ private:
+  sqlite::Statements m_statements;
+};
+
+}  // namespace devserver
