@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
-#include "commerce/ShopWindow.h"
+#include "commerce/ShopView.h"
 #include "challenge/SaoDangView.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
@@ -131,8 +131,17 @@ TEST_F(TownMapViewTest, TalkingOpensTheDialogAndLeavingItsRangeClosesItAndTheSho
   events.writeByte(0);
   push(Mod_Npc::ShowEventList.protocol_res, events, [&] { return data.npc()->_npcId == 7; });
   ASSERT_TRUE(waitFor([&] { return dialog->inStage(); })) << "once its movie is in";
+  const std::string shopMovie = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(shopMovie, readFile(std::filesystem::path(VORN_ASSET_DIR) / shopMovie));
   const auto shop = window<commerce::ShopView>();
   shop->show();
+  // The shop shows once its list is in.
+  platform::ByteArray goods = littleEndian();
+  goods.writeInt(shop->shopNpcId);
+  goods.writeInt(shop->shopId);
+  goods.writeByte(0);
+  goods.writeInt(0);
+  push(Mod_Npc::OpenShop.protocol_res, goods, [&] { return shop->inStage(); });
   ASSERT_TRUE(shop->inStage());
 
   town->moveToPortal();
