@@ -14,6 +14,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+#include "character/PlayerDetailDelta.h"
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
@@ -203,6 +204,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendHomeResult(int code);
   // A pet delta (116) of one whole-number field.
   void sendPetDelta(const std::string& pet, int field, std::int32_t value);
+  // Push 105 of the own player: those attributes of the role.
+  void sendOwnDelta(const std::vector<character::PlayerDetailDelta::Attr>& attrs);
   void onEnterTown(const core::ValueList& values);
   void onPlayerDetail(const core::ValueList& values);
   void onBaseAttr(const core::ValueList& values);

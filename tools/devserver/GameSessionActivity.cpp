@@ -336,11 +336,10 @@ constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 }  // namespace
 
 std::map<int, GameSession::Handler> GameSession::rewardShopHandlers() {
-  return {
-      {Mod_LoginGift::REQUEST_GIFT_LIST.protocol_req,
-       {&Mod_LoginGift::REQUEST_GIFT_LIST, {}, &GameSession::onLoginGiftList}},
-      {Mod_LoginGift::REQUEST_GIVE_TO_FRIEND.protocol_req,
-       {&Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {}, &GameSession::onLoginGiftGive}}};
+  return {{Mod_LoginGift::REQUEST_GIFT_LIST.protocol_req,
+           {&Mod_LoginGift::REQUEST_GIFT_LIST, {}, &GameSession::onLoginGiftList}},
+          {Mod_LoginGift::REQUEST_GIVE_TO_FRIEND.protocol_req,
+           {&Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {}, &GameSession::onLoginGiftGive}}};
 }
 
 std::int64_t GameSession::monthActiveValue() {
@@ -516,11 +515,7 @@ void GameSession::onFindBackOne(const core::ValueList& values) {
   m_accounts.setStats(m_role, stats);
   m_accounts.activities().mark(m_role, findBackMark(kind, date), nowSeconds());
   log("answered " + what + ": " + std::to_string(price) + (silver ? " silver" : " ingots"));
-  platform::ByteArray delta = littleEndian();
-  character::PlayerDetailDelta::write(
-      delta, m_role,
-      {{silver ? Attr::HUMAN_DETAIL_ATTR_MONEY : Attr::HUMAN_DETAIL_ATTR_GOLD, balance}});
-  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  sendOwnDelta({{silver ? Attr::HUMAN_DETAIL_ATTR_MONEY : Attr::HUMAN_DETAIL_ATTR_GOLD, balance}});
   sendFindBackList();
 }
 
@@ -548,10 +543,7 @@ void GameSession::onAnswer(const core::ValueList& values) {
   log("answered " + what);
   sendResult(core::OperatorResult::ANSWER_QUEST_SUCCESS, 0);
   sendQueues();
-  platform::ByteArray delta = littleEndian();
-  character::PlayerDetailDelta::write(delta, m_role,
-                                      {{Attr::EM_HUMAN_DETAIL_ATTR_ANSWERQUESTCOUNT, used + 1}});
-  sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
+  sendOwnDelta({{Attr::EM_HUMAN_DETAIL_ATTR_ANSWERQUESTCOUNT, used + 1}});
 }
 
 }  // namespace devserver

@@ -84,12 +84,8 @@ void GameSession::onBuyItem(const core::ValueList& values) {
   items.put(m_role, {ItemStore::BAG, free, m_accounts.newGuid(), tableId, bought.count, 0});
   log("answered " + name + ": " + std::to_string(tableId) + " into bag slot " +
       std::to_string(free) + " for " + std::to_string(bought.price) + " silver");
-  platform::ByteArray delta;
-  delta.setEndian(platform::Endian::Little);
-  character::PlayerDetailDelta::write(
-      delta, m_role,
+  sendOwnDelta(
       {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, core::Value(stats.silver)}});
-  sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
   sendContainer(ItemStore::BAG);
   if (shop == kBuyBackShop) sendBuyback();
 }
@@ -113,12 +109,8 @@ void GameSession::onSellItem(const core::ValueList& values) {
   stats.silver += price;
   m_accounts.setStats(m_role, stats);
   log("answered " + name + ": " + guid + " for " + std::to_string(price) + " silver");
-  platform::ByteArray delta;
-  delta.setEndian(platform::Endian::Little);
-  character::PlayerDetailDelta::write(
-      delta, m_role,
+  sendOwnDelta(
       {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, core::Value(stats.silver)}});
-  sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
   sendDiscard(ItemStore::BAG, slot, guid);
   sendBuyback();
 }

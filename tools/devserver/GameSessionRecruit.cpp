@@ -81,12 +81,8 @@ void GameSession::recruitPet(int pos, int tableId) {
   if (offer->price > 0) {
     stats.silver -= offer->price;
     m_accounts.setStats(m_role, stats);
-    platform::ByteArray delta;
-    delta.setEndian(platform::Endian::Little);
-    character::PlayerDetailDelta::write(
-        delta, m_role,
+    sendOwnDelta(
         {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, core::Value(stats.silver)}});
-    sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
   }
   log("answered " + what + ": " + pet->guid + " in slot " + std::to_string(pet->slot));
   platform::ByteArray state;

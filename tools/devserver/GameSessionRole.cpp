@@ -216,6 +216,13 @@ void GameSession::onPetFly(const core::ValueList& values) {
   sendFrame(Mod_Player::UPDTE_PET_FLY_NUM_INFO.protocol_res, counts);
 }
 
+void GameSession::sendOwnDelta(const std::vector<character::PlayerDetailDelta::Attr>& attrs) {
+  platform::ByteArray delta;
+  delta.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(delta, m_role, attrs);
+  sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
+}
+
 void GameSession::sendPetDelta(const std::string& pet, int field, std::int32_t value) {
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
