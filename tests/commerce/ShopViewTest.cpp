@@ -145,14 +145,17 @@ class ShopViewTest : public shell::testing::WindowFixture {
   // once it has arrived everything before it has.
   std::vector<Request> sent() {
     data.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    std::vector<Request> requests = support::splitRequests(game.received());
+    // One snapshot for the split and the size waited past: the server reads meanwhile.
+    auto got = game.received();
+    std::vector<Request> requests = support::splitRequests(got);
     while (requests.empty() ||
            requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, game.receivedSize() + 1)) {
+      if (!game.waitForBytes(loop, got.size() + 1)) {
         ADD_FAILURE() << "the marker request did not arrive";
         break;
       }
-      requests = support::splitRequests(game.received());
+      got = game.received();
+      requests = support::splitRequests(got);
     }
     game.clearReceived();
     if (!requests.empty()) requests.pop_back();

@@ -146,6 +146,7 @@ void Accounts::release() {
   m_familyWar.reset();
   m_families.reset();
   m_activities.reset();
+  m_shops.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
-#include "commerce/ShopView.h"
 #include "challenge/SaoDangView.h"
+#include "commerce/ShopView.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
@@ -28,8 +28,8 @@
 #include "scene/PortalInfo.h"
 #include "town/MapController.h"
 #include "town/Mod_Npc.h"
-#include "town/NpcData.h"
 #include "town/NPCType.h"
+#include "town/NpcData.h"
 #include "town/TownType.h"
 #include "town/map/TownMap.h"
 #include "town/map/TownMapView.h"
@@ -131,8 +131,14 @@ TEST_F(TownMapViewTest, TalkingOpensTheDialogAndLeavingItsRangeClosesItAndTheSho
   events.writeByte(0);
   push(Mod_Npc::ShowEventList.protocol_res, events, [&] { return data.npc()->_npcId == 7; });
   ASSERT_TRUE(waitFor([&] { return dialog->inStage(); })) << "once its movie is in";
-  const std::string shopMovie = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(shopMovie, readFile(std::filesystem::path(VORN_ASSET_DIR) / shopMovie));
+  // The shop draws its page buttons from the toolbar's movie.
+  for (const char* stem : {"shop", "toolbar"}) {
+    const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  }
+  bool loaded = false;
+  view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+  ASSERT_TRUE(waitFor([&] { return loaded; }));
   const auto shop = window<commerce::ShopView>();
   shop->show();
   // The shop shows once its list is in.
