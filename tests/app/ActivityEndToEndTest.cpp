@@ -53,10 +53,6 @@ using apptest::enterTown;
 using apptest::pumpUntil;
 using hud::FunctionType;
 
-bool logged(const apptest::DevServerRun& run, const std::string& line) {
-  return run.log().find(line) != std::string::npos;
-}
-
 // A level-40 member of a family against the development server as a child process; the
 // client in this process, headless, on the manual clock, played by taps: the town's strip
 // shows the new-hand gift's countdown, the daily salary and the calendar; the salary's claim

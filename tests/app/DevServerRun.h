@@ -140,4 +140,9 @@ class DevServerRun {
   unsigned game = 0;
 };
 
+// The server's log holds that text.
+inline bool logged(const DevServerRun& run, const std::string& text) {
+  return run.log().find(text) != std::string::npos;
+}
+
 }  // namespace apptest

@@ -29,10 +29,6 @@ namespace {
 using apptest::enterTown;
 using apptest::pumpUntil;
 
-bool logged(const apptest::DevServerRun& run, const std::string& line) {
-  return run.log().find(line) != std::string::npos;
-}
-
 // An account whose scene entry opens the duel activity 18, with a pet in the first slot of its
 // line-up, against the development server as a child process; the client in this process,
 // headless, on the manual clock: the activity push shows the strip's duel button, a tap opens

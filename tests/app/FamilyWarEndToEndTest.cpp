@@ -116,7 +116,7 @@ class FamilyWarEndToEndTest : public ::testing::Test {
   platform::Loop& loop() { return session->loop(); }
   platform::Stage& stage() { return session->stage(); }
   core::View& view() { return core::View::getInstance(); }
-  bool logged(const std::string& line) const { return run.log().find(line) != std::string::npos; }
+  bool logged(const std::string& line) const { return apptest::logged(run, line); }
   // A person's taps come further apart than the repeat guard of the requests they send.
   void tap(const platform::DisplayObjectPtr& target) {
     ASSERT_TRUE(target);

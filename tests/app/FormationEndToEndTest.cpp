@@ -51,10 +51,6 @@ void drag(platform::Stage& stage, const platform::DisplayObject& from,
   stage.input().pointerUp(end.x, end.y);
 }
 
-bool logged(const apptest::DevServerRun& run, const std::string& line) {
-  return run.log().find(line) != std::string::npos;
-}
-
 // How often the server's log holds that text.
 int count(const apptest::DevServerRun& run, const std::string& text) {
   const std::string log = run.log();

@@ -47,10 +47,6 @@ namespace {
 using apptest::pumpUntil;
 
 // Whether the server's log holds the line part.
-bool logged(const apptest::DevServerRun& run, const std::string& part) {
-  return run.log().find(part) != std::string::npos;
-}
-
 // A press and release at that stage point, as a player's tap.
 void tapAt(platform::Stage& stage, const platform::Point& point) {
   stage.input().pointerDown(point.x, point.y);

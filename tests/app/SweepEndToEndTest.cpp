@@ -30,10 +30,6 @@ namespace {
 
 using apptest::pumpUntil;
 
-bool logged(const apptest::DevServerRun& run, const std::string& part) {
-  return run.log().find(part) != std::string::npos;
-}
-
 void pass(platform::Loop& loop, std::int64_t ms) {
   const std::int64_t from = loop.getTimer();
   pumpUntil(loop, [&] { return loop.getTimer() - from >= ms; });

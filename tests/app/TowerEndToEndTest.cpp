@@ -35,10 +35,6 @@ namespace {
 using apptest::enterTown;
 using apptest::pumpUntil;
 
-bool logged(const apptest::DevServerRun& run, const std::string& line) {
-  return run.log().find(line) != std::string::npos;
-}
-
 // An account at level 22 (the tower's unlock) whose best layer is 12, against the development
 // server as a child process; the client in this process, headless, on the manual clock: the
 // strip's tower button opens the tower, a tap on layer 1's guardian fights it to the result panel,
