@@ -25,6 +25,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "shell/tip/ITip.h"
+#include "ui/Button.h"
+#include "ui/CustomComponent.h"
 #include "ui/Image.h"
 
 namespace items {
@@ -33,6 +35,12 @@ namespace {
 
 constexpr double kDragImageSize = 40;
 constexpr double kDragImageOffset = 22;
+// The research button: its size, and its gap to the slot's right and bottom edges.
+constexpr double kDevelopWidth = 64;
+constexpr double kDevelopHeight = 24;
+constexpr double kDevelopRight = 4;
+constexpr double kDevelopBottom = 6;
+const char* const kDevelopLabel = "研制";
 
 struct State {
   shell::ITip* tip = nullptr;
@@ -77,8 +85,21 @@ BoxGrid::BoxGrid(int index, int type, std::shared_ptr<IBox> box, bool readOnly, 
   content->setY(std::round(content->y()));
   content->setMouseChildren(true);
   if (bAddBack) {
-    m_back = faintSquare(content->width(), content->height());
+    const double width = content->width();
+    const double height = content->height();
+    m_back = faintSquare(width, height);
     content->addChild(m_back);
+    m_developButton = ui::CustomComponent::create<ui::Button>();
+    m_developButton->setSize(kDevelopWidth, kDevelopHeight);
+    m_developButton->setText(kDevelopLabel);
+    m_developButton->setX(width - kDevelopWidth - kDevelopRight);
+    m_developButton->setY(height - kDevelopHeight - kDevelopBottom);
+    m_developButton->setVisible(false);
+    content->addChild(m_developButton);
+    m_listeners.listen(*m_developButton, platform::MouseEvent::CLICK, [this](platform::Event&) {
+      // A copy: the callback may redraw the window that holds this slot.
+      if (const auto callback = m_onDevelop) callback();
+    });
   }
   const auto target = hoverTarget();
   const char* over = m_back ? platform::MouseEvent::MOUSE_OVER : platform::MouseEvent::ROLL_OVER;
@@ -122,6 +143,20 @@ void BoxGrid::setHoverText(const std::optional<std::string>& text) {
 void BoxGrid::setItem(std::shared_ptr<ItemBase> item) {
   m_item = std::move(item);
   update();
+}
+
+void BoxGrid::setDevelopvisible(bool on) {
+  if (!m_developButton) return;
+  m_developButton->setVisible(on);
+  m_box->setPriceVisible(!on);
+  if (!on && tip() != nullptr) tip()->removeTarget(m_developButton);
+}
+
+bool BoxGrid::developvisible() const { return m_developButton && m_developButton->visible(); }
+
+void BoxGrid::setDeveloptip(const std::string& text) {
+  if (!developvisible() || text.empty() || tip() == nullptr) return;
+  tip()->addTarget(m_developButton, text);
 }
 
 void BoxGrid::setLock(bool on) {
