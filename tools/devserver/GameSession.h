@@ -133,6 +133,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> commerceHandlers();
   // The family shop's research (GameSessionFamilyShop.cpp).
   static std::map<int, Handler> familyShopHandlers();
+  // The rankings (GameSessionRank.cpp).
+  static std::map<int, Handler> rankHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -325,7 +327,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The tower (GameSessionTower.cpp): opening answers the whole climb (408), a fight the
   // layer's report (412) and, when won, the layer and its award; the automatic climb passes a
   // layer a second up to the best one (ended by a full bag with -1047); a reset costs 0, 100,
-  // then 200 ingots; closing or stopping ends the climb. 1012 answers the best climbers.
+  // then 200 ingots; closing or stopping ends the climb.
   void onTowerRequest(const core::ValueList& values);
   void fightTowerLayer(int layer);
   void scheduleTowerClimb();
@@ -334,6 +336,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendTowerUpdate(const std::string& what, const platform::ByteArray& body);
   int towerResetsAllowed();
   int freeBagCells();
+  // The rankings (GameSessionRank.cpp): 1012 answers 1013 with the roles by level (and
+  // experience) or by silver, the best climbers of the tower, or no one, in 50 rows.
   void onRankDetail(const core::ValueList& values);
   // Chat (GameSessionChat.cpp), as the connection's role: a world line goes to everyone online,
   // a family line back to its sender (no families yet), a private line to the partner its GUID
