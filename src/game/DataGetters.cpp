@@ -28,7 +28,7 @@
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
 #include "timedevent/MengYanData.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 #include "town/MapData.h"
 #include "town/NpcData.h"
 #include "town/TaskData.h"
@@ -53,7 +53,9 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
-      {"worldBossMap", [](Data& data) -> SuperSubBasePtr { return data.worldBossMap(); }},
+      {"worldBoss", [](Data& data) -> SuperSubBasePtr { return data.worldBoss(); }},
+      // The world boss controller's registry key names its model so.
+      {"worldBossMap", [](Data& data) -> SuperSubBasePtr { return data.worldBoss(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
       {"deploy", [](Data& data) -> SuperSubBasePtr { return data.deploy(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},

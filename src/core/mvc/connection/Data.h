@@ -67,7 +67,7 @@ class PetRecruitData;
 }
 namespace timedevent {
 class MengYanData;
-class WorldBossMapData;
+class WorldBossData;
 }  // namespace timedevent
 namespace familywar {
 class FamilyWarData;
@@ -130,7 +130,7 @@ class Data : public DataBase {
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<hud::GuideData> guide();
   std::shared_ptr<timedevent::MengYanData> mengYan();
-  std::shared_ptr<timedevent::WorldBossMapData> worldBossMap();
+  std::shared_ptr<timedevent::WorldBossData> worldBoss();
   std::shared_ptr<character::PetData> Pet();
   std::shared_ptr<formation::DeployData> deploy();
   std::shared_ptr<town::MapData> map();
