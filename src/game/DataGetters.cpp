@@ -21,6 +21,7 @@
 #include "familywar/FamilyWarData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
+#include "home/FarmData.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
@@ -66,6 +67,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"friend", [](Data& data) -> SuperSubBasePtr { return data.friend_(); }},
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
+      {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);
