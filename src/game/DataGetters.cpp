@@ -22,6 +22,7 @@
 #include "familywar/FamilyWarData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
+#include "home/FarmData.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
@@ -70,6 +71,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
       {"rank", [](Data& data) -> SuperSubBasePtr { return data.rank(); }},
+      {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -78,6 +78,9 @@ class FamilyFuncListData;
 namespace commerce {
 class RankData;
 }  // namespace commerce
+namespace home {
+class FarmData;
+}  // namespace home
 namespace core {
 
 class TimeData;
@@ -146,6 +149,7 @@ class Data : public DataBase {
   std::shared_ptr<commerce::RankData> rank();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
+  std::shared_ptr<home::FarmData> farm();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

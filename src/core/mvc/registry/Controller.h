@@ -61,6 +61,10 @@ class LoginGiftController;
 class FindBackController;
 }  // namespace activity
 
+namespace home {
+class FarmController;
+}  // namespace home
+
 namespace core {
 
 // The controller root. Its getters of the feature controllers come with their features.
@@ -96,6 +100,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::GiftController> giftCtrl();
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
   std::shared_ptr<activity::FindBackController> findBackCtrl();
+  std::shared_ptr<home::FarmController> farmCtrl();
 };
 
 }  // namespace core
