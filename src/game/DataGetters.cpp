@@ -19,6 +19,7 @@
 #include "crafting/PetRecruitData.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
+#include "fatecard/hand/MingPaiData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
@@ -66,6 +67,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"friend", [](Data& data) -> SuperSubBasePtr { return data.friend_(); }},
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
+      {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -18,6 +18,9 @@ class MouseEvent;
 namespace shell {
 class ITip;
 }
+namespace fatecard {
+class MaJiang;
+}
 
 namespace items {
 
@@ -127,7 +130,8 @@ class BoxGrid {
   void stopWatchingMoves();
   bool releasedOnAButton(const platform::DisplayObject* target) const;
   platform::Loop& loop() const;
-  platform::DisplayObjectPtr dragPicture() const;
+  platform::DisplayObjectPtr dragPicture();
+  static void releaseTile(std::shared_ptr<fatecard::MaJiang>& tile);
   void showPrice();
 
   std::shared_ptr<IBox> m_box;
@@ -135,6 +139,9 @@ class BoxGrid {
   bool m_readOnly;
   platform::SpritePtr m_back;  // the research rectangle of a family-shop slot
   platform::SpritePtr m_itemTip;
+  // The shown soul's tile and the dragged soul's tile; each released when replaced.
+  std::shared_ptr<fatecard::MaJiang> m_tile;
+  std::shared_ptr<fatecard::MaJiang> m_dragTile;
   std::string m_ownerGUID;
   std::optional<std::int64_t> m_pressTime;  // none: a drag began, or never pressed
   platform::Point m_pressAt;

@@ -75,6 +75,9 @@ class FamilyWarData;
 namespace familywar {
 class FamilyFuncListData;
 }  // namespace familywar
+namespace fatecard {
+class MingPaiData;
+}  // namespace fatecard
 namespace core {
 
 class TimeData;
@@ -140,6 +143,7 @@ class Data : public DataBase {
   std::shared_ptr<chat::MailData> mail();
   std::shared_ptr<familywar::FamilyWarData> familyWar();
   std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
+  std::shared_ptr<fatecard::MingPaiData> mingpai();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
 
