@@ -20,6 +20,7 @@
 #include "crafting/PetRecruitData.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
+#include "fatecard/hand/MingPaiData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "home/FarmData.h"
@@ -72,6 +73,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
       {"rank", [](Data& data) -> SuperSubBasePtr { return data.rank(); }},
       {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
+      {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

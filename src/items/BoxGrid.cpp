@@ -9,12 +9,14 @@
 #include "core/utils/FilterUtils.h"
 #include "core/utils/HtmlFormat.h"
 #include "core/utils/HtmlText.h"
+#include "fatecard/hand/MaJiang.h"
 #include "items/BoxIconCache.h"
 #include "items/IBox.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
 #include "items/ItemInfoLang.h"
+#include "items/ItemMingHun.h"
 #include "items/ItemTip.h"
 #include "items/ItemType.h"
 #include "items/PackViewLang.h"
@@ -123,6 +125,14 @@ BoxGrid::BoxGrid(int index, int type, std::shared_ptr<IBox> box, bool readOnly, 
 
 BoxGrid::~BoxGrid() {
   if (state().focused == this) state().focused = nullptr;
+  releaseTile(m_tile);
+  releaseTile(m_dragTile);
+}
+
+void BoxGrid::releaseTile(std::shared_ptr<fatecard::MaJiang>& tile) {
+  if (!tile) return;
+  tile->release();
+  tile.reset();
 }
 
 platform::DisplayObjectPtr BoxGrid::hoverTarget() const {
@@ -191,6 +201,8 @@ void BoxGrid::returnIcons() {
 void BoxGrid::clear() {
   removeFilters();
   returnIcons();
+  releaseTile(m_tile);
+  releaseTile(m_dragTile);
   m_box->setLockLight(false);
   m_box->setNum(0);
   m_box->setItemName("");
@@ -208,7 +220,17 @@ void BoxGrid::update() {
   returnIcons();
   setHoverText(std::nullopt);
   m_box->setNum(m_item->num());
-  m_box->setIcon(BoxIconCache::getOut(m_item->icon(), true));
+  releaseTile(m_tile);
+  if (auto* soul = dynamic_cast<ItemMingHun*>(m_item.get())) {
+    soul->clearMaJiang();
+    m_tile = soul->GetMj(true);
+    m_tile->onlevelUp([box = std::weak_ptr<IBox>(m_box)] {
+      if (const auto shown = box.lock()) shown->onMjLevelUp();
+    });
+    m_box->setIcon(m_tile->content());
+  } else {
+    m_box->setIcon(BoxIconCache::getOut(m_item->icon(), true));
+  }
   m_box->setItemName(core::HtmlFormat::format(
       m_item->name(), 14,
       static_cast<std::uint32_t>(std::strtoul(m_item->color().c_str(), nullptr, 16))));
@@ -233,7 +255,12 @@ void BoxGrid::showPrice() {
   }
 }
 
-platform::DisplayObjectPtr BoxGrid::dragPicture() const {
+platform::DisplayObjectPtr BoxGrid::dragPicture() {
+  releaseTile(m_dragTile);
+  if (m_item->classType() == ItemBase::MINGHUN_ITEM) {
+    m_dragTile = fatecard::MaJiang::GetMaJiang(*m_item);
+    return m_dragTile->content();
+  }
   return ui::Image::create(m_item->icon(), true);
 }
 

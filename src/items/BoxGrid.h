@@ -18,6 +18,9 @@ class MouseEvent;
 namespace shell {
 class ITip;
 }
+namespace fatecard {
+class MaJiang;
+}
 namespace ui {
 class Button;
 }
@@ -141,7 +144,8 @@ class BoxGrid {
   void stopWatchingMoves();
   bool releasedOnAButton(const platform::DisplayObject* target) const;
   platform::Loop& loop() const;
-  platform::DisplayObjectPtr dragPicture() const;
+  platform::DisplayObjectPtr dragPicture();
+  static void releaseTile(std::shared_ptr<fatecard::MaJiang>& tile);
   void showPrice();
 
   std::shared_ptr<IBox> m_box;
@@ -151,6 +155,9 @@ class BoxGrid {
   std::shared_ptr<ui::Button> m_developButton;
   std::function<void()> m_onDevelop;
   platform::SpritePtr m_itemTip;
+  // The shown soul's tile and the dragged soul's tile; each released when replaced.
+  std::shared_ptr<fatecard::MaJiang> m_tile;
+  std::shared_ptr<fatecard::MaJiang> m_dragTile;
   std::string m_ownerGUID;
   std::optional<std::int64_t> m_pressTime;  // none: a drag began, or never pressed
   platform::Point m_pressAt;

@@ -81,6 +81,9 @@ class RankData;
 namespace home {
 class FarmData;
 }  // namespace home
+namespace fatecard {
+class MingPaiData;
+}  // namespace fatecard
 namespace core {
 
 class TimeData;
@@ -147,6 +150,7 @@ class Data : public DataBase {
   std::shared_ptr<familywar::FamilyWarData> familyWar();
   std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
   std::shared_ptr<commerce::RankData> rank();
+  std::shared_ptr<fatecard::MingPaiData> mingpai();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<home::FarmData> farm();

@@ -60,6 +60,9 @@ namespace activity {
 class LoginGiftController;
 class FindBackController;
 }  // namespace activity
+namespace fatecard {
+class MingPaiController;
+}  // namespace fatecard
 
 namespace home {
 class FarmController;
@@ -101,6 +104,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
   std::shared_ptr<activity::FindBackController> findBackCtrl();
   std::shared_ptr<home::FarmController> farmCtrl();
+  std::shared_ptr<fatecard::MingPaiController> mingPai();
 };
 
 }  // namespace core
