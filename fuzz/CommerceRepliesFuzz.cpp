@@ -5,6 +5,8 @@
 
 #include "ConfigInput.h"
 #include "ReplyReaders.h"
+#include "commerce/RankData.h"
+#include "commerce/RankInfo.h"
 #include "commerce/ShopTablesConfig.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
@@ -35,6 +37,15 @@ void readShopTables(platform::ByteArray& body) {
   commerce::ShopTablesConfig::getShop(-1).kind();
 }
 
+// A ranking as the ranking window reads it: the list of its kind and the own rows.
+void readRanking(core::Data& data, platform::ByteArray& body) {
+  data.rank()->RankDetail(body);
+  for (int kind = 0; kind < commerce::RankData::EM_TYPE_RANK_NUM; ++kind) {
+    commerce::RankInfo::self(kind);
+  }
+  commerce::RankInfo::selfFamily();
+}
+
 }  // namespace
 
 // The commerce models' raw readers, one row each, picked by the first byte (a new row goes at
@@ -45,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       readBuyBack,
       // The shop table rows of the configuration.
       [](core::Data&, platform::ByteArray& body) { readShopTables(body); },
+      // 1013: a ranking, with the own rows the ranking window looks up.
+      readRanking,
   });
   return readReply(kReaders, bytes, size);
 }

@@ -22,8 +22,7 @@
 
 namespace commerce {
 
-RankView::RankView()
-    : m_onRankBack(platform::whileAlive(this, [](RankView& self) { self.onRankBack(); })) {}
+RankView::RankView() = default;
 
 RankView::~RankView() = default;
 
@@ -42,7 +41,9 @@ bool RankView::Request() {
   if (kind < 0 || kind >= RankData::EM_TYPE_RANK_NUM) return false;
   auto& asked = m_asked[static_cast<std::size_t>(kind)];
   if (asked) return false;
-  m_serverBack = false;
+  if (!m_onRankBack) {
+    m_onRankBack = platform::whileAlive(this, [](RankView& self) { self.onRankBack(); });
+  }
   core::CallResult result = core::CallResult::Sent;
   if (kind == RankData::EM_TYPE_RANK_FAMILY) {
     result = _data->call(family::Mod_Family::FAMILYLIST, m_onRankBack,
@@ -70,13 +71,10 @@ void RankView::loadComplete() {
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
-  if (m_serverBack) onRankBack();
+  update();
 }
 
-void RankView::onRankBack() {
-  m_serverBack = true;
-  if (m_layout) update();
-}
+void RankView::onRankBack() { update(); }
 
 void RankView::update() {
   if (m_layout) m_layout->update(1);

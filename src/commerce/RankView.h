@@ -13,8 +13,9 @@ class Rank;
 struct RankInfo;
 
 // The ranking window: the level, wealth and family lists. Each kind is asked for once a run,
-// the first time its tab is shown; later showings draw the stored list. Once it has asked,
-// every ranking reply and family list refreshes the window while it is built.
+// the first time its tab is shown; the window draws the stored list at once and again when
+// the reply comes. Once it has asked, every ranking reply and family list refreshes the
+// window while it is built.
 class RankView : public core::SubView {
  public:
   RankView();
@@ -40,7 +41,6 @@ class RankView : public core::SubView {
   void onMenu(int action, const RankInfo& row);
 
   std::shared_ptr<Rank> m_layout;
-  bool m_serverBack = false;
   std::array<bool, RankData::EM_TYPE_RANK_NUM> m_asked{};
   core::DataListener m_onRankBack;
 };

@@ -43,4 +43,26 @@ inline std::vector<platform::ByteArray> sentBodies(platform::Loop& loop, FakeGam
   return bodies;
 }
 
+// The requests the server read before a marker request that this sends after them, once the
+// marker has arrived; what it read is then forgotten.
+inline std::vector<Request> requestsBefore(platform::Loop& loop, core::Data& data,
+                                           FakeGameServer& game, const core::ActionRecord& marker,
+                                           const core::ValueList& values) {
+  data.call(marker, {}, values, false);
+  // One snapshot for the split and the size waited past: the server reads meanwhile.
+  auto got = game.received();
+  std::vector<Request> requests = splitRequests(got);
+  while (requests.empty() || requests.back().number != marker.protocol_req) {
+    if (!game.waitForBytes(loop, got.size() + 1)) {
+      ADD_FAILURE() << "the marker request did not arrive";
+      break;
+    }
+    got = game.received();
+    requests = splitRequests(got);
+  }
+  game.clearReceived();
+  if (!requests.empty()) requests.pop_back();
+  return requests;
+}
+
 }  // namespace support

@@ -51,6 +51,7 @@ DevServer::DevServer(const Options& options)
   m_accounts.setLeastVip(options.leastVip, options.leastVipExp);
   m_accounts.items().setSeedStones(options.stoneKit);
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
+  GameSession::seedRankedRoles(m_accounts, options.rankedRoles);
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
   // The seeded second player stands in the starting town, so that a client there sees him

@@ -10,6 +10,7 @@
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "devserver/LittleEndian.h"
 #include "devserver/TowerStore.h"
 
 namespace devserver {
@@ -42,6 +43,16 @@ std::uint32_t clampedValue(std::int64_t value) {
 
 }  // namespace
 
+void GameSession::seedRankedRoles(Accounts& accounts, int count) {
+  for (int n = 1; n <= count; ++n) {
+    const std::string id = std::to_string(n);
+    const auto made = accounts.create("ranked-" + id, "名士" + id, n % 6);
+    if (!made.role) continue;
+    accounts.setStats(made.role->guid,
+                      {.level = 10 + n, .exp = 100 * n, .silver = 1000 * n, .vipLevel = n % 4});
+  }
+}
+
 std::map<int, GameSession::Handler> GameSession::rankHandlers() {
   return {
       {Mod_Rank::RankDetail.protocol_req, {&Mod_Rank::RankDetail, {}, &GameSession::onRankDetail}}};
@@ -71,11 +82,9 @@ void GameSession::onRankDetail(const core::ValueList& values) {
   }
   if (ranked.size() > RankInfo::MAX_NUM) ranked.resize(RankInfo::MAX_NUM);
 
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
+  platform::ByteArray body = littleEndian();
   const auto field = [&body](const std::string& text, std::size_t width) {
-    std::string bytes = text.substr(0, width);
-    bytes.resize(width, '\0');
+    const std::string bytes = core::DataUtils::transStrToByteArray(text, width);
     body.writeBytes(bytes.data(), bytes.size());
   };
   field(values.at(0).asText(), core::DataUtils::SIZE20);

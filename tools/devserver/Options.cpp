@@ -128,6 +128,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.familyWarPhase = numberIn("--family-war-phase", v, -1, 10);
        }},
+      {"--ranked-roles",
+       [](Options& o, const std::string& v) {
+         o.rankedRoles = numberIn("--ranked-roles", v, 0, 50);
+       }},
       {"--stone-kit",
        [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
@@ -183,6 +187,8 @@ std::string Options::usage() {
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
+         "  --ranked-roles N         N roles of rising level and silver for the rankings (0 to "
+         "50)\n"
          "  --help                   show this text\n";
 }
 

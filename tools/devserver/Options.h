@@ -41,6 +41,8 @@ struct Options {
   // The family war's phase (-1 to 10) set at the start, its preparation already over; none
   // keeps the stored phase.
   std::optional<int> familyWarPhase;
+  // Ranked roles (0 to 50) made at the start when missing, for the rankings to list.
+  int rankedRoles = 0;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "commerce/RankInfo.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
+#include "devserver/GameSession.h"
+#include "devserver/Options.h"
+#include "support/TempDir.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
 
@@ -15,6 +19,24 @@ namespace devserver_test {
 namespace {
 
 using core::DataUtils;
+
+TEST(RankSeedTest, TheRankedRolesAreMadeOnceWithRisingLevelsWithinTheOptionsBounds) {
+  EXPECT_EQ(devserver::Options::parse({"--ranked-roles", "50"}).rankedRoles, 50);
+  EXPECT_EQ(devserver::Options::parse({"--help"}).rankedRoles, 0);
+  for (const char* bad : {"-1", "51"}) {
+    EXPECT_THROW(devserver::Options::parse({"--ranked-roles", bad}), std::invalid_argument) << bad;
+  }
+  support::TempDir dir;
+  devserver::Accounts accounts(dir.path() / "accounts.sqlite");
+  devserver::GameSession::seedRankedRoles(accounts, 3);
+  devserver::GameSession::seedRankedRoles(accounts, 3);
+  const auto roles = accounts.roles();
+  ASSERT_EQ(roles.size(), 3u);
+  EXPECT_EQ(roles[2].name, "名士3");
+  EXPECT_EQ(accounts.stats(roles[2].guid).level, 13);
+  EXPECT_EQ(accounts.stats(roles[2].guid).silver, 3000);
+  EXPECT_EQ(accounts.stats(roles[0].guid).level, 11);
+}
 
 // A row of a ranking as the client reads it.
 struct Row {
