@@ -6,16 +6,33 @@
 #include "ClientSession.h"
 #include "DevServerRun.h"
 #include "PictureWait.h"
+#include "commerce/FamilyShopView.h"
+#include "commerce/Shop.h"
 #include "commerce/Vip.h"
 #include "commerce/VipView.h"
+#include "core/mvc/connection/DataBase.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
+#include "devserver/FamilyStore.h"
+#include "family/Family.h"
+#include "family/MyFamily.h"
+#include "family/MyFamilyView.h"
+#include "hud/functionopen/FunctionBar.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "items/BoxGrid.h"
+#include "items/ItemBase.h"
+#include "items/ItemData.h"
+#include "items/PackageView.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
 #include "shell/system/System.h"
 #include "shell/system/SystemView.h"
+#include "shell/tip/TipBase.h"
 #include "support/Tap.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -70,6 +87,87 @@ TEST(CommerceEndToEndTest, TheSystemMenuOpensTheVipWindowWithTheSeededLevelAndEx
   vip->close();
   EXPECT_FALSE(vip->inStage());
   EXPECT_TRUE(menu->inStage());
+}
+
+// A seeded family leader with 100 contribution, whose family of level 1 has the 100
+// experience that the first good's research needs: the own family window's shop button opens
+// the family shop beside the bag; the leader's research button asks and researches the first
+// good, whose research button gives way to its buy button, and a tap on the good buys it for
+// its 100 contribution into the bag. Writes its picture of the family shop next to the test.
+TEST(CommerceEndToEndTest, ALeaderResearchesTheFirstGoodOfTheFamilyShopAndBuysIt) {
+  constexpr int kPotion = 12010001;
+  apptest::DevServerRun run;
+  std::string leader;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto made = seeded.create("e2e-shop-leader", "族长", 1);
+    ASSERT_TRUE(made.role);
+    leader = made.role->guid;
+    seeded.setStats(leader, {.level = 30, .silver = 1000});
+    devserver::FamilyStore::Family family;
+    family.guid = seeded.newGuid();
+    family.name = "聚宝堂";
+    family.leader = leader;
+    family.creator = leader;
+    family.exp = 100;
+    seeded.families().save(family);
+    seeded.families().saveMember({.role = leader, .family = family.guid, .post = 3});
+    seeded.families().savePurse(leader, {.beads = 0, .contribution = 100});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-shop-leader"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  // A person's taps come further apart than the repeat guard of the requests they send.
+  const auto tap = [&](const platform::DisplayObjectPtr& target) {
+    ASSERT_TRUE(target);
+    loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+    support::pointAndTap(stage, *target);
+  };
+
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
+  tap(view.toolbar()->functionBar()->getChild("_Faction"));
+  const auto own = view.myFamily();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return own->inStage() && own->layoutObject() && family::Family::isLeader();
+  })) << run.log();
+  // A press on the freshly opened window may go unanswered, as a person's would: tap again, a
+  // few times.
+  const auto shop = view.familyshop();
+  for (int again = 0; again < 5 && !view.pack()->inStage(); ++again) {
+    tap(own->layoutObject()->getChild("_BtnShop"));
+    pumpUntil(
+        loop, [&] { return view.pack()->inStage(); }, 10, apptest::kDeadline / 10);
+  }
+  ASSERT_TRUE(pumpUntil(loop, [&] { return shop->inStage(); })) << run.log();
+  items::BoxGrid& first = *shop->boxList()[0];
+  ASSERT_TRUE(first.item());
+  EXPECT_EQ(first.item()->tableId(), kPotion);
+  ASSERT_TRUE(first.developvisible());
+  tap(first.developButton());
+  ASSERT_TRUE(view.alert()->boxVisible());
+  tap(view.alert()->alert()->getChild("_yes"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return first.item()->isdeveloped(); })) << run.log();
+  EXPECT_FALSE(first.developvisible());
+
+  tap(first.box()->content());
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    for (const auto& item :
+         items::ItemData::GetItemListByContiner(items::ItemData::EM_ITEM_CONTAINER_BAG)) {
+      if (item && item->tableId() == kPotion) return view.familyshop()->inStage();
+    }
+    return false;
+  })) << run.log();
+  loop.advance(shell::TipBase::HOLD_MS + 1);
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_FAMILY_SHOP_SCREENSHOT));
+  devserver::Accounts stored(run.accounts());
+  EXPECT_EQ(stored.families().purse(leader).contribution, 0);
+
+  shop->close();
+  EXPECT_FALSE(shop->inStage());
 }
 
 }  // namespace
