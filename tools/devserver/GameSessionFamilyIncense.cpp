@@ -11,6 +11,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/LittleEndian.h"
 #include "family/Family.h"
 #include "family/FamilyEnum.h"
 #include "family/Mod_Family.h"
@@ -52,12 +53,6 @@ int buysAllowed(int vipLevel) {
 }
 
 std::int64_t dayOf(std::int64_t seconds) { return seconds / kDaySeconds; }
-
-platform::ByteArray littleEndian() {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  return body;
-}
 
 }  // namespace
 
