@@ -36,6 +36,7 @@
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
+#include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
@@ -416,6 +417,11 @@ TEST_F(FamilyShopViewTest, ClosingDropsItsOwnListenersAndLeavesTheBagOpen) {
   EXPECT_EQ(listeners(family::Mod_Family::OPERATOR_RESULT), results - 1);
   serve(family::Mod_Family::OpenShop, shopList({{kStone}}).bytes());
   EXPECT_FALSE(shop()->inStage());
+  // With the bag open beside it, a showing leaves nothing behind.
+  const support::Leftovers closed = support::leftovers(*stage);
+  open({{kStone, kCanResearch}});
+  shop()->close();
+  EXPECT_EQ(support::leftovers(*stage), closed);
 }
 
 }  // namespace
