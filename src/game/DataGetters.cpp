@@ -14,6 +14,7 @@
 #include "chat/ChatData.h"
 #include "chat/mail/MailData.h"
 #include "chat/friend/FriendData.h"
+#include "commerce/MarketData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
@@ -66,6 +67,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"friend", [](Data& data) -> SuperSubBasePtr { return data.friend_(); }},
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
+      {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

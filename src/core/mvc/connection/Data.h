@@ -75,6 +75,9 @@ class FamilyWarData;
 namespace familywar {
 class FamilyFuncListData;
 }  // namespace familywar
+namespace commerce {
+class MarketData;
+}  // namespace commerce
 namespace core {
 
 class TimeData;
@@ -142,6 +145,7 @@ class Data : public DataBase {
   std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
+  std::shared_ptr<commerce::MarketData> market();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -60,6 +60,9 @@ namespace activity {
 class LoginGiftController;
 class FindBackController;
 }  // namespace activity
+namespace commerce {
+class MarketController;
+}  // namespace commerce
 
 namespace core {
 
@@ -96,6 +99,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::GiftController> giftCtrl();
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
   std::shared_ptr<activity::FindBackController> findBackCtrl();
+  std::shared_ptr<commerce::MarketController> marketCtrl();
 };
 
 }  // namespace core
