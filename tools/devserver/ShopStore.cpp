@@ -11,11 +11,18 @@ constexpr const char* kSchema =
     " seq INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, table_id INTEGER NOT NULL,"
     " count INTEGER NOT NULL, price INTEGER NOT NULL)";
 
+// A role's market purchases of its last buying day.
+constexpr const char* kMarketSchema =
+    "CREATE TABLE IF NOT EXISTS market_day ("
+    " role TEXT PRIMARY KEY, day INTEGER NOT NULL, groups INTEGER NOT NULL)";
+
 }  // namespace
 
 ShopStore::ShopStore(sqlite3* db) : m_statements(db, "shop store") {
   sqlite::check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "shop store",
                 "make a table");
+  sqlite::check(db, sqlite3_exec(db, kMarketSchema, nullptr, nullptr, nullptr), SQLITE_OK,
+                "shop store", "make the market table");
 }
 
 void ShopStore::addBuyback(std::string_view role, const Sold& sold) {
@@ -52,6 +59,18 @@ std::optional<ShopStore::Sold> ShopStore::takeBuyback(std::string_view role, int
       });
   if (taken) m_statements.query("DELETE FROM shop_buyback WHERE seq = ?1", {seq});
   return taken;
+}
+
+int ShopStore::marketGroups(std::string_view role, std::int64_t day) {
+  int groups = 0;
+  m_statements.query("SELECT groups FROM market_day WHERE role = ?1 AND day = ?2", {role, day},
+                     [&groups](sqlite3_stmt* row) { groups = sqlite3_column_int(row, 0); });
+  return groups;
+}
+
+void ShopStore::setMarketGroups(std::string_view role, std::int64_t day, int groups) {
+  m_statements.query("INSERT OR REPLACE INTO market_day (role, day, groups) VALUES (?1, ?2, ?3)",
+                     {role, day, std::int64_t{groups}});
 }
 
 }  // namespace devserver

@@ -12,7 +12,8 @@ struct sqlite3;
 namespace devserver {
 
 // Each role's buy-back list in a table of the accounts file: the items it sold, oldest first,
-// the newest 30 kept, each with the silver it was sold for.
+// the newest 30 kept, each with the silver it was sold for; and its market purchases of the
+// day.
 class ShopStore {
  public:
   static constexpr int BUYBACK_SIZE = 30;
@@ -32,6 +33,11 @@ class ShopStore {
   std::vector<Sold> buyback(std::string_view role);
   // Takes the item at that place of the list; none outside it.
   std::optional<Sold> takeBuyback(std::string_view role, int index);
+
+  // The groups of resources a role bought at the market on that day (days of server time);
+  // 0 for a day it has not bought on.
+  int marketGroups(std::string_view role, std::int64_t day);
+  void setMarketGroups(std::string_view role, std::int64_t day, int groups);
 
  private:
   sqlite::Statements m_statements;
