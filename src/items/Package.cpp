@@ -9,7 +9,6 @@ namespace items {
 Package::Package() : PackBase("Pack", PAKET_PAGE_SIZE) { configPackage(); }
 
 void Package::configPackage() {
-  if (const auto shop = btn1()) shop->setVisible(false);
   if (const auto useAll = getChild("_BtnUseAll")) {
     listeners().listen(*useAll, platform::MouseEvent::CLICK, [this](platform::Event&) {
       if (const Callback callback = m_onUseAll) callback();

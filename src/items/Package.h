@@ -10,8 +10,8 @@ class MovieEffect;
 
 namespace items {
 
-// The bag's layout: the "Pack" symbol with 100 slots; the shop button is hidden and the
-// use-all button can carry a looping highlight.
+// The bag's layout: the "Pack" symbol with 100 slots; the use-all button can carry a looping
+// highlight.
 class Package : public PackBase {
  public:
   Package();

@@ -4,6 +4,8 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/VIPType.h"
+#include "commerce/ShopTablesConfig.h"
+#include "commerce/ShopView.h"
 #include "commerce/ShopWindow.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
@@ -72,6 +74,7 @@ void PackageView::build() {
   _data->patch(Mod_Player::NewItem, m_newItem);
   m_layout = core::Layout::getInstance().createLayoutObject<Package>();
   _ui = std::shared_ptr<core::BaseSpritePane>(m_layout);
+  m_layout->setOnBtn1([this] { toggleShop(); });
   m_layout->setOnBtn2([this] { sort(); });
   m_layout->setOnBtn3([this] { toggleWarehouse(); });
   m_layout->setOnUseAll([this] { useAll(); });
@@ -88,7 +91,25 @@ void PackageView::build() {
 void PackageView::open() {
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
   updateWarehouseButton();
+  if (const auto button = m_layout->btn1()) button->setVisible(canUseShop());
   refresh();
+}
+
+bool PackageView::canUseShop() const {
+  return character::VIPType::canUseShop(static_cast<int>(_ctrl->playerCtrl()->vipLevel()));
+}
+
+void PackageView::toggleShop() {
+  const auto shop = _view->shop();
+  if (shop->inStage()) {
+    shop->close();
+    return;
+  }
+  if (!canUseShop()) return;
+  shop->shopNpcId = -1;
+  shop->shopId = commerce::ShopTablesConfig::SHOP_PACK;
+  shop->shopType = town::NpcData::EVENT_SHOP;
+  shop->show();
 }
 
 void PackageView::updateWarehouseButton() {
@@ -111,9 +132,7 @@ void PackageView::close() {
   if (_view->wareHouse()->inStage()) _view->wareHouse()->close();
 }
 
-void PackageView::hide() {
-  leaveWindowLayer();
-}
+void PackageView::hide() { leaveWindowLayer(); }
 
 void PackageView::setWarehouseVisible(bool on) {
   m_warehouseVisible = on;

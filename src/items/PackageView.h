@@ -16,7 +16,8 @@ class Package;
 // The bag: container 0 in pages of 20 slots. A tap pins an item's tooltip with its options,
 // a double tap uses it (or stores or sells it beside the warehouse or a shop), a tap on a
 // locked slot offers to open slots. The contents arrive as item pushes; the window redraws
-// after each item reply while it is open.
+// after each item reply while it is open. Its shop button, shown while the player's VIP level
+// holds the shop, opens the bag's own shop (101, no NPC) beside it.
 class PackageView : public core::SubView {
  public:
   static constexpr const char* ASSET = "Pack";
@@ -51,6 +52,10 @@ class PackageView : public core::SubView {
   void sort();
   void useAll();
   void toggleWarehouse();
+  // The player's VIP level holds the bag's shop.
+  bool canUseShop() const;
+  // The shop button: closes the NPC shop when it is shown, else opens the bag's shop.
+  void toggleShop();
 
   std::shared_ptr<Package> m_layout;
   std::vector<std::unique_ptr<BoxGrid>> m_grids;

@@ -20,6 +20,8 @@
 #include "core/mvc/connection/DataListener.h"
 #include "core/utils/LangManager.h"
 #include "family/Mod_Family.h"
+#include "formation/DeployController.h"
+#include "formation/DeployData.h"
 #include "items/BoxGrid.h"
 #include "items/ItemBase.h"
 #include "items/ItemType.h"
@@ -44,6 +46,8 @@ using support::Request;
 constexpr int kNpc = 3;
 constexpr int kStone = 12040001;
 constexpr int kPill = 12040002;
+constexpr int kLearntGlyph = 14010001;  // its skill 1002 is learnt
+constexpr int kNewGlyph = 14010002;
 constexpr int kOrdinary = 101;
 constexpr int kLearn = 209;
 constexpr int kFame = 201;
@@ -54,6 +58,10 @@ constexpr const char* kConfig = R"(<Config>
     <item id="12040001" name="幸运石" color="00aeef" icon="luck" price="50" rule="2"/>
     <item id="12040002" name="回气丹" color="ffffff" icon="pill" price="8" rule="2"/>
   </commonitems>
+  <glyphitems>
+    <glyphitem id="14010001" name="火球卷" icon="g1" skil="1002" price="500" rule="6"/>
+    <glyphitem id="14010002" name="冰箭卷" icon="g2" skil="1003" price="500" rule="6"/>
+  </glyphitems>
   <ShopTables>
     <ShopTable id="101" name="杂货" type="0"/>
     <ShopTable id="201" name="声望商店" type="1"/>
@@ -73,7 +81,8 @@ class ShopViewTest : public shell::testing::WindowFixture {
     ShopTablesConfig::init();
     core::LangManager::init(platform::Xml::parse(
         "<Language><Langs><Lang id=\"3475\"><text>商店</text></Lang>"
-        "<Lang id=\"725\"><text>声望不足</text></Lang><Lang id=\"1\"><text>银币</text></Lang>"
+        "<Lang id=\"725\"><text>声望不足</text></Lang><Lang "
+        "id=\"3467\"><text>已学会</text></Lang><Lang id=\"1\"><text>银币</text></Lang>"
         "</Langs></Language>"));
     core::View::Services services;
     services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
@@ -296,6 +305,30 @@ TEST_F(ShopViewTest, ALearnShopLabelsItsButtonsAndAsksToLearn) {
   EXPECT_EQ(alertText(), "是否学习幸运石?");
   answerAlert("_no");
   EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ShopViewTest, ALearntGlyphIsRefusedWithItsNoticeAndANewOneIsLearnt) {
+  // The formation's skill list: skill 1002 learnt, the other seven places empty.
+  Body skills;
+  skills.i32(1002).i32(1).i32(0);
+  for (int i = 1; i < formation::DeployData::SKILL_COUNT; ++i) skills.i32(-1).i32(0).i32(0);
+  platform::ByteArray list = skills.buffer();
+  data.deploy()->updateSkillList(list);
+  ctrl.deployCtrl()->ownData = data.deploy();
+
+  open(kLearn, {kLearntGlyph, kNewGlyph});
+  tap(cell(0).buyButton());
+  EXPECT_EQ(alertText(), "是否学习火球卷?");
+  answerAlert("_yes");
+  grid(0).onDoubleClick(grid(0));
+  ASSERT_EQ(tips.size(), 2u);
+  for (const std::string& tip : tips) EXPECT_NE(tip.find("已学会"), std::string::npos) << tip;
+  EXPECT_TRUE(sent().empty());
+
+  grid(1).onDoubleClick(grid(1));
+  const auto learnt = sent();
+  ASSERT_EQ(learnt.size(), 1u);
+  EXPECT_EQ(ints(learnt[0]), (std::vector<std::int32_t>{kNpc, kLearn, kNewGlyph, 1, -1}));
 }
 
 TEST_F(ShopViewTest, ABuyBackListRedrawsTheWindowAndBuysBackAtOnce) {

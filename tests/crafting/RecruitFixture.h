@@ -83,17 +83,20 @@ class RecruitFixture : public shell::testing::HudFixture {
   std::vector<support::Request> sentRequests() {
     loop.advance(201);  // past the repeat guard of what follows
     data.call(character::Mod_Player::RequestActiveValue, {}, {}, false);
-    const auto markerLast = [&] {
-      const auto requests = support::splitRequests(game.received());
+    const auto markerLast = [](const std::vector<support::Request>& requests) {
       return !requests.empty() &&
              requests.back().number == character::Mod_Player::RequestActiveValue.protocol_req;
     };
-    // Each wait returns as soon as more bytes came.
-    while (!markerLast() && game.waitForBytes(loop, game.receivedSize() + 1)) {
+    // One snapshot for the check and the size waited past: the server reads meanwhile. Each
+    // wait returns as soon as more bytes came.
+    auto got = game.received();
+    auto requests = support::splitRequests(got);
+    while (!markerLast(requests) && game.waitForBytes(loop, got.size() + 1)) {
+      got = game.received();
+      requests = support::splitRequests(got);
     }
-    EXPECT_TRUE(markerLast());
-    auto requests = support::splitRequests(game.received());
-    requests.pop_back();
+    EXPECT_TRUE(markerLast(requests));
+    if (markerLast(requests)) requests.pop_back();
     game.clearReceived();
     return requests;
   }

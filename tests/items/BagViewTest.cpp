@@ -10,6 +10,7 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
+#include "character/VIPType.h"
 #include "commerce/ShopWindow.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -25,6 +26,7 @@
 #include "items/PackageView.h"
 #include "items/WareHouse.h"
 #include "items/WareHouseView.h"
+#include "launcher/Config.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "shell/alert/AlertView.h"
@@ -67,15 +69,22 @@ class BagViewTest : public shell::testing::WindowFixture {
     view->loadResources(names, std::make_shared<core::LoadResponder>([&done] { done = true; }));
     ASSERT_TRUE(waitFor([&done] { return done; }));
   }
-  // The NPC shop beside the bag: asked for, and shown once its empty list arrives.
-  void openShop() {
+  void packShopMovie() {
     const std::string file = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
     inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    view->shop()->show();
+  }
+  // The shop's empty list arrives and shows it.
+  void serveEmptyShop() {
     Body list;
     list.i32(view->shop()->shopNpcId).i32(view->shop()->shopId).i8(0).i32(0);
     gameServer.send(support::replyFrame(town::Mod_Npc::OpenShop.protocol_res, list.bytes()));
     ASSERT_TRUE(waitFor([this] { return view->shop()->inStage(); }));
+  }
+  // The NPC shop beside the bag: asked for, and shown once its empty list arrives.
+  void openShop() {
+    packShopMovie();
+    view->shop()->show();
+    serveEmptyShop();
   }
   // A listing of stones into a container with its size, as the server pushes it.
   void list(int container, int size, const std::vector<int>& slots) {
@@ -249,6 +258,45 @@ TEST_F(BagViewTest, TooFewIngotsToOpenSlotsSendNothing) {
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_NE(tips[0].find("元宝不足"), std::string::npos);
   EXPECT_TRUE(requestsOf(Mod_Player::OpenBox, 0).empty());
+}
+
+TEST_F(BagViewTest, TheShopButtonShowsFromTheVipLevelOfTheShopAndTogglesTheBagsShop) {
+  const platform::Xml vips = platform::Xml::parse(
+      R"(<Vips><Vip level="0" shop="0"/><Vip level="1" shop="0"/><Vip level="2" shop="1"/></Vips>)");
+  launcher::Config::GAME_CONFIG().root().append_copy(vips.root());
+  character::VIPType::init();
+  packShopMovie();
+  ctrl.playerCtrl()->ownData->vipLevel = 1;
+  const auto bag = openBag();
+  const auto button = bag->layout()->btn1();
+  const auto click = [&] {
+    button->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  };
+  EXPECT_FALSE(button->visible());
+  gameServer.clearReceived();
+  click();
+  EXPECT_TRUE(requestsOf(town::Mod_Npc::OpenShop, 0).empty());
+
+  // The level is read at every opening.
+  bag->close();
+  ctrl.playerCtrl()->ownData->vipLevel = 2;
+  bag->show();
+  EXPECT_TRUE(button->visible());
+  loop.advance(201);
+  click();
+  const auto asked = requestsOf(town::Mod_Npc::OpenShop, 1);
+  ASSERT_EQ(asked.size(), 1u);
+  platform::ByteArray body = asked[0].body;
+  EXPECT_EQ(body.readInt(), -1);
+  EXPECT_EQ(body.readInt(), 101);
+  EXPECT_EQ(body.readByte(), 1);
+  serveEmptyShop();
+  EXPECT_TRUE(BoxGrid::isOpenShop());
+
+  click();
+  EXPECT_FALSE(view->shop()->inStage());
+  EXPECT_FALSE(BoxGrid::isOpenShop());
+  EXPECT_TRUE(bag->inStage());
 }
 
 }  // namespace

@@ -79,16 +79,15 @@ class SceneFixture : public shell::testing::HudFixture {
     data.call(character::Mod_Player::RequestActiveValue, {}, {}, false);
     const Bytes marker =
         request(character::Mod_Player::RequestActiveValue.protocol_req, littleEndian());
-    const auto markerLast = [&] {
-      const Bytes got = game.received();
+    const auto markerLast = [&marker](const Bytes& got) {
       return got.size() >= marker.size() &&
              std::equal(marker.rbegin(), marker.rend(), got.rbegin());
     };
-    // Each wait returns as soon as more bytes came.
-    while (!markerLast() && game.waitForBytes(loop, game.receivedSize() + 1)) {
-    }
-    EXPECT_TRUE(markerLast());
+    // One snapshot for the check and the size waited past: the server reads meanwhile. Each
+    // wait returns as soon as more bytes came.
     Bytes sent = game.received();
+    while (!markerLast(sent) && game.waitForBytes(loop, sent.size() + 1)) sent = game.received();
+    EXPECT_TRUE(markerLast(sent));
     game.clearReceived();
     sent.resize(sent.size() >= marker.size() ? sent.size() - marker.size() : 0);
     return sent;

@@ -645,6 +645,11 @@ void GameSession::onOpenShop(const core::ValueList& values) {
     return log("refused " + describe(Mod_Npc::OpenShop) + ": NPC " + std::to_string(npc) +
                " keeps no shop " + std::to_string(id) + " of kind " + std::to_string(kind));
   }
+  if (npc == NpcTable::BAG_NPC &&
+      (m_role.empty() || m_accounts.stats(m_role).vipLevel < NpcTable::BAG_SHOP_VIP)) {
+    return log("refused " + describe(Mod_Npc::OpenShop) + ": the bag's shop needs VIP " +
+               std::to_string(NpcTable::BAG_SHOP_VIP));
+  }
   log("answered " + describe(Mod_Npc::OpenShop) + ": shop " + std::to_string(id) + ", " +
       std::to_string(goods->size()) + " goods");
   sendFrame(Mod_Npc::OpenShop.protocol_res, NpcTable::shopContents(npc, id, *goods));

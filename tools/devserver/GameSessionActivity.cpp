@@ -28,6 +28,7 @@
 #include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
+#include "devserver/LittleEndian.h"
 #include "devserver/NpcTable.h"
 #include "mission/Mod_Mission.h"
 #include "town/Mod_Npc.h"
@@ -119,12 +120,6 @@ std::string day(const std::tm& t, int dayOfMonth) {
 }
 
 std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-platform::ByteArray littleEndian() {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  return body;
-}
 
 // --- Find-back and quiz
 // A missed day: kind, days before today, the day's figure and the award lost.

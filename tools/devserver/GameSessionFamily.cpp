@@ -15,6 +15,7 @@
 #include "devserver/FamilyRules.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/LittleEndian.h"
 #include "devserver/NameCheck.h"
 #include "devserver/NpcTable.h"
 #include "devserver/OnlinePlayers.h"
@@ -47,12 +48,6 @@ const core::ActionRecord kOperation{
     .module = Mod_Family::MODULE,
     .action = 0,
     .request = {DataUtils::IntUtil, DataUtils::list({DataUtils::UbyteUtil})}};
-
-platform::ByteArray littleEndian() {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  return body;
-}
 
 void writeText(platform::ByteArray& body, const std::string& text, std::size_t width) {
   body.writeBytes(DataUtils::transStrToByteArray(text, width).data(), width);

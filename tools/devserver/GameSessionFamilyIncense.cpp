@@ -11,6 +11,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/LittleEndian.h"
 #include "family/Family.h"
 #include "family/FamilyEnum.h"
 #include "family/Mod_Family.h"
@@ -47,12 +48,6 @@ constexpr std::int32_t kBuyPrice = 20;
 int buysAllowed(int vipLevel) {
   const auto last = static_cast<int>(kBuysByVip.size()) - 1;
   return kBuysByVip[static_cast<std::size_t>(std::clamp(vipLevel, 0, last))];
-}
-
-platform::ByteArray littleEndian() {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  return body;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "devserver/FamilyWarStore.h"
 #include "devserver/FightScript.h"
 #include "devserver/GameSession.h"
+#include "devserver/LittleEndian.h"
 #include "devserver/OnlinePlayers.h"
 #include "devserver/Towns.h"
 #include "devserver/WarReportWriter.h"
@@ -68,12 +69,6 @@ constexpr const char* kWinText = "家族战胜利！本家族晋级下一轮。"
 constexpr const char* kLoseText = "家族战失败，本家族止步本轮。";
 // The status request is not among the family table's described records.
 constexpr const char* kStatusName = "Mod_Family(module:19), FamilyWarStatusRequest(action:33)";
-
-platform::ByteArray littleEndian() {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  return body;
-}
 
 void writeGuid(platform::ByteArray& body, const std::string& guid) {
   DataUtils::write(DataUtils::GuidUtil, guid, body);

@@ -99,6 +99,9 @@ std::optional<std::vector<NpcTable::Good>> NpcTable::goods(int npcId, int shopId
                              {10010001, 500, 1},
                              {10020001, 800, 1}};
   }
+  if (npcId == BAG_NPC && shopId == BAG_SHOP) {
+    return std::vector<Good>{{12010001, 20, 1}, {12040001, 50, 1}};
+  }
   if (npcId == NO_NPC) return std::nullopt;
   if (npcId != 2 || shopId != 1) return std::nullopt;
   return std::vector<Good>{{12010001, 20, 1}, {12040001, 50, 1}, {10010001, 300, 1}};

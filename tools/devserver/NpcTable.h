@@ -37,6 +37,11 @@ class NpcTable {
   static constexpr int FAMILY_SHOP = 10;
   static constexpr int ACTIVE_SHOP = 8;
   static constexpr int MONEY_ACTIVE = 8;
+  // The shop that the bag's shop button opens (request 133 with NPC -1), kept from the first
+  // VIP level whose privileges hold it.
+  static constexpr int BAG_NPC = -1;
+  static constexpr int BAG_SHOP = 101;
+  static constexpr int BAG_SHOP_VIP = 2;
   // The code that the table knows.
   static constexpr const char* GIFT_CODE = "VORN2026";
 
@@ -49,7 +54,8 @@ class NpcTable {
   // while it is open, the war scene while a round is fought, the bets and the bracket at any
   // other time.
   static std::vector<Event> events(int npcId, const std::vector<StoredQuest>& quests, int warPhase);
-  // The goods of a shop of an NPC, or of NO_NPC's shops; none for a shop it does not keep.
+  // The goods of a shop of an NPC, or of NO_NPC's and BAG_NPC's shops; none for a shop it does
+  // not keep.
   static std::optional<std::vector<Good>> goods(int npcId, int shopId);
 
   // Reply 132: the NPC's event list.

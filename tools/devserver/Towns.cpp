@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/protocols/DataUtils.h"
+#include "devserver/LittleEndian.h"
 #include "scene/ObjectEnum.h"
 #include "town/Mod_Town.h"
 #include "town/PlayerBaseAttrEnum.h"
@@ -36,12 +37,6 @@ std::pair<double, double> seat(int index, double x, double y) {
   const double shift = double(index / seats % kLatticeShifts) / kLatticeShifts;
   return {x + kSeatWidth * (inLattice % kSeatColumns + shift),
           y + kSeatHeight * (inLattice / kSeatColumns + shift)};
-}
-
-platform::ByteArray littleEndian() {
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  return body;
 }
 
 }  // namespace

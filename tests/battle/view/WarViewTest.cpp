@@ -117,14 +117,15 @@ class WarViewTest : public shell::testing::HudFixture {
     marker.writeInt(1);
     marker.writeInt(1);
     const Bytes tail = request(mission::Mod_Mission::Get_Mission_List.protocol_req, marker);
-    EXPECT_TRUE(game.waitForBytes(loop, tail.size()));
-    while (game.receivedSize() >= tail.size() &&
-           !std::equal(tail.rbegin(), tail.rend(), game.received().rbegin()) &&
-           game.waitForBytes(loop, game.receivedSize() + 1)) {
-    }
+    const auto tailLast = [&tail](const Bytes& got) {
+      return got.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), got.rbegin());
+    };
+    // One snapshot for the check and the size waited past: the server reads meanwhile.
     Bytes sent = game.received();
+    while (!tailLast(sent) && game.waitForBytes(loop, sent.size() + 1)) sent = game.received();
+    EXPECT_TRUE(tailLast(sent));
     game.clearReceived();
-    sent.resize(sent.size() - tail.size());
+    sent.resize(tailLast(sent) ? sent.size() - tail.size() : 0);
     return sent;
   }
   static Bytes saveRequest(const std::string& label, const std::string& reportData) {

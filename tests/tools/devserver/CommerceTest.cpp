@@ -143,6 +143,33 @@ TEST_F(ShopSessionTest, AGoodThePlayerCannotPayOrThatIsNotThereIsRefused) {
   EXPECT_EQ(bag(guid).size(), before + 1);
 }
 
+// The bag's shop (NPC -1, shop 101) answers from VIP 2; a refusal answers nothing, so the
+// merchant's list asked after it is the first list.
+TEST_F(ShopSessionTest, TheBagsShopOpensFromVipTwo) {
+  GameClient client(server.gamePort());
+  const std::string guid = player(client, 100);
+  const auto vip = [&](int level) {
+    devserver::Accounts accounts(server.database());
+    devserver::RoleStats stats = accounts.stats(guid);
+    stats.vipLevel = level;
+    accounts.setStats(guid, stats);
+  };
+  const auto firstListNpc = [&] {
+    Reply reply = readReply(client, town::Mod_Npc::OpenShop.protocol_res);
+    const int npc = reply.body.readInt();
+    const int shop = reply.body.readInt();
+    reply.body.readByte();
+    return std::vector<int>{npc, shop, reply.body.readInt()};
+  };
+  vip(1);
+  client.send(town::Mod_Npc::OpenShop, {-1, 101, 1});
+  client.send(town::Mod_Npc::OpenShop, {kMerchant, kShop, 1});
+  EXPECT_EQ(firstListNpc(), (std::vector<int>{kMerchant, kShop, 3}));
+  vip(2);
+  client.send(town::Mod_Npc::OpenShop, {-1, 101, 1});
+  EXPECT_EQ(firstListNpc(), (std::vector<int>{-1, 101, 2}));
+}
+
 TEST(ShopStoreTest, TheBuyBackListKeepsTheNewestThirtyAndGivesEachOnce) {
   support::TempDir dir;
   devserver::Accounts accounts(dir.path() / "accounts.sqlite");

@@ -1,0 +1,50 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ConfigInput.h"
+#include "ReplyReaders.h"
+#include "commerce/ShopTablesConfig.h"
+#include "items/ItemBase.h"
+#include "items/ItemData.h"
+#include "town/NpcData.h"
+
+namespace {
+
+// The buy-back list as the shop window reads it: every slot with its price and name.
+void readBuyBack(core::Data& data, platform::ByteArray& body) {
+  data.Item()->Repurchase(body);
+  for (int slot = 0; slot < town::NpcData::SHOP_REC_ITEM_SIZE; ++slot) {
+    if (const auto item = town::NpcData::getRecycleItem(slot)) {
+      item->ShopSaleValue();
+      item->name();
+    }
+  }
+}
+
+// The rest of the input as the game configuration: each shop row's kind, and a shop id
+// without a row.
+void readShopTables(platform::ByteArray& body) {
+  const std::vector<std::uint8_t> bytes = body.readBytes(body.bytesAvailable());
+  if (!useAsGameConfig(bytes.data(), bytes.size())) return;
+  commerce::ShopTablesConfig::init();
+  for (const pugi::xml_node row : launcher::Config::section("ShopTables").children("ShopTable")) {
+    commerce::ShopTablesConfig::getShop(row.attribute("id").as_int()).kind();
+  }
+  commerce::ShopTablesConfig::getShop(-1).kind();
+}
+
+}  // namespace
+
+// The commerce models' raw readers, one row each, picked by the first byte (a new row goes at
+// the end, so the seeds keep their readers).
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const auto kReaders = std::to_array<ReplyReader>({
+      // 143: the NPC shop's buy-back list.
+      readBuyBack,
+      // The shop table rows of the configuration.
+      [](core::Data&, platform::ByteArray& body) { readShopTables(body); },
+  });
+  return readReply(kReaders, bytes, size);
+}
