@@ -5,6 +5,7 @@
 
 #include "ConfigInput.h"
 #include "ReplyReaders.h"
+#include "commerce/MarketData.h"
 #include "commerce/ShopTablesConfig.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
@@ -45,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       readBuyBack,
       // The shop table rows of the configuration.
       [](core::Data&, platform::ByteArray& body) { readShopTables(body); },
+      // 616: the home market's push, then the prices and groups left it leads to.
+      [](core::Data& data, platform::ByteArray& body) {
+        const auto market = data.market();
+        market->updateMarket(body);
+        market->getMarketInfo();
+        market->costOfMore(market->goldDayTradeCount);
+      },
   });
   return readReply(kReaders, bytes, size);
 }

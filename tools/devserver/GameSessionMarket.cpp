@@ -11,6 +11,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/GameSession.h"
+#include "devserver/LittleEndian.h"
 #include "devserver/ShopStore.h"
 #include "launcher/ServerConfig.h"
 #include "platform/core/ByteArray.h"
@@ -45,8 +46,7 @@ std::map<int, GameSession::Handler> GameSession::marketHandlers() {
 void GameSession::sendMarket() {
   if (m_role.empty()) return;
   const int groups = m_accounts.shops().marketGroups(m_role, serverDay());
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
+  platform::ByteArray body = littleEndian();
   body.writeByte((1 << MarketData::UPDATE_MAKET_DayTradeResourceCount) |
                  (1 << MarketData::UPDATE_MAKET_GoldDayTradeCount));
   body.writeInt(groups * (ServerConfig::ResourceCountPerGroup / 1000));
