@@ -7,6 +7,7 @@
 #include "ReplyReaders.h"
 #include "commerce/RankData.h"
 #include "commerce/RankInfo.h"
+#include "commerce/MarketData.h"
 #include "commerce/ShopTablesConfig.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
@@ -58,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       [](core::Data&, platform::ByteArray& body) { readShopTables(body); },
       // 1013: a ranking, with the own rows the ranking window looks up.
       readRanking,
+      // 616: the home market's push, then the prices and groups left it leads to.
+      [](core::Data& data, platform::ByteArray& body) {
+        const auto market = data.market();
+        market->updateMarket(body);
+        market->getMarketInfo();
+        market->costOfMore(market->goldDayTradeCount);
+      },
   });
   return readReply(kReaders, bytes, size);
 }

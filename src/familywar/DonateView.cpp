@@ -9,6 +9,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "core/mvc/window/ViewNames.h"
 #include "core/structure/PopUp.h"
 #include "family/Family.h"
 #include "familywar/Donate.h"
@@ -41,6 +42,9 @@ void DonateView::render() {
     m_layout = core::Layout::getInstance().createLayoutObject<Donate>();
     _ui = std::static_pointer_cast<core::BaseSpritePane>(m_layout);
     m_layout->onClose = [this] { close(); };
+    m_layout->onBuy = [this] {
+      if (const auto market = core::ViewNames::find(*_view, "market")) market->show();
+    };
     m_layout->onDonate = [this](std::int32_t thousands) { onDonate(thousands); };
     m_layout->onTodayDonate = [this] { m_layout->updatePersonList(true); };
     m_layout->onHistoryDonate = [this] { m_layout->updatePersonList(false); };

@@ -15,6 +15,7 @@
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
 #include "character/VIPType.h"
+#include "commerce/MarketType.h"
 #include "commerce/RankType.h"
 #include "commerce/ShopTablesConfig.h"
 #include "crafting/LingShiType.h"
@@ -36,7 +37,6 @@
 #include "formation/DantTiaoType.h"
 #include "formation/DeployType.h"
 #include "home/FarmType.h"
-#include "home/MarketType.h"
 #include "home/PoolType.h"
 #include "home/RobotType.h"
 #include "home/WaterCountType.h"
@@ -83,7 +83,7 @@ constexpr void (*kReaders[])() = {
     &crafting::UpgradeType::init,
     &character::ReputationType::init,
     &progress::TechnologyTpye::init,
-    &home::MarketType::init,
+    &commerce::MarketType::init,
     &home::RobotType::init,
     &character::PetType::init,
     &home::FarmType::init,

@@ -15,6 +15,7 @@
 #include "chat/mail/MailData.h"
 #include "chat/friend/FriendData.h"
 #include "commerce/RankData.h"
+#include "commerce/MarketData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
@@ -74,6 +75,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"rank", [](Data& data) -> SuperSubBasePtr { return data.rank(); }},
       {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
+      {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -11,6 +11,7 @@
 #include "challenge/tower/TowerExtView.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/mail/MailView.h"
+#include "commerce/MarketNewView.h"
 #include "commerce/RankView.h"
 #include "commerce/VipView.h"
 #include "core/mvc/window/SubView.h"
@@ -60,6 +61,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"findBack", &window<&View::findBack>},
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
+      {"market", &window<&View::market>},
       {"pack", &window<&View::pack>},
       {"petRecruit", &window<&View::petRecruit>},
       {"Quest", &window<&View::Quest>},

@@ -7,9 +7,16 @@
 #include "ClientSession.h"
 #include "DevServerRun.h"
 #include "PictureWait.h"
+#include "activity/Activities.h"
+#include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWin.h"
+#include "activity/ActivitiesWinView.h"
 #include "character/PlayerData.h"
 #include "commerce/FamilyShopView.h"
 #include "commerce/MCShopBox.h"
+#include "commerce/MarketData.h"
+#include "commerce/MarketNew.h"
+#include "commerce/MarketNewView.h"
 #include "commerce/Rank.h"
 #include "commerce/RankInfo.h"
 #include "commerce/RankItem.h"
@@ -36,6 +43,7 @@
 #include "items/ItemData.h"
 #include "items/Package.h"
 #include "items/PackageView.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "scene/ItemGetPanel.h"
@@ -43,6 +51,7 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/paging/PageGrid.h"
+#include "shell/stepper/NumStepper.h"
 #include "shell/system/System.h"
 #include "shell/system/SystemView.h"
 #include "shell/tip/TipBase.h"
@@ -363,6 +372,72 @@ TEST(CommerceEndToEndTest, TheSystemMenusRankingListsTheSeededRolesByLevel) {
 
   rank->close();
   EXPECT_FALSE(rank->inStage());
+}
+
+// A VIP-1 account of level 40 with 100 ingots against the development server as a child
+// process; the client in this process, headless, on the manual clock, played by taps: the
+// toolbar's activities button lists the market's entry, which opens the market; its stepper
+// raised to the two groups of the day's limit, the buy button asks for 6 ingots, and the
+// confirmation buys them: 6 ingots fewer, 40000 earth beads more, none left today. Writes its
+// picture of the market next to the test.
+TEST(CommerceEndToEndTest, TwoGroupsOfTheMarketCostSixIngotsAndBringFortyThousandBeads) {
+  apptest::DevServerRun run;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto buyer = seeded.create("e2e-market", "掌柜", 1);
+    ASSERT_TRUE(buyer.role);
+    seeded.setStats(buyer.role->guid, {.level = 40, .silver = 5000, .ingots = 100, .vipLevel = 1});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-market"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  const auto& player = *core::Data::getInstance().player();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return player.roleInfo.gold == 100; })) << run.log();
+  const std::int64_t beads = player.roleInfo.resourcesList[4].value_or(0);
+
+  // The market's entry comes with the strip, once the level's functions are open.
+  const auto strip = view.activities();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return strip->layout() && strip->layout()->entry(hud::FunctionType::DuoBao);
+  })) << run.log();
+  const activity::ActivityEntry* entry = strip->layout()->entry(hud::FunctionType::DuoBao);
+  ASSERT_TRUE(entry->mc);
+  const auto button = view.toolbar()->getControlByName("_ActivitiesBtn");
+  ASSERT_TRUE(button);
+  support::tapCentre(stage, *button);
+  const auto activities = view.activitiesWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return activities->inStage(); })) << run.log();
+  // The entry's page of the daily list.
+  const auto& daily = *activities->layoutObject()->dailyList();
+  for (int page = 1; !entry->mc->stage() && page < daily.pageCount(); ++page) {
+    support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page));
+  }
+  ASSERT_TRUE(entry->mc->stage());
+  support::tapCentre(stage, *entry->mc);
+  const auto market = view.market();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return market->inStage(); })) << run.log();
+  EXPECT_FALSE(activities->inStage());
+
+  const auto& window = *market->layoutObject();
+  support::tapCentre(stage, *window.stepper()->getChild("_BtnNext"));
+  EXPECT_EQ(window.stepper()->value(), 2);
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_MARKET_SCREENSHOT));
+  support::tapCentre(stage, *window.getChild("_BtnZhaoCai"));
+  ASSERT_TRUE(view.alert()->boxVisible());
+  support::pointAndTap(stage, *view.alert()->alert()->getChild("_yes"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return player.roleInfo.gold == 94; })) << run.log();
+  EXPECT_EQ(player.roleInfo.resourcesList[4].value_or(0), beads + 40000);
+  EXPECT_EQ(core::Data::getInstance().market()->goldDayTradeCount, 2);
+  EXPECT_EQ(window.stepper()->value(), 0);
+
+  const auto close = market->getControlByName("TitleWindowClose");
+  ASSERT_TRUE(close);
+  support::tapCentre(stage, *close);
+  EXPECT_FALSE(market->inStage());
 }
 
 }  // namespace

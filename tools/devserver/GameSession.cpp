@@ -221,6 +221,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(commerceHandlers());
     entries.merge(familyShopHandlers());
     entries.merge(rankHandlers());
+    entries.merge(marketHandlers());
     return entries;
   }();
   return table;
@@ -456,6 +457,8 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
     sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
               warStateBody(m_accounts.familyWar()));
   }
+  // The client starts from none bought; only a day with purchases is told.
+  if (m_accounts.shops().marketGroups(m_role, serverDay()) > 0) sendMarket();
 }
 
 std::string GameSession::roleName() {
@@ -1095,6 +1098,11 @@ std::int64_t GameSession::serverSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+std::int64_t GameSession::serverDay() {
+  constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+  return serverSeconds() / kDaySeconds;
 }
 
 void GameSession::sendServerTime() {

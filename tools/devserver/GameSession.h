@@ -138,6 +138,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> familyShopHandlers();
   // The rankings (GameSessionRank.cpp).
   static std::map<int, Handler> rankHandlers();
+  // The home market's trades (GameSessionMarket.cpp).
+  static std::map<int, Handler> marketHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -388,6 +390,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // --- Writing
   // The server time the client is sent: seconds since the epoch.
   static std::int64_t serverSeconds();
+  // Whole days of server time, for the counters that start again each day.
+  static std::int64_t serverDay();
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
   // The player detail delta of a role with every attribute.
@@ -467,6 +471,14 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // (1 silver a piece when the shop does not sell it) and joins the buy-back list.
   void onSellItem(const core::ValueList& values);
   void sendBuyback();
+  // Request 614: groups of earth beads for ingots, group i of the day costing 2 × i, within
+  // the day's limit of the VIP level (result 366 past it); the market push (616, the day's
+  // resources and groups) and the ingots and beads (105) follow. A trade short of ingots or
+  // of another kind is only logged.
+  void onMarketAction(const core::ValueList& values);
+  // Push 616 with today's resources traded and groups bought; after the login only on a day
+  // with purchases.
+  void sendMarket();
   // Request 305: shop 10 is the family shop, for members only; shop 8 the active-value shop.
   void onOpenShopById(const core::ValueList& values);
   // The family shop (GameSessionFamilyShop.cpp). Its list (134) is priced in contribution, each

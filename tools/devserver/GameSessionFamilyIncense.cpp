@@ -22,8 +22,6 @@ namespace {
 
 using family::FamilyEnum;
 
-constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
-
 // A mode's numbers per family level, as the configuration's incense rows give them: the cost
 // in its currency, the contribution, the family experience and the reputation (told, not
 // kept); and the VIP level it needs.
@@ -52,8 +50,6 @@ int buysAllowed(int vipLevel) {
   return kBuysByVip[static_cast<std::size_t>(std::clamp(vipLevel, 0, last))];
 }
 
-std::int64_t dayOf(std::int64_t seconds) { return seconds / kDaySeconds; }
-
 }  // namespace
 
 void GameSession::familyIncense(platform::ByteArray& body) {
@@ -68,7 +64,7 @@ void GameSession::familyIncense(platform::ByteArray& body) {
   const Mode& numbers = kModes[static_cast<std::size_t>(mode)];
   RoleStats stats = m_accounts.stats(m_role);
   if (stats.vipLevel < numbers.vipLevel) return sendFamilyResult(E::FAMILY_JOSSSTICK_VIPLEVEL_FAIL);
-  FamilyStore::Incense offered = store.incense(m_role, dayOf(serverSeconds()));
+  FamilyStore::Incense offered = store.incense(m_role, serverDay());
   if (offered.used >= 1 + offered.bought)
     return sendFamilyResult(E::FAMILY_JOSSSTICK_TIMES_TOPLIMIT);
   auto family = store.family(own->family);
@@ -103,7 +99,7 @@ void GameSession::familyBuyIncense(platform::ByteArray&) {
   using E = FamilyEnum;
   FamilyStore& store = m_accounts.families();
   if (!store.memberOf(m_role)) return sendFamilyResult(E::FAMILY_BUY_JOSSSTICK_NOAUTHORITY);
-  FamilyStore::Incense offered = store.incense(m_role, dayOf(serverSeconds()));
+  FamilyStore::Incense offered = store.incense(m_role, serverDay());
   if (offered.used < 1 + offered.bought)
     return sendFamilyResult(E::FAMILY_BUY_JOSSSTICK_TIMES_LEFT);
   RoleStats stats = m_accounts.stats(m_role);
@@ -126,7 +122,7 @@ void GameSession::familyBuyIncense(platform::ByteArray&) {
 
 void GameSession::pushIncenseCounters() {
   constexpr std::int32_t kAllCounters = 0b111;
-  const FamilyStore::Incense today = m_accounts.families().incense(m_role, dayOf(serverSeconds()));
+  const FamilyStore::Incense today = m_accounts.families().incense(m_role, serverDay());
   const int buysLeft = std::max(0, buysAllowed(m_accounts.stats(m_role).vipLevel) - today.bought);
   platform::ByteArray body = littleEndian();
   body.writeInt(kAllCounters);

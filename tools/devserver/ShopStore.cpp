@@ -13,11 +13,18 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS family_research ("
     " family TEXT NOT NULL, table_id INTEGER NOT NULL, PRIMARY KEY (family, table_id))";
 
+// A role's market purchases of its last buying day.
+constexpr const char* kMarketSchema =
+    "CREATE TABLE IF NOT EXISTS market_day ("
+    " role TEXT PRIMARY KEY, day INTEGER NOT NULL, groups INTEGER NOT NULL)";
+
 }  // namespace
 
 ShopStore::ShopStore(sqlite3* db) : m_statements(db, "shop store") {
   sqlite::check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "shop store",
                 "make a table");
+  sqlite::check(db, sqlite3_exec(db, kMarketSchema, nullptr, nullptr, nullptr), SQLITE_OK,
+                "shop store", "make the market table");
 }
 
 void ShopStore::addBuyback(std::string_view role, const Sold& sold) {
@@ -66,6 +73,18 @@ bool ShopStore::researched(std::string_view family, int tableId) {
 void ShopStore::addResearch(std::string_view family, int tableId) {
   m_statements.query("INSERT OR IGNORE INTO family_research (family, table_id) VALUES (?1, ?2)",
                      {family, std::int64_t{tableId}});
+}
+
+int ShopStore::marketGroups(std::string_view role, std::int64_t day) {
+  int groups = 0;
+  m_statements.query("SELECT groups FROM market_day WHERE role = ?1 AND day = ?2", {role, day},
+                     [&groups](sqlite3_stmt* row) { groups = sqlite3_column_int(row, 0); });
+  return groups;
+}
+
+void ShopStore::setMarketGroups(std::string_view role, std::int64_t day, int groups) {
+  m_statements.query("INSERT OR REPLACE INTO market_day (role, day, groups) VALUES (?1, ?2, ?3)",
+                     {role, day, std::int64_t{groups}});
 }
 
 }  // namespace devserver

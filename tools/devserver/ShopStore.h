@@ -12,8 +12,8 @@ struct sqlite3;
 namespace devserver {
 
 // Each role's buy-back list in a table of the accounts file: the items it sold, oldest first,
-// the newest 30 kept, each with the silver it was sold for; and the goods of the family shop
-// that each family has researched.
+// the newest 30 kept, each with the silver it was sold for; the goods of the family shop that
+// each family has researched; and its market purchases of the day.
 class ShopStore {
  public:
   static constexpr int BUYBACK_SIZE = 30;
@@ -37,6 +37,10 @@ class ShopStore {
   // The family shop's goods the family researched, by table id.
   bool researched(std::string_view family, int tableId);
   void addResearch(std::string_view family, int tableId);
+  // The groups of resources a role bought at the market on that day (days of server time);
+  // 0 for a day it has not bought on.
+  int marketGroups(std::string_view role, std::int64_t day);
+  void setMarketGroups(std::string_view role, std::int64_t day, int groups);
 
  private:
   sqlite::Statements m_statements;

@@ -76,6 +76,7 @@ namespace familywar {
 class FamilyFuncListData;
 }  // namespace familywar
 namespace commerce {
+class MarketData;
 class RankData;
 }  // namespace commerce
 namespace home {
@@ -154,6 +155,7 @@ class Data : public DataBase {
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<home::FarmData> farm();
+  std::shared_ptr<commerce::MarketData> market();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -68,6 +68,10 @@ namespace home {
 class FarmController;
 }  // namespace home
 
+namespace commerce {
+class MarketController;
+}  // namespace commerce
+
 namespace core {
 
 // The controller root. Its getters of the feature controllers come with their features.
@@ -105,6 +109,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::FindBackController> findBackCtrl();
   std::shared_ptr<home::FarmController> farmCtrl();
   std::shared_ptr<fatecard::MingPaiController> mingPai();
+  std::shared_ptr<commerce::MarketController> marketCtrl();
 };
 
 }  // namespace core

@@ -157,6 +157,9 @@ class VipView;
 class ShopView;
 class FamilyShopView;
 }  // namespace commerce
+namespace commerce {
+class MarketNewView;
+}  // namespace commerce
 namespace escort {
 class TakeBibleRoadView;
 }
@@ -311,6 +314,7 @@ class View : public ViewBase {
   std::shared_ptr<role::OtherPlayerView> otherPlayer();
   std::shared_ptr<role::OtherPlayerInfoView> otherPlayerInfo();
   std::shared_ptr<challenge::arena::SuperSportView> superSport();
+  std::shared_ptr<commerce::MarketNewView> market();
   // Any sub-view class of the view root's registry.
   template <class T>
   std::shared_ptr<T> getView() {
