@@ -27,11 +27,3 @@ std::shared_ptr<timedevent::WorldBossMapView> View::bossMap() {
 }
 
 }  // namespace core
-
-namespace scene {
-
-std::shared_ptr<timedevent::WorldBossMap> Map::boss() const {
-  return std::make_shared<timedevent::WorldBossMap>();
-}
-
-}  // namespace scene
