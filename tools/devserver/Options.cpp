@@ -128,6 +128,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.familyWarPhase = numberIn("--family-war-phase", v, -1, 10);
        }},
+      {"--world-boss",
+       [](Options& o, const std::string& v) {
+         o.worldBossStart = numberIn("--world-boss", v, 0, WORLD_BOSS_SECONDS);
+       }},
       {"--stone-kit",
        [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
@@ -183,6 +187,8 @@ std::string Options::usage() {
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
+         "  --world-boss N           the world boss event is open, its boss starting in N\n"
+         "                           seconds (0 to 3600), for an hour\n"
          "  --help                   show this text\n";
 }
 

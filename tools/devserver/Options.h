@@ -41,6 +41,10 @@ struct Options {
   // The family war's phase (-1 to 10) set at the start, its preparation already over; none
   // keeps the stored phase.
   std::optional<int> familyWarPhase;
+  // The world-boss event opened at the start, its boss starting after that many seconds (0 to
+  // an hour); the event lasts an hour. None leaves it as stored.
+  static constexpr int WORLD_BOSS_SECONDS = 3600;
+  std::optional<int> worldBossStart;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.
