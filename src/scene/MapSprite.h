@@ -88,7 +88,7 @@ class MapSprite : public MapSpriteBase {
   virtual void reposition();
   // The background from the camera's left edge and the scene's top, without figures or
   // foreground, maxW × maxH; each call makes a new bitmap.
-  platform::BitmapDataPtr getMapScreenBG();
+  virtual platform::BitmapDataPtr getMapScreenBG();
 
   // --- The shared panels, whose callbacks the scene view that set them last owns
   void onCancelPractice(std::function<void()> callback);

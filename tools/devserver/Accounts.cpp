@@ -120,6 +120,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_families = std::make_unique<FamilyStore>(m_db);
     m_familyWar = std::make_unique<FamilyWarStore>(m_db);
     m_activities = std::make_unique<ActivityStore>(m_db);
+    m_worldBoss = std::make_unique<WorldBossStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -147,6 +148,7 @@ void Accounts::release() {
   m_families.reset();
   m_activities.reset();
   m_shops.reset();
+  m_worldBoss.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

@@ -24,6 +24,7 @@
 #include "devserver/QuestStore.h"
 #include "devserver/RecruitStore.h"
 #include "devserver/ShopStore.h"
+#include "devserver/WorldBossStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
 
@@ -132,6 +133,8 @@ class Accounts {
   // The rounds the roles swept, in the same file.
   SweepStore& sweeps() { return *m_sweeps; }
   ShopStore& shops() { return *m_shops; }
+  // The world-boss event, its boss's life and the roles' damage, in the same file.
+  WorldBossStore& worldBoss() { return *m_worldBoss; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
@@ -201,6 +204,7 @@ class Accounts {
   std::unique_ptr<FamilyStore> m_families;
   std::unique_ptr<FamilyWarStore> m_familyWar;
   std::unique_ptr<ActivityStore> m_activities;
+  std::unique_ptr<WorldBossStore> m_worldBoss;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

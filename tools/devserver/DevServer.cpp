@@ -44,6 +44,9 @@ DevServer::DevServer(const Options& options)
   m_http.routeWithQuery(FAMILY_WAR_CONTROL, [this](std::string_view rest, std::string_view query) {
     return rest.empty() ? setFamilyWarPhase(query) : HttpResponse::error(404);
   });
+  m_http.routeWithQuery(WORLD_BOSS_CONTROL, [this](std::string_view rest, std::string_view query) {
+    return rest.empty() ? openWorldBoss(query) : HttpResponse::error(404);
+  });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_accounts.setLeastLevel(options.leastLevel);
   m_accounts.setLeastSilver(options.leastSilver);
@@ -52,6 +55,10 @@ DevServer::DevServer(const Options& options)
   m_accounts.items().setSeedStones(options.stoneKit);
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
   GameSession::seedRankedRoles(m_accounts, options.rankedRoles);
+  if (options.worldBossStart) {
+    GameSession::openWorldBoss(m_accounts, m_game.online(), *options.worldBossStart,
+                               Options::WORLD_BOSS_SECONDS);
+  }
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
   // The seeded second player stands in the starting town, so that a client there sees him
@@ -106,6 +113,31 @@ HttpResponse DevServer::setFamilyWarPhase(std::string_view query) {
   });
   if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
   return {200, "text/plain", "phase " + std::to_string(phase) + "\n"};
+}
+
+HttpResponse DevServer::openWorldBoss(std::string_view query) {
+  const auto values = CustomerService::parseQuery(query);
+  if (!values || values->size() != 2 || !values->count("start") || !values->count("last")) {
+    return HttpResponse::error(400);
+  }
+  int seconds[2] = {0, 0};
+  const char* names[2] = {"start", "last"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string& text = values->at(names[i]);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds[i]);
+    if (error != std::errc() || end != text.data() + text.size() || seconds[i] < 0 ||
+        seconds[i] > Options::WORLD_BOSS_SECONDS) {
+      return HttpResponse::error(400);
+    }
+  }
+  auto done = std::make_shared<std::promise<void>>();
+  auto set = done->get_future();
+  asio::post(m_io, [this, done, seconds] {
+    GameSession::openWorldBoss(m_accounts, m_game.online(), seconds[0], seconds[1]);
+    done->set_value();
+  });
+  if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
+  return {200, "text/plain", "world boss open\n"};
 }
 
 void DevServer::run() { m_io.run(); }

@@ -27,6 +27,8 @@ class DevServer {
   static constexpr const char* LEVEL_CONTROL = "/control/level";
   // The control route that sets the family war's phase: "/control/familywar?phase=<-1 to 10>".
   static constexpr const char* FAMILY_WAR_CONTROL = "/control/familywar";
+  // Opens the world-boss event: ?start=SECONDS until the boss starts&last=SECONDS it lasts.
+  static constexpr const char* WORLD_BOSS_CONTROL = "/control/worldboss";
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;
@@ -51,6 +53,7 @@ class DevServer {
   // Runs on an HTTP worker; the game side acts on its own thread.
   HttpResponse raiseLevel(std::string_view query);
   HttpResponse setFamilyWarPhase(std::string_view query);
+  HttpResponse openWorldBoss(std::string_view query);
 
   asio::io_context m_io;
   RequestLog m_log;

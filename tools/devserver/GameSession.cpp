@@ -34,6 +34,7 @@
 #include "launcher/LoginView.h"
 #include "town/Mod_Npc.h"
 #include "town/Mod_Task.h"
+#include "timedevent/Mod_Boss.h"
 #include "town/Mod_Town.h"
 #include "town/NpcData.h"
 
@@ -452,6 +453,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   const auto member = m_accounts.families().memberOf(m_role);
   if (member && member->post >= family::Family::ELDER) tellApplicantsWaiting(member->family, true);
   if (member) pushIncenseCounters();
+  sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(m_accounts));
   // A family signed up for the war hears the war's state.
   if (member && m_accounts.familyWar().entry(member->family)) {
     sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
@@ -530,6 +532,7 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   sendQueues();
   if (const auto guide = m_guide.start()) sendTipOpen(*guide);
   sendQuestState(role->guid);
+  if (town == WorldBossStore::TOWN) sendBossEntry();
 }
 
 void GameSession::onBaseAttr(const core::ValueList& values) {

@@ -80,6 +80,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Makes the ranked roles 1 to count ("名士1" ...) that are missing, each level and silver
   // above the one before (GameSessionRank.cpp).
   static void seedRankedRoles(Accounts& accounts, int count);
+  // Opens the world-boss event in its town, the boss starting after `startIn` seconds and the
+  // event ending `lasting` seconds later, and tells every online player (925).
+  static void openWorldBoss(Accounts& accounts, OnlinePlayers& online, int startIn, int lasting);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
@@ -571,6 +574,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void warGuardianFell(const std::string& family);
   void onRevive(const core::ValueList& values);
   void leaveWarScene();
+  // --- The world boss (GameSessionWorldBoss.cpp)
+  // 925: whether the event runs and its town.
+  static platform::ByteArray bossSwitchBody(Accounts& accounts);
+  // 903 and 901 as the boss town is entered.
+  void sendBossEntry();
+  // Request 400 against the open boss town's group.
+  bool fightsWorldBoss(const core::ValueList& values);
+  void onBossFight();
+  // Request 905 in the boss town: the revive for ingots.
+  bool revivesInBossTown();
+  void onBossRevive();
   void pushGuardian(const std::string& family, bool toScene);
   void sendWarClock();
   void scheduleWarClock();

@@ -563,6 +563,7 @@ void GameSession::warGuardianFell(const std::string& family) {
 }
 
 void GameSession::onRevive(const core::ValueList&) {
+  if (revivesInBossTown()) return onBossRevive();
   const std::string what = describe(timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH);
   if (!m_war || !m_towns.isDead(m_role)) return log("refused " + what + ": not lying dead");
   if (!chargeIngots(static_cast<int>(kReviveIngots), what)) return;

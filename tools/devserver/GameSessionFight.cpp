@@ -40,6 +40,7 @@ std::map<int, GameSession::Handler> GameSession::fightHandlers() {
 }
 
 void GameSession::onFightMonster(const core::ValueList& values) {
+  if (fightsWorldBoss(values)) return onBossFight();
   if (fightsInFamilyWar(values)) return onWarFight(values);
   const std::string guid = values.at(1).asText();
   const int groupId = groupIdOf(guid);

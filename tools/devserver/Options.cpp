@@ -132,6 +132,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.rankedRoles = numberIn("--ranked-roles", v, 0, 50);
        }},
+      {"--world-boss",
+       [](Options& o, const std::string& v) {
+         o.worldBossStart = numberIn("--world-boss", v, 0, WORLD_BOSS_SECONDS);
+       }},
       {"--stone-kit",
        [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
@@ -189,6 +193,8 @@ std::string Options::usage() {
          "                           phase with its preparation over\n"
          "  --ranked-roles N         N roles of rising level and silver for the rankings (0 to "
          "50)\n"
+         "  --world-boss N           the world boss event is open, its boss starting in N\n"
+         "                           seconds (0 to 3600), for an hour\n"
          "  --help                   show this text\n";
 }
 

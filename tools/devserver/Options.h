@@ -43,6 +43,10 @@ struct Options {
   std::optional<int> familyWarPhase;
   // Ranked roles (0 to 50) made at the start when missing, for the rankings to list.
   int rankedRoles = 0;
+  // The world-boss event opened at the start, its boss starting after that many seconds (0 to
+  // an hour); the event lasts an hour. None leaves it as stored.
+  static constexpr int WORLD_BOSS_SECONDS = 3600;
+  std::optional<int> worldBossStart;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

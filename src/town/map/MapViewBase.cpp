@@ -185,7 +185,8 @@ void MapViewBase::prepareEnterTown(int townId, bool fromWar) {
   startEntryTimeout();
 }
 
-void MapViewBase::answerEnterState(std::function<void()> onRefused) {
+void MapViewBase::answerEnterState(std::function<void()> onRefused, const std::string& refusedText,
+                                   const std::string& fullText) {
   const auto refused = [onRefused = std::move(onRefused)](unsigned) {
     if (onRefused) onRefused();
   };
@@ -195,11 +196,11 @@ void MapViewBase::answerEnterState(std::function<void()> onRefused) {
       break;
     case Mod_Town::FAILED:
       m_entryTimeout.clear();
-      _view->alert()->confirm(kRefused, refused);
+      _view->alert()->confirm(refusedText.empty() ? kRefused : refusedText, refused);
       break;
     case Mod_Town::FULL:
       m_entryTimeout.clear();
-      _view->alert()->confirm(kFull, refused);
+      _view->alert()->confirm(fullText.empty() ? kFull : fullText, refused);
       break;
     default:
       break;

@@ -117,8 +117,10 @@ class MapViewBase : public core::SubView, public MeditationScene {
   // nothing is sent: the scene is built from what the client knows.
   virtual void prepareEnterTown(int townId, bool fromWar);
   // The common answer to the entry reply: state 0 asks for the own attributes, 1 and 2 show
-  // their message and end the entry; confirming the message runs onRefused.
-  void answerEnterState(std::function<void()> onRefused = {});
+  // their message (the scene's own texts where given) and end the entry; confirming the
+  // message runs onRefused.
+  void answerEnterState(std::function<void()> onRefused = {}, const std::string& refusedText = {},
+                        const std::string& fullText = {});
   // Asks for the own base attributes and, at the run's first entry, the full player detail.
   virtual void enterTown();
   // Listener of reply 104; each scene view hands arrivals to its scene.
