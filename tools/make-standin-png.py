@@ -629,13 +629,33 @@ def quiz_queue_pictures():
     return [("icons/queue/11.png", 24, 24, lambda: queue_icon((210, 170, 60), 1))]
 
 
+# The farm's crop pictures of the five kinds (icons/farm/plant_<kind>.png, 60 × 60, ripe: a
+# full disc on a stem), their small variants while growing (_s, 36 × 36, a bud) and the seed
+# pictures (_seed, 50 × 50, a seed on a tile), in the kind's colour.
+FARM_CROPS = [("jin", (230, 200, 70)), ("mu", (80, 170, 70)), ("shui", (70, 130, 220)),
+              ("huo", (220, 80, 50)), ("tu", (170, 120, 60))]
+
+
+def farm_pictures():
+    stem = (60, 120, 40)
+    pictures = []
+    for kind, rgb in FARM_CROPS:
+        pictures.append((f"icons/farm/plant_{kind}.png", 60, 60, lambda c=rgb: draw(
+            60, 60, [(box(27, 30, 33, 60), stem), (disc(30, 24, 20), c)])))
+        pictures.append((f"icons/farm/plant_{kind}_s.png", 36, 36, lambda c=rgb: draw(
+            36, 36, [(box(16, 18, 20, 36), stem), (disc(18, 14, 9), c)])))
+        pictures.append((f"icons/farm/plant_{kind}_seed.png", 50, 50, lambda c=rgb: draw(
+            50, 50, [(box(0, 0, 50, 50), (40, 30, 20)), (disc(25, 25, 12), c)])))
+    return pictures
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
-            activity_pictures() + findback_pictures() + quiz_queue_pictures())
+            activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -30,6 +30,7 @@
 #include "family/MyFamilyView.h"
 #include "familywar/FamilyWarBettingView.h"
 #include "formation/dantiao/DanTiaoView.h"
+#include "home/MsgWinView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
@@ -65,7 +66,7 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView", "MingPaiSelectView", "MsgWinView", "PanelLoadingView",
+  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView",
                 "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
@@ -81,7 +82,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
                 ViewClass::of<commerce::VipView>("VipView"),
                 ViewClass::of<activity::AnswerView>("AnswerView"),
-                ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView")});
+                ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView"),
+                ViewClass::of<home::MsgWinView>("MsgWinView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

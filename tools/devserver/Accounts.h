@@ -23,6 +23,7 @@
 #include "devserver/PetStoneStore.h"
 #include "devserver/QuestStore.h"
 #include "devserver/RecruitStore.h"
+#include "devserver/HomeStore.h"
 #include "devserver/ShopStore.h"
 #include "devserver/WorldBossStore.h"
 #include "devserver/SweepStore.h"
@@ -135,6 +136,8 @@ class Accounts {
   ShopStore& shops() { return *m_shops; }
   // The world-boss event, its boss's life and the roles' damage, in the same file.
   WorldBossStore& worldBoss() { return *m_worldBoss; }
+  // The roles' farms and farm messages, in the same file.
+  HomeStore& homes() { return *m_homes; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
@@ -187,6 +190,7 @@ class Accounts {
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<SweepStore> m_sweeps;
   std::unique_ptr<ShopStore> m_shops;
+  std::unique_ptr<HomeStore> m_homes;
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<FriendStore> m_friends;
   std::unique_ptr<ArenaStore> m_arena;

@@ -223,6 +223,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(familyShopHandlers());
     entries.merge(rankHandlers());
     entries.merge(marketHandlers());
+    entries.merge(homeHandlers());
     return entries;
   }();
   return table;

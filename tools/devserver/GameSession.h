@@ -143,6 +143,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> rankHandlers();
   // The home market's trades (GameSessionMarket.cpp).
   static std::map<int, Handler> marketHandlers();
+  // The farm's requests (GameSessionHome.cpp).
+  static std::map<int, Handler> homeHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -470,6 +472,20 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // first free bag slot for its price in silver; the bag's item push, the silver (105)
   // and, for a buy-back, the new list (143) follow. Refused without a free slot or silver.
   void onBuyItem(const core::ValueList& values);
+  // --- The farm (GameSessionHome.cpp)
+  // 554: the role's own farm or a friend's → 557, the whole farm (560) and the beads (105).
+  void onEnterHome(const core::ValueList& values);
+  // 581, read by hand: operation, count n (at most 2), n values; 8 + 4n bytes.
+  void onFarmAction(const core::ValueList& values);
+  void sendFarm(const std::string& owner, int index);
+  void sendFarmYield(int code, const std::vector<std::pair<int, int>>& entries);
+  // The role's five spirit bead counts (105).
+  void sendBeads();
+  void sendFarmMessages(const std::string& owner, bool toOwner);
+  void unlockField(int field);
+  void plantField(int field, int crop);
+  void reapAll();
+  void stealAll();
   // Request 136: the bag item of that slot and GUID is sold for half its price at the shop
   // (1 silver a piece when the shop does not sell it) and joins the buy-back list.
   void onSellItem(const core::ValueList& values);
@@ -607,6 +623,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   int m_serverId = 0;
   // The role that entered the scene on this connection; its items answer the item requests.
   std::string m_role;
+  // The owner of the farm last entered.
+  std::string m_farmOwner;
   // The formation list was pushed after the first detail of the role.
   bool m_formationsPushed = false;
   // The role standing in a town on this connection; empty before its first entry.

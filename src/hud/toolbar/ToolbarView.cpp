@@ -47,8 +47,10 @@
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
+#include "home/FarmView.h"
 #include "hud/EventQueueData.h"
 #include "hud/FunctionType.h"
+#include "hud/functionopen/FunctionBar.h"
 #include "hud/toolbar/TextLink.h"
 #include "hud/toolbar/ToolBar.h"
 #include "hud/toolbar/ToolbarViewLang.h"
@@ -241,6 +243,7 @@ void ToolbarView::wireLayout() {
   }
   m_layout->on(FunctionType::Friend, [this] { onFriend(); });
   m_layout->on(FunctionType::Faction, [this] { onFaction(); });
+  m_layout->on(FunctionType::Farm, [this] { onFarm(); });
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
   m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
   m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
@@ -377,6 +380,25 @@ void ToolbarView::switchFactionBubble(bool on) {
   m_factionBubbleOn = on;
   if (m_layout) m_layout->setFactionBubble(on);
   _view->myFamily()->setRecruitShine(on);
+}
+
+void ToolbarView::onFarm() {
+  const auto farm = _view->farm();
+  if (farm->inStage()) {
+    farm->close();
+  } else {
+    farm->requestEnterFarm(_ctrl->playerCtrl()->playerId());
+  }
+}
+
+void ToolbarView::cropMature(bool value) {
+  m_cropMature = value;
+  if (!m_functionBar) return;
+  if (value) {
+    m_functionBar->addCropFull();
+  } else {
+    m_functionBar->removeCropFull();
+  }
 }
 
 void ToolbarView::onFaction() {

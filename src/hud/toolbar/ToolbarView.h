@@ -92,10 +92,13 @@ class ToolbarView : public core::SubView {
   void onPractice();
   // The world button: stands a seated player up, then opens or closes the world map.
   void onWorldBtn();
+  // The farm button: closes the farm window when it is shown, else enters the own farm.
+  void onFarm();
   // The bag-full and crop-ripe marks of the HUD.
   void packageFull(bool value) { m_packageFull = value; }
   bool packageFull() const { return m_packageFull; }
-  void cropMature(bool value) { m_cropMature = value; }
+  // Shows or hides the ripe-crop badge beside the function bar's farm button.
+  void cropMature(bool value);
   bool cropMature() const { return m_cropMature; }
 
   // --- Buttons and queues

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FriendFixture.h"
+#include "character/Mod_Home.h"
 #include "chat/friend/FriendAdd.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendWin.h"
@@ -68,8 +69,11 @@ TEST_F(FriendListViewTest, RowsStandInBandsWithTheirMarkersAndOnlineLook) {
   EXPECT_EQ(rows[2]->info()->text(), "B(Lv.30)");
 
   // A tap on the farm marker of the first row visits that friend's farm, not the menu.
+  loop.advance(201);
   tap(rows[0]->farmMarker());
-  EXPECT_EQ(view->farm()->ownerGuid(), "c");
+  const auto entered = sent(character::Mod_Home::ENTER_HOME.protocol_req, kHeader + 20);
+  ASSERT_EQ(entered.size(), 1U);
+  EXPECT_EQ(entered[0].bytes()[0], 'c');
 }
 
 TEST_F(FriendListViewTest, BeforeTheFirstListTheWindowShowsItsEmptyTextAndAsksAgain) {

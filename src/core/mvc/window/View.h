@@ -118,6 +118,7 @@ class MyFamilyView;
 }  // namespace family
 namespace home {
 class FarmView;
+class MsgWinView;
 }  // namespace home
 namespace items {
 class PackageView;
@@ -275,6 +276,7 @@ class View : public ViewBase {
   std::shared_ptr<family::FamilyInviteView> familyInvite();
   std::shared_ptr<family::FamilyInviteJoinView> familyinvitejoin();
   std::shared_ptr<home::FarmView> farm();
+  std::shared_ptr<home::MsgWinView> msgWin();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();

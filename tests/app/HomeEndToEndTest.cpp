@@ -1,0 +1,109 @@
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ClientSession.h"
+#include "DevServerRun.h"
+#include "PictureWait.h"
+#include "core/mvc/window/View.h"
+#include "devserver/Accounts.h"
+#include "home/Farm.h"
+#include "home/FarmData.h"
+#include "home/FarmView.h"
+#include "home/Field.h"
+#include "home/MsgWin.h"
+#include "home/MsgWinView.h"
+#include "home/SeedWin.h"
+#include "home/ToolBarMe.h"
+#include "hud/toolbar/ToolbarView.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "support/Tap.h"
+
+namespace {
+
+using apptest::enterTown;
+using apptest::pumpUntil;
+
+// The unfolded function bar stands over the window's lower edge, where the farm's tool bar
+// is: its buttons are clicked directly.
+void click(const platform::DisplayObjectPtr& button) {
+  ASSERT_TRUE(button);
+  button->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+}
+
+// A level-25 account against the development server as a child process; the client in this
+// process, headless, on the manual clock: the function bar's farm button opens the own farm,
+// whose free third field is unlocked, planted, left to ripen on the server's clock and reaped
+// with everything ripe; the yield floats over the window and the message window lists the
+// harvest. Writes its pictures of the farm and of the messages next to the test.
+TEST(HomeEndToEndTest, TheFarmButtonOpensTheOwnFarmWhereAFieldIsUnlockedPlantedAndReaped) {
+  apptest::DevServerRun run;
+  std::string guid;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto farmer = seeded.create("e2e-farmer", "农夫", 1);
+    ASSERT_TRUE(farmer.role);
+    guid = farmer.role->guid;
+    seeded.setStats(guid, {.level = 25, .silver = 100, .ingots = 100});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-farmer"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
+
+  const auto farmButton = view.toolbar()->getControlByName("_Farm");
+  ASSERT_TRUE(farmButton);
+  support::tapCentre(stage, *farmButton);
+  const auto farm = view.farm();
+  const auto model = core::Data::getInstance().farm();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return farm->inStage() && model->isMine(); })) << run.log();
+  const auto field = [&] { return farm->layoutObject()->fields()[2]; };
+  const auto state = [&] { return model->myFarmInfo()->getFieldById(2)->state; };
+  EXPECT_EQ(state(), home::FarmData::FIELD_CAN_UNLOCK);
+
+  support::tapCentre(stage, *field());
+  ASSERT_TRUE(pumpUntil(loop, [&] { return state() == home::FarmData::FIELD_CAN_PLAN; }))
+      << run.log();
+  support::tapCentre(stage, *field());
+  const auto& seeds = farm->layoutObject()->seedWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return seeds && seeds->Instance()->parent(); }));
+  support::tapCentre(stage, *seeds->getChild("_box1"));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return state() == home::FarmData::FIELD_HAD_PLAN; }))
+      << run.log();
+
+  // The crop ripens in five seconds of the server's time.
+  const auto ripe = std::chrono::steady_clock::now() + std::chrono::milliseconds(5500);
+  ASSERT_TRUE(pumpUntil(loop, [&] { return std::chrono::steady_clock::now() > ripe; }));
+  loop.advance(201);
+  click(farm->layoutObject()->toolBarMe()->getChild("quanzheng_btn"));
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return farm->layoutObject()->lastTextTip().find(" X 30") != std::string::npos;
+  })) << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return state() == home::FarmData::FIELD_CAN_PLAN; }))
+      << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_FARM_SCREENSHOT));
+
+  click(farm->layoutObject()->toolBarMe()->getChild("_Message"));
+  const auto messages = view.msgWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return messages->inStage(); })) << run.log();
+  ASSERT_EQ(messages->layoutObject()->rows().size(), 1U);
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_FARM_MESSAGES_SCREENSHOT));
+  messages->close();
+  farm->close();
+  EXPECT_FALSE(farm->inStage());
+
+  devserver::Accounts stored(run.accounts());
+  EXPECT_EQ(stored.homes().beads(guid)[4], 30);
+  EXPECT_EQ(stored.homes().messages(guid).size(), 1U);
+  EXPECT_TRUE(apptest::logged(run, "unlocked field 2"));
+}
+
+}  // namespace

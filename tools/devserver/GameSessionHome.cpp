@@ -1,0 +1,327 @@
+// The farm: entering the own farm or a friend's, unlocking, planting, reaping and stealing.
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "character/Mod_Home.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "chat/Mod_Friend.h"
+#include "core/OperatorResult.h"
+#include "core/protocols/DataUtils.h"
+#include "devserver/Accounts.h"
+#include "devserver/GameSession.h"
+#include "devserver/HomeStore.h"
+#include "devserver/OnlinePlayers.h"
+#include "platform/core/ByteArray.h"
+
+namespace devserver {
+
+using character::Mod_Home;
+using core::DataUtils;
+using core::OperatorResult;
+
+namespace {
+
+constexpr int kWholeFarm = -1;
+constexpr int kGodCoolDown = 1800;
+constexpr int kUnlock = 1;
+constexpr int kPlant = 2;
+constexpr int kReapAll = 6;
+constexpr int kStealAll = 8;
+constexpr int kMaxParameters = 2;
+constexpr int kStealShare = 5;  // a thief takes a fifth of a ripe crop, at least one bead
+
+// FARM_ACTION read as plain ints: the generic list reader gives one record per int.
+const core::ActionRecord kFarmActionInts = [] {
+  core::ActionRecord record = Mod_Home::FARM_ACTION;
+  record.request = {DataUtils::list({DataUtils::IntUtil})};
+  return record;
+}();
+
+std::int64_t now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The hour as YYYYMMDDHH in UTC.
+std::int64_t hourStamp() {
+  const std::time_t t = static_cast<std::time_t>(now());
+  std::tm parts{};
+  gmtime_r(&t, &parts);
+  return (parts.tm_year + 1900) * 1000000LL + (parts.tm_mon + 1) * 10000LL + parts.tm_mday * 100LL +
+         parts.tm_hour;
+}
+
+int beadAttr(int type) {
+  return character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_RESOURCE_JINLINGZHU + type;
+}
+
+void writeField(platform::ByteArray& body, const HomeStore::Field& field, bool thief,
+                std::int64_t at) {
+  const HomeStore::Crop* crop = HomeStore::crop(field.crop);
+  const int yield = crop == nullptr ? 0 : crop->production;
+  const std::int64_t left = field.state == HomeStore::GROWING && crop != nullptr
+                                ? std::max<std::int64_t>(0, crop->seconds - (at - field.plantedAt))
+                                : 0;
+  body.writeInt(field.state);
+  body.writeInt(field.crop);
+  body.writeInt(0);
+  body.writeInt(field.state == HomeStore::RIPE ? yield : 0);
+  body.writeInt(yield);
+  body.writeUnsignedInt(static_cast<std::uint32_t>(left));
+  body.writeInt(thief && field.state == HomeStore::RIPE && !field.stolen ? 1 : 0);
+}
+
+}  // namespace
+
+std::map<int, GameSession::Handler> GameSession::homeHandlers() {
+  return {
+      {Mod_Home::ENTER_HOME.protocol_req, {&Mod_Home::ENTER_HOME, {}, &GameSession::onEnterHome}},
+      {Mod_Home::FARM_ACTION.protocol_req, {&kFarmActionInts, {}, &GameSession::onFarmAction}}};
+}
+
+void GameSession::onEnterHome(const core::ValueList& values) {
+  const std::string name = describe(Mod_Home::ENTER_HOME);
+  if (m_role.empty()) return log("refused " + name + ": no role");
+  const std::string owner = values.at(0).asText();
+  if (owner != m_role &&
+      !m_accounts.friends().has(m_role, owner, chat::Mod_Friend::EM_RELATION_FRIEND)) {
+    return log("refused " + name + ": " + owner + " is neither the role nor a friend");
+  }
+  m_farmOwner = owner;
+  log("answered " + name + ": the farm of " + owner);
+  platform::ByteArray entered;
+  entered.setEndian(platform::Endian::Little);
+  entered.writeInt(OperatorResult::ENTER_FARM_SUCCESS);
+  sendFrame(Mod_Home::ENTER_HOME.protocol_res, entered);
+  sendFarm(owner, kWholeFarm);
+  sendBeads();
+}
+
+void GameSession::sendFarm(const std::string& owner, int index) {
+  const std::int64_t at = now();
+  const auto fields = m_accounts.homes().fields(owner, at);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, owner, body);
+  body.writeInt(index);
+  const bool thief = owner != m_role;
+  if (index == kWholeFarm) {
+    body.writeUnsignedInt(kGodCoolDown);
+    for (const auto& field : fields) writeField(body, field, thief, at);
+  } else {
+    writeField(body, fields[static_cast<std::size_t>(index)], thief, at);
+  }
+  sendFrame(Mod_Home::GET_FARM_INFO.protocol_res, body);
+}
+
+void GameSession::onFarmAction(const core::ValueList& values) {
+  const std::string name = describe(Mod_Home::FARM_ACTION);
+  if (m_role.empty() || m_farmOwner.empty()) return log("refused " + name + ": no farm entered");
+  const core::ValueList& ints = values.at(0).asList();
+  std::vector<int> numbers;
+  for (const core::Value& record : ints) {
+    numbers.push_back(static_cast<int>(record.asList().at(0).asInt()));
+  }
+  if (numbers.size() < 2 || numbers[1] < 0 || numbers[1] > kMaxParameters ||
+      numbers.size() != 2 + static_cast<std::size_t>(numbers[1])) {
+    return log("refused " + name + ": " + std::to_string(numbers.size() * 4) + " bytes");
+  }
+  const int operation = numbers[0];
+  const bool mine = m_farmOwner == m_role;
+  if (operation == kUnlock && mine && numbers[1] == 1) return unlockField(numbers[2]);
+  if (operation == kPlant && mine && numbers[1] == 2) return plantField(numbers[2], numbers[3]);
+  if (operation == kReapAll && mine && numbers[1] == 0) return reapAll();
+  if (operation == kStealAll && !mine && numbers[1] == 0) return stealAll();
+  log("refused " + name + ": operation " + std::to_string(operation) + " on " +
+      (mine ? "the own farm" : "a friend's farm"));
+}
+
+void GameSession::unlockField(int field) {
+  const std::string name = describe(Mod_Home::FARM_ACTION);
+  HomeStore& homes = m_accounts.homes();
+  auto fields = homes.fields(m_role, now());
+  int next = 0;
+  while (next < HomeStore::FIELDS &&
+         fields[static_cast<std::size_t>(next)].state != HomeStore::LOCKED) {
+    ++next;
+  }
+  if (field != next)
+    return log("refused " + name + ": field " + std::to_string(field) + " is not next");
+  RoleStats stats = m_accounts.stats(m_role);
+  const int price = HomeStore::unlockPrice(field);
+  if (stats.ingots < price) {
+    log("refused " + name + ": " + std::to_string(stats.ingots) + " ingots for " +
+        std::to_string(price));
+    return sendResult(OperatorResult::UNLOCK_FIELD_LACK_GOLD, 0);
+  }
+  stats.ingots -= price;
+  m_accounts.setStats(m_role, stats);
+  homes.setField(m_role, field, {HomeStore::OPEN, -1, 0, false});
+  log("answered " + name + ": unlocked field " + std::to_string(field) + " for " +
+      std::to_string(price) + " ingots");
+  sendResult(OperatorResult::UNLOCK_FIELD_SUCCESS, 0);
+  sendFarm(m_role, field);
+  sendOwnDelta({{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+}
+
+void GameSession::plantField(int field, int crop) {
+  const std::string name = describe(Mod_Home::FARM_ACTION);
+  HomeStore& homes = m_accounts.homes();
+  const auto fields = homes.fields(m_role, now());
+  if (field < 0 || field >= HomeStore::FIELDS ||
+      fields[static_cast<std::size_t>(field)].state != HomeStore::OPEN ||
+      HomeStore::crop(crop) == nullptr) {
+    log("refused " + name + ": crop " + std::to_string(crop) + " on field " +
+        std::to_string(field));
+    return sendResult(OperatorResult::PLANT_CROP_FAILED, 0);
+  }
+  homes.setField(m_role, field, {HomeStore::GROWING, crop, now(), false});
+  log("answered " + name + ": planted crop " + std::to_string(crop) + " on field " +
+      std::to_string(field));
+  sendResult(OperatorResult::PLANT_CROP_SUCCESS, 0);
+  sendFarm(m_role, field);
+}
+
+void GameSession::reapAll() {
+  const std::string name = describe(Mod_Home::FARM_ACTION);
+  HomeStore& homes = m_accounts.homes();
+  const auto fields = homes.fields(m_role, now());
+  std::array<int, 5> reaped{};
+  for (int id = 0; id < HomeStore::FIELDS; ++id) {
+    const HomeStore::Field& field = fields[static_cast<std::size_t>(id)];
+    const HomeStore::Crop* crop = HomeStore::crop(field.crop);
+    if (field.state != HomeStore::RIPE || crop == nullptr) continue;
+    const int kept = field.stolen ? crop->production - std::max(1, crop->production / kStealShare)
+                                  : crop->production;
+    reaped[static_cast<std::size_t>(crop->type)] += kept;
+    homes.setField(m_role, id, {HomeStore::OPEN, -1, 0, false});
+  }
+  std::vector<std::pair<int, int>> entries;
+  for (int type = 0; type < 5; ++type) {
+    if (reaped[static_cast<std::size_t>(type)] > 0) {
+      entries.emplace_back(type, reaped[static_cast<std::size_t>(type)]);
+    }
+  }
+  if (entries.empty()) {
+    log("refused " + name + ": nothing ripe");
+    return sendResult(OperatorResult::REAP_NOTHING, 0);
+  }
+  HomeStore::Message message;
+  message.type = 2;
+  message.actor = m_role;
+  message.actorName = roleName();
+  message.hour = hourStamp();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    homes.addBeads(m_role, entries[i].first, entries[i].second);
+    if (i < message.entries.size()) message.entries[i] = entries[i];
+  }
+  homes.addMessage(m_role, message);
+  log("answered " + name + ": reaped " + std::to_string(entries.size()) + " kinds of beads");
+  sendFarmYield(OperatorResult::REAP_ALL_SUCCESS, entries);
+  sendFarm(m_role, kWholeFarm);
+  sendBeads();
+  sendFarmMessages(m_role, false);
+}
+
+void GameSession::stealAll() {
+  const std::string name = describe(Mod_Home::FARM_ACTION);
+  HomeStore& homes = m_accounts.homes();
+  const std::string owner = m_farmOwner;
+  const auto fields = homes.fields(owner, now());
+  std::array<int, 5> taken{};
+  for (int id = 0; id < HomeStore::FIELDS; ++id) {
+    HomeStore::Field field = fields[static_cast<std::size_t>(id)];
+    const HomeStore::Crop* crop = HomeStore::crop(field.crop);
+    if (field.state != HomeStore::RIPE || field.stolen || crop == nullptr) continue;
+    taken[static_cast<std::size_t>(crop->type)] += std::max(1, crop->production / kStealShare);
+    field.stolen = true;
+    field.state = HomeStore::GROWING;  // stored as planted; read back as ripe
+    homes.setField(owner, id, field);
+  }
+  std::vector<std::pair<int, int>> entries;
+  for (int type = 0; type < 5; ++type) {
+    if (taken[static_cast<std::size_t>(type)] > 0) {
+      entries.emplace_back(type, taken[static_cast<std::size_t>(type)]);
+    }
+  }
+  if (entries.empty()) {
+    log("refused " + name + ": nothing to steal from " + owner);
+    return sendResult(OperatorResult::FARM_STEAL_CROP_NOTHING, 0);
+  }
+  HomeStore::Message message;
+  message.type = 0;
+  message.actor = m_role;
+  message.actorName = roleName();
+  message.hour = hourStamp();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    homes.addBeads(m_role, entries[i].first, entries[i].second);
+    if (i < message.entries.size()) message.entries[i] = entries[i];
+  }
+  homes.addMessage(owner, message);
+  log("answered " + name + ": stole " + std::to_string(entries.size()) + " kinds of beads from " +
+      owner);
+  sendFarmYield(OperatorResult::FARM_STEAL_CROP_SUCCESS, entries);
+  sendFarm(owner, kWholeFarm);
+  sendBeads();
+  sendFarmMessages(owner, true);
+  // The thief's marks of that friend: nothing left to steal.
+  platform::ByteArray marks;
+  marks.setEndian(platform::Endian::Little);
+  DataUtils::write(DataUtils::GuidUtil, m_role, marks);
+  marks.writeInt(1);
+  DataUtils::write(DataUtils::GuidUtil, owner, marks);
+  marks.writeInt(0);
+  marks.writeInt(0);
+  sendFrame(Mod_Home::UPDATE_FRIEND_CAN_FRAM_TREE.protocol_res, marks);
+}
+
+void GameSession::sendBeads() {
+  const auto beads = m_accounts.homes().beads(m_role);
+  sendOwnDelta({{beadAttr(0), beads[0]},
+                {beadAttr(1), beads[1]},
+                {beadAttr(2), beads[2]},
+                {beadAttr(3), beads[3]},
+                {beadAttr(4), beads[4]}});
+}
+
+void GameSession::sendFarmYield(int code, const std::vector<std::pair<int, int>>& entries) {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(code);
+  body.writeInt(static_cast<std::int32_t>(entries.size() * 2));
+  for (const auto& [type, count] : entries) {
+    body.writeInt(type);
+    body.writeInt(count);
+  }
+  sendFrame(Mod_Home::HOME_ACTION_RESULT.protocol_res, body);
+}
+
+void GameSession::sendFarmMessages(const std::string& owner, bool toOwner) {
+  const auto messages = m_accounts.homes().messages(owner);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(0);
+  body.writeByte(static_cast<int>(messages.size()));
+  for (const HomeStore::Message& message : messages) {
+    body.writeInt(message.type);
+    DataUtils::write(DataUtils::GuidUtil, message.actor, body);
+    std::string actorName = message.actorName;
+    actorName.resize(DataUtils::SIZE32, '\0');
+    body.writeBytes(actorName.data(), actorName.size());
+    body.writeUnsignedInt(static_cast<std::uint32_t>(message.hour));
+    for (const auto& [kind, count] : message.entries) {
+      body.writeInt(kind);
+      body.writeInt(count);
+    }
+  }
+  if (toOwner) {
+    m_online.sendTo(owner, Mod_Home::MSG_UPDATE.protocol_res, body);
+  } else {
+    sendFrame(Mod_Home::MSG_UPDATE.protocol_res, body);
+  }
+}
+
+}  // namespace devserver

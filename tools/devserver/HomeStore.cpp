@@ -1,0 +1,123 @@
+#include "devserver/HomeStore.h"
+
+#include <sqlite3.h>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS home_fields ("
+    " role TEXT NOT NULL, field INTEGER NOT NULL, state INTEGER NOT NULL, crop INTEGER NOT NULL,"
+    " planted_at INTEGER NOT NULL, stolen INTEGER NOT NULL, PRIMARY KEY (role, field));"
+    "CREATE TABLE IF NOT EXISTS home_beads ("
+    " role TEXT NOT NULL, type INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (role, type));"
+    "CREATE TABLE IF NOT EXISTS home_messages ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, type INTEGER NOT NULL,"
+    " actor TEXT NOT NULL, actor_name TEXT NOT NULL, hour INTEGER NOT NULL,"
+    " kind1 INTEGER NOT NULL, count1 INTEGER NOT NULL, kind2 INTEGER NOT NULL,"
+    " count2 INTEGER NOT NULL)";
+
+constexpr HomeStore::Crop kCrops[] = {{4, 30, 5}};
+constexpr int kPrices[HomeStore::FIELDS] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+
+std::string text(sqlite3_stmt* row, int column) {
+  const auto* value = sqlite3_column_text(row, column);
+  return value == nullptr ? std::string() : reinterpret_cast<const char*>(value);
+}
+
+}  // namespace
+
+const HomeStore::Crop* HomeStore::crop(int id) {
+  if (id < 0 || id >= static_cast<int>(std::size(kCrops))) return nullptr;
+  return &kCrops[id];
+}
+
+int HomeStore::unlockPrice(int field) { return field < 0 || field >= FIELDS ? 0 : kPrices[field]; }
+
+HomeStore::HomeStore(sqlite3* db) : m_statements(db, "home store") {
+  sqlite::check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "home store",
+                "make a table");
+}
+
+std::array<HomeStore::Field, HomeStore::FIELDS> HomeStore::fields(std::string_view role,
+                                                                  std::int64_t now) {
+  std::array<Field, FIELDS> list{};
+  for (int id = 0; id < OPEN_AT_START; ++id) list[static_cast<std::size_t>(id)].state = OPEN;
+  m_statements.query(
+      "SELECT field, state, crop, planted_at, stolen FROM home_fields WHERE role = ?1", {role},
+      [&list](sqlite3_stmt* row) {
+        const int id = sqlite3_column_int(row, 0);
+        if (id < 0 || id >= FIELDS) return;
+        list[static_cast<std::size_t>(id)] = {
+            sqlite3_column_int(row, 1), sqlite3_column_int(row, 2), sqlite3_column_int64(row, 3),
+            sqlite3_column_int(row, 4) != 0};
+      });
+  for (Field& field : list) {
+    const Crop* grown = crop(field.crop);
+    if (field.state == GROWING && grown != nullptr && now - field.plantedAt >= grown->seconds) {
+      field.state = RIPE;
+    }
+  }
+  return list;
+}
+
+void HomeStore::setField(std::string_view role, int id, const Field& field) {
+  m_statements.query(
+      "INSERT OR REPLACE INTO home_fields (role, field, state, crop, planted_at, stolen)"
+      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+      {role, std::int64_t{id}, std::int64_t{field.state}, std::int64_t{field.crop}, field.plantedAt,
+       std::int64_t{field.stolen ? 1 : 0}});
+}
+
+std::array<std::int64_t, 5> HomeStore::beads(std::string_view role) {
+  std::array<std::int64_t, 5> counts{};
+  m_statements.query("SELECT type, count FROM home_beads WHERE role = ?1", {role},
+                     [&counts](sqlite3_stmt* row) {
+                       const int type = sqlite3_column_int(row, 0);
+                       if (type >= 0 && type < 5) {
+                         counts[static_cast<std::size_t>(type)] = sqlite3_column_int64(row, 1);
+                       }
+                     });
+  return counts;
+}
+
+void HomeStore::addBeads(std::string_view role, int type, std::int64_t count) {
+  m_statements.query(
+      "INSERT INTO home_beads (role, type, count) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (role, type) DO UPDATE SET count = count + ?3",
+      {role, std::int64_t{type}, count});
+}
+
+void HomeStore::addMessage(std::string_view role, const Message& message) {
+  m_statements.query(
+      "INSERT INTO home_messages (role, type, actor, actor_name, hour, kind1, count1, kind2,"
+      " count2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+      {role, std::int64_t{message.type}, message.actor, message.actorName, message.hour,
+       std::int64_t{message.entries[0].first}, std::int64_t{message.entries[0].second},
+       std::int64_t{message.entries[1].first}, std::int64_t{message.entries[1].second}});
+  m_statements.query(
+      "DELETE FROM home_messages WHERE role = ?1 AND seq NOT IN (SELECT seq FROM home_messages"
+      " WHERE role = ?1 ORDER BY seq DESC LIMIT ?2)",
+      {role, std::int64_t{MESSAGE_LIMIT}});
+}
+
+std::vector<HomeStore::Message> HomeStore::messages(std::string_view role) {
+  std::vector<Message> list;
+  m_statements.query(
+      "SELECT type, actor, actor_name, hour, kind1, count1, kind2, count2 FROM home_messages"
+      " WHERE role = ?1 ORDER BY seq",
+      {role}, [&list](sqlite3_stmt* row) {
+        Message& message = list.emplace_back();
+        message.type = sqlite3_column_int(row, 0);
+        message.actor = text(row, 1);
+        message.actorName = text(row, 2);
+        message.hour = sqlite3_column_int64(row, 3);
+        message.entries = {{{sqlite3_column_int(row, 4), sqlite3_column_int(row, 5)},
+                            {sqlite3_column_int(row, 6), sqlite3_column_int(row, 7)}}};
+      });
+  return list;
+}
+
+}  // namespace devserver
