@@ -5,6 +5,7 @@
 #include "ReplyReaders.h"
 #include "character/PetData.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/room/SwapcardData.h"
 
 namespace {
 
@@ -30,13 +31,26 @@ void readAll() {
   }
 }
 
+void readRoom() {
+  using fatecard::SwapcardData;
+  for (const auto& card : SwapcardData::GetCurRoomCardData()) {
+    SwapcardData::getResultDes(card);
+    SwapcardData::getResultIcon(card);
+  }
+  SwapcardData::GetCurRoomResultItem(nullptr);
+  SwapcardData::GetCurRoomFlipCardNum();
+  SwapcardData::IsOpenAll();
+  SwapcardData::GetCurRoomMingHun();
+}
+
 }  // namespace
 
 // The fate-card readers, picked by the first byte: the hand pushes 221, 220, 222 and 223 (on
-// two seeded hands) and the fate-card tail of a pet record (card id, level, soul list).
+// two seeded hands), the fate-card tail of a pet record (card id, level, soul list) and the
+// card room's pushes 230, 231 and 232, each followed by the room's queries.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using fatecard::MingPaiData;
-  static const std::array<ReplyReader, 5> kReaders{
+  static const std::array<ReplyReader, 8> kReaders{
       [](core::Data& data, platform::ByteArray& body) {
         const auto model = data.mingpai();
         seedHands();
@@ -67,6 +81,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         pet.mingpaiLevel = body.readByte();
         if (pet.mingpaiId != -1) pet.mingpaiSouls = character::PetData::readHandSouls(body);
         character::PetData::buildHand(pet);
+      },
+      [](core::Data& data, platform::ByteArray& body) {
+        data.swapcard()->swapCardResult(body);
+        readRoom();
+      },
+      [](core::Data& data, platform::ByteArray& body) {
+        data.swapcard()->roomItemList(body);
+        readRoom();
+      },
+      [](core::Data& data, platform::ByteArray& body) {
+        const auto room = data.swapcard();
+        while (body.bytesAvailable() >= 3) {
+          const std::size_t at = body.position();
+          platform::ByteArray update(body.readBytes(3));
+          room->updataRoomItem(update);
+          body.setPosition(at + 3);
+        }
+        readRoom();
       },
   };
   return readReply(kReaders, bytes, size);

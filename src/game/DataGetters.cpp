@@ -20,6 +20,7 @@
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/room/SwapcardData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "hud/EventQueueData.h"
@@ -68,6 +69,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
+      {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

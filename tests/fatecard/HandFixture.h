@@ -91,6 +91,10 @@ inline void loadHandConfig() {
     <Mingpai id="18010002" level="7" name="麒麟牌七" mingpaigetypeId="2,2,2,2,2,2,2,2,2,2,2,2,2,2"
       mingpaigeGroup="102,102,102,102,102" star="2"/>
   </Mingpais>
+  <SpecialIcons>
+    <SpecialIcon id="0" name="银币" icon="money"/><SpecialIcon id="1" name="元宝" icon="gold"/>
+    <SpecialIcon id="8" name="牌魂" icon="hunli"/>
+  </SpecialIcons>
   <Mingpaistars>
     <Mingpaistar id="18010001" promotionmingpaiId="18010002" promotionloselevel="3"
       promotionhunli="500" promotionminghunchip="20" promotionneedlevel="40"/>

@@ -77,6 +77,7 @@ class FamilyFuncListData;
 }  // namespace familywar
 namespace fatecard {
 class MingPaiData;
+class SwapcardData;
 }  // namespace fatecard
 namespace core {
 
@@ -144,6 +145,7 @@ class Data : public DataBase {
   std::shared_ptr<familywar::FamilyWarData> familyWar();
   std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
   std::shared_ptr<fatecard::MingPaiData> mingpai();
+  std::shared_ptr<fatecard::SwapcardData> swapcard();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
 
