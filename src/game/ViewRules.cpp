@@ -28,6 +28,7 @@
 #include "family/FamilySignSelectView.h"
 #include "family/MyFamilyView.h"
 #include "familywar/FamilyWarBettingView.h"
+#include "fatecard/dialogs/SelectDialogView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "items/PackageView.h"
 #include "mission/ChooseMissionView.h"
@@ -65,7 +66,7 @@ std::vector<ViewClass> View::superViews() const {
 
 std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView", "MingPaiSelectView", "MsgWinView", "PanelLoadingView",
-                "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
+                "TakeBibleRoadView", "TakeBibleReadyView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
@@ -80,7 +81,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
                 ViewClass::of<commerce::VipView>("VipView"),
                 ViewClass::of<activity::AnswerView>("AnswerView"),
-                ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView")});
+                ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView"),
+                ViewClass::of<fatecard::SelectDialogView>("SelectDialogView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {
