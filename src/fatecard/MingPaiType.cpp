@@ -6,7 +6,7 @@
 
 #include "core/RowCache.h"
 #include "core/RunContext.h"
-#include "fatecard/SwapcardData.h"
+#include "fatecard/room/SwapcardData.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 
@@ -71,7 +71,7 @@ void MingPaiType::init() {
                   },
                   readCard};
   const auto first = Xml::child(Config::requiredSection("Minghuns"), "Minghun");
-  SwapcardData::_upGradeItemId = std::atoi(Xml::attribute(first, "needitem").c_str());
+  SwapcardData::upGradeItemId() = std::atoi(Xml::attribute(first, "needitem").c_str());
 }
 
 const MingPaiType::Card& MingPaiType::getMingPai(int id, int level) {

@@ -22,6 +22,7 @@
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/room/SwapcardData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "home/FarmData.h"
@@ -76,6 +77,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
+      {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

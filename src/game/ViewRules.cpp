@@ -29,6 +29,7 @@
 #include "family/FamilySignSelectView.h"
 #include "family/MyFamilyView.h"
 #include "familywar/FamilyWarBettingView.h"
+#include "fatecard/dialogs/SelectDialogView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
 #include "items/PackageView.h"
@@ -67,7 +68,7 @@ std::vector<ViewClass> View::superViews() const {
 
 std::vector<ViewClass> View::freeViews() const {
   return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView",
-                "TakeBibleRoadView", "TakeBibleReadyView", "SelectDialogView", "FunctionOpenView"},
+                "TakeBibleRoadView", "TakeBibleReadyView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
@@ -83,7 +84,8 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<commerce::VipView>("VipView"),
                 ViewClass::of<activity::AnswerView>("AnswerView"),
                 ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView"),
-                ViewClass::of<home::MsgWinView>("MsgWinView")});
+                ViewClass::of<home::MsgWinView>("MsgWinView"),
+                ViewClass::of<fatecard::SelectDialogView>("SelectDialogView")});
 }
 
 std::vector<ViewClassPair> View::coexistViews() const {

@@ -1,7 +1,7 @@
 #include "StartupFixture.h"
 #include "character/RoleType.h"
 #include "core/utils/LangManager.h"
-#include "fatecard/SwapcardData.h"
+#include "fatecard/room/SwapcardData.h"
 #include "home/PoolType.h"
 #include "launcher/Config.h"
 #include "launcher/LifePoolType.h"
@@ -73,7 +73,7 @@ TEST_F(ServerTypeTest, ReadersReleaseTheirWalkedSectionsAndKeepTheRest) {
     EXPECT_GT(rowsOf(kept), 0u) << kept;
   }
   EXPECT_EQ(character::RoleType::getRoleSign(2), "JingLingNv");
-  EXPECT_EQ(fatecard::SwapcardData::_upGradeItemId, 12010001);
+  EXPECT_EQ(fatecard::SwapcardData::upGradeItemId(), 12010001);
 }
 
 TEST_F(ServerTypeTest, ExperiencePoolIsReadHalfASecondLater) {

@@ -43,7 +43,7 @@ std::string ownGuid() {
 
 }  // namespace
 
-MingPaiData::MingPaiData() : _config(&MingPaiType::getMingPai(0)) {}
+MingPaiData::MingPaiData() = default;
 
 MingPaiData::~MingPaiData() {
   release(m_boxIcons);
@@ -66,7 +66,7 @@ bool MingPaiData::getMingPai(int cardId, const std::string& guid) {
 
 MingPaiPtr MingPaiData::CreateMingPai(int cardId) {
   auto hand = std::make_shared<MingPaiData>();
-  hand->_config = &MingPaiType::getMingPai(cardId, 1);
+  hand->m_cardId = cardId;
   return hand;
 }
 
@@ -101,14 +101,7 @@ void MingPaiData::SetOwner(const std::string& guid) {
   registry().hands.push_back(std::static_pointer_cast<MingPaiData>(shared_from_this()));
 }
 
-void MingPaiData::mingpaiLevel(int level) {
-  _mingpaiLevel = level;
-  _config = &MingPaiType::getMingPai(cardId(), level);
-}
-
-int MingPaiData::cardId() const {
-  return std::atoi(core::CustomObject::field(_config->row, "id").c_str());
-}
+void MingPaiData::mingpaiLevel(int level) { _mingpaiLevel = level; }
 
 items::ItemPtr MingPaiData::GetMingHun(int cell) const {
   return isCell(cell) ? _minghunlist[static_cast<std::size_t>(cell)] : nullptr;

@@ -83,8 +83,12 @@ class MingPaiData : public core::SubData {
   void SetOwner(const std::string& guid);
   int mingpaiLevel() const { return _mingpaiLevel; }
   void mingpaiLevel(int level);
-  const MingPaiType::Card& config() const { return *_config; }
-  int cardId() const;
+  // The card row at the hand's level, looked up at each read: a new configuration bootstrap
+  // replaces the rows.
+  const MingPaiType::Card& config() const {
+    return MingPaiType::getMingPai(m_cardId, _mingpaiLevel);
+  }
+  int cardId() const { return m_cardId; }
   // The soul in the cell; none for an empty cell or one outside 0..13.
   items::ItemPtr GetMingHun(int cell) const;
   // Empties the cell (releasing its soul with destroy), then puts the soul there as the
@@ -140,7 +144,7 @@ class MingPaiData : public core::SubData {
   static void release(std::vector<std::shared_ptr<MaJiang>>& tiles);
 
   std::string m_owner = core::DataUtils::GUID_INVALID;
-  const MingPaiType::Card* _config;
+  int m_cardId = 0;
   int _mingpaiLevel = 1;
   std::optional<std::vector<CellEntry>> m_boxArry;
   std::vector<std::shared_ptr<MaJiang>> m_boxIcons;

@@ -84,6 +84,7 @@ class FarmData;
 }  // namespace home
 namespace fatecard {
 class MingPaiData;
+class SwapcardData;
 }  // namespace fatecard
 namespace core {
 
@@ -152,6 +153,7 @@ class Data : public DataBase {
   std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
   std::shared_ptr<commerce::RankData> rank();
   std::shared_ptr<fatecard::MingPaiData> mingpai();
+  std::shared_ptr<fatecard::SwapcardData> swapcard();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<home::FarmData> farm();

@@ -147,6 +147,7 @@ class PetRecruitView;
 }  // namespace crafting
 namespace fatecard {
 class MingPaiRoomView;
+class SelectDialogView;
 }
 namespace challenge::tower {
 class TowerExtView;
@@ -297,6 +298,7 @@ class View : public ViewBase {
   std::shared_ptr<challenge::SaoDangView> saoDang();
   std::shared_ptr<challenge::SaoDangHeroView> saoDangHero();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
+  std::shared_ptr<fatecard::SelectDialogView> selectdialog();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
