@@ -67,8 +67,8 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView",
-                "TakeBibleRoadView", "TakeBibleReadyView", "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView", "TakeBibleRoadView",
+                "TakeBibleReadyView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
