@@ -86,7 +86,6 @@ class Farm : public core::TitleWindow, public IFarm {
   const std::shared_ptr<ToolBarMe>& toolBarFriend() const { return m_toolBarFriend; }
   const std::shared_ptr<SeedWin>& seedWin() const { return m_seedWin; }
   const std::shared_ptr<FarmFriend>& friendPanel() const { return m_friend; }
-  const std::string& tipText() const { return m_tipText; }
   const std::string& lastTextTip() const { return m_lastTextTip; }
   bool farmGlow() const;
   bool treeGlow() const;

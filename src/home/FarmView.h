@@ -48,8 +48,6 @@ class FarmView : public core::SubView {
   // The friend tool bar's watering glow, kept for a layout made later.
   void isCanTree(bool flag);
 
-  // The owner of the next entry; "ffffffffffffffff" when none.
-  const std::string& ownerGuid() const { return m_ownerGuid; }
   int seedField() const { return m_seedField; }
   const std::shared_ptr<Farm>& layoutObject() const { return m_layout; }
 

@@ -37,7 +37,6 @@ class MsgWin : public core::TitleWindow, public IMsgWin {
   const std::vector<std::shared_ptr<MsgItem>>& rows() const { return m_rows; }
   std::size_t pooled() const { return m_pool.size(); }
   const platform::SpritePtr& rowLayer() const { return m_layer; }
-  const std::shared_ptr<ui::ScrollBar>& scroll() const { return m_scroll; }
 
  protected:
   void configBaseUI() override;

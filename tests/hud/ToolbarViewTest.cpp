@@ -598,5 +598,19 @@ TEST_F(ToolbarViewTest, SoundSettingIsSentAndAppliedFromTheServersEcho) {
   EXPECT_EQ(launcher::SoundManager::mute(), 1);
 }
 
+// The server's ripe and unripe results show and hide the badge beside the farm button.
+TEST_F(ToolbarViewTest, TheRipeCropBadgeFollowsTheFarmResults) {
+  const auto toolbar = hud();
+  toolbar->newFunctionBar({"Body", "Pack", "Farm", "QuestBtn"}, {});
+  loop.advance(2000);
+  const auto badge = toolbar->functionBar()->cropMatureMark();
+  ASSERT_TRUE(badge);
+  toolbar->cropMature(true);
+  EXPECT_EQ(badge->parent(), toolbar->functionBar()->content());
+  EXPECT_TRUE(toolbar->cropMature());
+  toolbar->cropMature(false);
+  EXPECT_FALSE(badge->parent());
+}
+
 }  // namespace
 }  // namespace hud

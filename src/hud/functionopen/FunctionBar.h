@@ -62,6 +62,7 @@ class FunctionBar : public core::BaseSpritePane, public core::IContent {
   const platform::MovieClipPtr& light() const { return m_light; }
   const platform::MovieClipPtr& burst() const { return m_burst; }
   const platform::DisplayObjectPtr& packMsg() const { return m_packMsg; }
+  const platform::DisplayObjectPtr& cropMatureMark() const { return m_cropMature; }
 
  protected:
   void configBaseUI() override;

@@ -336,14 +336,14 @@ TEST_F(DevServerTest, RegisterRefusalsBeyondTheName) {
 
 TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   GameClient client(server.gamePort());
-  client.send(character::Mod_Home::ENTER_HOME, {"0123456789abcdef"});
+  client.send(character::Mod_Home::BUILDING_ACTION, {1, 2});
   client.sendRaw(GameClient::frame(9999, {1, 2, 3}));
   client.send(Mod_Player::Connect, connectValues("erin"));
   // The tick has no reply: the first reply is the login's.
   EXPECT_TRUE(readLogin(client).guids.empty());
 
   const std::string log = server.logText();
-  EXPECT_NE(log.find("unhandled request 554: Mod_Home(module:6), ENTER_HOME(action:2), 20 bytes"),
+  EXPECT_NE(log.find("unhandled request 573: Mod_Home(module:6), BUILDING_ACTION(action:9), 8 bytes"),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("unhandled request 9999: unknown record, 3 bytes"), std::string::npos) << log;

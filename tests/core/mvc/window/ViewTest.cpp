@@ -323,12 +323,12 @@ class KeyRoutingTest : public ViewTest {
   platform::TextFieldPtr field;
 };
 
-struct MsgWinView : TestWindow {
-  MsgWinView() : TestWindow(100, 100) {}
+struct SelectDialogView : TestWindow {
+  SelectDialogView() : TestWindow(100, 100) {}
 };
 
 TEST_F(KeyRoutingTest, EscapeClosesNormalWindowsThenReachesTheMovementKeys) {
-  const auto chat = view->getView<MsgWinView>();
+  const auto chat = view->getView<SelectDialogView>();
   chat->show();
   press(27);
   release(27);
