@@ -31,8 +31,8 @@ struct FriendListView : TestWindow {
 struct FriendChatView : TestWindow {
   FriendChatView() : TestWindow(100, 100) {}
 };
-struct SelectDialogView : TestWindow {
-  SelectDialogView() : TestWindow(100, 100) {}
+struct PanelLoadingView : TestWindow {
+  PanelLoadingView() : TestWindow(100, 100) {}
 };
 struct TakeBibleReadyView : TestWindow {
   TakeBibleReadyView() : TestWindow(100, 100) {}
@@ -145,11 +145,11 @@ TEST_F(PopUpTest, RowTooWideCentresEachWindowOnItsOwn) {
 TEST_F(PopUpTest, SuperWindowClosesNormalsButNotFrees) {
   win<ShopView>()->show();
   win<PackageView>()->show();
-  win<SelectDialogView>()->show();
+  win<PanelLoadingView>()->show();
   win<RegisterView>()->show();
   EXPECT_FALSE(win<ShopView>()->inStage());
   EXPECT_FALSE(win<PackageView>()->inStage());
-  EXPECT_TRUE(win<SelectDialogView>()->inStage());
+  EXPECT_TRUE(win<PanelLoadingView>()->inStage());
   EXPECT_TRUE(win<RegisterView>()->inStage());
   EXPECT_EQ(popup().focusView(), nullptr);
 }
@@ -164,15 +164,15 @@ TEST_F(PopUpTest, KindFollowsTheClassWithFreeBeforeSuper) {
 
 // Classes derived from listed ones, which the lists do not name themselves.
 struct ChessWarView : battle::WarView {};
-struct GroupSelectDialogView : SelectDialogView {};
+struct GroupPanelLoadingView : PanelLoadingView {};
 struct SceneLoadingView : InitLoadingView {};
 
 TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
   EXPECT_TRUE(popup().isSuper(*win<ChessWarView>()));
   EXPECT_TRUE(popup().isFree(*win<battle::MengYanWarView>())) << "listed free itself";
   win<ShopView>()->show();
-  win<GroupSelectDialogView>()->show();
-  EXPECT_TRUE(win<GroupSelectDialogView>()->inStage());
+  win<GroupPanelLoadingView>()->show();
+  EXPECT_TRUE(win<GroupPanelLoadingView>()->inStage());
   EXPECT_TRUE(win<ShopView>()->inStage()) << "a free window closes nothing";
 
   win<SceneLoadingView>()->show();
@@ -222,7 +222,7 @@ TEST_F(PopUpTest, ClosingMovesFocusAndRelaysOutLater) {
 TEST_F(PopUpTest, EveryCloseReleasesProcessTipsLater) {
   int runs = 0;
   view->delayExecute(DelayType::ProcessTips, [&] { ++runs; });
-  win<SelectDialogView>()->close();  // not even open
+  win<PanelLoadingView>()->close();  // not even open
   loop.advance(99);
   EXPECT_EQ(runs, 0);
   loop.advance(1);
@@ -231,10 +231,10 @@ TEST_F(PopUpTest, EveryCloseReleasesProcessTipsLater) {
 
 TEST_F(PopUpTest, RelatedViewFindsTheWindowHoldingAnObject) {
   win<ShopView>()->show();
-  win<SelectDialogView>()->show();
+  win<PanelLoadingView>()->show();
   auto button = filledSprite(10, 10);
-  win<SelectDialogView>()->m_content->addChild(button);
-  EXPECT_EQ(popup().getRelatedView(button), win<SelectDialogView>().get());
+  win<PanelLoadingView>()->m_content->addChild(button);
+  EXPECT_EQ(popup().getRelatedView(button), win<PanelLoadingView>().get());
   EXPECT_EQ(Shortcut::getRelatedView()(win<ShopView>()->m_content), win<ShopView>().get());
   EXPECT_EQ(popup().getRelatedView(filledSprite(1, 1)), nullptr);
 }

@@ -323,12 +323,12 @@ class KeyRoutingTest : public ViewTest {
   platform::TextFieldPtr field;
 };
 
-struct SelectDialogView : TestWindow {
-  SelectDialogView() : TestWindow(100, 100) {}
+struct PanelLoadingView : TestWindow {
+  PanelLoadingView() : TestWindow(100, 100) {}
 };
 
 TEST_F(KeyRoutingTest, EscapeClosesNormalWindowsThenReachesTheMovementKeys) {
-  const auto chat = view->getView<SelectDialogView>();
+  const auto chat = view->getView<PanelLoadingView>();
   chat->show();
   press(27);
   release(27);
