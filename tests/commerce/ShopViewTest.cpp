@@ -81,9 +81,8 @@ class ShopViewTest : public shell::testing::WindowFixture {
     ShopTablesConfig::init();
     core::LangManager::init(platform::Xml::parse(
         "<Language><Langs><Lang id=\"3475\"><text>商店</text></Lang>"
-        "<Lang id=\"725\"><text>声望不足</text></Lang><Lang "
-        "id=\"3467\"><text>已学会</text></Lang><Lang id=\"1\"><text>银币</text></Lang>"
-        "</Langs></Language>"));
+        "<Lang id=\"725\"><text>声望不足</text></Lang><Lang id=\"1\"><text>银币</text></Lang>"
+        "<Lang id=\"3467\"><text>已学会</text></Lang></Langs></Language>"));
     core::View::Services services;
     services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
       tips.push_back(text);
