@@ -108,6 +108,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_duels = std::make_unique<DuelStore>(m_db);
     m_sweeps = std::make_unique<SweepStore>(m_db);
     m_shops = std::make_unique<ShopStore>(m_db);
+    m_fateCards = std::make_unique<FateCardStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
     m_friends = std::make_unique<FriendStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);
@@ -147,6 +148,7 @@ void Accounts::release() {
   m_families.reset();
   m_activities.reset();
   m_shops.reset();
+  m_fateCards.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {

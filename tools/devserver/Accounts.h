@@ -24,6 +24,7 @@
 #include "devserver/QuestStore.h"
 #include "devserver/RecruitStore.h"
 #include "devserver/ShopStore.h"
+#include "devserver/FateCardStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
 
@@ -130,6 +131,7 @@ class Accounts {
   // The rounds the roles swept, in the same file.
   SweepStore& sweeps() { return *m_sweeps; }
   ShopStore& shops() { return *m_shops; }
+  FateCardStore& fateCards() { return *m_fateCards; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
@@ -182,6 +184,7 @@ class Accounts {
   std::unique_ptr<DuelStore> m_duels;
   std::unique_ptr<SweepStore> m_sweeps;
   std::unique_ptr<ShopStore> m_shops;
+  std::unique_ptr<FateCardStore> m_fateCards;
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<FriendStore> m_friends;
   std::unique_ptr<ArenaStore> m_arena;

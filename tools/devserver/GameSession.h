@@ -131,6 +131,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> rewardShopHandlers();
   // The NPC shop's buying, selling and buying back (GameSessionCommerce.cpp).
   static std::map<int, Handler> commerceHandlers();
+  // The fate-card hand's card change (GameSessionFateCard.cpp).
+  static std::map<int, Handler> fateCardHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -394,6 +396,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
+  void onMingPaiLevelUp(const core::ValueList& values);
   // Sends frames to this connection for as long as it lives; nothing after.
   std::function<void(int number, const platform::ByteArray& body)> toThisSession();
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).
