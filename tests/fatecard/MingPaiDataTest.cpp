@@ -256,6 +256,10 @@ TEST_F(MingPaiDataTest, PetRecordsBuildOrDropThePetsHand) {
 TEST_F(MingPaiDataTest, CardChoicesFollowTheCardList) {
   const MingPaiPtr own = MingPaiData::CreateMingPai(test::kCard);
   own->SetOwner("pet-2");
+  own->addMingHun(0, test::soul(test::kSoul1), true);
+  own->SetOwner("pet-2");
+  EXPECT_NE(own->GetMingHun(0), nullptr) << "owning again keeps the hand's souls";
+  EXPECT_EQ(MingPaiData::_list().size(), 1u);
   EXPECT_TRUE(own->getCurrRoleAllMingPai().empty());
   MingPaiData::mingPaiList() = {test::kNextCard, test::kCard};
   const auto choices = own->getCurrRoleAllMingPai();

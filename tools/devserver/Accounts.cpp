@@ -109,6 +109,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_sweeps = std::make_unique<SweepStore>(m_db);
     m_shops = std::make_unique<ShopStore>(m_db);
     m_homes = std::make_unique<HomeStore>(m_db);
+    m_fateCards = std::make_unique<FateCardStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
     m_friends = std::make_unique<FriendStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);
@@ -151,6 +152,7 @@ void Accounts::release() {
   m_shops.reset();
   m_worldBoss.reset();
   m_homes.reset();
+  m_fateCards.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
         m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {
@@ -325,8 +327,8 @@ void Accounts::setPetLevel(std::string_view roleGuid, std::string_view petGuid, 
 
 std::vector<Role> Accounts::roles() {
   sqlite3_stmt* statement = nullptr;
-  check(sqlite3_prepare_v2(m_db, (std::string(kColumns) + "ORDER BY rowid").c_str(), -1,
-                           &statement, nullptr),
+  check(sqlite3_prepare_v2(m_db, (std::string(kColumns) + "ORDER BY rowid").c_str(), -1, &statement,
+                           nullptr),
         SQLITE_OK, "prepare");
   std::vector<Role> all;
   int code = SQLITE_ROW;

@@ -13,9 +13,11 @@
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
+#include "devserver/FateCardStore.h"
 #include "devserver/FightStore.h"
 #include "devserver/FormationStore.h"
 #include "devserver/FriendStore.h"
+#include "devserver/HomeStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MailStore.h"
 #include "devserver/MissionStore.h"
@@ -23,11 +25,10 @@
 #include "devserver/PetStoneStore.h"
 #include "devserver/QuestStore.h"
 #include "devserver/RecruitStore.h"
-#include "devserver/HomeStore.h"
 #include "devserver/ShopStore.h"
-#include "devserver/WorldBossStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
+#include "devserver/WorldBossStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -138,6 +139,8 @@ class Accounts {
   WorldBossStore& worldBoss() { return *m_worldBoss; }
   // The roles' farms and farm messages, in the same file.
   HomeStore& homes() { return *m_homes; }
+  // The roles' fate-card hands, in the same file.
+  FateCardStore& fateCards() { return *m_fateCards; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
@@ -191,6 +194,7 @@ class Accounts {
   std::unique_ptr<SweepStore> m_sweeps;
   std::unique_ptr<ShopStore> m_shops;
   std::unique_ptr<HomeStore> m_homes;
+  std::unique_ptr<FateCardStore> m_fateCards;
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<FriendStore> m_friends;
   std::unique_ptr<ArenaStore> m_arena;

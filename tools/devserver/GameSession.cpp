@@ -32,9 +32,9 @@
 #include "hud/Mod_GuideTip.h"
 #include "items/ItemData.h"
 #include "launcher/LoginView.h"
+#include "timedevent/Mod_Boss.h"
 #include "town/Mod_Npc.h"
 #include "town/Mod_Task.h"
-#include "timedevent/Mod_Boss.h"
 #include "town/Mod_Town.h"
 #include "town/NpcData.h"
 
@@ -224,6 +224,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(rankHandlers());
     entries.merge(marketHandlers());
     entries.merge(homeHandlers());
+    entries.merge(fateCardHandlers());
     return entries;
   }();
   return table;

@@ -145,6 +145,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> marketHandlers();
   // The farm's requests (GameSessionHome.cpp).
   static std::map<int, Handler> homeHandlers();
+  // The fate-card hand's card change (GameSessionFateCard.cpp).
+  static std::map<int, Handler> fateCardHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -412,6 +414,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
+  void onMingPaiLevelUp(const core::ValueList& values);
   // Sends frames to this connection for as long as it lives; nothing after.
   std::function<void(int number, const platform::ByteArray& body)> toThisSession();
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).

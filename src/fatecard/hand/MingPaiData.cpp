@@ -93,12 +93,15 @@ void MingPaiData::onMingHunUpGrade(std::function<void(const items::ItemPtr&)> ho
 // --- A hand
 
 void MingPaiData::SetOwner(const std::string& guid) {
+  auto& hands = registry().hands;
+  // This hand leaves the registry first, so that the owner's other hands go without it.
+  std::erase_if(hands, [this](const MingPaiPtr& hand) { return hand.get() == this; });
   RemoveMingPaiByOwnerGUID(guid);
   m_owner = guid;
   for (const items::ItemPtr& soul : _minghunlist) {
     if (soul) soul->ownerGuid(guid);
   }
-  registry().hands.push_back(std::static_pointer_cast<MingPaiData>(shared_from_this()));
+  hands.push_back(std::static_pointer_cast<MingPaiData>(shared_from_this()));
 }
 
 void MingPaiData::mingpaiLevel(int level) { _mingpaiLevel = level; }
