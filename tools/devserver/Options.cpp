@@ -187,8 +187,7 @@ std::string Options::usage() {
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
-         "  --ranked-roles N         N roles of rising level and silver for the rankings (0 to "
-         "50)\n"
+         "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)\n"
          "  --help                   show this text\n";
 }
 
