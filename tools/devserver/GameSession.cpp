@@ -219,6 +219,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(activityHandlers());
     entries.merge(rewardShopHandlers());
     entries.merge(commerceHandlers());
+    entries.merge(familyShopHandlers());
     entries.merge(rankHandlers());
     return entries;
   }();

@@ -134,6 +134,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> rewardShopHandlers();
   // The NPC shop's buying, selling and buying back (GameSessionCommerce.cpp).
   static std::map<int, Handler> commerceHandlers();
+  // The family shop's research (GameSessionFamilyShop.cpp).
+  static std::map<int, Handler> familyShopHandlers();
+  // The rankings (GameSessionRank.cpp).
   static std::map<int, Handler> rankHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
@@ -466,6 +469,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendBuyback();
   // Request 305: shop 10 is the family shop, for members only; shop 8 the active-value shop.
   void onOpenShopById(const core::ValueList& values);
+  // The family shop (GameSessionFamilyShop.cpp). Its list (134) is priced in contribution, each
+  // good with its research state for the family. A research (782) answers result 771: 84 with
+  // the table id once stored, 85 for anyone but the leader, 88 researched already, 86 and 87
+  // below the good's family level or experience, 89 for a good it does not sell. A purchase
+  // (135 with shop 10) of a researched good spends contribution: the bag's item push and the
+  // purse (105) follow; too little contribution answers 130 -1042, a full bag -1045.
+  void sendFamilyShop(const std::string& family);
+  void onFamilyResearch(const core::ValueList& values);
+  void onBuyFamilyShopGood(const core::ValueList& values);
   void familyApply(platform::ByteArray& body);
   void familyLeave(platform::ByteArray& body);
   void familyRecruit(platform::ByteArray& body);

@@ -12,7 +12,8 @@ struct sqlite3;
 namespace devserver {
 
 // Each role's buy-back list in a table of the accounts file: the items it sold, oldest first,
-// the newest 30 kept, each with the silver it was sold for.
+// the newest 30 kept, each with the silver it was sold for; and the goods of the family shop
+// that each family has researched.
 class ShopStore {
  public:
   static constexpr int BUYBACK_SIZE = 30;
@@ -32,6 +33,10 @@ class ShopStore {
   std::vector<Sold> buyback(std::string_view role);
   // Takes the item at that place of the list; none outside it.
   std::optional<Sold> takeBuyback(std::string_view role, int index);
+
+  // The family shop's goods the family researched, by table id.
+  bool researched(std::string_view family, int tableId);
+  void addResearch(std::string_view family, int tableId);
 
  private:
   sqlite::Statements m_statements;

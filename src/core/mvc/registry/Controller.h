@@ -60,6 +60,13 @@ namespace activity {
 class LoginGiftController;
 class FindBackController;
 }  // namespace activity
+namespace fatecard {
+class MingPaiController;
+}  // namespace fatecard
+
+namespace home {
+class FarmController;
+}  // namespace home
 
 namespace core {
 
@@ -96,6 +103,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::GiftController> giftCtrl();
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
   std::shared_ptr<activity::FindBackController> findBackCtrl();
+  std::shared_ptr<home::FarmController> farmCtrl();
+  std::shared_ptr<fatecard::MingPaiController> mingPai();
 };
 
 }  // namespace core
