@@ -81,13 +81,6 @@ void Rank::configBaseUI() {
     m_listeners.listen(*panel, platform::MouseEvent::CLICK,
                        [this](platform::Event&) { selfInfoClick(); });
   }
-  m_menu.setBoxWidth(MENU_WIDTH);
-  m_menu.setOnSendData([this](const chat::DownBoxRecord& record, const std::any& player) {
-    const auto* row = std::any_cast<RankInfo>(&player);
-    if (const MenuCallback callback = m_onMenu; row && callback) callback(record.id, *row);
-  });
-  m_menu.content()->setVisible(false);
-  _spriteInstance->addChild(m_menu.content());
   for (const char* name : {"_monthup", "_accumulation"}) {
     if (const auto button = getChild(name)) button->setVisible(false);
   }
@@ -100,6 +93,14 @@ void Rank::configBaseUI() {
   }
   m_playerGrid = makeGrid(false, x, y);
   m_familyGrid = makeGrid(true, x, y);
+  // The row menu over the lists: built and wired to the window, never opened.
+  m_menu.setBoxWidth(MENU_WIDTH);
+  m_menu.setOnSendData([this](const chat::DownBoxRecord& record, const std::any& player) {
+    const auto* row = std::any_cast<RankInfo>(&player);
+    if (const MenuCallback callback = m_onMenu; row && callback) callback(record.id, *row);
+  });
+  m_menu.content()->setVisible(false);
+  _spriteInstance->addChild(m_menu.content());
 }
 
 std::shared_ptr<shell::PageGrid> Rank::makeGrid(bool family, double x, double y) {
@@ -122,7 +123,6 @@ void Rank::onCloseHandler(platform::Event& event) {
 }
 
 void Rank::update(int page) {
-  m_page = page;
   const int kind = currentRankType();
   const bool family = familyKind();
   std::vector<shell::PageGrid::Datum> rows;
@@ -144,23 +144,20 @@ void Rank::update(int page) {
   const auto label = [this](const std::string& value) {
     setText(getChild("_selfinfo"), "_info", value);
   };
+  if (own) {
+    setSelf(std::to_string(own->rank), std::to_string(own->level), std::to_string(own->value));
+  } else if (family) {
+    setSelf(RankViewLang::NONE, RankViewLang::NONE, RankViewLang::NONE);
+  } else {
+    const auto* role = player.roleInfo();
+    setSelf(RankViewLang::NOT_RANKED, std::to_string(player.level()),
+            std::to_string(role ? role->exp : 0));
+  }
   if (family) {
     label(RankViewLang::familyrank());
     text("_infoext", RankViewLang::buildvalue());
-    if (own) {
-      setSelf(std::to_string(own->rank), std::to_string(own->level), std::to_string(own->value));
-    } else {
-      setSelf(RankViewLang::NONE, RankViewLang::NONE, RankViewLang::NONE);
-    }
   } else {
     label(RankViewLang::selfrank());
-    const auto* role = player.roleInfo();
-    const std::int64_t exp = role ? role->exp : 0;
-    if (own) {
-      setSelf(std::to_string(own->rank), std::to_string(own->level), std::to_string(own->value));
-    } else {
-      setSelf(RankViewLang::NOT_RANKED, std::to_string(player.level()), std::to_string(exp));
-    }
     const bool wealth = kind == RankData::EM_TYPE_RANK_MONEY;
     const std::string valueLabel = wealth ? RankViewLang::money() : RankViewLang::exp();
     text("_infoext", valueLabel);

@@ -70,7 +70,6 @@ class Rank : public core::TitleWindow {
   std::shared_ptr<shell::PageGrid> m_playerGrid;
   std::shared_ptr<shell::PageGrid> m_familyGrid;
   chat::DownBox m_menu;
-  int m_page = 1;
   mutable platform::DisplayObjectContainerPtr m_content;
   std::function<void()> m_onClose;
   std::function<void()> m_onRankType;

@@ -77,8 +77,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Sets the family war's phase as though it was set a preparation ago, for a server that
   // starts in it (no one is online yet).
   static void startFamilyWarPhase(Accounts& accounts, int phase);
-  // Makes the ranked roles 1 to count ("名士1" ...) that are missing, each level and silver
-  // above the one before (GameSessionRank.cpp).
+  // Makes the ranked roles 1 to count ("名士01" ...) that are missing, from level 61 up, each
+  // level and silver above the one before (GameSessionRank.cpp).
   static void seedRankedRoles(Accounts& accounts, int count);
   // Opens the world-boss event in its town, the boss starting after `startIn` seconds and the
   // event ending `lasting` seconds later, and tells every online player (925).

@@ -28,6 +28,9 @@ struct Ranked {
   std::uint32_t value = 0;
 };
 
+// The ranked roles stand above the level a player of the road reaches.
+constexpr int kRankedLevel = 60;
+
 // The profession index (the `Roles` rows of type 1) of each role byte.
 constexpr int kJobOfRole[] = {2, 1, 3, 2, 1, 3};
 
@@ -45,11 +48,13 @@ std::uint32_t clampedValue(std::int64_t value) {
 
 void GameSession::seedRankedRoles(Accounts& accounts, int count) {
   for (int n = 1; n <= count; ++n) {
-    const std::string id = std::to_string(n);
+    // Two digits, so that no name holds another.
+    const std::string id = (n < 10 ? "0" : "") + std::to_string(n);
     const auto made = accounts.create("ranked-" + id, "名士" + id, n % 6);
     if (!made.role) continue;
-    accounts.setStats(made.role->guid,
-                      {.level = 10 + n, .exp = 100 * n, .silver = 1000 * n, .vipLevel = n % 4});
+    accounts.setStats(
+        made.role->guid,
+        {.level = kRankedLevel + n, .exp = 100 * n, .silver = 1000 * n, .vipLevel = n % 4});
   }
 }
 

@@ -32,10 +32,10 @@ TEST(RankSeedTest, TheRankedRolesAreMadeOnceWithRisingLevelsWithinTheOptionsBoun
   devserver::GameSession::seedRankedRoles(accounts, 3);
   const auto roles = accounts.roles();
   ASSERT_EQ(roles.size(), 3u);
-  EXPECT_EQ(roles[2].name, "名士3");
-  EXPECT_EQ(accounts.stats(roles[2].guid).level, 13);
+  EXPECT_EQ(roles[2].name, "名士03");
+  EXPECT_EQ(accounts.stats(roles[2].guid).level, 63);
   EXPECT_EQ(accounts.stats(roles[2].guid).silver, 3000);
-  EXPECT_EQ(accounts.stats(roles[0].guid).level, 11);
+  EXPECT_EQ(accounts.stats(roles[0].guid).level, 61);
 }
 
 // A row of a ranking as the client reads it.
