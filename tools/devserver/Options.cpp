@@ -191,12 +191,9 @@ std::string Options::usage() {
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
-         "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)
-"
-         "  --world-boss N           the world boss event is open, its boss starting in N
-"
-         "                           seconds (0 to 3600), for an hour
-"
+         "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)\n"
+         "  --world-boss N           the world boss event is open, its boss starting in N\n"
+         "                           seconds (0 to 3600), for an hour\n"
          "  --help                   show this text\n";
 }
 
