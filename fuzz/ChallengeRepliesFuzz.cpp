@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.superSport()->updateClearCDState(body);
       },
       [](core::Data& data, platform::ByteArray& body) { data.tower()->updateTowerInfo(body); },
-      [](core::Data&, platform::ByteArray& body) { commerce::RankData::updateRankDetail(body); },
+      [](core::Data& data, platform::ByteArray& body) { data.rank()->RankDetail(body); },
       [](core::Data& data, platform::ByteArray& body) { data.saoDang()->updateSaoDang(body); },
   };
   return readReply(kReaders, bytes, size);

@@ -6,7 +6,7 @@
 #include "ReplyReaders.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.createObject<familywar::FamilyFuncListData>()->updateFamilyWarStatus(body);
       },
       [](core::Data& data, platform::ByteArray& body) {
-        data.worldBossMap()->get_world_boss_data(body);
+        data.worldBoss()->get_world_boss_data(body);
       },
       [](core::Data& data, platform::ByteArray& body) {
-        data.worldBossMap()->updatePlayerDeathTime(body);
+        data.worldBoss()->updatePlayerDeathTime(body);
       },
   };
   return readReply(kReaders, bytes, size);

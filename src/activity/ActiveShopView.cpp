@@ -9,7 +9,6 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
-#include "family/Mod_Family.h"
 #include "items/ItemData.h"
 #include "platform/core/WhileAlive.h"
 #include "shell/alert/AlertButtonType.h"
@@ -32,23 +31,20 @@ ActiveShopView::~ActiveShopView() {
 
 void ActiveShopView::show() {
   if (inStage()) return;
-  // Reply 134 reaches every record that carries it: the other two shops stop hearing it.
-  _data->cancelPatch(town::Mod_Npc::OpenShop);
-  _data->cancelPatch(family::Mod_Family::OpenShop);
   if (!m_onList) {
     m_onList = core::DataListener(
         platform::whileAlive(this, [](ActiveShopView& self) { self.getShopItemCallback(); }));
   }
   if (_data->call(character::Mod_Player::OpenActiveShop, m_onList, {SHOP_ID}) ==
       core::CallResult::Sent) {
-    m_waiting = true;
+    m_gate.ask();
   }
 }
 
 void ActiveShopView::getShopItemCallback() {
   // Only the list asked for, of this shop, opens the window.
-  if (!m_waiting || _data->npc()->_shopId != SHOP_ID) return;
-  m_waiting = false;
+  if (!m_gate.takes(*_data->npc(), commerce::ShopListGate::ANY_NPC, SHOP_ID, false)) return;
+  m_gate.settle();
   if (!m_onMonth) {
     m_onMonth = core::DataListener(
         platform::whileAlive(this, [](ActiveShopView& self) { self.onMonthValue(); }));

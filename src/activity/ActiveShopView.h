@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commerce/ShopListGate.h"
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
 
@@ -50,7 +51,7 @@ class ActiveShopView : public core::SubView {
   void buy(int slot, int tableId);
 
   int _currentPageIndex = 0;
-  bool m_waiting = false;  // the list was asked for and has not arrived
+  commerce::ShopListGate m_gate;  // open only on the list asked for
   std::shared_ptr<ActiveShop> m_layout;
   core::DataListener m_onList;
   core::DataListener m_onMonth;

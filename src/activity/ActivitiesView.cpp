@@ -82,8 +82,8 @@ std::string petFly() { return ActivitiesViewLang::PetFly; }
 
 void bossWar(ActivitiesView&, core::View& view, core::Controller& ctrl) {
   const auto boss = ctrl.worldBossMapCtrl();
-  if (boss->isOpen() && boss->worldboss() && boss->worldboss()->bossMapId() != -1) {
-    view.bossMap()->gotoBossTown(boss->worldboss()->bossMapId());
+  if (boss->isOpen() && boss->worldboss() && boss->worldboss()->BossScene() != -1) {
+    view.bossMap()->gotoBossTown(boss->worldboss()->BossScene());
   } else {
     view.showTip(timedevent::WorldBossMapViewLang::BossClose());
   }

@@ -166,7 +166,7 @@ void readRecord(const core::SubData& reader, platform::ByteArray& buffer, PetVal
   pet.skillNum = readInts(buffer, buffer.readByte(), pet.skillList);
   pet.mingpaiId = buffer.readInt();
   pet.mingpaiLevel = buffer.readByte();
-  if (pet.mingpaiId != -1) PetData::skipSouls(buffer);
+  if (pet.mingpaiId != -1) pet.mingpaiSouls = PetData::readHandSouls(buffer);
   info.typeName = core::CustomObject::field(PetType::getPetattrs(pet.tableId), "professional");
   setPictures(pet);
 }
@@ -357,6 +357,7 @@ void PetData::formatData(platform::ByteArray& buffer) {
   PetValues read;
   readRecord(*this, buffer, read);
   static_cast<PetValues&>(*this) = std::move(read);
+  buildHand(*this);
 }
 
 std::shared_ptr<PetTip> PetData::getTipsSprite() {
@@ -453,6 +454,7 @@ void PetData::newPet(platform::ByteArray& body) {
     const PetPtr pet = isSelf ? newPet() : newOtherPet();
     if (!pet) continue;
     static_cast<PetValues&>(*pet) = std::move(entry.pet);
+    buildHand(*pet);
     addPet(vector, pet, entry.slot, true, isSelf);
   }
 }

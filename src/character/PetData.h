@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct PetValues {
   std::array<int, SKILL_MAXNUM> skillList{};
   int mingpaiId = -1;  // the fate card's table id; -1: none
   int mingpaiLevel = 0;
+  // The fate card's soul list as it travelled, read into the hand once the record is whole.
+  std::vector<std::uint8_t> mingpaiSouls;
   double dir = 0;
 };
 
@@ -160,10 +163,13 @@ class PetData : public core::SubData, public PetValues {
   // --- The record
   // Reads one whole pet record into this record; one that ends early changes nothing.
   void formatData(platform::ByteArray& buffer);
-  // Reads past a fate card's soul items: count int8, then per soul its cell int8, table id
-  // int32 and an item record (items/PetDataSouls.cpp). A soul of no item class has no known
-  // length, so the record cannot be read on: it ends early.
-  static void skipSouls(platform::ByteArray& buffer);
+  // A fate card's soul list at the buffer's position (count int8, then per soul its cell
+  // int8, table id int32 and an item record), kept as its bytes; a soul of no item class has
+  // no known length, so the record ends early (fatecard/hand/PetDataHand.cpp).
+  static std::vector<std::uint8_t> readHandSouls(platform::ByteArray& buffer);
+  // Builds the pet's fate-card hand from a whole record: its card at the record's level,
+  // owned by the pet, with the record's souls; a pet without a card keeps no hand.
+  static void buildHand(const PetValues& pet);
   int _id() const { return m_id; }
   bool bFree() const { return m_free; }
   int _vectorType() const { return m_vectorType; }

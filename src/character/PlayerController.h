@@ -45,6 +45,8 @@ class PlayerController : public core::SubControllerWithOwnData<PlayerData> {
   std::int64_t exp() const { return ownData ? ownData->exp : 0; }
   std::int64_t power() const { return ownData ? ownData->power : 0; }
   bool inSelfTown() const { return true; }
+  // The own fate-card hand; none before the model has one.
+  std::shared_ptr<fatecard::MingPaiData> MingPai() const;
   // The wall clock in whole seconds (no message tells the server's offset); 0 outside the
   // registry.
   std::int64_t serverTime() const;

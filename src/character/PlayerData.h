@@ -14,6 +14,10 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/declarations.h"
 
+namespace fatecard {
+class MingPaiData;
+}  // namespace fatecard
+
 namespace character {
 
 // The own player's model: login state, GUID, towns, VIP values, the own attribute and avatar
@@ -104,6 +108,8 @@ class PlayerData : public core::SubData {
   // The entry of a GUID, made empty with score 1 for one never seen.
   static VodaiAttr& getVodaiAttrByGuid(const std::string& guid);
   static inline std::map<std::string, VodaiAttr, std::less<>> VodaiAttrCache;
+  // The own fate-card hand; none before push 221 made it (fatecard/hand/PlayerDataMingPai.cpp).
+  std::shared_ptr<fatecard::MingPaiData> getMingPai() const;
 
   int expPerMin = 0;
   NetResult netResult;

@@ -51,6 +51,8 @@ void MCShopBox::setItemPrice(int price) {
   setitemPrice(price <= 0 ? "" : _moneyType + " " + std::to_string(price));
 }
 
+void MCShopBox::setPriceVisible(bool on) { m_price->setVisible(on); }
+
 void MCShopBox::setShowType(const std::string& label) { m_buy->setText(label); }
 
 void MCShopBox::setitemPrice(const std::string& text) {

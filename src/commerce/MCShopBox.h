@@ -39,6 +39,7 @@ class MCShopBox : public core::BaseSpritePane, public items::IBox {
   void setMoneyType(const std::string& name) override { _moneyType = name; }
   // Empty for a price of 0 or below, else the currency name, a blank and the price.
   void setItemPrice(int price) override;
+  void setPriceVisible(bool on) override;
   void setLockLight(bool on) override { _lockLight = on; }
   void setLight(bool on) override { _light = on; }
   void onMjLevelUp() override {}

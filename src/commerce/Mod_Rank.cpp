@@ -2,6 +2,7 @@
 
 #include "commerce/RankData.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 
 namespace commerce {
 
@@ -11,8 +12,7 @@ const core::ActionList& Mod_Rank::Actions() {
 }
 
 void Mod_Rank::registerHandlers(core::Data& data) {
-  data.registerDataCallback(
-      RankDetail, [](const core::Reply& reply) { RankData::updateRankDetail(reply.body); });
+  core::bindReader(data, RankDetail, &RankData::RankDetail);
 }
 
 }  // namespace commerce

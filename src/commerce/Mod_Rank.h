@@ -15,7 +15,7 @@ class Mod_Rank {
   static constexpr const char* NAME = "Mod_Rank";
   static constexpr int MODULE = 22;
 
-  // The rows of one ranking: [own GUID, ranking type]; the reply reaches RankData raw.
+  // The rows of one ranking: [own GUID, ranking kind]; the reply reaches RankData raw.
   static inline const core::ActionRecord RankDetail{
       .protocol_req = 1012,
       .protocol_res = 1013,
@@ -26,7 +26,7 @@ class Mod_Rank {
 
   // The records named in lookups and descriptions, in their listed order.
   static const core::ActionList& Actions();
-  // Binds the replies to the rankings' reader.
+  // Binds reply 1013 to the rankings' model.
   static void registerHandlers(core::Data& data);
 };
 

@@ -32,10 +32,9 @@ namespace {
 
 const char* const kLearnLabel = "学习";
 
-// Pages of a list of that many items: one for an empty list.
-int pagesOf(int total) { return total <= 0 ? 1 : (total - 1) / ShopView::PAGE_SIZE + 1; }
-
 }  // namespace
+
+int ShopView::pagesOf(int total) { return total <= 0 ? 1 : (total - 1) / PAGE_SIZE + 1; }
 
 ShopView::ShopView() = default;
 
@@ -56,7 +55,7 @@ void ShopView::show() {
   }
   // Each showing follows the currency of its own list.
   _shopMoneyType = ShopEnum::EM_SHOP_MONEY_TYPE_INVALID;
-  m_asked = true;
+  m_gate.ask();
   _data->cancelPatch(town::Mod_Npc::Repurchase, m_onRecycle);
   _data->patch(town::Mod_Npc::Repurchase, m_onRecycle);
   _data->cancelPatch(town::Mod_Npc::OpenShop, m_onList);
@@ -64,11 +63,7 @@ void ShopView::show() {
 }
 
 void ShopView::onShopList() {
-  // The reply is shared with the other shops: only this shop's list redraws this window.
-  const auto npc = _data->npc();
-  if (npc->_npcId != shopNpcId || npc->_shopId != shopId) return;
-  if (!m_asked && !inStage()) return;
-  redraw();
+  if (m_gate.takes(*_data->npc(), shopNpcId, shopId, inStage())) redraw();
 }
 
 void ShopView::redraw() {
@@ -76,13 +71,13 @@ void ShopView::redraw() {
     render();
     return;
   }
-  if (!m_asked) return;
+  if (!m_gate.asked()) return;
   loadAssets(
       Shop::ASSET, [this] { render(); }, ShopViewLang::LaodingShopTip());
 }
 
 void ShopView::render() {
-  if (!m_asked && !inStage()) return;
+  if (!m_gate.asked() && !inStage()) return;
   if (!_shop) {
     _shop = core::Layout::getInstance().createLayoutObject<Shop>(false);
     _shop->setOnClose([this] { close(); });
@@ -105,7 +100,7 @@ void ShopView::render() {
     _shop->setTab(SHOP_BUY_OR_SELL);
   }
   if (!inStage()) {
-    m_asked = false;
+    m_gate.settle();
     _popupLayer->addView(self(), _shop->content());
     _view->pack()->show();
     items::BoxGrid::isOpenShop() = true;
@@ -254,7 +249,7 @@ void ShopView::send(const std::shared_ptr<items::ItemBase>& item, bool buy) {
 }
 
 void ShopView::close() {
-  m_asked = false;
+  m_gate.settle();
   const bool shown = inStage();
   leaveWindowLayer();
   if (shown) items::BoxGrid::isOpenShop() = false;

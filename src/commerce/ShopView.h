@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "commerce/ShopListGate.h"
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
 
@@ -29,6 +30,9 @@ class ShopView : public core::SubView {
   static constexpr int SHOP_TYPE_HUNLI = 2;
   static constexpr std::array<int, 2> SILL_SHOP_TYPE_IN_TAB{1, 9};
   static constexpr int PAGE_SIZE = 6;
+
+  // Pages of a list of that many items, six to a page: one for an empty list.
+  static int pagesOf(int total);
 
   ShopView();
   ~ShopView() override;
@@ -82,7 +86,7 @@ class ShopView : public core::SubView {
   std::shared_ptr<Shop> _shop;
   std::vector<std::unique_ptr<items::BoxGrid>> _boxList;
   items::BoxGrid* _clickBox = nullptr;
-  bool m_asked = false;  // the list was asked for and the window is not shown yet
+  ShopListGate m_gate;
   core::DataListener m_onList;
   core::DataListener m_onRecycle;
   core::DataListener m_onDetail;

@@ -375,17 +375,11 @@ bool Family::ListFamily(platform::ByteArray& body) {
     rank.name = family->Name;
     rank.level = family->Level;
     rank.value = family->exp;
-    rank.family = true;
+    rank.bFamily = true;
     ranks.push_back(std::move(rank));
     families.push_back(std::move(family));
   }
-  using commerce::RankInfo;
-  RankInfo::ClearRankList(commerce::RankData::EM_TYPE_RANK_FAMILY);
-  auto& list = RankInfo::getRankList(commerce::RankData::EM_TYPE_RANK_FAMILY);
-  list = std::move(ranks);
-  std::stable_sort(list.begin(), list.end(), [](const RankInfo& a, const RankInfo& b) {
-    return RankInfo::compareFunction(a, b) < 0;
-  });
+  commerce::RankInfo::setRankList(commerce::RankData::EM_TYPE_RANK_FAMILY, std::move(ranks));
   state().registry = std::move(families);
   return true;
 }

@@ -4,7 +4,7 @@
 #include "character/PlayerData.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendListView.h"
-#include "commerce/ShopWindow.h"
+#include "commerce/FamilyShopView.h"
 #include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"

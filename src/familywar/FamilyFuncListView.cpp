@@ -7,7 +7,7 @@
 #include "activity/ActivitiesWinView.h"
 #include "activity/HuoDongType.h"
 #include "character/PlayerData.h"
-#include "commerce/ShopWindow.h"
+#include "commerce/FamilyShopView.h"
 #include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"

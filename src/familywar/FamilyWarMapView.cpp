@@ -44,7 +44,7 @@
 #include "shell/tip/TipType.h"
 #include "timedevent/Mod_Boss.h"
 #include "timedevent/WorldBossMapController.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 #include "timedevent/WorldBossMapViewLang.h"
 #include "town/MapController.h"
 #include "town/Mod_Town.h"

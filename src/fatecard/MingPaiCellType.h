@@ -1,15 +1,16 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace fatecard {
 
-// The fate-card cells of the game configuration (section `Mingpaicells`), kept for their lookups.
+// The hand cells' soul kinds (section `Mingpaicells`, rows `Mingpaicell` by `id` with `id`,
+// `resId`, `embedminghunType`, `embedminghunIndex`).
 class MingPaiCellType {
  public:
   static void init();
-
-  static inline pugi::xml_node Mingpaicells_XML;
+  // The row of that id, read once and kept; ids without a row share one empty record.
+  static const core::CustomObject::Record& getMingPaiCell(int id);
 };
 
 }  // namespace fatecard

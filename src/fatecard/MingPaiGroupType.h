@@ -1,15 +1,17 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace fatecard {
 
-// The fate-card groups of the game configuration (section `Mingpaigroups`), kept for their lookups.
+// The hand's groups (section `Mingpaigroups`, rows `Mingpaigroup` by `groupId`): name and
+// the four tier columns green, blue ("bule"), purple, gold, also offered as `attrid0`..`attrid3`
+// and `attrValue0`..`attrValue3`.
 class MingPaiGroupType {
  public:
   static void init();
-
-  static inline pugi::xml_node Mingpaigroups_XML;
+  // The row of that group id, read once and kept; ids without a row share one empty record.
+  static const core::CustomObject::Record& getMingPaiGroup(int id);
 };
 
 }  // namespace fatecard

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <pugixml.hpp>
+#include "core/CustomObject.h"
 
 namespace fatecard {
 
-// The fate-card stars of the game configuration (section `Mingpaistars`), kept for their lookups.
+// The cards' star-up rows (section `Mingpaistars`, rows `Mingpaistar` by `id`, the card before
+// the star-up): `promotionneedlevel`, `promotionmingpaiId`, `promotionhunli`,
+// `promotionminghunchip`, `promotionloselevel`.
 class MingpaiStarType {
  public:
   static void init();
-
-  static inline pugi::xml_node Mingpaistars_XML;
+  // The row of that card id, read once and kept; ids without a row share one empty record.
+  static const core::CustomObject::Record& getMingpaiStarType(int id);
 };
 
 }  // namespace fatecard

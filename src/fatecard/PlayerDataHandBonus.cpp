@@ -36,8 +36,8 @@ void PlayerData::updateVodaiAttr(platform::ByteArray& body) {
   };
   std::string tip;
   if (handType > 0) {
-    const auto row = fatecard::MingPaiType::getMingPai(handType);
-    tip = std::string("牌型：") + row.attribute("name").value() + "<br/>";
+    const auto& card = fatecard::MingPaiType::getMingPai(handType);
+    tip = "牌型：" + core::CustomObject::field(card.row, "name") + "<br/>";
     struct Line {
       const char* label;
       std::int32_t value;

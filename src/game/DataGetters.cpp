@@ -15,20 +15,23 @@
 #include "chat/mail/MailData.h"
 #include "chat/friend/FriendData.h"
 #include "commerce/MarketData.h"
+#include "commerce/RankData.h"
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
+#include "fatecard/hand/MingPaiData.h"
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
+#include "home/FarmData.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
 #include "timedevent/MengYanData.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 #include "town/MapData.h"
 #include "town/NpcData.h"
 #include "town/TaskData.h"
@@ -53,7 +56,9 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"queue", [](Data& data) -> SuperSubBasePtr { return data.queue(); }},
       {"guide", [](Data& data) -> SuperSubBasePtr { return data.guide(); }},
       {"mengYan", [](Data& data) -> SuperSubBasePtr { return data.mengYan(); }},
-      {"worldBossMap", [](Data& data) -> SuperSubBasePtr { return data.worldBossMap(); }},
+      {"worldBoss", [](Data& data) -> SuperSubBasePtr { return data.worldBoss(); }},
+      // The world boss controller's registry key names its model so.
+      {"worldBossMap", [](Data& data) -> SuperSubBasePtr { return data.worldBoss(); }},
       {"pet", [](Data& data) -> SuperSubBasePtr { return data.Pet(); }},
       {"deploy", [](Data& data) -> SuperSubBasePtr { return data.deploy(); }},
       {"map", [](Data& data) -> SuperSubBasePtr { return data.map(); }},
@@ -68,6 +73,9 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"familyWar", [](Data& data) -> SuperSubBasePtr { return data.familyWar(); }},
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
+      {"rank", [](Data& data) -> SuperSubBasePtr { return data.rank(); }},
+      {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
+      {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -1,13 +1,95 @@
 #include "home/FarmType.h"
 
+#include <cstdlib>
+
+#include "core/RowCache.h"
+#include "core/RunContext.h"
 #include "launcher/Config.h"
+#include "platform/formats/Xml.h"
 
 namespace home {
+
+namespace {
+
+constexpr const char* kGodCD = "0,30,0";
+
+std::string text(pugi::xml_node row, const char* name) {
+  return core::CustomObject::unquote(platform::Xml::attribute(row, name));
+}
+
+int number(pugi::xml_node row, const char* name) { return std::atoi(text(row, name).c_str()); }
+
+FarmType::Crop readCrop(pugi::xml_node row) {
+  if (!row) return {};
+  FarmType::Crop crop{number(row, "id"),
+                      text(row, "name"),
+                      number(row, "type"),
+                      number(row, "level"),
+                      number(row, "production"),
+                      FarmType::toSeconds(text(row, "times")),
+                      {}};
+  crop.productionName = FarmType::elementName(crop.type) + "灵珠";
+  return crop;
+}
+
+FarmType::Field readField(pugi::xml_node row) {
+  if (!row) return {};
+  return {number(row, "id"), text(row, "status"), text(row, "farmLevel"), number(row, "costMoney")};
+}
+
+struct State {
+  core::RowCache<int, FarmType::Crop> crops;
+  core::RowCache<int, FarmType::Field> fields;
+  core::RowCache<int, core::CustomObject::Record> levels;
+};
+
+State& state() { return core::RunContext::current().get<State>(); }
+
+}  // namespace
+
+std::string FarmType::elementName(int type) {
+  if (type < 0 || type >= static_cast<int>(TypeWuXing.size())) return {};
+  return TypeWuXing[static_cast<std::size_t>(type)];
+}
 
 void FarmType::init() {
   FarmLevels_XML = launcher::Config::section("FarmLevels");
   Fields_XML = launcher::Config::section("Fields");
   Crops_XML = launcher::Config::section("Crops");
+  state() = {{Crops_XML, "Crop", core::numberKey("id"), readCrop},
+             {Fields_XML, "Field", core::numberKey("id"), readField},
+             {FarmLevels_XML, "FarmLevel", core::numberKey("level"),
+              core::formatRecord({"level", "times", "costMoney", "jinlingzhu", "mulingzhu",
+                                  "shuilingzhu", "huolingzhu", "tulingzhu", "prosperity", "fields",
+                                  "addition", "caveLevelLimit", "buildingTypeRequest",
+                                  "buildingLevelRequest", "playerLevelRequest"})}};
+}
+
+const FarmType::Crop& FarmType::getCrop(int id) { return state().crops.get(id); }
+
+const FarmType::Field& FarmType::getField(int id) { return state().fields.get(id); }
+
+const core::CustomObject::Record& FarmType::getFarmLevel(int level) {
+  return state().levels.get(level);
+}
+
+int FarmType::getGodCD() { return toSeconds(kGodCD); }
+
+int FarmType::getCropIDByTypeAndLevel(int type, int level) {
+  for (const pugi::xml_node row : platform::Xml::rows(Crops_XML, "Crop")) {
+    if (number(row, "type") == type && number(row, "level") == level) return number(row, "id");
+  }
+  return -1;
+}
+
+int FarmType::toSeconds(const std::string& times) {
+  static constexpr std::array<int, 3> kUnits = {3600, 60, 1};
+  const auto parts = core::CustomObject::splitList(times);
+  int seconds = 0;
+  for (std::size_t i = 0; i < parts.size() && i < kUnits.size(); ++i) {
+    seconds += std::atoi(parts[i].c_str()) * kUnits[i];
+  }
+  return seconds;
 }
 
 }  // namespace home

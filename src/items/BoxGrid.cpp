@@ -9,12 +9,14 @@
 #include "core/utils/FilterUtils.h"
 #include "core/utils/HtmlFormat.h"
 #include "core/utils/HtmlText.h"
+#include "fatecard/hand/MaJiang.h"
 #include "items/BoxIconCache.h"
 #include "items/IBox.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "items/ItemInfo.h"
 #include "items/ItemInfoLang.h"
+#include "items/ItemMingHun.h"
 #include "items/ItemTip.h"
 #include "items/ItemType.h"
 #include "items/PackViewLang.h"
@@ -25,6 +27,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "shell/tip/ITip.h"
+#include "ui/Button.h"
+#include "ui/CustomComponent.h"
 #include "ui/Image.h"
 
 namespace items {
@@ -33,6 +37,12 @@ namespace {
 
 constexpr double kDragImageSize = 40;
 constexpr double kDragImageOffset = 22;
+// The research button: its size, and its gap to the slot's right and bottom edges.
+constexpr double kDevelopWidth = 64;
+constexpr double kDevelopHeight = 24;
+constexpr double kDevelopRight = 4;
+constexpr double kDevelopBottom = 6;
+const char* const kDevelopLabel = "研制";
 
 struct State {
   shell::ITip* tip = nullptr;
@@ -77,8 +87,21 @@ BoxGrid::BoxGrid(int index, int type, std::shared_ptr<IBox> box, bool readOnly, 
   content->setY(std::round(content->y()));
   content->setMouseChildren(true);
   if (bAddBack) {
-    m_back = faintSquare(content->width(), content->height());
+    const double width = content->width();
+    const double height = content->height();
+    m_back = faintSquare(width, height);
     content->addChild(m_back);
+    m_developButton = ui::CustomComponent::create<ui::Button>();
+    m_developButton->setSize(kDevelopWidth, kDevelopHeight);
+    m_developButton->setText(kDevelopLabel);
+    m_developButton->setX(width - kDevelopWidth - kDevelopRight);
+    m_developButton->setY(height - kDevelopHeight - kDevelopBottom);
+    m_developButton->setVisible(false);
+    content->addChild(m_developButton);
+    m_listeners.listen(*m_developButton, platform::MouseEvent::CLICK, [this](platform::Event&) {
+      // A copy: the callback may redraw the window that holds this slot.
+      if (const auto callback = m_onDevelop) callback();
+    });
   }
   const auto target = hoverTarget();
   const char* over = m_back ? platform::MouseEvent::MOUSE_OVER : platform::MouseEvent::ROLL_OVER;
@@ -102,6 +125,14 @@ BoxGrid::BoxGrid(int index, int type, std::shared_ptr<IBox> box, bool readOnly, 
 
 BoxGrid::~BoxGrid() {
   if (state().focused == this) state().focused = nullptr;
+  releaseTile(m_tile);
+  releaseTile(m_dragTile);
+}
+
+void BoxGrid::releaseTile(std::shared_ptr<fatecard::MaJiang>& tile) {
+  if (!tile) return;
+  tile->release();
+  tile.reset();
 }
 
 platform::DisplayObjectPtr BoxGrid::hoverTarget() const {
@@ -122,6 +153,20 @@ void BoxGrid::setHoverText(const std::optional<std::string>& text) {
 void BoxGrid::setItem(std::shared_ptr<ItemBase> item) {
   m_item = std::move(item);
   update();
+}
+
+void BoxGrid::setDevelopvisible(bool on) {
+  if (!m_developButton) return;
+  m_developButton->setVisible(on);
+  m_box->setPriceVisible(!on);
+  if (!on && tip() != nullptr) tip()->removeTarget(m_developButton);
+}
+
+bool BoxGrid::developvisible() const { return m_developButton && m_developButton->visible(); }
+
+void BoxGrid::setDeveloptip(const std::string& text) {
+  if (!developvisible() || text.empty() || tip() == nullptr) return;
+  tip()->addTarget(m_developButton, text);
 }
 
 void BoxGrid::setLock(bool on) {
@@ -156,6 +201,8 @@ void BoxGrid::returnIcons() {
 void BoxGrid::clear() {
   removeFilters();
   returnIcons();
+  releaseTile(m_tile);
+  releaseTile(m_dragTile);
   m_box->setLockLight(false);
   m_box->setNum(0);
   m_box->setItemName("");
@@ -173,7 +220,17 @@ void BoxGrid::update() {
   returnIcons();
   setHoverText(std::nullopt);
   m_box->setNum(m_item->num());
-  m_box->setIcon(BoxIconCache::getOut(m_item->icon(), true));
+  releaseTile(m_tile);
+  if (auto* soul = dynamic_cast<ItemMingHun*>(m_item.get())) {
+    soul->clearMaJiang();
+    m_tile = soul->GetMj(true);
+    m_tile->onlevelUp([box = std::weak_ptr<IBox>(m_box)] {
+      if (const auto shown = box.lock()) shown->onMjLevelUp();
+    });
+    m_box->setIcon(m_tile->content());
+  } else {
+    m_box->setIcon(BoxIconCache::getOut(m_item->icon(), true));
+  }
   m_box->setItemName(core::HtmlFormat::format(
       m_item->name(), 14,
       static_cast<std::uint32_t>(std::strtoul(m_item->color().c_str(), nullptr, 16))));
@@ -198,7 +255,12 @@ void BoxGrid::showPrice() {
   }
 }
 
-platform::DisplayObjectPtr BoxGrid::dragPicture() const {
+platform::DisplayObjectPtr BoxGrid::dragPicture() {
+  releaseTile(m_dragTile);
+  if (m_item->classType() == ItemBase::MINGHUN_ITEM) {
+    m_dragTile = fatecard::MaJiang::GetMaJiang(*m_item);
+    return m_dragTile->content();
+  }
   return ui::Image::create(m_item->icon(), true);
 }
 

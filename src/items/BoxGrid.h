@@ -18,6 +18,12 @@ class MouseEvent;
 namespace shell {
 class ITip;
 }
+namespace fatecard {
+class MaJiang;
+}
+namespace ui {
+class Button;
+}
 
 namespace items {
 
@@ -86,6 +92,17 @@ class BoxGrid {
   // The shared tooltip sprite as the last grid built it.
   const platform::SpritePtr& itemTip() const { return m_itemTip; }
 
+  // --- The research button of a slot with a back layer ("研制", hidden at first); none
+  // without one, where these do nothing and developvisible is false.
+  // Showing it hides the slot's price label; hiding it shows the label and drops its tip.
+  void setDevelopvisible(bool on);
+  bool developvisible() const;
+  // The button's hover text while it shows; empty sets none.
+  void setDeveloptip(const std::string& text);
+  // Run by a tap on the button.
+  void setDevelop(std::function<void()> callback) { m_onDevelop = std::move(callback); }
+  const std::shared_ptr<ui::Button>& developButton() const { return m_developButton; }
+
   int index;
   int type;
   // Grid types whose drags this slot takes; empty takes every type.
@@ -127,14 +144,20 @@ class BoxGrid {
   void stopWatchingMoves();
   bool releasedOnAButton(const platform::DisplayObject* target) const;
   platform::Loop& loop() const;
-  platform::DisplayObjectPtr dragPicture() const;
+  platform::DisplayObjectPtr dragPicture();
+  static void releaseTile(std::shared_ptr<fatecard::MaJiang>& tile);
   void showPrice();
 
   std::shared_ptr<IBox> m_box;
   std::shared_ptr<ItemBase> m_item;
   bool m_readOnly;
   platform::SpritePtr m_back;  // the research rectangle of a family-shop slot
+  std::shared_ptr<ui::Button> m_developButton;
+  std::function<void()> m_onDevelop;
   platform::SpritePtr m_itemTip;
+  // The shown soul's tile and the dragged soul's tile; each released when replaced.
+  std::shared_ptr<fatecard::MaJiang> m_tile;
+  std::shared_ptr<fatecard::MaJiang> m_dragTile;
   std::string m_ownerGUID;
   std::optional<std::int64_t> m_pressTime;  // none: a drag began, or never pressed
   platform::Point m_pressAt;

@@ -23,6 +23,8 @@ class IBox : public core::IContent {
   virtual void setItemName(const std::string& html) = 0;
   virtual void setMoneyType(const std::string& name) = 0;
   virtual void setItemPrice(int price) = 0;
+  // Shows or hides the price label; a slot without one ignores it.
+  virtual void setPriceVisible(bool) {}
   // Highlight kept while the slot's menu or tip is open.
   virtual void setLockLight(bool on) = 0;
   // Hover highlight.

@@ -1,5 +1,7 @@
 #include "items/ItemMingHun.h"
 
+#include "fatecard/hand/MaJiang.h"
+
 namespace items {
 
 ItemMingHun::ItemMingHun(int tableId) : ItemBase(tableId, MINGHUN_ITEM) { level(1); }
@@ -17,5 +19,22 @@ void ItemMingHun::level(int value) {
 }
 
 std::string ItemMingHun::icon() const { return ItemType::field(config(), "icon"); }
+
+std::shared_ptr<fatecard::MaJiang> ItemMingHun::GetMj(bool showLevelUp) {
+  clearMaJiang();
+  _mj = fatecard::MaJiang::GetMaJiang(*this, showLevelUp);
+  return _mj;
+}
+
+void ItemMingHun::clearMaJiang() {
+  if (!_mj) return;
+  _mj->release();
+  _mj.reset();
+}
+
+void ItemMingHun::release() {
+  clearMaJiang();
+  ItemBase::release();
+}
 
 }  // namespace items

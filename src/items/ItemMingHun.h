@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "items/ItemBase.h"
+
+namespace fatecard {
+class MaJiang;
+}
 
 namespace items {
 
@@ -17,6 +23,12 @@ class ItemMingHun : public ItemBase {
   void level(int value);
   // The record names the tile picture itself.
   std::string icon() const override;
+  // A new tile of this soul, kept as the soul's own in place of the one before (released).
+  std::shared_ptr<fatecard::MaJiang> GetMj(bool showLevelUp = false);
+  // Releases the soul's own tile.
+  void clearMaJiang();
+  // Releases the tile, then drops the record.
+  void release() override;
 
  protected:
   // The record comes with the level.
@@ -24,6 +36,7 @@ class ItemMingHun : public ItemBase {
 
  private:
   int _level = 0;
+  std::shared_ptr<fatecard::MaJiang> _mj;
 };
 
 }  // namespace items

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "character/Mod_Home.h"
 #include "core/mvc/connection/ReplyReader.h"
@@ -30,8 +31,17 @@ class QiShuData : public core::SubData {
   void updateMatrix(int id, int level);
   const std::array<Matrix, MATRIX_COUNT>& matrixs() const { return m_matrixs; }
 
+  // A research technology: its effect value at its current level.
+  struct Tech {
+    int id = 0;
+    int effectValue = 0;
+  };
+  // The technology of the id; every id has one, without effect until research sets it.
+  Tech& getTechById(int id);
+
  private:
   std::array<Matrix, MATRIX_COUNT> m_matrixs{};
+  std::map<int, Tech> m_techs;
 };
 
 }  // namespace progress

@@ -15,7 +15,9 @@
 #include "fatecard/MingPaiType.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
+#include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
+#include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "progress/HeLuoData.h"
 #include "shell/alert/Alert.h"
@@ -217,10 +219,10 @@ platform::ByteArray handBonus(const std::string& target, std::int32_t hand,
 }
 
 TEST_F(PlayerDataResultsTest, HandBonusKeepsTipAndScorePerGuid) {
-  pugi::xml_document config;
-  config.load_string(R"(<Mingpais><Mingpai id="5" level="2" name="二级"/>)"
-                     R"(<Mingpai id="5" level="1" name="同花"/></Mingpais>)");
-  fatecard::MingPaiType::Mingpais_XML = config.child("Mingpais");
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><Mingpais><Mingpai id="5" level="2" name="二级"/>)"
+      R"(<Mingpai id="5" level="1" name="同花"/></Mingpais><Minghuns/></Config>)");
+  fatecard::MingPaiType::init();
 
   PlayerData::VodaiAttr& fresh = PlayerData::getVodaiAttrByGuid("pet-1");
   EXPECT_EQ(fresh.vodaiScore, 1);

@@ -167,7 +167,7 @@ TEST_F(FamilyModelTest, AListReplyReplacesTheRegistryAndFillsTheFamilyRanking) {
   EXPECT_EQ(ranks[0].guid, kFamilyA);
   EXPECT_EQ(ranks[0].value, 1200u);
   EXPECT_EQ(ranks[0].level, 3);
-  EXPECT_TRUE(ranks[0].family);
+  EXPECT_TRUE(ranks[0].bFamily);
   EXPECT_EQ(ranks[1].rank, 2);
 
   ASSERT_TRUE(read(&FamilyData::ListFamily, list({{.guid = kFamilyB, .name = "乙"}})));

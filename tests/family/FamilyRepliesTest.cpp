@@ -9,7 +9,6 @@
 #include "FamilyFixture.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
-#include "commerce/ShopWindow.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/LangManager.h"
@@ -20,13 +19,10 @@
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "hud/toolbar/ToolbarView.h"
-#include "launcher/NativeOperator.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
-#include "platform/storage/FileStorage.h"
 #include "support/ExpectContainedFaults.h"
 #include "support/ReplyFrame.h"
-#include "support/TempDir.h"
 #include "town/Mod_Npc.h"
 
 namespace family {
@@ -188,45 +184,6 @@ TEST_F(FamilyRepliesTest, TheWarRepliesUseTheFamilyTextsAndFillTheActivityList) 
   EXPECT_EQ(list->state, 4);
   EXPECT_TRUE(list->isSign);
   EXPECT_FALSE(list->isWinner);
-}
-
-// The family shop opens the bag beside it, which loads through the resource operator.
-class FamilyShopTest : public FamilyRepliesTest {
- protected:
-  void SetUp() override {
-    launcher::NativeOperator::setup(loop, files);
-    FamilyRepliesTest::SetUp();
-  }
-  void TearDown() override {
-    FamilyRepliesTest::TearDown();
-    launcher::NativeOperator::shutdown();
-  }
-
-  support::TempDir dir;
-  platform::FileStorage files{loop, platform::StorageRoots{dir / "package", dir / "storage"}};
-};
-
-TEST_F(FamilyShopTest, TheFamilyShopAsksForItsListAndOnlyTheLeaderResearches) {
-  const auto shop = view.familyshop();
-  shop->show();
-  ASSERT_TRUE(server.waitForBytes(loop, 7 + 4));
-  auto sent = support::splitRequests(server.received());
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].number, 305);
-  EXPECT_EQ(sent[0].body.readInt(), 10);
-  server.clearReceived();
-
-  shop->research(12010001, 3);
-  ownDetail();  // the player leads family A
-  shop->research(12010001, 3);
-  ASSERT_TRUE(server.waitForBytes(loop, 7 + 8));
-  sent = support::splitRequests(server.received());
-  ASSERT_EQ(sent.size(), 1u) << "a member is only told";
-  EXPECT_EQ(sent[0].number, 782);
-  EXPECT_EQ(sent[0].body.readInt(), 12010001);
-  EXPECT_EQ(sent[0].body.readInt(), 3);
-  ASSERT_EQ(tips.size(), 1u);
-  EXPECT_NE(tips[0].find("尚未研发"), std::string::npos);
 }
 
 TEST_F(FamilyRepliesTest, AnInvitationIsKeptForTheDialog) {

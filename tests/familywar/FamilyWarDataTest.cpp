@@ -25,7 +25,7 @@
 #include "support/ServerExchange.h"
 #include "timedevent/Mod_Boss.h"
 #include "timedevent/WorldBossMapController.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 
 namespace familywar {
 namespace {
@@ -331,13 +331,12 @@ TEST_F(FamilyWarDataTest, SharedNumbersReachTheOtherTablesFirst) {
   EXPECT_EQ(war->serverFamilyWarSceneId(), 42);
 
   const auto boss = core::Controller::getInstance().worldBossMapCtrl()->worldboss();
-  boss->bossList() = {{.bossId = kGuardian, .soundurl = "-1"}};
-  boss->setNowBoss(kGuardian);
+  boss->nowBoss(std::make_shared<timedevent::BossInfo>("", 0, kGuardian, "0", "", 0, "-1"));
   push(Mod_FamilyWar::BOSS_INFO, WarBody::boss(kFamilyA, 700, 1000));
-  EXPECT_EQ(boss->nowBoss()->life, 0u) << "a guardian's life is not the world boss's";
+  EXPECT_EQ(boss->nowBoss()->life, 0) << "a guardian's life is not the world boss's";
   EXPECT_EQ(war->getFamilyBossInfo(-1)->hp, 700);
   push(timedevent::Mod_Boss::get_world_boss_data, WarBody::boss(kNone, 600, 1000));
-  EXPECT_EQ(boss->nowBoss()->life, 600u);
+  EXPECT_EQ(boss->nowBoss()->life, 600);
   EXPECT_EQ(order, (std::vector<std::string>{"mission", "family war", "family war", "world boss"}));
 
   push(timedevent::Mod_Boss::PLAYER_DEATH_REBIRTH, WarBody().i32(3000000));

@@ -99,7 +99,7 @@ class FamilyWarMapViewTest : public town::testing::TownFixture {
     core::Mod::Modules().at(timedevent::Mod_Boss::MODULE).bind(data);
     core::Mod::Modules().at(Mod_FamilyWar::MODULE).bind(data);
     ctrl.familyWarCtrl()->ownData = data.familyWar();
-    ctrl.worldBossMapCtrl()->ownData = data.worldBossMap();
+    ctrl.worldBossMapCtrl()->ownData = data.worldBoss();
     core::View::Services services;
     services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
       tips.push_back(text);

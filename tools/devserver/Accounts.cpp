@@ -319,6 +319,23 @@ void Accounts::setPetLevel(std::string_view roleGuid, std::string_view petGuid, 
   check(sqlite3_step(m_setPetLevel), SQLITE_DONE, "store a pet's level");
 }
 
+std::vector<Role> Accounts::roles() {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(m_db, (std::string(kColumns) + "ORDER BY rowid").c_str(), -1,
+                           &statement, nullptr),
+        SQLITE_OK, "prepare");
+  std::vector<Role> all;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    all.push_back({columnText(statement, 0), columnText(statement, 1), columnText(statement, 2),
+                   sqlite3_column_int(statement, 3), sqlite3_column_int(statement, 4),
+                   sqlite3_column_double(statement, 5), sqlite3_column_double(statement, 6)});
+  }
+  sqlite3_finalize(statement);
+  check(code, SQLITE_DONE, "read the roles");
+  return all;
+}
+
 std::optional<Role> Accounts::findOne(sqlite3_stmt* statement, std::string_view key) {
   ResetOnExit reset{statement};
   bindText(statement, 1, key);

@@ -94,6 +94,8 @@ class Accounts {
   std::optional<Role> findByOpenId(std::string_view openId);
   std::optional<Role> findByGuid(std::string_view guid);
   std::optional<Role> findByName(std::string_view name);
+  // Every role, in the order they were made.
+  std::vector<Role> roles();
   Creation create(std::string_view openId, std::string_view name, int role);
   // The roles' item containers, in the same file.
   ItemStore& items() { return *m_items; }

@@ -220,6 +220,8 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(rewardShopHandlers());
     entries.merge(commerceHandlers());
     entries.merge(marketHandlers());
+    entries.merge(familyShopHandlers());
+    entries.merge(rankHandlers());
     return entries;
   }();
   return table;

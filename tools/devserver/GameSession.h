@@ -133,6 +133,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> commerceHandlers();
   // The home market's trades (GameSessionMarket.cpp).
   static std::map<int, Handler> marketHandlers();
+  // The family shop's research (GameSessionFamilyShop.cpp).
+  static std::map<int, Handler> familyShopHandlers();
+  // The rankings (GameSessionRank.cpp).
+  static std::map<int, Handler> rankHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -325,7 +329,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The tower (GameSessionTower.cpp): opening answers the whole climb (408), a fight the
   // layer's report (412) and, when won, the layer and its award; the automatic climb passes a
   // layer a second up to the best one (ended by a full bag with -1047); a reset costs 0, 100,
-  // then 200 ingots; closing or stopping ends the climb. 1012 answers the best climbers.
+  // then 200 ingots; closing or stopping ends the climb.
   void onTowerRequest(const core::ValueList& values);
   void fightTowerLayer(int layer);
   void scheduleTowerClimb();
@@ -334,6 +338,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendTowerUpdate(const std::string& what, const platform::ByteArray& body);
   int towerResetsAllowed();
   int freeBagCells();
+  // The rankings (GameSessionRank.cpp): 1012 answers 1013 with the roles by level (and
+  // experience) or by silver, the best climbers of the tower, or no one, in 50 rows.
   void onRankDetail(const core::ValueList& values);
   // Chat (GameSessionChat.cpp), as the connection's role: a world line goes to everyone online,
   // a family line back to its sender (no families yet), a private line to the partner its GUID
@@ -472,6 +478,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendMarket();
   // Request 305: shop 10 is the family shop, for members only; shop 8 the active-value shop.
   void onOpenShopById(const core::ValueList& values);
+  // The family shop (GameSessionFamilyShop.cpp). Its list (134) is priced in contribution, each
+  // good with its research state for the family. A research (782) answers result 771: 84 with
+  // the table id once stored, 85 for anyone but the leader, 88 researched already, 86 and 87
+  // below the good's family level or experience, 89 for a good it does not sell. A purchase
+  // (135 with shop 10) of a researched good spends contribution: the bag's item push and the
+  // purse (105) follow; too little contribution answers 130 -1042, a full bag -1045.
+  void sendFamilyShop(const std::string& family);
+  void onFamilyResearch(const core::ValueList& values);
+  void onBuyFamilyShopGood(const core::ValueList& values);
   void familyApply(platform::ByteArray& body);
   void familyLeave(platform::ByteArray& body);
   void familyRecruit(platform::ByteArray& body);

@@ -48,6 +48,7 @@ void GameSession::onBuyItem(const core::ValueList& values) {
   const int tableId = static_cast<int>(values.at(2).asInt());
   const int slot = static_cast<int>(values.at(3).asInt());
   if (shop == NpcTable::ACTIVE_SHOP) return onBuyActiveShopGood(values);
+  if (shop == NpcTable::FAMILY_SHOP) return onBuyFamilyShopGood(values);
   if (m_role.empty()) return log("refused " + name + ": no role");
   ShopStore& shops = m_accounts.shops();
   ShopStore::Sold bought;

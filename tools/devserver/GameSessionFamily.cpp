@@ -752,17 +752,16 @@ void GameSession::sendFamilyMembers(const std::string& guid) {
 
 void GameSession::onOpenShopById(const core::ValueList& values) {
   const int id = static_cast<int>(values.at(0).asInt());
-  if (id == NpcTable::FAMILY_SHOP && (m_role.empty() || !m_accounts.families().memberOf(m_role))) {
-    return log("refused the family shop: " + m_role + " is in no family");
+  if (id == NpcTable::FAMILY_SHOP) {
+    const auto own = m_role.empty() ? std::nullopt : m_accounts.families().memberOf(m_role);
+    if (!own) return log("refused the family shop: " + m_role + " is in no family");
+    return sendFamilyShop(own->family);
   }
   const auto goods = NpcTable::goods(NpcTable::NO_NPC, id);
   if (!goods) return log("refused the shop " + std::to_string(id) + ": no such shop");
-  const bool active = id == NpcTable::ACTIVE_SHOP;
-  log("answered the " + std::string(active ? "active-value" : "family") + " shop " +
-      std::to_string(id));
+  log("answered the active-value shop " + std::to_string(id));
   sendFrame(Mod_Family::OpenShop.protocol_res,
-            NpcTable::shopContents(NpcTable::NO_NPC, id, *goods,
-                                   active ? NpcTable::MONEY_ACTIVE : 0));
+            NpcTable::shopContents(NpcTable::NO_NPC, id, *goods, NpcTable::MONEY_ACTIVE));
 }
 
 }  // namespace devserver

@@ -9,9 +9,6 @@
 #include "challenge/tower/Mod_Tower.h"
 #include "challenge/tower/TowerDataEnum.h"
 #include "challenge/tower/TowerEnum.h"
-#include "commerce/Mod_Rank.h"
-#include "commerce/RankData.h"
-#include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/FightScript.h"
 #include "devserver/GameSession.h"
@@ -26,7 +23,6 @@ namespace {
 using challenge::tower::Mod_Tower;
 using challenge::tower::TowerDataEnum;
 using challenge::tower::TowerEnum;
-using commerce::Mod_Rank;
 
 constexpr int kBag = 0;
 // The tower's refusals, and the full bag that ends an automatic climb.
@@ -81,8 +77,7 @@ class Update {
 
 std::map<int, GameSession::Handler> GameSession::towerHandlers() {
   return {
-      {Mod_Tower::GET_INFO.protocol_req, {&Mod_Tower::GET_INFO, {}, &GameSession::onTowerRequest}},
-      {Mod_Rank::RankDetail.protocol_req, {&Mod_Rank::RankDetail, {}, &GameSession::onRankDetail}}};
+      {Mod_Tower::GET_INFO.protocol_req, {&Mod_Tower::GET_INFO, {}, &GameSession::onTowerRequest}}};
 }
 
 int GameSession::towerResetsAllowed() { return 1 + m_accounts.stats(m_role).vipLevel; }
@@ -220,38 +215,6 @@ void GameSession::stopTowerClimb() {
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();
   sendTowerUpdate("stopped", Update().group(TowerDataEnum::PATA_UPDATE_STOP, 1).body());
-}
-
-void GameSession::onRankDetail(const core::ValueList& values) {
-  const int type = static_cast<int>(values.at(1).asInt());
-  platform::ByteArray body;
-  body.setEndian(platform::Endian::Little);
-  const auto field = [&body](const std::string& text, std::size_t width) {
-    std::string bytes = text.substr(0, width);
-    bytes.resize(width, '\0');
-    body.writeBytes(bytes.data(), bytes.size());
-  };
-  field(values.at(0).asText(), core::DataUtils::SIZE20);
-  body.writeInt(type);
-  std::vector<TowerStore::Best> rows;
-  if (type == commerce::RankData::EM_TYPE_RANK_PATA)
-    rows = m_accounts.towers().top(static_cast<int>(commerce::RankData::ROWS));
-  for (std::size_t i = 0; i < commerce::RankData::ROWS; ++i) {
-    const TowerStore::Best* row = i < rows.size() ? &rows[i] : nullptr;
-    const auto role = row ? m_accounts.findByGuid(row->role) : std::nullopt;
-    field(role ? role->guid : core::DataUtils::GUID_INVALID, core::DataUtils::SIZE20);
-    body.writeInt(static_cast<std::int32_t>(i));
-    body.writeInt(static_cast<std::int32_t>(i));
-    field(role ? role->name : "", core::DataUtils::SIZE32);
-    body.writeByte(1);
-    body.writeInt(role ? m_accounts.stats(role->guid).vipLevel : 0);
-    body.writeByte(1);
-    body.writeInt(role ? m_accounts.stats(role->guid).level : 0);
-    body.writeUnsignedInt(role ? static_cast<std::uint32_t>(row->layer) : 0);
-  }
-  log("answered " + describe(Mod_Rank::RankDetail) + " of type " + std::to_string(type) + ": " +
-      std::to_string(rows.size()) + " rows");
-  sendFrame(Mod_Rank::RankDetail.protocol_res, body);
 }
 
 }  // namespace devserver

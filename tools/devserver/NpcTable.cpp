@@ -136,7 +136,7 @@ platform::ByteArray NpcTable::shopContents(int npcId, int shopId, const std::vec
     body.writeInt(good.tableId);
     body.writeInt(good.price);
     body.writeInt(good.count);
-    body.writeInt(0);  // no research state
+    body.writeInt(good.develop);
     for (int i = 0; i < NpcData::CONDITION_COUNT; ++i) {
       body.writeInt(-1);  // no condition
       body.writeInt(0);

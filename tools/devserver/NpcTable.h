@@ -25,6 +25,7 @@ class NpcTable {
     std::int32_t tableId;
     std::int32_t price;
     std::int32_t count;
+    std::int32_t develop = 0;  // the research state a shop list sends
   };
 
   // Gift-code results.

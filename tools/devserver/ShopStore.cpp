@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS shop_buyback ("
     " seq INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, table_id INTEGER NOT NULL,"
-    " count INTEGER NOT NULL, price INTEGER NOT NULL)";
+    " count INTEGER NOT NULL, price INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS family_research ("
+    " family TEXT NOT NULL, table_id INTEGER NOT NULL, PRIMARY KEY (family, table_id))";
 
 // A role's market purchases of its last buying day.
 constexpr const char* kMarketSchema =
@@ -71,6 +73,18 @@ int ShopStore::marketGroups(std::string_view role, std::int64_t day) {
 void ShopStore::setMarketGroups(std::string_view role, std::int64_t day, int groups) {
   m_statements.query("INSERT OR REPLACE INTO market_day (role, day, groups) VALUES (?1, ?2, ?3)",
                      {role, day, std::int64_t{groups}});
+}
+
+bool ShopStore::researched(std::string_view family, int tableId) {
+  bool found = false;
+  m_statements.query("SELECT 1 FROM family_research WHERE family = ?1 AND table_id = ?2",
+                     {family, std::int64_t{tableId}}, [&found](sqlite3_stmt*) { found = true; });
+  return found;
+}
+
+void ShopStore::addResearch(std::string_view family, int tableId) {
+  m_statements.query("INSERT OR IGNORE INTO family_research (family, table_id) VALUES (?1, ?2)",
+                     {family, std::int64_t{tableId}});
 }
 
 }  // namespace devserver

@@ -12,8 +12,8 @@ struct sqlite3;
 namespace devserver {
 
 // Each role's buy-back list in a table of the accounts file: the items it sold, oldest first,
-// the newest 30 kept, each with the silver it was sold for; and its market purchases of the
-// day.
+// the newest 30 kept, each with the silver it was sold for; its market purchases of the
+// day; and the goods of the family shop that each family has researched.
 class ShopStore {
  public:
   static constexpr int BUYBACK_SIZE = 30;
@@ -38,6 +38,10 @@ class ShopStore {
   // 0 for a day it has not bought on.
   int marketGroups(std::string_view role, std::int64_t day);
   void setMarketGroups(std::string_view role, std::int64_t day, int groups);
+
+  // The family shop's goods the family researched, by table id.
+  bool researched(std::string_view family, int tableId);
+  void addResearch(std::string_view family, int tableId);
 
  private:
   sqlite::Statements m_statements;

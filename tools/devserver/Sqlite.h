@@ -100,7 +100,9 @@ inline sqlite3* openWithSchema(const std::filesystem::path& file, const char* st
     throw std::runtime_error(std::string(store) + ": cannot open " + file.string() + ": " +
                              message);
   }
-  sqlite3_busy_timeout(db, 1000);
+  // Tests and tools open the file beside the running server: wait out its writes, which a
+  // loaded machine can stretch past a second.
+  sqlite3_busy_timeout(db, 5000);
   sqlite3_stmt* statement = nullptr;
   int code = sqlite3_prepare_v2(db, schema, -1, &statement, nullptr);
   if (code == SQLITE_OK) code = sqlite3_step(statement) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;

@@ -9,7 +9,7 @@
 #include "launcher/SoundManager.h"
 #include "launcher/URI.h"
 #include "platform/core/WhileAlive.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 
 namespace battle {
 
@@ -36,7 +36,7 @@ void WorldBossWarView::addonWarIcon(ResourceList& list) {
 }
 
 void WorldBossWarView::createTarget() {
-  const auto boss = _data->worldBossMap()->getBossInfoById(worldBossId);
+  const auto boss = _data->worldBoss()->getBossInfoById(worldBossId);
   if (boss && boss->soundurl != "-1") {
     launcher::SoundManager::playBgSound(launcher::URI::soundUrl() + boss->soundurl);
   }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "chat/ChatView.h"
-#include "commerce/ShopWindow.h"
+#include "commerce/ShopView.h"
 #include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"

@@ -25,7 +25,7 @@
 #include "formation/DanTiaoData.h"
 #include "launcher/SoundManager.h"
 #include "launcher/URI.h"
-#include "timedevent/WorldBossMapData.h"
+#include "timedevent/WorldBossData.h"
 
 namespace battle {
 namespace {
@@ -187,7 +187,8 @@ TEST_F(FeatureWarViewTest, TheBossMusicPlaysUnlessTheBossHasNone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.soundurl);
     launcher::SoundManager::playBgSound(town);
-    data.worldBossMap()->bossList() = {{.bossId = 901001, .soundurl = c.soundurl}};
+    data.worldBoss()->bossList() = {
+        std::make_shared<timedevent::BossInfo>("", 0, 901001, "0", "", 0, c.soundurl)};
     boss->worldBossId = 901001;
     boss->warData = report();
     open(*boss);
@@ -232,7 +233,7 @@ TEST_F(FeatureWarViewTest, AFamilyBattleClosesTheWindowStillOpenAndEndsWithTheOu
 }
 
 TEST_F(FeatureWarViewTest, TheBossModelReadsAFightReportOnlyWhileItsLauncherWaits) {
-  const auto boss = data.worldBossMap();
+  const auto boss = data.worldBoss();
   const auto before = boss->warData();
   auto body = fixture::war();
   boss->fight_world_boss(body);

@@ -76,7 +76,7 @@ TEST_F(ModTowerTest, TheRankingAsksByGuidAndTypeAndItsReplyReplacesTheListByRank
   row(body, "00000000000000b2", INT32_MAX, "乙", 40);
   row(body, core::DataUtils::GUID_INVALID, 2, "", 0);
   row(body, "00000000000000c3", 0, "甲", 55);
-  for (std::size_t i = 3; i < commerce::RankData::ROWS; ++i) row(body, "0", 0, "", 0);
+  for (std::size_t i = 3; i < commerce::RankInfo::MAX_NUM; ++i) row(body, "0", 0, "", 0);
   reply(commerce::Mod_Rank::RankDetail, body.bytes());
   const auto& list = commerce::RankInfo::getRankList(2);
   ASSERT_EQ(list.size(), 2u);

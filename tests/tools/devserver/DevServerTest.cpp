@@ -19,7 +19,7 @@
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendData.h"
 #include "commerce/Mod_Rank.h"
-#include "commerce/RankData.h"
+#include "commerce/RankInfo.h"
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Protocol.h"
@@ -2044,7 +2044,7 @@ TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanks
 
   client.send(commerce::Mod_Rank::RankDetail, {guid, 2});
   Reply ranking = next(commerce::Mod_Rank::RankDetail.protocol_res);
-  EXPECT_EQ(ranking.body.length(), 24 + 50 * commerce::RankData::ROW_SIZE);
+  EXPECT_EQ(ranking.body.length(), 24 + 50 * commerce::RankInfo::ROW_SIZE);
   ranking.body.setPosition(24);
   EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, ranking.body).asText(), guid);
 }

@@ -154,7 +154,7 @@ TEST_F(MapViewBaseHooksTest, AFreedQueuePlaysAtOnceOrAfterABattleAtTheNextTownEn
 
 TEST_F(MapViewBaseHooksTest, WhileTheWorldBossRunsTheSceneBuildLightsItsEntryUntilItCloses) {
   timedevent::Mod_Boss::registerHandlers(data);
-  ctrl.worldBossMapCtrl()->ownData = data.worldBossMap();
+  ctrl.worldBossMapCtrl()->ownData = data.worldBoss();
   const auto bossSwitch = [](int open) {
     platform::ByteArray body = littleEndian();
     body.writeInt(open);

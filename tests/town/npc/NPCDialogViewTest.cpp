@@ -9,7 +9,7 @@
 #include "SceneFixture.h"
 #include "chat/ChatExt.h"
 #include "chat/ChatView.h"
-#include "commerce/ShopWindow.h"
+#include "commerce/ShopView.h"
 #include "core/protocols/DataUtils.h"
 #include "core/utils/HtmlText.h"
 #include "core/utils/LangManager.h"

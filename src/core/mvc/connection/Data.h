@@ -67,7 +67,7 @@ class PetRecruitData;
 }
 namespace timedevent {
 class MengYanData;
-class WorldBossMapData;
+class WorldBossData;
 }  // namespace timedevent
 namespace familywar {
 class FamilyWarData;
@@ -77,7 +77,14 @@ class FamilyFuncListData;
 }  // namespace familywar
 namespace commerce {
 class MarketData;
+class RankData;
 }  // namespace commerce
+namespace home {
+class FarmData;
+}  // namespace home
+namespace fatecard {
+class MingPaiData;
+}  // namespace fatecard
 namespace core {
 
 class TimeData;
@@ -130,7 +137,7 @@ class Data : public DataBase {
   std::shared_ptr<hud::EventQueueData> queue();
   std::shared_ptr<hud::GuideData> guide();
   std::shared_ptr<timedevent::MengYanData> mengYan();
-  std::shared_ptr<timedevent::WorldBossMapData> worldBossMap();
+  std::shared_ptr<timedevent::WorldBossData> worldBoss();
   std::shared_ptr<character::PetData> Pet();
   std::shared_ptr<formation::DeployData> deploy();
   std::shared_ptr<town::MapData> map();
@@ -143,9 +150,12 @@ class Data : public DataBase {
   std::shared_ptr<chat::MailData> mail();
   std::shared_ptr<familywar::FamilyWarData> familyWar();
   std::shared_ptr<familywar::FamilyFuncListData> familyFuncList();
+  std::shared_ptr<commerce::RankData> rank();
+  std::shared_ptr<fatecard::MingPaiData> mingpai();
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<commerce::MarketData> market();
+  std::shared_ptr<home::FarmData> farm();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

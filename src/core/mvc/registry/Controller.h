@@ -63,6 +63,13 @@ class FindBackController;
 namespace commerce {
 class MarketController;
 }  // namespace commerce
+namespace fatecard {
+class MingPaiController;
+}  // namespace fatecard
+
+namespace home {
+class FarmController;
+}  // namespace home
 
 namespace core {
 
@@ -100,6 +107,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
   std::shared_ptr<activity::FindBackController> findBackCtrl();
   std::shared_ptr<commerce::MarketController> marketCtrl();
+  std::shared_ptr<home::FarmController> farmCtrl();
+  std::shared_ptr<fatecard::MingPaiController> mingPai();
 };
 
 }  // namespace core
