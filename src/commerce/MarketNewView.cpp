@@ -31,7 +31,6 @@ void MarketNewView::show() {
 }
 
 void MarketNewView::setUp() {
-  _assetsOk = true;
   if (!_win) {
     _win = core::Layout::getInstance().createLayoutObject<MarketNew>();
     _win->setOnClose([this] { close(); });
@@ -49,7 +48,7 @@ void MarketNewView::setUp() {
 }
 
 void MarketNewView::refresh() {
-  if (!_assetsOk || !_win) return;
+  if (!_win) return;
   _win->updateLeftTimes(market()->goldDayTradeLeft());
   _win->setChongZhiLabel(_data->player()->vipLevel == 0 ? MarketNewViewLang::BecomeVip()
                                                         : MarketNewViewLang::ChongZhi());

@@ -34,8 +34,8 @@ class MarketNewView : public core::SubView {
   void purchase(std::int32_t groups);
   std::shared_ptr<MarketData> market() const;
 
+  // Made once the movie is there, so a refresh before it does nothing.
   std::shared_ptr<MarketNew> _win;
-  bool _assetsOk = false;
   core::DataListener m_onDetail;
 };
 
