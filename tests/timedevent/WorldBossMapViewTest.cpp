@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
+#include "WarReportFixture.h"
 #include "battle/MonsterType.h"
 #include "battle/view/WorldBossWarView.h"
 #include "character/Mod_Player.h"
@@ -76,6 +77,7 @@ class WorldBossMapViewTest : public town::testing::TownFixture {
     for (const std::string& file :
          {std::string("assets/war_resources.vmv"), std::string("assets/roles/war/RenLeiNan.vmv"),
           std::string("assets/map/world_boss/war_icon.png"),
+          std::string("assets/roles/war/monster_1.vmv"),
           std::string("assets/") + WorldBossMapUI::FILE + ".vmv"}) {
       const std::string bytes = readFile(fs::path(VORN_ASSET_DIR) / file);
       EXPECT_FALSE(bytes.empty()) << file;
@@ -210,6 +212,39 @@ TEST_F(WorldBossMapViewTest, TheLeaveButtonLandsInTheLastTownAndDropsTheBossList
       entries.push_back(request.body.readInt());
   }
   EXPECT_EQ(entries, std::vector<int>{1}) << "the entry of the last town";
+}
+
+TEST_F(WorldBossMapViewTest, TheOwnDeathShowsTheCountdownAndPullsTheFigureBackThreeSecondsLater) {
+  enterBoss(0);
+  const auto& map = boss->bossMap();
+  map->player()->move(800, 400);
+  pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({30}));
+  const auto revive =
+      ui::requirePart<platform::DisplayObjectContainer>(*boss->bossUI()->content(), "_mcFuHuo");
+  EXPECT_TRUE(revive->visible());
+  EXPECT_EQ(map->player()->x(), 800) << "not yet";
+  loop.advance(WorldBossMapView::DEATH_DELAY_MS);
+  EXPECT_EQ(map->player()->x(), WorldBossMap::DEAD_X);
+  pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({0}));
+  EXPECT_FALSE(revive->visible());
+  EXPECT_EQ(player()->avatarInfo->warState_boss, 0);
+}
+
+TEST_F(WorldBossMapViewTest, ADeathDuringTheBattleShowsTheCountdownWhenTheBattleCloses) {
+  enterBoss(0);
+  touchBoss(100);
+  ASSERT_EQ(fights(), 1);
+  pushHeard(Mod_Boss::fight_world_boss, battle::fixture::war());
+  pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({30}));
+  ASSERT_TRUE(waitFor([&] { return view->worldBossWar()->inStage(); }));
+  loop.advance(WorldBossMapView::DEATH_DELAY_MS);
+  view->worldBossWar()->onCloseHandler(false);
+  loop.advance(100);
+  const auto revive =
+      ui::requirePart<platform::DisplayObjectContainer>(*boss->bossUI()->content(), "_mcFuHuo");
+  EXPECT_TRUE(revive->visible());
+  EXPECT_NE(player()->avatarInfo->warState_boss, 0);
+  EXPECT_FALSE(boss->bossMap()->player()->filters().empty()) << "grey while dead";
 }
 
 TEST_F(WorldBossMapViewTest, ATownWithoutABossIsRefusedAndTheTownStays) {
