@@ -70,7 +70,7 @@ void WorldBossMapView::init() {
 
 void WorldBossMapView::gotoBossTown(int townId) {
   const auto ctrl = _ctrl->worldBossMapCtrl();
-  const auto boss = ctrl->getBossObjAtTownId(townId);
+  const auto boss = ctrl->worldboss() ? ctrl->getBossObjAtTownId(townId) : nullptr;
   if (!boss) {
     _view->alert()->confirm(Lang::CanNotEnterScene());
     return;

@@ -28,12 +28,17 @@
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "launcher/Config.h"
+#include "launcher/InitLoadingView.h"
+#include "launcher/URI.h"
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "shell/paging/PageGrid.h"
 #include "support/ReplyFrame.h"
 #include "support/ServerExchange.h"
+#include "timedevent/BossInfo.h"
+#include "timedevent/WorldBossData.h"
+#include "timedevent/WorldBossMapController.h"
 #include "timedevent/WorldBossMapView.h"
 #include "ui/ScrollBar.h"
 #include "ui/SymbolParts.h"
@@ -334,9 +339,21 @@ TEST_F(ActivitiesWinViewTest, JoinsLeadByActivityId) {
   EXPECT_TRUE(lit(ActivitiesWin::ACT_TYPE_FAMILY));
 
   // A world boss with its town goes there; without one the tip shows after the closing.
+  // Entering the boss town shows the loading window.
+  const std::string loading = std::string("assets/init_loading") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(loading, readFile(std::filesystem::path(VORN_ASSET_DIR) / loading));
+  bool loadingReady = false;
+  view->loadResources({"InitLoading"},
+                      std::make_shared<core::LoadResponder>([&] { loadingReady = true; }));
+  ASSERT_TRUE(waitFor([&] { return loadingReady; }));
+  ctrl.worldBossMapCtrl()->ownData = data.worldBoss();
+  data.worldBoss()->bossList().push_back(
+      std::make_shared<timedevent::BossInfo>("", 0, 1, "1", "", 105, "-1"));
   window()->joinTimeAct(26, 105);
   EXPECT_FALSE(window()->inStage());
   EXPECT_EQ(view->bossMap()->id(), 105);
+  view->bossMap()->clear();
+  view->getView<launcher::InitLoadingView>()->close();
   open();
   window()->joinTimeAct(26, -1);
   EXPECT_FALSE(window()->inStage());

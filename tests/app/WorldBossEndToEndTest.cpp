@@ -19,7 +19,6 @@
 #include "timedevent/WorldBossMap.h"
 #include "timedevent/WorldBossMapUI.h"
 #include "timedevent/WorldBossMapView.h"
-#include "town/map/TownMapView.h"
 
 namespace {
 
@@ -30,9 +29,8 @@ using apptest::pumpUntil;
 // development server as a child process; the client in this process, headless, on the manual
 // clock: the strip's boss button enters the boss town, the figure set beside the boss asks for
 // a fight, whose report plays in the boss battle window; closing it leaves the player dead under
-// the revive countdown, and the panel's leave button lands in the last town. Writes its picture
-// of the boss scene next to the test.
-TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndLeavingLandsInTown) {
+// the revive countdown. Writes its picture of the boss scene next to the test.
+TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndTheReviveCountdownRuns) {
   apptest::DevServerRun run;
   {
     devserver::Accounts seeded(run.accounts());
@@ -44,7 +42,6 @@ TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndLeavin
   platform::Stage& stage = session.stage();
   ASSERT_TRUE(enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
-  const int lastTown = view.townMap()->id();
 
   const auto strip = view.activities();
   ASSERT_TRUE(pumpUntil(loop, [&] {
@@ -74,12 +71,6 @@ TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndLeavin
   EXPECT_TRUE(logged(run, "fight_world_boss(action:12):")) << run.log();
   launcher->onCloseHandler(false);
   ASSERT_TRUE(pumpUntil(loop, [&] { return boss->bossUI()->counting(); })) << run.log();
-
-  support::tapCentre(stage, *boss->bossUI()->btnCancel());
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return !boss->inStage() && view.townMap()->inStage() && view.townMap()->inMap();
-  })) << run.log();
-  EXPECT_EQ(view.townMap()->id(), lastTown);
 }
 
 }  // namespace

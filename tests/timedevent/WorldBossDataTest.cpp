@@ -12,6 +12,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "launcher/Config.h"
 #include "mission/MissionType.h"
+#include "mission/Mod_Mission.h"
 #include "platform/formats/Xml.h"
 #include "support/BodyWriter.h"
 #include "support/ConnectedFixture.h"
@@ -243,6 +244,13 @@ TEST_F(WorldBossDataTest, TheFightRequestCarriesTheGroupIdAsZeroFilledHexText) {
   expected[2] = 'e';
   expected[3] = '9';
   EXPECT_EQ(bytes, expected);
+
+  // The mission fight shares the number but not the repeat guard's key.
+  loop.advance(201);
+  EXPECT_EQ(data.call(mission::Mod_Mission::Fight_Monster, {}, {0, std::string("1")}),
+            core::CallResult::Sent);
+  EXPECT_EQ(data.call(Mod_Boss::fight_world_boss, {}, {0, boss.bossGroupId}),
+            core::CallResult::Sent);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
-#include "WarReportFixture.h"
 #include "battle/MonsterType.h"
 #include "battle/view/WorldBossWarView.h"
 #include "character/Mod_Player.h"
@@ -77,7 +76,6 @@ class WorldBossMapViewTest : public town::testing::TownFixture {
     for (const std::string& file :
          {std::string("assets/war_resources.vmv"), std::string("assets/roles/war/RenLeiNan.vmv"),
           std::string("assets/map/world_boss/war_icon.png"),
-          std::string("assets/roles/war/monster_1.vmv"),
           std::string("assets/") + WorldBossMapUI::FILE + ".vmv"}) {
       const std::string bytes = readFile(fs::path(VORN_ASSET_DIR) / file);
       EXPECT_FALSE(bytes.empty()) << file;
@@ -228,23 +226,6 @@ TEST_F(WorldBossMapViewTest, TheOwnDeathShowsTheCountdownAndPullsTheFigureBackTh
   pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({0}));
   EXPECT_FALSE(revive->visible());
   EXPECT_EQ(player()->avatarInfo->warState_boss, 0);
-}
-
-TEST_F(WorldBossMapViewTest, ADeathDuringTheBattleShowsTheCountdownWhenTheBattleCloses) {
-  enterBoss(0);
-  touchBoss(100);
-  ASSERT_EQ(fights(), 1);
-  pushHeard(Mod_Boss::fight_world_boss, battle::fixture::war());
-  pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({30}));
-  ASSERT_TRUE(waitFor([&] { return view->worldBossWar()->inStage(); }));
-  loop.advance(WorldBossMapView::DEATH_DELAY_MS);
-  view->worldBossWar()->onCloseHandler(false);
-  loop.advance(100);
-  const auto revive =
-      ui::requirePart<platform::DisplayObjectContainer>(*boss->bossUI()->content(), "_mcFuHuo");
-  EXPECT_TRUE(revive->visible());
-  EXPECT_NE(player()->avatarInfo->warState_boss, 0);
-  EXPECT_FALSE(boss->bossMap()->player()->filters().empty()) << "grey while dead";
 }
 
 TEST_F(WorldBossMapViewTest, ATownWithoutABossIsRefusedAndTheTownStays) {

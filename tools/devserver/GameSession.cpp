@@ -455,7 +455,10 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   const auto member = m_accounts.families().memberOf(m_role);
   if (member && member->post >= family::Family::ELDER) tellApplicantsWaiting(member->family, true);
   if (member) pushIncenseCounters();
-  sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(m_accounts));
+  // A client starts with the event closed: only an open one is told.
+  if (m_accounts.worldBoss().current(serverSeconds())) {
+    sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(m_accounts));
+  }
   // A family signed up for the war hears the war's state.
   if (member && m_accounts.familyWar().entry(member->family)) {
     sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,

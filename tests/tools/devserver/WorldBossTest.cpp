@@ -57,7 +57,7 @@ class WorldBossTest : public ::testing::Test {
 };
 
 TEST_F(WorldBossTest, TheControlRouteOpensTheEventAndRefusesBadQueries) {
-  EXPECT_EQ(switchAfterLogin(), std::make_pair(0, -1)) << "closed before it opens";
+  enterScene(client(), role);
   for (const char* bad : {"start=1", "start=x&last=5", "start=-1&last=5", "start=1&last=99999"}) {
     EXPECT_EQ(control(bad), 400) << bad;
   }

@@ -10,9 +10,12 @@
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
 #include "scene/Map.h"
+#include "timedevent/BossInfo.h"
+#include "timedevent/WorldBossData.h"
+#include "timedevent/WorldBossMapController.h"
 #include "timedevent/WorldBossMapView.h"
-#include "town/map/TownMapView.h"
 #include "town/TownType.h"
+#include "town/map/TownMapView.h"
 #include "town/screen/ScreenView.h"
 #include "town/world/World.h"
 #include "town/world/WorldView.h"
@@ -83,6 +86,9 @@ TEST_F(WorldViewTest, ArrivingAtAnotherTownEntersItAndAtTheOwnOneOnlyCloses) {
 }
 
 TEST_F(WorldViewTest, AWorldBossTownIsEnteredThroughTheBossScene) {
+  ctrl.worldBossMapCtrl()->ownData = data.worldBoss();
+  data.worldBoss()->bossList().push_back(
+      std::make_shared<timedevent::BossInfo>("", 0, 1, "1", "", 8, "-1"));
   world->autoEnterTown(1, 8);
   ASSERT_TRUE(world->inStage());
   for (int i = 0; i < 400 && world->inStage(); ++i) loop.advance(34);
