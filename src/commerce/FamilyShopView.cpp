@@ -23,6 +23,7 @@
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "items/PackageView.h"
+#include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Sprite.h"
@@ -95,8 +96,11 @@ void FamilyShopView::render() {
                                                    boxes[i], false, true);
       grid->canDrag = false;
       items::BoxGrid* held = grid.get();
-      grid->onClick = [this](items::BoxGrid& tapped) { onTap(tapped); };
-      grid->onDoubleClick = [this](items::BoxGrid& tapped) { onTap(tapped); };
+      grid->onClick = [this](items::BoxGrid& tapped) {
+        m_clickedAt = _data->loop().getTimer();
+        onTap(tapped);
+      };
+      grid->onDoubleClick = [this](items::BoxGrid& tapped) { onDoubleTap(tapped); };
       grid->setDevelop([this, held] { onDevelop(*held); });
       _boxList.push_back(std::move(grid));
     }
@@ -198,6 +202,16 @@ void FamilyShopView::showRecycleList(int page) {
     _shop->grids()[i]->buyButton()->setVisible(grid.item() != nullptr);
     tint(grid);
   }
+}
+
+void FamilyShopView::onDoubleTap(items::BoxGrid& grid) {
+  // A slow double tap reaches the cell as a click and then a double click: one gesture, one
+  // purchase.
+  const std::int64_t now = _data->loop().getTimer();
+  if (_clickBox == &grid && m_clickedAt && now - *m_clickedAt < items::BoxGrid::kDoubleClickMs) {
+    return;
+  }
+  onTap(grid);
 }
 
 void FamilyShopView::onTap(items::BoxGrid& grid) {

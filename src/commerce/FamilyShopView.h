@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "commerce/ShopListGate.h"
@@ -68,6 +70,7 @@ class FamilyShopView : public core::SubView {
   // cannot pay.
   void tint(items::BoxGrid& grid) const;
   void onTap(items::BoxGrid& grid);
+  void onDoubleTap(items::BoxGrid& grid);
   void onDevelop(items::BoxGrid& grid);
   bool onBuyTab() const;
 
@@ -75,6 +78,7 @@ class FamilyShopView : public core::SubView {
   std::shared_ptr<Shop> _shop;
   std::vector<std::unique_ptr<items::BoxGrid>> _boxList;
   items::BoxGrid* _clickBox = nullptr;
+  std::optional<std::int64_t> m_clickedAt;  // loop time of the last single tap's action
   ShopListGate m_gate;
   core::DataListener m_onList;
   core::DataListener m_onRecycle;

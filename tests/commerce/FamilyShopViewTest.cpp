@@ -38,6 +38,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/Tap.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -274,9 +275,10 @@ TEST_F(FamilyShopViewTest, AMemberSeesUnresearchedGoodsAndCannotBuyThem) {
   grid(0).onDoubleClick(grid(0));
   EXPECT_TRUE(sent().empty());
   EXPECT_FALSE(view->alert()->boxVisible());
-  // A researched good goes on a tap and on a double tap, unguarded.
+  // A researched good goes on a tap and on a later double tap, unguarded.
   EXPECT_NE(cell(1).priceLabel()->text().find("30"), std::string::npos);
   grid(1).onClick(grid(1));
+  loop.advance(items::BoxGrid::kDoubleClickMs);
   grid(1).onDoubleClick(grid(1));
   const auto bought = sent();
   ASSERT_EQ(bought.size(), 2u);
@@ -309,6 +311,18 @@ TEST_F(FamilyShopViewTest, ThePriceEqualToTheContributionBuysOneMoreOffersTheDon
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(waitFor([&] { return view->donate()->inStage(); }))
       << "Yes opens the donation window";
+}
+
+// The second tap of a slow double tap comes after the first one's click ran: the cell gets a
+// click and then a double click, and buys once.
+TEST_F(FamilyShopViewTest, ASlowDoubleTapBuysOnce) {
+  open({{kPill, kResearched, 30}});
+  const auto& icon = *grid(0).box()->icon();
+  support::pointAndTap(*stage, icon);
+  loop.advance(250);
+  support::pointAndTap(*stage, icon);
+  loop.advance(400);
+  EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(FamilyShopViewTest, TheLeaderResearchesByTheCellIndexOnThePage) {
