@@ -60,8 +60,18 @@ int MarketData::goldDayTradeLeft() const {
 std::int64_t MarketData::getCostGold(std::int64_t n) {
   if (n <= 0) return 0;
   using launcher::ServerConfig;
-  return n * ServerConfig::FirstTradeGoldPerGroup +
-         n * (n - 1) / 2 * ServerConfig::AddTradeGolePerGroup;
+  // A count from the server can be near 2^31, whose price passes 64 bits: it is capped.
+  std::int64_t pairs = 0;
+  std::int64_t climb = 0;
+  std::int64_t first = 0;
+  std::int64_t total = 0;
+  if (__builtin_mul_overflow(n, n - 1, &pairs) ||
+      __builtin_mul_overflow(pairs / 2, std::int64_t{ServerConfig::AddTradeGolePerGroup}, &climb) ||
+      __builtin_mul_overflow(n, std::int64_t{ServerConfig::FirstTradeGoldPerGroup}, &first) ||
+      __builtin_add_overflow(first, climb, &total)) {
+    return std::numeric_limits<std::int64_t>::max();
+  }
+  return total;
 }
 
 std::int64_t MarketData::costOfMore(std::int64_t n) const {

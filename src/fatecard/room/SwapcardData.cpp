@@ -1,6 +1,9 @@
 #include "fatecard/room/SwapcardData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "commerce/ShopEnum.h"
 #include "core/RunContext.h"
@@ -262,7 +265,10 @@ bool SwapcardData::swapCardResult(platform::ByteArray& body) {
       addItem(static_cast<int>(i), item, true);
     }
   }
-  MingPaiData::freeFlipCard_num() = MingPaiData::FREE_FLIP_NUM - used;
+  // The count of used flips is the server's: kept in range whatever it says.
+  MingPaiData::freeFlipCard_num() = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{MingPaiData::FREE_FLIP_NUM} - used,
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   return true;
 }
 
