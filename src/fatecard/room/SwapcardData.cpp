@@ -79,6 +79,14 @@ std::string specialIcon(int id) {
   return core::CustomObject::field(SpecialIconsType::geSpecialIcon(id), "icon");
 }
 
+// What is left of a daily count after the uses the server names, kept in range whatever it
+// says.
+int countLeft(int total, int used) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} - used,
+                                                   std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 SwapcardData::SwapcardData() { room(); }
@@ -265,10 +273,7 @@ bool SwapcardData::swapCardResult(platform::ByteArray& body) {
       addItem(static_cast<int>(i), item, true);
     }
   }
-  // The count of used flips is the server's: kept in range whatever it says.
-  MingPaiData::freeFlipCard_num() = static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{MingPaiData::FREE_FLIP_NUM} - used,
-                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  MingPaiData::freeFlipCard_num() = countLeft(MingPaiData::FREE_FLIP_NUM, used);
   return true;
 }
 
@@ -306,7 +311,7 @@ bool SwapcardData::roomItemList(platform::ByteArray& body) {
   s.room_flag = 1;
   applyDeal(deal);
   s.room_used_freeFlipCardNum = freeFlips;
-  MingPaiData::freeUpdateItem_num() = MingPaiData::UPDATE_ITEM_NUM - updatesUsed;
+  MingPaiData::freeUpdateItem_num() = countLeft(MingPaiData::UPDATE_ITEM_NUM, updatesUsed);
   s.current_room = 0;
   s.current_room_item = roomId;
   return true;
