@@ -201,6 +201,8 @@ TEST_F(MarketTest, PricesRiseByGroupOfTheDayAndTheLimitFollowsTheVipLevel) {
     EXPECT_EQ(model()->costOfMore(c.more), c.price) << c.bought << " + " << c.more;
   }
   EXPECT_EQ(MarketData::getCostGold(-4), 0);
+  // A price past 64 bits is capped, not wrapped.
+  EXPECT_EQ(MarketData::getCostGold(5'000'000'000), std::numeric_limits<std::int64_t>::max());
 
   struct Limit {
     std::int64_t vip;
