@@ -160,12 +160,13 @@ class FamilyShopViewTest : public shell::testing::WindowFixture {
     serve(family::Mod_Family::OPERATOR_RESULT,
           FamilyBody().i32(code).i32(param).i32(0).i32(0).bytes());
   }
-  // Asks for the shop and serves its list; the window is shown after.
+  // Asks for the shop and serves its list; the window is shown after, and the bag, which
+  // loads its own movie, beside it.
   void open(const std::vector<Good>& goods) {
     loop.advance(201);
     shop()->show();
     serve(family::Mod_Family::OpenShop, shopList(goods).bytes());
-    ASSERT_TRUE(waitFor([&] { return shop()->inStage(); }));
+    ASSERT_TRUE(waitFor([&] { return shop()->inStage() && view->pack()->inStage(); }));
     sent();
   }
   // The requests the server read since the last call: a marker request follows them, and
