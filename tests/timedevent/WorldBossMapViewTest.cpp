@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
+#include "WarReportFixture.h"
 #include "battle/MonsterType.h"
 #include "battle/view/WorldBossWarView.h"
 #include "character/Mod_Player.h"
@@ -16,8 +17,10 @@
 #include "core/protocols/Mod.h"
 #include "core/utils/LangManager.h"
 #include "launcher/Config.h"
+#include "launcher/File.h"
 #include "launcher/InitLoadingView.h"
 #include "mission/MissionType.h"
+#include "mission/Mod_Mission.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
 #include "scene/MapMonsterAvatar.h"
@@ -233,6 +236,27 @@ TEST_F(WorldBossMapViewTest, ATownWithoutABossIsRefusedAndTheTownStays) {
   EXPECT_EQ(alertText(), "无法进入");
   EXPECT_TRUE(town->inStage());
   EXPECT_TRUE(numbers().empty());
+}
+
+TEST_F(WorldBossMapViewTest, LeavingWhileTheBattleLoadsOpensNoBattleLater) {
+  enterBoss(0);
+  touchBoss(100);
+  ASSERT_EQ(fights(), 1);
+  const auto launcher = view->worldBossWar();
+  const std::size_t idle = launcher::File::inFlight();
+  game.send(support::replyFrame(mission::Mod_Mission::Fight_Monster.protocol_res,
+                                battle::fixture::war().bytes()));
+  ASSERT_TRUE(waitFor([&] { return launcher->warData != nullptr; }));
+  EXPECT_GT(launcher::File::inFlight(), idle) << "the battle's files are on their way";
+  loop.advance(201);
+  tap(boss->bossUI()->btnCancel());
+  loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
+  ASSERT_TRUE(waitFor([&] { return !boss->inStage(); }));
+  // Whatever the battle had asked for lands after the scene is gone and opens nothing.
+  ASSERT_TRUE(waitFor([idle] { return launcher::File::inFlight() <= idle; }));
+  loop.advance(1000);
+  EXPECT_FALSE(launcher->inStage());
+  EXPECT_FALSE(launcher->opened()) << "the next visit may fight again";
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ void WarView::show() {
 }
 
 void WarView::clear() {
+  stopLoading();
+  m_opened = false;
   if (const auto target = std::exchange(_target, nullptr)) {
     if (_popupLayer != nullptr) _popupLayer->closeView(*this);
     target->close();
@@ -277,6 +279,14 @@ void WarView::loadData() {
   _view->showLoading(kRequesting, 0);
 }
 
+void WarView::stopLoading() {
+  if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
+  if (const auto file = std::exchange(m_mainRoleFile, nullptr)) file->release();
+  cancelFight();
+  if (_view != nullptr) _view->removeFromTimerProcessList(sign());
+  _requested = false;
+}
+
 void WarView::cancelFight() {
   // An empty listener would cancel every listener of the record.
   if (m_fightListener) _data->cancelPatch(Mod_Mission::Fight_Monster, m_fightListener);
@@ -346,6 +356,7 @@ void WarView::loadMainRoleResource(std::function<void()> handler) {
     return;
   }
   auto file = launcher::File::create();
+  m_mainRoleFile = file;
   auto done = std::make_shared<std::function<void()>>(std::move(handler));
   file->onProgress =
       platform::whileAlive(this, [](WarView& self, std::uint64_t total, std::uint64_t loaded) {
@@ -354,6 +365,7 @@ void WarView::loadMainRoleResource(std::function<void()> handler) {
       });
   file->onComplete =
       platform::whileAlive(this, [key, done, loaded = std::weak_ptr(file)](WarView& self) {
+        self.m_mainRoleFile = nullptr;
         if (const auto file = loaded.lock()) {
           self._files.push_back(file);
           const auto movie = file->movie();
@@ -364,9 +376,10 @@ void WarView::loadMainRoleResource(std::function<void()> handler) {
         self.hideLoadingPanel();
         if (const auto run = std::exchange(*done, nullptr)) run();
       });
-  file->onError = [done] {
+  file->onError = platform::whileAlive(this, [done](WarView& self) {
+    self.m_mainRoleFile = nullptr;
     if (const auto run = std::exchange(*done, nullptr)) run();
-  };
+  });
   file->load(unitSheetUrl(key));
 }
 

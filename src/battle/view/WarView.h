@@ -171,12 +171,15 @@ class WarView : public core::SubView {
   void timeOutTick();
   // Leaves through the watchdog's box: a lost fight, and a later report opens nothing.
   void leaverWar();
+  // Drops the loads of a battle not yet shown: what they deliver later opens nothing.
+  void stopLoading();
   void sendSaveReport();
   platform::Clipboard& clipboard();
 
   bool m_opened = false;
   int m_timeOutCount = 0;
-  int m_listId = 0;  // of the battle list loading, 0 when none
+  int m_listId = 0;                  // of the battle list loading, 0 when none
+  launcher::FilePtr m_mainRoleFile;  // the own figure's sheet while it loads
   core::DataListener m_fightListener;
   // The mission data's report when the request went out; a reply that leaves it was refused.
   std::shared_ptr<WarData> m_awaitedAfter;
