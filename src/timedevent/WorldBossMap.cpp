@@ -89,6 +89,8 @@ void WorldBossMap::zhangAiVisible(bool visible) {
 }
 
 void WorldBossMap::backMovie(scene::IMapMovie* movie) {
+  // The layers' pictures are released with the old background: the overlays are kept apart.
+  removeOverlays();
   MapSprite::backMovie(movie);
   renderOverlays();
   if (!_zhanaiShow) return;

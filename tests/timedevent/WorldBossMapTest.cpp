@@ -72,6 +72,11 @@ class WorldBossMapTest : public scene::testing::FigureSceneFixture {
     map->initMapinfo(info);
     me = record(kMe, x, y, true);
     map->addPlayer(me);
+    setBackground();
+    loop.advance(MapSprite::TICK_MS);
+  }
+  // A new blue background: the scene releases the pictures of the one before.
+  void setBackground() {
     platform::PlacedInstance placed;
     auto bitmap = std::make_shared<platform::Bitmap>(
         std::make_shared<platform::BitmapData>(1875, 650, true, 0xFF0000FFu));
@@ -79,7 +84,6 @@ class WorldBossMapTest : public scene::testing::FigureSceneFixture {
     placed.children.push_back(bitmap);
     movie = scene::MapClass::create(placed);
     map->backMovie(movie.get());
-    loop.advance(MapSprite::TICK_MS);
   }
   void addBoss(int x, int y) {
     auto boss = std::make_shared<scene::MonsterInfo>();
@@ -174,6 +178,17 @@ TEST_F(WorldBossMapTest, TheOwnReviveCountdownFadesTheOverlaysAndEndsAtItsMoment
   EXPECT_EQ(me->warState_boss, 0);
   EXPECT_EQ(map->overlay1()->parent(), nullptr);
   EXPECT_TRUE(map->player()->filters().empty());
+}
+
+TEST_F(WorldBossMapTest, ANewBackgroundWhileRevivingRedrawsTheOverlaysItKeeps) {
+  load(200, 400);
+  me->warState_boss = loop.getTimer() + 60000;
+  map->updatePlayerState(kMe);
+  ASSERT_NE(map->overlay1()->parent(), nullptr);
+  setBackground();
+  ASSERT_TRUE(map->overlay1()->bitmapData()) << "the old background's release spares them";
+  EXPECT_NE(map->overlay1()->parent(), nullptr);
+  EXPECT_EQ(map->overlay1()->bitmapData()->getPixel32(500, 100) >> 24, 0xFFu);
 }
 
 TEST_F(WorldBossMapTest, ContactIsCloserThanOneHundredFiftyPixels) {
