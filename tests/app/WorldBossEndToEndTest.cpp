@@ -19,6 +19,7 @@
 #include "timedevent/WorldBossMap.h"
 #include "timedevent/WorldBossMapUI.h"
 #include "timedevent/WorldBossMapView.h"
+#include "town/map/TownMapView.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ using apptest::pumpUntil;
 // development server as a child process; the client in this process, headless, on the manual
 // clock: the strip's boss button enters the boss town, the figure set beside the boss asks for
 // a fight, whose report plays in the boss battle window; closing it leaves the player dead under
-// the revive countdown. Writes its picture of the boss scene next to the test.
+// the revive countdown, and the leave button lands in the town again. Writes its picture of the
+// boss scene next to the test.
 TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndTheReviveCountdownRuns) {
   apptest::DevServerRun run;
   {
@@ -71,6 +73,15 @@ TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndTheRev
   EXPECT_TRUE(logged(run, "fight_world_boss(action:12):")) << run.log();
   launcher->onCloseHandler(false);
   ASSERT_TRUE(pumpUntil(loop, [&] { return boss->bossUI()->counting(); })) << run.log();
+
+  // The leave button lands in the town the player came from (past the entry's repeat guard).
+  loop.advance(201);
+  support::tapCentre(stage, *boss->bossUI()->btnCancel());
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return !boss->inStage() && view.townMap()->inStage() && view.townMap()->inMap();
+  })) << run.log();
+  EXPECT_EQ(boss->bossUI(), nullptr);
+  EXPECT_FALSE(launcher->opened()) << "a later visit may fight again";
 }
 
 }  // namespace

@@ -105,7 +105,11 @@ void WarView::show() {
 }
 
 void WarView::clear() {
+  // A battle still on its way is dropped with the window: nothing it awaits opens it later.
   stopLoading();
+  cancelFight();
+  if (_view != nullptr) _view->removeFromTimerProcessList(sign());
+  _requested = false;
   m_opened = false;
   if (const auto target = std::exchange(_target, nullptr)) {
     if (_popupLayer != nullptr) _popupLayer->closeView(*this);
@@ -212,6 +216,7 @@ void WarView::removeTimeOut() {
 }
 
 void WarView::closeWar() {
+  stopLoading();
   hideLoadingPanel();
   if (_popupLayer != nullptr) {
     _popupLayer->closeView(*this);
@@ -282,9 +287,6 @@ void WarView::loadData() {
 void WarView::stopLoading() {
   if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
   if (const auto file = std::exchange(m_mainRoleFile, nullptr)) file->release();
-  cancelFight();
-  if (_view != nullptr) _view->removeFromTimerProcessList(sign());
-  _requested = false;
 }
 
 void WarView::cancelFight() {

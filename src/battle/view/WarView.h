@@ -171,7 +171,7 @@ class WarView : public core::SubView {
   void timeOutTick();
   // Leaves through the watchdog's box: a lost fight, and a later report opens nothing.
   void leaverWar();
-  // Drops the loads of a battle not yet shown: what they deliver later opens nothing.
+  // Drops the loads of a battle not yet shown: what they would deliver later opens nothing.
   void stopLoading();
   void sendSaveReport();
   platform::Clipboard& clipboard();
