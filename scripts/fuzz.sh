@@ -18,6 +18,7 @@ cmake --build "$build" -j"$(nproc)" --target fuzz_all
 declare -A dictionaries=(
   [fuzz_htmltext]=html [fuzz_moviemanifest]=xml [fuzz_versionlist]=xml [fuzz_gameconfig]=xml
   [fuzz_sceneconfig]=xml [fuzz_dueltable]=xml [fuzz_missiontable]=xml [fuzz_rolebmd]=xml [fuzz_framelist]=xml
+  [fuzz_bossactions]=xml
   [fuzz_deploytype]=xml [fuzz_dramascript]=xml [fuzz_familyconfig]=xml
   [fuzz_familyincense]=xml [fuzz_familyguardtype]=xml
 )

@@ -451,6 +451,53 @@ def role_war_movie(sign):
         "</movie>", ""])
 
 
+# The two large bosses' battle movies (roles/war/<sign>.movie): whole 1024 × 768 frames of
+# blocks standing on (540, 500), the foot point of the boss's registration, that breathe,
+# strike to the right and recoil; the BossActions text names them by action.
+BOSSES = [("N_boss_banshouren", (130, 95, 60, 255)), ("N_boss_heixuelong", (110, 25, 35, 255))]
+BOSS_POSES = [("stand1", 0, 0), ("stand2", 0, -12), ("attack1", 80, -20), ("attack2", 200, -30),
+              ("hit", -40, 12)]
+BOSS_ACTIONS = [("StandBy", ["stand1", "stand2"]), ("Attack", ["attack1", "attack2"]),
+                ("Attack1", ["attack2", "attack1"]), ("Attacked", ["hit"])]
+
+
+def boss_frame(rgba, reach, lift):
+    dark = tuple(round(c * 0.6) for c in rgba[:3]) + (255,)
+    return blocks(1024, 768, [(400, 290 + lift, 680, 470, rgba), (470, 200 + lift, 610, 300 + lift, rgba),
+                              (500, 230 + lift, 530, 250 + lift, (250, 220, 60, 255)),
+                              (680, 340 + lift, 700 + reach, 380 + lift, dark),
+                              (420, 470, 490, 500, dark), (590, 470, 660, 500, dark)])
+
+
+def boss_pictures():
+    return [(f"roles/war/{sign}.movie/{pose}.png", 1024, 768,
+             lambda c=rgba, r=reach, l=lift: boss_frame(c, r, l))
+            for sign, rgba in BOSSES for pose, reach, lift in BOSS_POSES]
+
+
+def boss_movie(sign):
+    lines = [f'<movie name="war_{sign}">',
+             f"  <!-- The battle frames of the large boss {sign}: whole 1024 × 768 pictures,",
+             "       played by action as the BossActions document lists them. -->"]
+    lines += [f'  <bitmap class="{pose}" file="{pose}.png"/>' for pose, _, _ in BOSS_POSES]
+    lines += ['  <text class="BossActions" file="BossActions.xml"/>', "</movie>", ""]
+    return "\n".join(lines)
+
+
+def boss_actions():
+    lines = ["<BossActions>"]
+    for action, poses in BOSS_ACTIONS:
+        frames = "".join(f'<frame class="{pose}"/>' for pose in poses)
+        lines.append(f"  <{action}>{frames}</{action}>")
+    return "\n".join(lines + ["</BossActions>", ""])
+
+
+def write_bosses():
+    for sign, _ in BOSSES:
+        write(f"roles/war/{sign}.movie/manifest.xml", boss_movie(sign).encode("utf-8"))
+        write(f"roles/war/{sign}.movie/BossActions.xml", boss_actions().encode("utf-8"))
+
+
 def feature_war_pictures():
     pictures = []
     for folder, colour, backdrop in FEATURE_WARS:
@@ -655,7 +702,8 @@ def standin_pictures():
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
-            activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures())
+            activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures() +
+            boss_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each
@@ -817,6 +865,7 @@ def main():
     for model, _ in GUARDIAN_MODELS:
         write(f"roles/war/{model}.movie/manifest.xml", role_war_movie(model).encode("utf-8"))
         write(f"roles/war/{model}.movie/RoleBmd.xml", monster_layout)
+    write_bosses()
     for name in SOUNDS:
         write("map/sound/" + name, silent_mp3())
 

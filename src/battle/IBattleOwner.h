@@ -6,6 +6,7 @@
 
 #include "battle/FrameScheduler.h"
 #include "battle/display/BitmapFrameClip.h"
+#include "battle/display/BossActionsFormat.h"
 #include "battle/display/RoleBmd.h"
 #include "platform/display/declarations.h"
 #include "platform/movie/declarations.h"
@@ -28,9 +29,10 @@ class IBattleOwner {
   // Effect pictures by name; holds "Defense".
   using EffectBitmapDatas = std::map<std::string, platform::BitmapDataPtr>;
   // What the sprite table holds for a sign: a unit's sheet descriptor, the clip class of a
-  // loaded effect movie, or a bitmap-frame effect; anything else is missing.
+  // loaded effect movie, a bitmap-frame effect, or a large boss's frames; anything else is
+  // missing.
   using SpriteData = std::variant<std::monostate, RoleBmdPtr, platform::ClassDefinitionPtr,
-                                  BitmapFrameClip::Frames>;
+                                  BitmapFrameClip::Frames, BossFramesPtr>;
   using RoleBitmapDatas = std::map<std::string, SpriteData>;
 
   virtual ~IBattleOwner() = default;

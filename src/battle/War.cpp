@@ -4,8 +4,11 @@
 #include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
+#include <utility>
+#include <variant>
 
 #include "battle/Battle.h"
+#include "battle/MonsterType.h"
 #include "battle/WarData.h"
 #include "battle/WarLang.h"
 #include "battle/WarReport.h"
@@ -157,6 +160,17 @@ bool War::initResource() {
     return false;
   }
   m_effects = {{"Defense", WarResources::bitmapData(WarResources::DefenseBmd())}};
+  // The large bosses draw from the frames the launcher loaded under their signs, or none.
+  const std::pair<const char*, BossRole::FramesPtr& (*)()> bosses[] = {
+      {MonsterType::BossBanShouRen, &BossBanShouRen::frames},
+      {MonsterType::BossHeiXueLong, &BossHeiXueLong::frames}};
+  for (const auto& [sign, frames] : bosses) {
+    frames() = nullptr;
+    if (!m_roleBitmapDatas) continue;
+    const auto it = m_roleBitmapDatas->find(sign);
+    if (it == m_roleBitmapDatas->end()) continue;
+    if (const auto* loaded = std::get_if<BossFramesPtr>(&it->second)) frames() = *loaded;
+  }
   return true;
 }
 

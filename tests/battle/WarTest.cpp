@@ -7,6 +7,7 @@
 #include "WarReportFixture.h"
 #include "WarResourcesFixture.h"
 #include "battle/Battle.h"
+#include "battle/MonsterType.h"
 #include "battle/War.h"
 #include "battle/WarData.h"
 #include "battle/WarReport.h"
@@ -14,11 +15,15 @@
 #include "battle/WarShare.h"
 #include "battle/WarSportReport.h"
 #include "battle/WarType.h"
+#include "battle/display/BossActionsFormat.h"
+#include "battle/role/BossBanShouRen.h"
+#include "battle/role/BossHeiXueLong.h"
 #include "battle/role/Role.h"
 #include "core/mvc/window/View.h"
 #include "launcher/Config.h"
 #include "launcher/URI.h"
 #include "mission/ChooseMissionView.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -393,6 +398,20 @@ TEST_F(WarTest, TheViewResultButtonEndsTheBattleAtOnceAndAReplayTakesItAway) {
   EXPECT_TRUE(war->winPanel());
   war->replay();
   EXPECT_EQ(button->parent(), nullptr);
+}
+
+TEST_F(WarTest, TheBossSignsTakeTheirLoadedFramesForTheBattleAndTheClearDropsThem) {
+  auto frames = std::make_shared<BossFrames>();
+  (*frames)["StandBy"] =
+      std::make_shared<FrameList>(FrameList{std::make_shared<platform::BitmapData>(
+          BossActionsFormat::FRAME_WIDTH, BossActionsFormat::FRAME_HEIGHT)});
+  (*sprites)[MonsterType::BossHeiXueLong] = BossFramesPtr(frames);
+  BossBanShouRen::frames() = std::make_shared<BossFrames>();  // a battle before left some
+  open();
+  EXPECT_EQ(BossHeiXueLong::frames(), frames);
+  EXPECT_EQ(BossBanShouRen::frames(), nullptr) << "no entry under its sign: none";
+  war->clear();
+  EXPECT_EQ(BossHeiXueLong::frames(), nullptr);
 }
 
 TEST_F(WarTest, CloseClearsEverythingAndASecondClearFindsNothingLeft) {

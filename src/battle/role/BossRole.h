@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/display/BossActionsFormat.h"
 #include "battle/role/Role.h"
 
 namespace battle {
@@ -14,8 +15,8 @@ namespace battle {
 class BossRole : public Role {
  public:
   // `StandBy`, `Attack`, `Attack1`, `Attacked` → frames.
-  using Frames = std::map<std::string, FrameListPtr>;
-  using FramesPtr = std::shared_ptr<const Frames>;
+  using Frames = BossFrames;
+  using FramesPtr = BossFramesPtr;
 
   static constexpr double FRAME_WIDTH = 1024;
   static constexpr double FRAME_HEIGHT = 768;

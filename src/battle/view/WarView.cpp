@@ -178,6 +178,13 @@ void WarView::getExportObject(const std::string& sign, const launcher::FilePtr& 
     } else {
       _roleBitmapDatas->erase(sign);
     }
+  } else if (file->hasDefinition(BossActionsFormat::CLASS_NAME)) {
+    const auto movie = file->movie();
+    if (BossFramesPtr frames = movie ? BossActionsFormat::load(*movie) : nullptr) {
+      (*_roleBitmapDatas)[sign] = std::move(frames);
+    } else {
+      _roleBitmapDatas->erase(sign);
+    }
   } else if (file->hasDefinition(ROLE_MC)) {
     (*_roleBitmapDatas)[sign] = file->getClassByName(ROLE_MC);
   } else if (auto frames = file->movie() ? FrameListFormat::load(*file->movie()) : std::nullopt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceFixture.h"
+#include "battle/display/BossActionsFormat.h"
 #include "battle/display/FrameListFormat.h"
 #include "launcher/File.h"
 #include "platform/display/BitmapData.h"
@@ -75,6 +76,21 @@ TEST_F(FrameListMovieTest, AnEffectMovieGivesCopiesOfItsFramesAndDisposesItsOwn)
   EXPECT_EQ(frames->frames[0]->width(), 48);
   EXPECT_FALSE(frames->frames[0]->disposed());
   EXPECT_NE(frames->frames[0], own);
+}
+
+TEST_F(FrameListMovieTest, ABossMovieGivesItsWholeFramesByAction) {
+  launcher::File::setGlobalApplicationDomain(platform::ApplicationDomain::create("game"));
+  const std::string path = "assets/roles/war/N_boss_heixuelong.vmv";
+  inPackage(path, readFile(std::string(VORN_ASSET_DIR) + "/" + path));
+  auto file = launcher::File::create();
+  file->load(path);
+  ASSERT_TRUE(waitFor([&] { return file->complete(); }));
+  const BossFramesPtr frames = BossActionsFormat::load(*file->movie());
+  ASSERT_TRUE(frames);
+  ASSERT_EQ(frames->size(), 4u);
+  EXPECT_EQ(frames->at("StandBy")->size(), 2u);
+  EXPECT_EQ(frames->at("Attacked")->front()->width(), BossActionsFormat::FRAME_WIDTH);
+  EXPECT_FALSE(FrameListFormat::load(*file->movie())) << "a boss movie is no effect";
 }
 
 }  // namespace
