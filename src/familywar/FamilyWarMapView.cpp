@@ -43,8 +43,8 @@
 #include "shell/alert/AlertView.h"
 #include "shell/tip/TipType.h"
 #include "timedevent/Mod_Boss.h"
-#include "timedevent/WorldBossMapController.h"
 #include "timedevent/WorldBossData.h"
+#include "timedevent/WorldBossMapController.h"
 #include "timedevent/WorldBossMapViewLang.h"
 #include "town/MapController.h"
 #include "town/Mod_Town.h"
@@ -69,9 +69,7 @@ int scenePixels(int designUnits) {
 
 FamilyWarMapView::FamilyWarMapView() = default;
 
-FamilyWarMapView::~FamilyWarMapView() {
-  if (m_listId != 0) launcher::File::stopLoadList(m_listId);
-}
+FamilyWarMapView::~FamilyWarMapView() = default;
 
 void FamilyWarMapView::init() {
   _familyWarMap = core::Layout::getInstance().createLayoutObject<scene::Map>()->familyWar();
@@ -254,24 +252,14 @@ void FamilyWarMapView::loadResources(const std::shared_ptr<scene::MapInfo>& info
   std::vector<std::string> urls = _view->war()->getResourcesUrl();
   urls.push_back(info->urlMini);
   if (!_familyMapMsg) urls.push_back(_view->getAssetsUrl(FamilyWarMsg::ASSET));
-  const std::int64_t visit = _visit;
-  m_listId = launcher::File::loadList(
-      urls,
-      platform::whileAlive(
-          this,
-          [visit](FamilyWarMapView& self, const std::vector<launcher::FilePtr>& files) {
-            self.m_listId = 0;
-            if (self._visit == visit) self.filesLoaded(files);
-          }),
-      launcher::ListProgress(platform::whileAlive(
-          this,
-          [](FamilyWarMapView& self, int count, int index, int percent, const std::string&) {
-            self._view->getView<launcher::InitLoadingView>()->loading(ENTERING, percent, index + 1,
-                                                                      count);
-          })),
-      {}, platform::whileAlive(this, [visit](FamilyWarMapView& self, int) {
-        self.m_listId = 0;
-        if (self._visit == visit) self.stopEntry(FamilyWarMapViewLang::IntoFails());
+  loadSceneFiles(
+      urls, ENTERING,
+      platform::whileAlive(this,
+                           [](FamilyWarMapView& self, std::vector<launcher::FilePtr> files) {
+                             self.filesLoaded(std::move(files));
+                           }),
+      platform::whileAlive(this, [](FamilyWarMapView& self, int) {
+        self.stopEntry(FamilyWarMapViewLang::IntoFails());
       }));
 }
 
@@ -499,7 +487,6 @@ void FamilyWarMapView::removeSceneListeners() {
 }
 
 void FamilyWarMapView::clear() {
-  if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
   removeSceneListeners();
   if (const auto hud = std::exchange(_familyMapMsg, nullptr)) {
     hud->reset();

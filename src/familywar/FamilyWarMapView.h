@@ -99,7 +99,6 @@ class FamilyWarMapView : public town::MapViewBase {
   std::shared_ptr<scene::MapInfo> _mapInfo;
   bool m_entering = false;  // from create until the scene stands or the entry stops
   int m_townLeft = 0;       // the town the entry started from
-  int m_listId = 0;         // of the file list's loading, 0 when none
   core::DataListener m_prepareListener;
   core::DataListener m_familyListListener;
   core::DataListener m_bossListener;

@@ -57,9 +57,7 @@ constexpr int kCountdownSize = 20;
 
 WorldBossMapView::WorldBossMapView() = default;
 
-WorldBossMapView::~WorldBossMapView() {
-  if (m_listId != 0) launcher::File::stopLoadList(m_listId);
-}
+WorldBossMapView::~WorldBossMapView() = default;
 
 void WorldBossMapView::init() {
   _Map = core::Layout::getInstance().createLayoutObject<scene::Map>()->boss();
@@ -158,31 +156,21 @@ void WorldBossMapView::RequestBaseAttrCallback(bool) {
 }
 
 void WorldBossMapView::loadResources(const std::shared_ptr<scene::MapInfo>& info) {
-  if (!_playerInfo || m_listId != 0) return;
+  if (!_playerInfo || loadingSceneFiles()) return;
   _mapInfo = info;
   const auto launcher = _view->worldBossWar();
   launcher->worldBossId = _bossInfo->bossId;
   launcher->mainRoleSuffix = _playerInfo->signSuffix;
   std::vector<std::string> urls = launcher->getResourcesUrl();
   urls.push_back(_view->getAssetsUrl(WorldBossMapUI::ASSET));
-  const std::int64_t visit = _visit;
-  m_listId = launcher::File::loadList(
-      urls,
-      platform::whileAlive(
-          this,
-          [visit](WorldBossMapView& self, const std::vector<launcher::FilePtr>& files) {
-            self.m_listId = 0;
-            if (self._visit == visit) self.filesLoaded(files);
-          }),
-      launcher::ListProgress(platform::whileAlive(
-          this,
-          [](WorldBossMapView& self, int count, int index, int percent, const std::string&) {
-            self._view->getView<launcher::InitLoadingView>()->loading(Lang::EnterTownTip(), percent,
-                                                                      index + 1, count);
-          })),
-      {}, platform::whileAlive(this, [visit, urls](WorldBossMapView& self, int index) {
-        self.m_listId = 0;
-        if (self._visit == visit) self.loadFailed(static_cast<std::size_t>(index), urls);
+  loadSceneFiles(
+      urls, Lang::EnterTownTip(),
+      platform::whileAlive(this,
+                           [](WorldBossMapView& self, std::vector<launcher::FilePtr> files) {
+                             self.filesLoaded(std::move(files));
+                           }),
+      platform::whileAlive(this, [urls](WorldBossMapView& self, int index) {
+        self.loadFailed(static_cast<std::size_t>(index), urls);
       }));
 }
 
@@ -516,7 +504,6 @@ void WorldBossMapView::removeBossListeners() {
 }
 
 void WorldBossMapView::clear() {
-  if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
   MapViewBase::clear();
   removeBossListeners();
   if (m_second) m_second->stop();

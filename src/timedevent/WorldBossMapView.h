@@ -95,7 +95,6 @@ class WorldBossMapView : public town::MapViewBase {
   bool showAlert = false;
   bool m_timed = false;  // the visit's first timing push came
   bool m_loading = false;
-  int m_listId = 0;
   core::DataListener m_cdListener;
   core::DataListener m_lifeListener;
   core::DataListener m_rankListener;

@@ -1,6 +1,7 @@
 #include "town/map/MapViewBase.h"
 
 #include <cmath>
+#include <utility>
 
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
@@ -17,6 +18,7 @@
 #include "hud/Mod_GuideTip.h"
 #include "hud/guide/GuideView.h"
 #include "launcher/File.h"
+#include "launcher/InitLoadingView.h"
 #include "launcher/SoundManager.h"
 #include "mission/Mod_Mission.h"
 #include "platform/core/WhileAlive.h"
@@ -59,7 +61,9 @@ int designUnits(double scenePixels) {
 
 MapViewBase::MapViewBase() : _content(std::make_shared<platform::Sprite>()) {}
 
-MapViewBase::~MapViewBase() = default;
+MapViewBase::~MapViewBase() {
+  if (m_listId != 0) launcher::File::stopLoadList(m_listId);
+}
 
 int& MapViewBase::state() { return core::RunContext::current().get<SceneState>().state; }
 
@@ -323,7 +327,34 @@ void MapViewBase::checkBoxSelect(const std::string& key, const std::string& mess
                       });
 }
 
+void MapViewBase::loadSceneFiles(const std::vector<std::string>& urls, const std::string& text,
+                                 std::function<void(std::vector<launcher::FilePtr>)> loaded,
+                                 std::function<void(int index)> failed) {
+  if (m_listId != 0) launcher::File::stopLoadList(m_listId);
+  const std::int64_t visit = _visit;
+  m_listId = launcher::File::loadList(
+      urls,
+      platform::whileAlive(this,
+                           [visit, loaded = std::move(loaded)](
+                               MapViewBase& self, const std::vector<launcher::FilePtr>& files) {
+                             self.m_listId = 0;
+                             if (self._visit == visit) loaded(files);
+                           }),
+      launcher::ListProgress(platform::whileAlive(
+          this,
+          [text](MapViewBase& self, int count, int index, int percent, const std::string&) {
+            self._view->getView<launcher::InitLoadingView>()->loading(text, percent, index + 1,
+                                                                      count);
+          })),
+      {},
+      platform::whileAlive(this, [visit, failed = std::move(failed)](MapViewBase& self, int index) {
+        self.m_listId = 0;
+        if (self._visit == visit) failed(index);
+      }));
+}
+
 void MapViewBase::clear() {
+  if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
   m_entryTimeout.clear();
   if (_structure != nullptr) _structure->popupLayer()->closeAll();
   ctrlMap()->clearPlayer();

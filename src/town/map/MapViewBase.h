@@ -10,6 +10,7 @@
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
+#include "launcher/declarations.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "town/map/MeditationScene.h"
@@ -135,6 +136,13 @@ class MapViewBase : public core::SubView, public MeditationScene {
   // Loads the scene's background movie; it becomes the scene's background when it arrives
   // while the view is on the stage and the visit that asked for it is still the current one.
   void loadBackground(const std::string& url);
+  // Loads the scene's files one after another under the entry's loading bar with `text`:
+  // `loaded` gets them all, `failed` the index of the first that failed, each only while the
+  // visit that asked is the current one. The clear stops a loading under way.
+  void loadSceneFiles(const std::vector<std::string>& urls, const std::string& text,
+                      std::function<void(std::vector<launcher::FilePtr>)> loaded,
+                      std::function<void(int index)> failed);
+  bool loadingSceneFiles() const { return m_listId != 0; }
 
   // The scene's report of a walk leg (scene pixels); one Move_To (design units) per leg.
   void moveTo(int fromX, int fromY, double toX, double toY, bool stop = false);
@@ -180,6 +188,7 @@ class MapViewBase : public core::SubView, public MeditationScene {
   void lightActivity();
   void showItemGetPanel();
 
+  int m_listId = 0;  // of the scene files' loading, 0 when none
   core::DataListener m_enterListener;
   core::DataListener m_baseAttrListener;
   core::DataListener m_moveListener;
