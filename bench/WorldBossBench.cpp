@@ -36,8 +36,8 @@ using scene::MapStatic;
 constexpr int kPlayers = 60;
 constexpr const char* kSign = "JingLingNan";
 
-// The boss scene fixture outside a test run: a 100 × 40 walkable scene over a plain
-// background, the boss at (1200, 400), the own player and 59 others spread over the view.
+// The boss scene fixture outside a test run: a 100 × 40 walkable scene over the fixture's
+// backdrop, the boss at (1200, 400), the own player and 59 others spread over the view.
 class BossScene : public scene::testing::FigureSceneFixture {
  public:
   BossScene() {
@@ -79,12 +79,7 @@ class BossScene : public scene::testing::FigureSceneFixture {
   using FigureSceneFixture::stage;
 
   void setBackground() {
-    platform::PlacedInstance placed;
-    auto bitmap = std::make_shared<platform::Bitmap>(
-        std::make_shared<platform::BitmapData>(1875, 650, true, 0xFF3A4A6Bu));
-    bitmap->setName("BMD_MIDDLE");
-    placed.children.push_back(bitmap);
-    movie = scene::MapClass::create(placed);
+    movie = backdrop();
     map->backMovie(movie.get());
   }
   // The boss panel over the scene, from its built stand-in movie.

@@ -77,12 +77,7 @@ class WorldBossMapTest : public scene::testing::FigureSceneFixture {
   }
   // A new blue background: the scene releases the pictures of the one before.
   void setBackground() {
-    platform::PlacedInstance placed;
-    auto bitmap = std::make_shared<platform::Bitmap>(
-        std::make_shared<platform::BitmapData>(1875, 650, true, 0xFF0000FFu));
-    bitmap->setName("BMD_MIDDLE");
-    placed.children.push_back(bitmap);
-    movie = scene::MapClass::create(placed);
+    movie = backdrop();
     map->backMovie(movie.get());
   }
   void addBoss(int x, int y) {
