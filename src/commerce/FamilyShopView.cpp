@@ -6,12 +6,9 @@
 #include "commerce/MCShopBox.h"
 #include "commerce/Shop.h"
 #include "commerce/ShopEnum.h"
-#include "commerce/ShopView.h"
 #include "commerce/ShopViewLang.h"
 #include "core/mvc/connection/Data.h"
-#include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
-#include "core/structure/PopUp.h"
 #include "core/utils/FilterUtils.h"
 #include "core/utils/Lang.h"
 #include "family/Family.h"
@@ -34,15 +31,7 @@
 
 namespace commerce {
 
-namespace {
-
-constexpr int kPageSize = ShopView::PAGE_SIZE;
-
-}  // namespace
-
 FamilyShopView::FamilyShopView() = default;
-
-FamilyShopView::~FamilyShopView() { _boxList.clear(); }
 
 void FamilyShopView::show() {
   if (inStage()) return;
@@ -71,88 +60,37 @@ void FamilyShopView::onShopList() {
   if (m_gate.takes(*_data->npc(), ShopListGate::ANY_NPC, SHOP_ID, inStage())) redraw();
 }
 
-void FamilyShopView::redraw() {
-  if (inStage()) {
-    render();
-    return;
-  }
-  if (!m_gate.asked()) return;
-  loadAssets(
-      Shop::ASSET, [this] { render(); }, ShopViewLang::LaodingShopTip());
-}
-
 void FamilyShopView::render() {
   if (!m_gate.asked() && !inStage()) return;
   if (!_shop) {
-    _shop = core::Layout::getInstance().createLayoutObject<Shop>(false);
-    _shop->setOnClose([this] { close(); });
-    _shop->setOnTabClick([this](int tab) { onTabClick(tab); });
-    _shop->setOnPageClick([this](int page) { onPageClick(page); });
-    _shop->setHelpTip("", FamilyShopViewLang::HELP());
-    _ui = std::static_pointer_cast<core::BaseSpritePane>(_shop);
-    const auto& boxes = _shop->boxList();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      auto grid = std::make_unique<items::BoxGrid>(static_cast<int>(i), items::BoxGrid::TypeShop,
-                                                   boxes[i], false, true);
-      grid->canDrag = false;
-      items::BoxGrid* held = grid.get();
-      grid->onClick = [this](items::BoxGrid& tapped) {
+    buildBody(true, [this](items::BoxGrid& grid) {
+      items::BoxGrid* held = &grid;
+      grid.onClick = [this](items::BoxGrid& tapped) {
         m_clickedAt = _data->loop().getTimer();
         onTap(tapped);
       };
-      grid->onDoubleClick = [this](items::BoxGrid& tapped) { onDoubleTap(tapped); };
-      grid->setDevelop([this, held] { onDevelop(*held); });
-      _boxList.push_back(std::move(grid));
-    }
-    _shop->setTab(SHOP_BUY_OR_SELL);
+      grid.onDoubleClick = [this](items::BoxGrid& tapped) { onDoubleTap(tapped); };
+      grid.setDevelop([this, held] { onDevelop(*held); });
+    });
+    _shop->setHelpTip("", FamilyShopViewLang::HELP());
   }
-  if (!inStage()) {
-    m_gate.settle();
-    _popupLayer->addView(self(), _shop->content());
-    items::BoxGrid::isOpenShop() = true;
-  }
+  place();
   _shop->setTitle(ShopViewLang::FamilyShop());
   onTabClick(_shop->tab());
   showBalance();
-  if (_shopMoneyType == ShopEnum::EM_SHOP_MONEY_FAMILY_VALUE) {
-    _data->cancelPatch(character::Mod_Player::Get_Player_Detail, m_onDetail);
-    _data->patch(character::Mod_Player::Get_Player_Detail, m_onDetail);
-  }
+  if (_shopMoneyType == ShopEnum::EM_SHOP_MONEY_FAMILY_VALUE) followDetail();
 }
 
 void FamilyShopView::showBalance() {
   _shop->visblePrestige(_shopMoneyType, _data->player()->familycontribute);
 }
 
-void FamilyShopView::updatePlayrAttrInfo() {
-  if (!inStage() || !_shop) return;
-  showBalance();
-}
-
-void FamilyShopView::onTabClick(int tab) {
-  if (tab == SHOP_BUY_OR_SELL) {
-    showBuyList(1);
-  } else {
-    showRecycleList(1);
-  }
-}
-
-void FamilyShopView::onPageClick(int page) {
-  if (onBuyTab()) {
-    showBuyList(page);
-  } else {
-    showRecycleList(page);
-  }
-}
-
-bool FamilyShopView::onBuyTab() const { return _shop && _shop->tab() == SHOP_BUY_OR_SELL; }
-
 void FamilyShopView::showBuyList(int page) {
   currpage = page;
-  _shop->initPage(ShopView::pagesOf(_data->npc()->ShopItemMount), page - 1);
+  _shop->initPage(pagesOf(_data->npc()->ShopItemMount), page - 1);
   const bool leader = family::Family::SelfFamily() && family::Family::isLeader();
   for (std::size_t i = 0; i < _boxList.size(); ++i) {
-    const auto item = town::NpcData::getItem((page - 1) * kPageSize + static_cast<int>(i));
+    const auto item = town::NpcData::getItem((page - 1) * PAGE_SIZE + static_cast<int>(i));
     _boxList[i]->setItem(item);
     drawCell(i, leader);
     if (item && _shopMoneyType == ShopEnum::EM_SHOP_MONEY_TYPE_INVALID) {
@@ -194,10 +132,10 @@ void FamilyShopView::tint(items::BoxGrid& grid) const {
 void FamilyShopView::showRecycleList(int page) {
   const int total = static_cast<int>(
       items::ItemData::GetItemListByContiner(items::ItemData::CONTAINER_SHOP_REC).size());
-  _shop->initPage(total == 0 ? 0 : ShopView::pagesOf(total), page - 1);
+  _shop->initPage(total == 0 ? 0 : pagesOf(total), page - 1);
   for (std::size_t i = 0; i < _boxList.size(); ++i) {
     items::BoxGrid& grid = *_boxList[i];
-    grid.setItem(town::NpcData::getRecycleItem((page - 1) * kPageSize + static_cast<int>(i)));
+    grid.setItem(town::NpcData::getRecycleItem((page - 1) * PAGE_SIZE + static_cast<int>(i)));
     grid.setDevelopvisible(false);
     _shop->grids()[i]->buyButton()->setVisible(grid.item() != nullptr);
     tint(grid);
@@ -257,22 +195,9 @@ void FamilyShopView::onDevelopCallBack() {
   if (inStage() && onBuyTab()) showBuyList(currpage);
 }
 
-void FamilyShopView::close() {
-  m_gate.settle();
-  const bool shown = inStage();
-  leaveWindowLayer();
-  if (shown) items::BoxGrid::isOpenShop() = false;
-  clear();
-}
-
 void FamilyShopView::clear() {
-  _data->cancelPatch(family::Mod_Family::OpenShop, m_onList);
-  _data->cancelPatch(town::Mod_Npc::Repurchase, m_onRecycle);
   family::Family::CancelOperatorPatch(m_onResult);
-  _data->cancelPatch(character::Mod_Player::Get_Player_Detail, m_onDetail);
-  _clickBox = nullptr;
-  _boxList.clear();
-  dropLayout(_shop);
+  dropBody(family::Mod_Family::OpenShop);
 }
 
 }  // namespace commerce

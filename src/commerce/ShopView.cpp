@@ -12,9 +12,7 @@
 #include "commerce/ShopTablesConfig.h"
 #include "commerce/ShopViewLang.h"
 #include "core/mvc/connection/Data.h"
-#include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
-#include "core/structure/PopUp.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "items/ItemBase.h"
@@ -34,11 +32,7 @@ const char* const kLearnLabel = "学习";
 
 }  // namespace
 
-int ShopView::pagesOf(int total) { return total <= 0 ? 1 : (total - 1) / PAGE_SIZE + 1; }
-
 ShopView::ShopView() = default;
-
-ShopView::~ShopView() { _boxList.clear(); }
 
 bool ShopView::isSkillShop() const {
   const int kind = ShopTablesConfig::getShop(shopId).kind();
@@ -66,52 +60,27 @@ void ShopView::onShopList() {
   if (m_gate.takes(*_data->npc(), shopNpcId, shopId, inStage())) redraw();
 }
 
-void ShopView::redraw() {
-  if (inStage()) {
-    render();
-    return;
-  }
-  if (!m_gate.asked()) return;
-  loadAssets(
-      Shop::ASSET, [this] { render(); }, ShopViewLang::LaodingShopTip());
-}
-
 void ShopView::render() {
   if (!m_gate.asked() && !inStage()) return;
   if (!_shop) {
-    _shop = core::Layout::getInstance().createLayoutObject<Shop>(false);
-    _shop->setOnClose([this] { close(); });
-    _shop->setOnTabClick([this](int tab) { onTabClick(tab); });
-    _shop->setOnPageClick([this](int page) { onPageClick(page); });
-    _ui = std::static_pointer_cast<core::BaseSpritePane>(_shop);
-    const auto& boxes = _shop->boxList();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      auto grid =
-          std::make_unique<items::BoxGrid>(static_cast<int>(i), items::BoxGrid::TypeShop, boxes[i]);
-      grid->canDrag = false;
-      items::BoxGrid* held = grid.get();
-      boxes[i]->setOnBuy([this, held] { onBuyButton(*held); });
-      grid->onClick = [this](items::BoxGrid& tapped) {
+    buildBody(false, [this](items::BoxGrid& grid) {
+      items::BoxGrid* held = &grid;
+      _shop->boxList()[static_cast<std::size_t>(grid.index)]->setOnBuy(
+          [this, held] { onBuyButton(*held); });
+      grid.onClick = [this](items::BoxGrid& tapped) {
         if (tapped.item()) _view->toolbar()->clickToShowItem(tapped.item(), tapped.type);
       };
-      grid->onDoubleClick = [this](items::BoxGrid& tapped) { onDoubleTap(tapped); };
-      _boxList.push_back(std::move(grid));
-    }
-    _shop->setTab(SHOP_BUY_OR_SELL);
+      grid.onDoubleClick = [this](items::BoxGrid& tapped) { onDoubleTap(tapped); };
+    });
   }
   if (!inStage()) {
-    m_gate.settle();
-    _popupLayer->addView(self(), _shop->content());
+    place();
     _view->pack()->show();
-    items::BoxGrid::isOpenShop() = true;
   }
   onTabClick(_shop->tab());
   _shop->setTitle(ShopViewLang::Shop());
   showBalance();
-  if (ShopTablesConfig::getShop(shopId).kind() == SHOP_TYPE_SHENGWANG) {
-    _data->cancelPatch(character::Mod_Player::Get_Player_Detail, m_onDetail);
-    _data->patch(character::Mod_Player::Get_Player_Detail, m_onDetail);
-  }
+  if (ShopTablesConfig::getShop(shopId).kind() == SHOP_TYPE_SHENGWANG) followDetail();
 }
 
 void ShopView::showBalance() {
@@ -129,29 +98,6 @@ void ShopView::showBalance() {
   _shop->visblePrestige(amount == amounts.end() ? ShopEnum::EM_SHOP_MONEY_TYPE_INVALID : kind,
                         amount == amounts.end() ? 0 : amount->second);
 }
-
-void ShopView::updatePlayrAttrInfo() {
-  if (!inStage() || !_shop) return;
-  showBalance();
-}
-
-void ShopView::onTabClick(int tab) {
-  if (tab == SHOP_BUY_OR_SELL) {
-    showBuyList(1);
-  } else {
-    showRecycleList(1);
-  }
-}
-
-void ShopView::onPageClick(int page) {
-  if (onBuyTab()) {
-    showBuyList(page);
-  } else {
-    showRecycleList(page);
-  }
-}
-
-bool ShopView::onBuyTab() const { return _shop && _shop->tab() == SHOP_BUY_OR_SELL; }
 
 void ShopView::showBuyList(int page) {
   const int total = _data->npc()->ShopItemMount;
@@ -248,22 +194,7 @@ void ShopView::send(const std::shared_ptr<items::ItemBase>& item, bool buy) {
               {shopNpcId, buy ? shopId : -1, item->tableId(), item->vectorPos(), -1}, false);
 }
 
-void ShopView::close() {
-  m_gate.settle();
-  const bool shown = inStage();
-  leaveWindowLayer();
-  if (shown) items::BoxGrid::isOpenShop() = false;
-  clear();
-}
-
-void ShopView::clear() {
-  _data->cancelPatch(town::Mod_Npc::Repurchase, m_onRecycle);
-  _data->cancelPatch(town::Mod_Npc::OpenShop, m_onList);
-  _data->cancelPatch(character::Mod_Player::Get_Player_Detail, m_onDetail);
-  _clickBox = nullptr;
-  _boxList.clear();
-  dropLayout(_shop);
-}
+void ShopView::clear() { dropBody(town::Mod_Npc::OpenShop); }
 
 }  // namespace commerce
 
