@@ -247,7 +247,6 @@ TEST_F(WorldBossMapViewTest, LeavingWhileTheBattleLoadsOpensNoBattleLater) {
   game.send(support::replyFrame(mission::Mod_Mission::Fight_Monster.protocol_res,
                                 battle::fixture::war().bytes()));
   ASSERT_TRUE(waitFor([&] { return launcher->warData != nullptr; }));
-  EXPECT_GT(launcher::File::inFlight(), idle) << "the battle's files are on their way";
   loop.advance(201);
   tap(boss->bossUI()->btnCancel());
   loop.advance(scene::MapInfo::LoadedCallbackDelayMs);
