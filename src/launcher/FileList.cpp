@@ -57,14 +57,15 @@ void startIndex(const std::shared_ptr<ListRun>& run, int index) {
   file->onProgress = [weak, index](std::uint64_t total, std::uint64_t loaded,
                                    const std::string& speed) {
     const std::shared_ptr<ListRun> list = weak.lock();
-    if (list && list->progress)
+    if (list && !list->cancelled && list->progress)
       list->progress(static_cast<int>(list->paths.size()), index, percentOf(loaded, total), speed);
   };
   file->onError = [weak, index] {
     const std::shared_ptr<ListRun> list = weak.lock();
     if (!list) return;
     lists().erase(list->id);
-    if (list->error) list->error(index);
+    // A stopped list reports nothing: its caller has moved on.
+    if (!list->cancelled && list->error) list->error(index);
   };
   file->load(run->paths[static_cast<std::size_t>(index)]);
 }
@@ -83,12 +84,14 @@ int File::loadList(const std::vector<std::string>& paths, ListCallback callback,
   lists()[run->id] = run;
   if (paths.empty()) {
     // Nothing to load: the list completes on the loop, as a loaded one would.
-    NativeOperator::loop().post([weak = std::weak_ptr<ListRun>(run)] {
-      const std::shared_ptr<ListRun> list = weak.lock();
-      if (!list) return;
-      lists().erase(list->id);
-      if (!list->cancelled && list->callback) list->callback(list->files);
-    }, "file completion");
+    NativeOperator::loop().post(
+        [weak = std::weak_ptr<ListRun>(run)] {
+          const std::shared_ptr<ListRun> list = weak.lock();
+          if (!list) return;
+          lists().erase(list->id);
+          if (!list->cancelled && list->callback) list->callback(list->files);
+        },
+        "file completion");
   } else {
     startIndex(run, 0);
   }

@@ -202,6 +202,15 @@ TEST_F(FileListTest, StoppedListEndsWhenItsCurrentFileCompletes) {
   EXPECT_FALSE(NativeOperator::alreadyExists("assets/second.vmv"));
 }
 
+TEST_F(FileListTest, AStoppedListWhoseCurrentFileFailsReportsNothing) {
+  serve("assets/missing.vmv", "", 404);
+  const int id = list({"assets/missing.vmv", "assets/tiny.vmv"});
+  File::stopLoadList(id);
+  ASSERT_TRUE(waitFor([&] { return !File::isListRunning(id); }));
+  EXPECT_TRUE(failed.empty()) << "its caller has moved on";
+  EXPECT_TRUE(results.empty());
+}
+
 TEST_F(FileListTest, ProgressPercentIsZeroWithoutATotalAndNeverAbove100) {
   server.route("/mclient/assets/remote.vmv",
                {200, {}, readFile(VORN_TEST_TINY_MOVIE), /*omitContentLength=*/true});
