@@ -18,8 +18,8 @@ class BossRole : public Role {
   using Frames = BossFrames;
   using FramesPtr = BossFramesPtr;
 
-  static constexpr double FRAME_WIDTH = 1024;
-  static constexpr double FRAME_HEIGHT = 768;
+  static constexpr double FRAME_WIDTH = BossActionsFormat::FRAME_WIDTH;
+  static constexpr double FRAME_HEIGHT = BossActionsFormat::FRAME_HEIGHT;
 
   struct Spec {
     double hotWidth;
