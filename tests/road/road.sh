@@ -105,6 +105,8 @@ for input in "$here"/*.input; do
     echo "road: $name FAILED:"
     sed 's/^/  /' <<<"$reasons" | head -n 40
     grep -a "^vorn: " "$dir/client.log" | sed 's/^/  /' | head -n 5
+    echo "  the client log's last lines:"
+    grep -a -v "^ALSA lib" "$dir/client.log" | tail -n 12 | cut -c1-200 | sed 's/^/    /'
     failed=1
   fi
 done
