@@ -67,12 +67,18 @@ class FarmOpen : public shell::testing::WindowFixture {
     for (int field = 0; field < 12; ++field) body.field(field % 3 == 0 ? 3 : 2, 0, 15);
     push();
   }
+  ~FarmOpen() override {
+    if (view->farm()->inStage()) view->farm()->close();
+  }
   void push() {
     platform::ByteArray bytes = body.buffer();
     data.farm()->updateFarmInfo(bytes);
     view->farm()->update();
   }
 
+  using WindowFixture::loop;
+  using WindowFixture::stage;
+  using WindowFixture::view;
   FarmBody body;
 };
 
