@@ -696,6 +696,37 @@ def farm_pictures():
     return pictures
 
 
+# The home effects (home/effect/): a ring that widens over six frames, each frame a bitmap
+# class list0, list1, ... in playing order.
+HOME_EFFECTS = [("N_gn_tudi", (230, 200, 90)), ("tree_water", (90, 170, 240)),
+                ("exp_pool_put_in", (120, 220, 140)), ("exp_pool_use_exp", (240, 150, 220))]
+HOME_EFFECT_FRAMES = 6
+HOME_EFFECT_SIZE = 120
+
+
+def home_effect_frame(rgb, frame):
+    centre = HOME_EFFECT_SIZE / 2
+    outer = 14 + frame * 8
+    inner = outer - 6
+    ring = lambda x, y: disc(centre, centre, outer)(x, y) and not disc(centre, centre, inner)(x, y)
+    return draw(HOME_EFFECT_SIZE, HOME_EFFECT_SIZE, [(ring, rgb)])
+
+
+def home_effect_pictures():
+    return [(f"home/effect/{name}.movie/img/f{frame}.png", HOME_EFFECT_SIZE, HOME_EFFECT_SIZE,
+             lambda c=rgb, f=frame: home_effect_frame(c, f))
+            for name, rgb in HOME_EFFECTS for frame in range(HOME_EFFECT_FRAMES)]
+
+
+def home_effect_movie(name):
+    frames = [f'  <bitmap class="list{frame}" file="img/f{frame}.png"/>'
+              for frame in range(HOME_EFFECT_FRAMES)]
+    return "\n".join([f'<movie name="{name}">',
+                      "  <!-- A home effect: its frames are the bitmap classes list0 to list"
+                      f"{HOME_EFFECT_FRAMES - 1}, in playing order. -->"] + frames +
+                     ["</movie>", ""])
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
@@ -703,7 +734,7 @@ def standin_pictures():
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
             activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures() +
-            boss_pictures())
+            boss_pictures() + home_effect_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each
@@ -866,6 +897,8 @@ def main():
         write(f"roles/war/{model}.movie/manifest.xml", role_war_movie(model).encode("utf-8"))
         write(f"roles/war/{model}.movie/RoleBmd.xml", monster_layout)
     write_bosses()
+    for name, _ in HOME_EFFECTS:
+        write(f"home/effect/{name}.movie/manifest.xml", home_effect_movie(name).encode("utf-8"))
     for name in SOUNDS:
         write("map/sound/" + name, silent_mp3())
 

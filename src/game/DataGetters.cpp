@@ -26,6 +26,8 @@
 #include "formation/DanTiaoData.h"
 #include "formation/DeployData.h"
 #include "home/FarmData.h"
+#include "home/pool/ExpPoolData.h"
+#include "home/tree/TreeData.h"
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
@@ -75,6 +77,8 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"familyFuncList", [](Data& data) -> SuperSubBasePtr { return data.familyFuncList(); }},
       {"rank", [](Data& data) -> SuperSubBasePtr { return data.rank(); }},
       {"farm", [](Data& data) -> SuperSubBasePtr { return data.farm(); }},
+      {"tree", [](Data& data) -> SuperSubBasePtr { return data.tree(); }},
+      {"expPool", [](Data& data) -> SuperSubBasePtr { return data.expPool(); }},
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},

@@ -13,6 +13,7 @@
 #include "core/mvc/window/View.h"
 #include "escort/TakeBibleRoadView.h"
 #include "familywar/CliffordView.h"
+#include "home/tree/TreeView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemInfo.h"
 #include "platform/core/ByteArray.h"
@@ -137,6 +138,8 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::PACK_NOT_ENOUGH, &towerPackFull},
       {OperatorResult::QUEST_ABANDON_SUCCESS, &questAbandoned},
       {OperatorResult::SIT_ONLINE_TWO_HOURS, &sitTwoHours},
+      {OperatorResult::TREE_GAIN_SUCCESS, &home::TreeView::onGainResult},
+      {OperatorResult::TREE_WATHER_SUCCESS, &home::TreeView::onWaterResult},
   };
   return reactions;
 }

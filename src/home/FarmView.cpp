@@ -21,6 +21,9 @@
 #include "home/FarmType.h"
 #include "home/FarmViewLang.h"
 #include "home/MsgWinView.h"
+#include "home/tree/Tree.h"
+#include "home/tree/TreeData.h"
+#include "home/tree/TreeView.h"
 #include "hud/guide/GuideView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Stage.h"
@@ -82,7 +85,8 @@ void FarmView::show() {
   if (m_layout) m_layout->setFieldData(_data->farm()->nullFarm()->fieldList);
   if (!inStage()) {
     loadAssets(
-        Farm::ASSET, [this] { render(); }, FarmViewLang::LoadingNow());
+        std::vector<std::string>{Farm::ASSET, Tree::ASSET}, [this] { render(); },
+        FarmViewLang::LoadingNow());
   }
   const std::string owner =
       m_ownerGuid == core::DataUtils::GUID_INVALID ? _ctrl->playerCtrl()->playerId() : m_ownerGuid;
@@ -121,6 +125,7 @@ void FarmView::render() {
     }
     m_layout->setFieldData(_data->farm()->nullFarm()->fieldList);
     m_layout->isCanTree(m_canTree);
+    _view->tree()->show();
   }
   if (!inStage()) _popupLayer->addView(self(), m_layout->content());
   m_layout->setVisibleFrient(false);
@@ -206,7 +211,10 @@ void FarmView::onSeedItemClick(const FarmController::SeedEntry& entry) {
 }
 
 void FarmView::onWater() {
-  // The gold tree is not reached yet: no friend's tree can be watered from here.
+  if (_data->tree()->currTreeInfo()->statue == TreeData::TREE_STATUS_CAN_WATERING) {
+    _view->tree()->requestTreeWatering();
+    return;
+  }
   _view->showTip(FarmViewLang::CanNoWater(), FarmViewLang::AutoBack());
 }
 

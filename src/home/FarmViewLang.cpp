@@ -14,6 +14,8 @@ std::string FarmViewLang::Yes() { return LangManager::Text(17); }
 std::string FarmViewLang::No() { return LangManager::Text(18); }
 std::string FarmViewLang::LingZhu() { return LangManager::Text(1661); }
 std::string FarmViewLang::CanNoWater() { return LangManager::Text(1670); }
+std::string FarmViewLang::GainTip() { return LangManager::Text(1671); }
+std::string FarmViewLang::WaterTip() { return LangManager::Text(1672); }
 std::string FarmViewLang::Products() { return LangManager::Text(1664); }
 std::string FarmViewLang::Cycle() { return LangManager::Text(1665); }
 std::string FarmViewLang::BasisProduction() { return LangManager::Text(1666); }

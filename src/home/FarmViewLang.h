@@ -16,6 +16,9 @@ class FarmViewLang {
   static std::string No();
   static std::string LingZhu();
   static std::string CanNoWater();
+  // "$<1>" the gold of a harvest.
+  static std::string GainTip();
+  static std::string WaterTip();
   static std::string Products();
   static std::string Cycle();
   static std::string BasisProduction();

@@ -7,6 +7,8 @@
 #include "ClientSession.h"
 #include "DevServerRun.h"
 #include "PictureWait.h"
+#include "chat/Mod_Friend.h"
+#include "chat/friend/FriendData.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
 #include "home/Farm.h"
@@ -17,6 +19,9 @@
 #include "home/MsgWinView.h"
 #include "home/SeedWin.h"
 #include "home/ToolBarMe.h"
+#include "home/tree/Tree.h"
+#include "home/tree/TreeData.h"
+#include "home/tree/TreeView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -104,6 +109,78 @@ TEST(HomeEndToEndTest, TheFarmButtonOpensTheOwnFarmWhereAFieldIsUnlockedPlantedA
   EXPECT_EQ(stored.homes().beads(guid)[4], 30);
   EXPECT_EQ(stored.homes().messages(guid).size(), 1U);
   EXPECT_TRUE(apptest::logged(run, "unlocked field 2"));
+}
+
+// Two friends' accounts: the farmer's field 0 has been ripe for a minute and his gold tree
+// waits for waterings. The visitor opens the own farm, picks the farmer from the friend list,
+// steals everything at once and waters the tree through the friend tool bar; the server keeps
+// the visitor's beads and the watering. Writes its picture of the friend's farm.
+TEST(HomeEndToEndTest, AFriendsFarmIsStolenFromAndItsTreeWatered) {
+  apptest::DevServerRun run;
+  std::string visitor;
+  std::string farmer;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto own = seeded.create("e2e-visitor", "访客", 1);
+    const auto pal = seeded.create("e2e-owner", "邻居", 1);
+    ASSERT_TRUE(own.role && pal.role);
+    visitor = own.role->guid;
+    farmer = pal.role->guid;
+    seeded.setStats(visitor, {.level = 25, .silver = 100, .ingots = 100});
+    seeded.friends().add(visitor, farmer, chat::Mod_Friend::EM_RELATION_FRIEND);
+    seeded.friends().add(farmer, visitor, chat::Mod_Friend::EM_RELATION_FRIEND);
+    const auto planted = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count() -
+                         60;
+    seeded.homes().setField(farmer, 0, {devserver::HomeStore::GROWING, 0, planted, false});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-visitor"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  core::Data& data = core::Data::getInstance();
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
+
+  support::tapCentre(stage, *view.toolbar()->getControlByName("_Farm"));
+  const auto farm = view.farm();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return farm->inStage() && data.farm()->isMine(); }))
+      << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return data.friend_()->getFriendByGuid(farmer) != nullptr; }))
+      << run.log();
+  loop.advance(201);
+  farm->onSelectedFriend(data.friend_()->getFriendByGuid(farmer));
+  const auto tree = data.tree();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return !data.farm()->isMine() &&
+           tree->currTreeInfo()->statue == home::TreeData::TREE_STATUS_CAN_WATERING;
+  })) << run.log();
+  ASSERT_TRUE(farm->layoutObject()->toolBarFriend());
+
+  loop.advance(201);
+  click(farm->layoutObject()->toolBarFriend()->getChild("quantou_btn"));
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return farm->layoutObject()->lastTextTip().find(" X 6") != std::string::npos;
+  })) << run.log();
+  loop.advance(201);
+  click(farm->layoutObject()->toolBarFriend()->getChild("qingchu_btn"));
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return tree->currTreeInfo()->statue == home::TreeData::TREE_STATUS_HAD_WATERING;
+  })) << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !view.tree()->widget()->lastTextTip().empty(); }))
+      << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_FARM_FRIEND_SCREENSHOT));
+  farm->close();
+
+  devserver::Accounts stored(run.accounts());
+  EXPECT_EQ(stored.homes().beads(visitor)[4], 6 + 5);
+  const auto watered = stored.homes().tree(farmer, 0);
+  ASSERT_EQ(watered.waterers.size(), 1U);
+  EXPECT_EQ(watered.waterers[0].guid, visitor);
+  EXPECT_TRUE(apptest::logged(run, "watered the tree of " + farmer));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ const char* kConfig =
 class FarmViewTest : public shell::testing::WindowFixture {
  protected:
   FarmViewTest() {
-    for (const char* stem : {"farm", "farm_msg"}) {
+    for (const char* stem : {"farm", "farm_msg", "tree"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }

@@ -260,6 +260,7 @@ GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns
       m_log(log),
       m_loginKey(std::move(loginKey)),
       m_sweepTimer(m_socket.get_executor()),
+      m_treeTimer(m_socket.get_executor()),
       m_warClock(m_socket.get_executor()) {
   std::error_code error;
   const auto remote = m_socket.remote_endpoint(error);
@@ -273,6 +274,7 @@ void GameSession::start() {
 
 void GameSession::close() {
   m_sweepTimer.cancel();
+  m_treeTimer.cancel();
   m_warClock.cancel();
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();

@@ -489,6 +489,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void plantField(int field, int crop);
   void reapAll();
   void stealAll();
+  // 602: the tree of the own farm or a friend's is watered (0) or the own one harvested (1).
+  void onTreeAction(const core::ValueList& values);
+  // 605 of the owner's tree, the whole tree.
+  void sendTree(const std::string& owner);
+  void waterTree(const std::string& owner);
+  void harvestTree();
+  // The own role or a friend of it.
+  bool isHomeOf(const std::string& owner);
+  // Tells the tree ripe when its flowering ends while its farm is still on show.
+  void watchFlowering(const std::string& owner, std::int64_t seconds);
   // Request 136: the bag item of that slot and GUID is sold for half its price at the shop
   // (1 silver a piece when the shop does not sell it) and joins the buy-back list.
   void onSellItem(const core::ValueList& values);
@@ -652,6 +662,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   };
   std::optional<SweepRun> m_sweep;
   asio::steady_timer m_sweepTimer;
+  // The end of the flowering of the tree on show, told as its new status.
+  asio::steady_timer m_treeTimer;
   std::int64_t m_powerBuys = 0;
   std::int64_t m_soundMute = 0;
   // The tower's automatic climb while it runs.

@@ -1,4 +1,6 @@
-// The farm: entering the own farm or a friend's, unlocking, planting, reaping and stealing.
+// The farm: entering the own farm or a friend's, unlocking, planting, reaping and stealing;
+// the gold tree: watering and harvesting.
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -31,6 +33,18 @@ constexpr int kReapAll = 6;
 constexpr int kStealAll = 8;
 constexpr int kMaxParameters = 2;
 constexpr int kStealShare = 5;  // a thief takes a fifth of a ripe crop, at least one bead
+constexpr int kTreeWater = 0;
+constexpr int kTreeHarvest = 1;
+constexpr int kWholeTree = -1;
+constexpr int kTreeStatus = 1;  // a tree update of the status alone
+constexpr int kTreeId = 1;
+constexpr int kWaterLimit = 20;  // waterings a role makes a day
+constexpr int kTreeGold = 20;    // ingots of a harvest
+// The awards of watering a friend's tree: the stand-in configuration's WaterCount row 1.
+constexpr int kWaterAwardRow = 1;
+constexpr int kWaterSilver = 200;
+constexpr int kWaterBeads = 5;
+constexpr int kEarth = 4;
 
 // FARM_ACTION read as plain ints: the generic list reader gives one record per int.
 const core::ActionRecord kFarmActionInts = [] {
@@ -43,6 +57,14 @@ std::int64_t now() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+// The day as YYYYMMDD in UTC.
+std::int64_t dayStamp() {
+  const std::time_t t = static_cast<std::time_t>(now());
+  std::tm parts{};
+  gmtime_r(&t, &parts);
+  return (parts.tm_year + 1900) * 10000LL + (parts.tm_mon + 1) * 100LL + parts.tm_mday;
 }
 
 // The hour as YYYYMMDDHH in UTC.
@@ -79,15 +101,16 @@ void writeField(platform::ByteArray& body, const HomeStore::Field& field, bool t
 std::map<int, GameSession::Handler> GameSession::homeHandlers() {
   return {
       {Mod_Home::ENTER_HOME.protocol_req, {&Mod_Home::ENTER_HOME, {}, &GameSession::onEnterHome}},
-      {Mod_Home::FARM_ACTION.protocol_req, {&kFarmActionInts, {}, &GameSession::onFarmAction}}};
+      {Mod_Home::FARM_ACTION.protocol_req, {&kFarmActionInts, {}, &GameSession::onFarmAction}},
+      {Mod_Home::TREE_ACTION.protocol_req,
+       {&Mod_Home::TREE_ACTION, {}, &GameSession::onTreeAction}}};
 }
 
 void GameSession::onEnterHome(const core::ValueList& values) {
   const std::string name = describe(Mod_Home::ENTER_HOME);
   if (m_role.empty()) return log("refused " + name + ": no role");
   const std::string owner = values.at(0).asText();
-  if (owner != m_role &&
-      !m_accounts.friends().has(m_role, owner, chat::Mod_Friend::EM_RELATION_FRIEND)) {
+  if (!isHomeOf(owner)) {
     return log("refused " + name + ": " + owner + " is neither the role nor a friend");
   }
   m_farmOwner = owner;
@@ -97,7 +120,13 @@ void GameSession::onEnterHome(const core::ValueList& values) {
   entered.writeInt(OperatorResult::ENTER_FARM_SUCCESS);
   sendFrame(Mod_Home::ENTER_HOME.protocol_res, entered);
   sendFarm(owner, kWholeFarm);
+  sendTree(owner);
   sendBeads();
+}
+
+bool GameSession::isHomeOf(const std::string& owner) {
+  return owner == m_role ||
+         m_accounts.friends().has(m_role, owner, chat::Mod_Friend::EM_RELATION_FRIEND);
 }
 
 void GameSession::sendFarm(const std::string& owner, int index) {
@@ -322,6 +351,103 @@ void GameSession::sendFarmMessages(const std::string& owner, bool toOwner) {
   } else {
     sendFrame(Mod_Home::MSG_UPDATE.protocol_res, body);
   }
+}
+
+void GameSession::sendTree(const std::string& owner) {
+  const HomeStore::Tree tree = m_accounts.homes().tree(owner, now());
+  if (tree.status == HomeStore::TREE_FLOWERING) watchFlowering(owner, tree.left);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeInt(kWholeTree);
+  body.writeInt(kTreeId);
+  body.writeInt(tree.status);
+  body.writeUnsignedInt(static_cast<std::uint32_t>(tree.left));
+  body.writeInt(tree.waterings);
+  body.writeInt(static_cast<std::int32_t>(tree.waterers.size()));
+  for (const HomeStore::Waterer& waterer : tree.waterers) {
+    DataUtils::write(DataUtils::GuidUtil, waterer.guid, body);
+    std::string name = waterer.name;
+    name.resize(DataUtils::SIZE32, '\0');
+    body.writeBytes(name.data(), name.size());
+  }
+  sendFrame(Mod_Home::TREE_UPDATE.protocol_res, body);
+}
+
+void GameSession::onTreeAction(const core::ValueList& values) {
+  const std::string name = describe(Mod_Home::TREE_ACTION);
+  if (m_role.empty()) return log("refused " + name + ": no role");
+  const std::string owner = values.at(0).asText();
+  const std::int64_t operation = values.at(1).asInt();
+  if (!isHomeOf(owner)) {
+    return log("refused " + name + ": " + owner + " is neither the role nor a friend");
+  }
+  if (operation == kTreeWater) return waterTree(owner);
+  if (operation == kTreeHarvest && owner == m_role) return harvestTree();
+  log("refused " + name + ": operation " + std::to_string(operation) + " on the tree of " + owner);
+}
+
+void GameSession::waterTree(const std::string& owner) {
+  const std::string name = describe(Mod_Home::TREE_ACTION);
+  HomeStore& homes = m_accounts.homes();
+  const HomeStore::Tree tree = homes.tree(owner, now());
+  const bool watered =
+      std::any_of(tree.waterers.begin(), tree.waterers.end(),
+                  [this](const HomeStore::Waterer& w) { return w.guid == m_role; });
+  const std::int64_t day = dayStamp();
+  const int today = homes.wateredOn(m_role, day);
+  if (tree.status != HomeStore::TREE_WATERING || watered || today >= kWaterLimit) {
+    return log("refused " + name + ": the tree of " + owner + " is in status " +
+               std::to_string(tree.status) + ", watered by the role " + (watered ? "yes" : "no") +
+               ", " + std::to_string(today) + " waterings today");
+  }
+  homes.water(owner, {m_role, roleName()}, now());
+  homes.countWatering(m_role, day);
+  log("answered " + name + ": watered the tree of " + owner);
+  sendTree(owner);
+  sendOwnDelta({{character::PlayerDetailAttrEnum::TREE_WATER_TIMES_TODAY, today + 1}});
+  if (owner != m_role) {
+    RoleStats stats = m_accounts.stats(m_role);
+    stats.silver += kWaterSilver;
+    m_accounts.setStats(m_role, stats);
+    homes.addBeads(m_role, kEarth, kWaterBeads);
+    sendOwnDelta({{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, stats.silver},
+                  {beadAttr(kEarth), homes.beads(m_role)[kEarth]}});
+  }
+  sendResult(OperatorResult::TREE_WATHER_SUCCESS, kWaterAwardRow);
+}
+
+void GameSession::harvestTree() {
+  const std::string name = describe(Mod_Home::TREE_ACTION);
+  HomeStore& homes = m_accounts.homes();
+  const HomeStore::Tree tree = homes.tree(m_role, now());
+  if (tree.status != HomeStore::TREE_RIPE) {
+    return log("refused " + name + ": the own tree is in status " + std::to_string(tree.status));
+  }
+  homes.resetTree(m_role);
+  RoleStats stats = m_accounts.stats(m_role);
+  stats.ingots += kTreeGold;
+  m_accounts.setStats(m_role, stats);
+  log("answered " + name + ": harvested " + std::to_string(kTreeGold) + " ingots");
+  sendTree(m_role);
+  sendOwnDelta({{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+  sendResult(OperatorResult::TREE_GAIN_SUCCESS, kTreeGold);
+}
+
+void GameSession::watchFlowering(const std::string& owner, std::int64_t seconds) {
+  m_treeTimer.expires_after(std::chrono::seconds(seconds));
+  m_treeTimer.async_wait([weak = weak_from_this(), owner](std::error_code error) {
+    const auto self = weak.lock();
+    if (error || !self || self->m_farmOwner != owner) return;
+    const HomeStore::Tree tree = self->m_accounts.homes().tree(owner, now());
+    if (tree.status == HomeStore::TREE_FLOWERING) return self->watchFlowering(owner, 1);
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    body.writeInt(kTreeStatus);
+    body.writeInt(kTreeId);
+    body.writeInt(tree.status);
+    body.writeUnsignedInt(0);
+    self->sendFrame(Mod_Home::TREE_UPDATE.protocol_res, body);
+  });
 }
 
 }  // namespace devserver

@@ -1,5 +1,7 @@
 #include "devserver/HomeStore.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace devserver {
@@ -17,7 +19,15 @@ constexpr const char* kSchema =
     " seq INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, type INTEGER NOT NULL,"
     " actor TEXT NOT NULL, actor_name TEXT NOT NULL, hour INTEGER NOT NULL,"
     " kind1 INTEGER NOT NULL, count1 INTEGER NOT NULL, kind2 INTEGER NOT NULL,"
-    " count2 INTEGER NOT NULL)";
+    " count2 INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS home_trees ("
+    " role TEXT PRIMARY KEY, status INTEGER NOT NULL, flowered_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS home_tree_waterers ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT, role TEXT NOT NULL, waterer TEXT NOT NULL,"
+    " name TEXT NOT NULL, UNIQUE (role, waterer));"
+    "CREATE TABLE IF NOT EXISTS home_waterings ("
+    " waterer TEXT NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (waterer, day))";
 
 constexpr HomeStore::Crop kCrops[] = {{4, 30, 5}};
 constexpr int kPrices[HomeStore::FIELDS] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
@@ -118,6 +128,63 @@ std::vector<HomeStore::Message> HomeStore::messages(std::string_view role) {
                             {sqlite3_column_int(row, 6), sqlite3_column_int(row, 7)}}};
       });
   return list;
+}
+
+HomeStore::Tree HomeStore::tree(std::string_view role, std::int64_t now) {
+  Tree tree;
+  m_statements.query("SELECT status, flowered_at FROM home_trees WHERE role = ?1", {role},
+                     [&tree](sqlite3_stmt* row) {
+                       tree.status = sqlite3_column_int(row, 0);
+                       tree.floweredAt = sqlite3_column_int64(row, 1);
+                     });
+  m_statements.query("SELECT waterer, name FROM home_tree_waterers WHERE role = ?1 ORDER BY seq",
+                     {role}, [&tree](sqlite3_stmt* row) {
+                       tree.waterers.push_back({text(row, 0), text(row, 1)});
+                     });
+  tree.waterings =
+      std::min(TREE_WATERINGS, static_cast<int>(tree.waterers.size()) + m_startWaterings);
+  if (tree.status == TREE_FLOWERING) {
+    tree.left = std::max<std::int64_t>(0, tree.floweredAt + FLOWER_SECONDS - now);
+    if (tree.left == 0) tree.status = TREE_RIPE;
+  }
+  return tree;
+}
+
+void HomeStore::water(std::string_view role, const Waterer& waterer, std::int64_t now) {
+  m_statements.query(
+      "INSERT OR IGNORE INTO home_tree_waterers (role, waterer, name)"
+      " VALUES (?1, ?2, ?3)",
+      {role, waterer.guid, waterer.name});
+  const Tree watered = tree(role, now);
+  if (watered.status == TREE_WATERING && watered.waterings >= TREE_WATERINGS) {
+    m_statements.query(
+        "INSERT OR REPLACE INTO home_trees (role, status, flowered_at)"
+        " VALUES (?1, ?2, ?3)",
+        {role, std::int64_t{TREE_FLOWERING}, now});
+  }
+}
+
+void HomeStore::resetTree(std::string_view role) {
+  m_statements.query("DELETE FROM home_tree_waterers WHERE role = ?1", {role});
+  m_statements.query(
+      "INSERT OR REPLACE INTO home_trees (role, status, flowered_at)"
+      " VALUES (?1, ?2, 0)",
+      {role, std::int64_t{TREE_WATERING}});
+}
+
+int HomeStore::wateredOn(std::string_view waterer, std::int64_t day) {
+  int count = 0;
+  m_statements.query("SELECT count FROM home_waterings WHERE waterer = ?1 AND day = ?2",
+                     {waterer, day},
+                     [&count](sqlite3_stmt* row) { count = sqlite3_column_int(row, 0); });
+  return count;
+}
+
+void HomeStore::countWatering(std::string_view waterer, std::int64_t day) {
+  m_statements.query(
+      "INSERT INTO home_waterings (waterer, day, count) VALUES (?1, ?2, 1)"
+      " ON CONFLICT (waterer, day) DO UPDATE SET count = count + 1",
+      {waterer, day});
 }
 
 }  // namespace devserver

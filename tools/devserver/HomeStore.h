@@ -36,6 +36,26 @@ class HomeStore {
     std::int64_t plantedAt = 0;  // seconds since the epoch
     bool stolen = false;
   };
+  // A gold tree: watered by distinct roles up to TREE_WATERINGS, then flowering for
+  // FLOWER_SECONDS, then ripe until its owner harvests it.
+  static constexpr int TREE_WATERINGS = 10;
+  static constexpr int FLOWER_SECONDS = 5;
+  static constexpr int TREE_WATERING = 0;
+  static constexpr int TREE_FLOWERING = 1;
+  static constexpr int TREE_RIPE = 2;
+  struct Waterer {
+    std::string guid;
+    std::string name;
+  };
+  struct Tree {
+    int status = TREE_WATERING;
+    std::int64_t floweredAt = 0;  // seconds since the epoch
+    std::vector<Waterer> waterers;
+    // Waterings of this cycle: the waterers and the waterings every cycle starts with.
+    int waterings = 0;
+    // Seconds until ripe while flowering.
+    std::int64_t left = 0;
+  };
   struct Message {
     int type = 0;
     std::string actor;
@@ -61,9 +81,21 @@ class HomeStore {
   void addMessage(std::string_view role, const Message& message);
   // Newest last.
   std::vector<Message> messages(std::string_view role);
+  // The role's gold tree, a flowering tree past its time read as ripe.
+  Tree tree(std::string_view role, std::int64_t now);
+  // Adds the waterer to the role's tree; the last watering starts the flowering.
+  void water(std::string_view role, const Waterer& waterer, std::int64_t now);
+  // A new cycle: no waterers, watering.
+  void resetTree(std::string_view role);
+  // The waterings the waterer made on the day (YYYYMMDD), and one more.
+  int wateredOn(std::string_view waterer, std::int64_t day);
+  void countWatering(std::string_view waterer, std::int64_t day);
+  // Every tree's cycle starts with this many waterings (the --tree-waterings start option).
+  void setStartWaterings(int count) { m_startWaterings = count; }
 
  private:
   sqlite::Statements m_statements;
+  int m_startWaterings = 0;
 };
 
 }  // namespace devserver

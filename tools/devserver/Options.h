@@ -35,6 +35,8 @@ struct Options {
   // The VIP level (0 to 5) and VIP experience every role has at least; 0 leaves them as stored.
   int leastVip = 0;
   std::int64_t leastVipExp = 0;
+  // The waterings every gold tree's cycle starts with (0 to 9).
+  int treeWaterings = 0;
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;

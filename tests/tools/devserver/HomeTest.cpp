@@ -185,5 +185,83 @@ TEST_F(FarmSessionTest, AFriendStealsOnceFromARipeCropAndTheOwnerIsTold) {
   EXPECT_EQ(accounts.homes().beads(thiefGuid)[4], 6);
 }
 
+TEST(HomeStoreTest, ATreeFlowersAtItsTenthWatererAndRipensOnItsTime) {
+  support::TempDir dir;
+  devserver::Accounts accounts(dir.path() / "accounts.sqlite");
+  HomeStore& homes = accounts.homes();
+  homes.setStartWaterings(8);
+  EXPECT_EQ(homes.tree("r", kNow).waterings, 8);
+  homes.water("r", {"a", "A"}, kNow);
+  homes.water("r", {"a", "A"}, kNow);
+  EXPECT_EQ(homes.tree("r", kNow).status, HomeStore::TREE_WATERING);
+  EXPECT_EQ(homes.tree("r", kNow).waterings, 9);
+  homes.water("r", {"b", "B"}, kNow);
+  const HomeStore::Tree flowering = homes.tree("r", kNow + 1);
+  EXPECT_EQ(flowering.status, HomeStore::TREE_FLOWERING);
+  EXPECT_EQ(flowering.left, HomeStore::FLOWER_SECONDS - 1);
+  ASSERT_EQ(flowering.waterers.size(), 2U);
+  EXPECT_EQ(flowering.waterers[1].name, "B");
+  EXPECT_EQ(homes.tree("r", kNow + HomeStore::FLOWER_SECONDS).status, HomeStore::TREE_RIPE);
+  homes.resetTree("r");
+  EXPECT_EQ(homes.tree("r", kNow).status, HomeStore::TREE_WATERING);
+  EXPECT_TRUE(homes.tree("r", kNow).waterers.empty());
+
+  homes.countWatering("a", 20240501);
+  homes.countWatering("a", 20240501);
+  EXPECT_EQ(homes.wateredOn("a", 20240501), 2);
+  EXPECT_EQ(homes.wateredOn("a", 20240502), 0);
+}
+
+// Status of the next tree push of the whole tree and its waterings.
+std::pair<int, int> wholeTree(GameClient& client) {
+  Reply reply = readReply(client, Mod_Home::TREE_UPDATE.protocol_res);
+  if (reply.body.length() < 20 || reply.body.readInt() != -1) return {-9, -9};
+  reply.body.readInt();
+  const int status = reply.body.readInt();
+  reply.body.readUnsignedInt();
+  return {status, reply.body.readInt()};
+}
+
+TEST_F(FarmSessionTest, AFriendWatersOnceForItsAwardsAndOnlyTheOwnerHarvestsARipeTree) {
+  GameClient owner(server.gamePort());
+  const std::string ownerGuid = player(owner, "grower", 0);
+  GameClient visitor(server.gamePort());
+  const std::string visitorGuid = player(visitor, "guest", 0);
+  GameClient stranger(server.gamePort());
+  const std::string strangerGuid = player(stranger, "alien", 0);
+  {
+    devserver::Accounts accounts(server.database());
+    accounts.friends().add(visitorGuid, ownerGuid, 0);
+  }
+  visitor.send(Mod_Home::ENTER_HOME, {ownerGuid});
+  EXPECT_EQ(wholeTree(visitor), std::make_pair(0, 0));
+  visitor.send(Mod_Home::TREE_ACTION, {ownerGuid, 0});
+  EXPECT_EQ(wholeTree(visitor), std::make_pair(0, 1));
+  Reply watered = readReply(visitor, character::Mod_Player::OperatorResult.protocol_res);
+  EXPECT_EQ(watered.body.readInt(), OperatorResult::TREE_WATHER_SUCCESS);
+  EXPECT_EQ(watered.body.readInt(), 1);
+  // A second watering in the cycle, a harvest of a friend's tree and a stranger's watering
+  // are refused.
+  visitor.send(Mod_Home::TREE_ACTION, {ownerGuid, 0});
+  visitor.send(Mod_Home::TREE_ACTION, {ownerGuid, 1});
+  stranger.send(Mod_Home::TREE_ACTION, {ownerGuid, 0});
+  owner.send(Mod_Home::TREE_ACTION, {ownerGuid, 1});
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.homes().tree(ownerGuid, kNow).waterers.size(), 1U);
+    EXPECT_EQ(accounts.homes().beads(visitorGuid)[4], 5);
+    EXPECT_EQ(accounts.stats(visitorGuid).silver, 200);
+    for (int i = 0; i < HomeStore::TREE_WATERINGS; ++i) {
+      accounts.homes().water(ownerGuid, {"w" + std::to_string(i), "W"}, 1);
+    }
+  }
+  owner.send(Mod_Home::TREE_ACTION, {ownerGuid, 1});
+  EXPECT_EQ(wholeTree(owner), std::make_pair(0, 0));
+  EXPECT_EQ(result(owner), OperatorResult::TREE_GAIN_SUCCESS);
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.stats(ownerGuid).ingots, 20);
+  EXPECT_TRUE(accounts.homes().tree(ownerGuid, kNow).waterers.empty());
+}
+
 }  // namespace
 }  // namespace devserver_test

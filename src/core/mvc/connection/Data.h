@@ -81,6 +81,8 @@ class RankData;
 }  // namespace commerce
 namespace home {
 class FarmData;
+class TreeData;
+class ExpPoolData;
 }  // namespace home
 namespace fatecard {
 class MingPaiData;
@@ -157,6 +159,8 @@ class Data : public DataBase {
   // The friend model, registry key "friend" (a keyword in C++).
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<home::FarmData> farm();
+  std::shared_ptr<home::TreeData> tree();
+  std::shared_ptr<home::ExpPoolData> expPool();
   std::shared_ptr<commerce::MarketData> market();
 
  private:

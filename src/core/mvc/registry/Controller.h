@@ -66,6 +66,8 @@ class MingPaiController;
 
 namespace home {
 class FarmController;
+class TreeController;
+class ExpPoolController;
 }  // namespace home
 
 namespace commerce {
@@ -108,6 +110,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<activity::LoginGiftController> loginGiftCtrl();
   std::shared_ptr<activity::FindBackController> findBackCtrl();
   std::shared_ptr<home::FarmController> farmCtrl();
+  std::shared_ptr<home::TreeController> treeCtrl();
+  std::shared_ptr<home::ExpPoolController> expPoolCtrl();
   std::shared_ptr<fatecard::MingPaiController> mingPai();
   std::shared_ptr<commerce::MarketController> marketCtrl();
 };

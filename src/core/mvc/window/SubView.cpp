@@ -80,8 +80,15 @@ void SubView::finishOpening(const std::function<void()>& callback, bool ignoreCh
 
 void SubView::loadAssets(const std::string& sign, std::function<void()> callback,
                          const std::string& description, bool hideLoading, bool ignoreCheck) {
+  loadAssets(std::vector<std::string>{sign}, std::move(callback), description, hideLoading,
+             ignoreCheck);
+}
+
+void SubView::loadAssets(const std::vector<std::string>& signs, std::function<void()> callback,
+                         const std::string& description, bool hideLoading, bool ignoreCheck) {
   if (inStage()) return;
-  if (_view->hasResource(sign)) {
+  if (std::all_of(signs.begin(), signs.end(),
+                  [this](const std::string& sign) { return _view->hasResource(sign); })) {
     finishOpening(callback, ignoreCheck);
     return;
   }
@@ -101,7 +108,7 @@ void SubView::loadAssets(const std::string& sign, std::function<void()> callback
         self._assetsLoaded = false;
         platform::LogOutput::write("error", "window", self._instanceName, "could not load", name);
       }));
-  _view->loadResources({sign}, responder);
+  _view->loadResources(signs, responder);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/mvc/registry/SuperSubBase.h"
 #include "core/mvc/window/IView.h"
@@ -55,6 +56,10 @@ class SubView : public SuperSubBase, public IView {
 
  protected:
   void loadAssets(const std::string& sign, std::function<void()> callback,
+                  const std::string& description = "", bool hideLoading = false,
+                  bool ignoreCheck = false);
+  // Opens once every movie of the list is loaded.
+  void loadAssets(const std::vector<std::string>& signs, std::function<void()> callback,
                   const std::string& description = "", bool hideLoading = false,
                   bool ignoreCheck = false);
 

@@ -119,6 +119,7 @@ class MyFamilyView;
 namespace home {
 class FarmView;
 class MsgWinView;
+class TreeView;
 }  // namespace home
 namespace items {
 class PackageView;
@@ -278,6 +279,7 @@ class View : public ViewBase {
   std::shared_ptr<family::FamilyInviteJoinView> familyinvitejoin();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<home::MsgWinView> msgWin();
+  std::shared_ptr<home::TreeView> tree();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
