@@ -86,6 +86,9 @@ namespace fatecard {
 class MingPaiData;
 class SwapcardData;
 }  // namespace fatecard
+namespace loot {
+class DragonData;
+}  // namespace loot
 namespace core {
 
 class TimeData;
@@ -158,6 +161,7 @@ class Data : public DataBase {
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<home::FarmData> farm();
   std::shared_ptr<commerce::MarketData> market();
+  std::shared_ptr<loot::DragonData> dragon();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -71,6 +71,9 @@ class FarmController;
 namespace commerce {
 class MarketController;
 }  // namespace commerce
+namespace loot {
+class DragonController;
+}  // namespace loot
 
 namespace core {
 
@@ -110,6 +113,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<home::FarmController> farmCtrl();
   std::shared_ptr<fatecard::MingPaiController> mingPai();
   std::shared_ptr<commerce::MarketController> marketCtrl();
+  std::shared_ptr<loot::DragonController> dragonCtrl();
 };
 
 }  // namespace core

@@ -120,6 +120,9 @@ namespace home {
 class FarmView;
 class MsgWinView;
 }  // namespace home
+namespace loot {
+class DragonView;
+}  // namespace loot
 namespace items {
 class PackageView;
 class WareHouseView;
@@ -278,6 +281,7 @@ class View : public ViewBase {
   std::shared_ptr<family::FamilyInviteJoinView> familyinvitejoin();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<home::MsgWinView> msgWin();
+  std::shared_ptr<loot::DragonView> dragon();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
