@@ -31,6 +31,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
+#include "loot/DragonData.h"
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
 #include "timedevent/MengYanData.h"
@@ -82,6 +83,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
+      {"dragon", [](Data& data) -> SuperSubBasePtr { return data.dragon(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

@@ -25,6 +25,7 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
+#include "loot/dragon/DragonView.h"
 #include "progress/QiShuView.h"
 #include "role/RoleInfoView.h"
 #include "town/quest/QuestPhoneView.h"
@@ -55,6 +56,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"activitiesWin", &window<&View::activitiesWin>},
       {"calendar", &window<&View::calendar>},
       {"deploy", &window<&View::deploy>},
+      {"dragon", &window<&View::dragon>},
       {"equip", &forgeOnStrengthen},
       {"familyActTip", &window<&View::familyActTip>},
       {"familyinvitejoin", &window<&View::familyinvitejoin>},

@@ -33,6 +33,7 @@
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
 #include "items/PackageView.h"
+#include "loot/dragon/DragonView.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
 #include "role/OtherHeadView.h"
@@ -60,8 +61,9 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // listed.
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
-                "MingPaiRoomView", "DragonView", "DragonKingView"},
+                "MingPaiRoomView", "DragonKingView"},
                {ViewClass::of<battle::WarView>("WarView"),
+                ViewClass::of<loot::DragonView>("DragonView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView"),
                 ViewClass::of<familywar::FamilyWarBettingView>("FamilyWarBettingView")});
 }
@@ -133,8 +135,9 @@ std::vector<ViewClass> View::inTownViews() const {
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
   return named({"TakeBibleReadyView", "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView",
-                "DragonKingView", "DragonView"},
+                "DragonKingView"},
                {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+                ViewClass::of<loot::DragonView>("DragonView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});
 }

@@ -58,5 +58,13 @@ std::string DragonViewLang::DRAGON_COMBAT_ITEM_NOTENOUGH() { return core::LangMa
 std::string DragonViewLang::DRAGON_BOSS_DISAPPEAR_TIMEOUT() {
   return core::LangManager::Text(1453);
 }
+std::string DragonViewLang::LoadAssets() { return core::LangManager::Text(1430); }
+std::string DragonViewLang::LoadAssetsKing() { return core::LangManager::Text(1431); }
+std::string DragonViewLang::AutoBack() { return core::LangManager::Text(1009); }
+std::string DragonViewLang::KingIsKill_Alert() { return core::LangManager::Text(1435); }
+std::string DragonViewLang::KingIsKill_Chat() { return core::LangManager::Text(1436); }
+std::string DragonViewLang::KingTimeOut_Alert() { return core::LangManager::Text(1437); }
+std::string DragonViewLang::KingTimeOut_Chat() { return core::LangManager::Text(1438); }
+std::string DragonViewLang::Attack() { return core::LangManager::Text(1439); }
 
 }  // namespace loot

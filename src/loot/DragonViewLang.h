@@ -37,6 +37,15 @@ class DragonViewLang {
   static std::string DRAGON_BOSS_DISAPPEAR();
   static std::string DRAGON_COMBAT_ITEM_NOTENOUGH();
   static std::string DRAGON_BOSS_DISAPPEAR_TIMEOUT();
+  static std::string LoadAssets();
+  static std::string LoadAssetsKing();
+  static std::string AutoBack();
+  static std::string KingIsKill_Alert();
+  static std::string KingIsKill_Chat();
+  static std::string KingTimeOut_Alert();
+  static std::string KingTimeOut_Chat();
+  // The words after the player's name in a drop message.
+  static std::string Attack();
 };
 
 }  // namespace loot

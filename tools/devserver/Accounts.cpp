@@ -109,6 +109,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_sweeps = std::make_unique<SweepStore>(m_db);
     m_shops = std::make_unique<ShopStore>(m_db);
     m_homes = std::make_unique<HomeStore>(m_db);
+    m_loot = std::make_unique<LootStore>(m_db);
     m_fateCards = std::make_unique<FateCardStore>(m_db);
     m_towers = std::make_unique<TowerStore>(m_db);
     m_friends = std::make_unique<FriendStore>(m_db);
@@ -152,6 +153,7 @@ void Accounts::release() {
   m_shops.reset();
   m_worldBoss.reset();
   m_homes.reset();
+  m_loot.reset();
   m_fateCards.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,

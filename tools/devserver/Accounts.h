@@ -18,6 +18,7 @@
 #include "devserver/FormationStore.h"
 #include "devserver/FriendStore.h"
 #include "devserver/HomeStore.h"
+#include "devserver/LootStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MailStore.h"
 #include "devserver/MissionStore.h"
@@ -139,6 +140,8 @@ class Accounts {
   WorldBossStore& worldBoss() { return *m_worldBoss; }
   // The roles' farms and farm messages, in the same file.
   HomeStore& homes() { return *m_homes; }
+  // The roles' dragon caves, in the same file.
+  LootStore& loot() { return *m_loot; }
   // The roles' fate-card hands, in the same file.
   FateCardStore& fateCards() { return *m_fateCards; }
   // A role's stats; a role without a stored row has the starting ones. The level read is at
@@ -194,6 +197,7 @@ class Accounts {
   std::unique_ptr<SweepStore> m_sweeps;
   std::unique_ptr<ShopStore> m_shops;
   std::unique_ptr<HomeStore> m_homes;
+  std::unique_ptr<LootStore> m_loot;
   std::unique_ptr<FateCardStore> m_fateCards;
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<FriendStore> m_friends;

@@ -225,6 +225,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(marketHandlers());
     entries.merge(homeHandlers());
     entries.merge(fateCardHandlers());
+    entries.merge(lootHandlers());
     return entries;
   }();
   return table;

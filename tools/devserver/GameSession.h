@@ -21,6 +21,7 @@
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
+#include "devserver/LootStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
@@ -147,6 +148,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> homeHandlers();
   // The fate-card hand's card change (GameSessionFateCard.cpp).
   static std::map<int, Handler> fateCardHandlers();
+  // The dragon caves' request (GameSessionLoot.cpp).
+  static std::map<int, Handler> lootHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -485,6 +488,26 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // The role's five spirit bead counts (105).
   void sendBeads();
   void sendFarmMessages(const std::string& owner, bool toOwner);
+  // --- The dragon caves (GameSessionLoot.cpp)
+  // 790, read by hand: an operation and its parameters, 4, 8 or 12 bytes. [0] → the cave list
+  // (794); [1, level] opens for the cave's price → 791 code 1; [2, level] → 792, 791 code 6
+  // and the drops (795); [3, style] pays the style → 792, 791 code 9, 793, 795, at times 13
+  // (a critical kill) and 18 (the king comes); [4, table id, slot] → 795 and the bag; [5] →
+  // 796; [6] → 791 code 17; [7, style] → 796 and 791 code 16, 19 when the king falls.
+  void onDragonAction(const core::ValueList& values);
+  void sendDragonResult(int code, int parameter);
+  void sendCaveList();
+  void sendFightResult(int level);
+  void sendDropList();
+  void sendDropMessage(int owner, const std::vector<int>& items);
+  void sendKingHp();
+  void openCave(int level);
+  void enterCave(int level);
+  // Takes the style's ingots or items from bag and warehouse; a shortage sends its result.
+  bool payDragonStyle(const LootStore::Style& style);
+  void attackDragon(int style);
+  void attackKing(int style);
+  void pickDrop(int tableId, int slot);
   void unlockField(int field);
   void plantField(int field, int crop);
   void reapAll();
@@ -638,6 +661,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::string m_role;
   // The owner of the farm last entered.
   std::string m_farmOwner;
+  // The dragon king this connection was told of, and its life.
+  bool m_dragonKing = false;
+  int m_kingHp = 0;
   // The formation list was pushed after the first detail of the role.
   bool m_formationsPushed = false;
   // The role standing in a town on this connection; empty before its first entry.

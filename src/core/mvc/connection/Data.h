@@ -88,6 +88,9 @@ namespace fatecard {
 class MingPaiData;
 class SwapcardData;
 }  // namespace fatecard
+namespace loot {
+class DragonData;
+}  // namespace loot
 namespace core {
 
 class TimeData;
@@ -162,6 +165,7 @@ class Data : public DataBase {
   std::shared_ptr<home::TreeData> tree();
   std::shared_ptr<home::ExpPoolData> expPool();
   std::shared_ptr<commerce::MarketData> market();
+  std::shared_ptr<loot::DragonData> dragon();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

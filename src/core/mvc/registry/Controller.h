@@ -73,6 +73,9 @@ class ExpPoolController;
 namespace commerce {
 class MarketController;
 }  // namespace commerce
+namespace loot {
+class DragonController;
+}  // namespace loot
 
 namespace core {
 
@@ -114,6 +117,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<home::ExpPoolController> expPoolCtrl();
   std::shared_ptr<fatecard::MingPaiController> mingPai();
   std::shared_ptr<commerce::MarketController> marketCtrl();
+  std::shared_ptr<loot::DragonController> dragonCtrl();
 };
 
 }  // namespace core

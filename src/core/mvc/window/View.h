@@ -121,6 +121,9 @@ class FarmView;
 class MsgWinView;
 class TreeView;
 }  // namespace home
+namespace loot {
+class DragonView;
+}  // namespace loot
 namespace items {
 class PackageView;
 class WareHouseView;
@@ -280,6 +283,7 @@ class View : public ViewBase {
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<home::MsgWinView> msgWin();
   std::shared_ptr<home::TreeView> tree();
+  std::shared_ptr<loot::DragonView> dragon();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
