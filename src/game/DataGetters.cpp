@@ -31,6 +31,7 @@
 #include "items/ItemData.h"
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
+#include "progress/QiShuData.h"
 #include "timedevent/MengYanData.h"
 #include "timedevent/WorldBossData.h"
 #include "town/MapData.h"
@@ -78,6 +79,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
+      {"qiShu", [](Data& data) -> SuperSubBasePtr { return data.qiShu(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

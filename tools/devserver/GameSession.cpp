@@ -225,6 +225,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(marketHandlers());
     entries.merge(homeHandlers());
     entries.merge(fateCardHandlers());
+    entries.merge(progressHandlers());
     return entries;
   }();
   return table;
@@ -276,6 +277,8 @@ void GameSession::close() {
   m_warClock.cancel();
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();
+  if (m_researchEnd) m_researchEnd->cancel();
+  m_researchEnd.reset();
   disconnected();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
@@ -466,6 +469,8 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   }
   // The client starts from none bought; only a day with purchases is told.
   if (m_accounts.shops().marketGroups(m_role, serverDay()) > 0) sendMarket();
+  // The research levels, which the farm's yields also read.
+  sendTechnologies();
 }
 
 std::string GameSession::roleName() {
@@ -1190,6 +1195,7 @@ void GameSession::onQueueAccelerate(const core::ValueList& values) {
   m_queues.accelerate(id);
   log("answered " + what + ": " + std::to_string(*price) + " ingots");
   sendQueues();
+  if (id == QueueBoard::RESEARCH_QUEUE) endResearchNow();
 }
 
 void GameSession::onQueueOpen(const core::ValueList& values) {

@@ -56,6 +56,7 @@ class MissionData;
 }
 namespace progress {
 class HeLuoData;
+class QiShuData;
 }
 namespace hud {
 class EventQueueData;
@@ -158,6 +159,7 @@ class Data : public DataBase {
   std::shared_ptr<chat::FriendData> friend_();
   std::shared_ptr<home::FarmData> farm();
   std::shared_ptr<commerce::MarketData> market();
+  std::shared_ptr<progress::QiShuData> qiShu();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at
