@@ -469,8 +469,6 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   }
   // The client starts from none bought; only a day with purchases is told.
   if (m_accounts.shops().marketGroups(m_role, serverDay()) > 0) sendMarket();
-  // The research levels, which the farm's yields also read.
-  sendTechnologies();
 }
 
 std::string GameSession::roleName() {
