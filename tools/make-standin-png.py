@@ -727,6 +727,17 @@ def home_effect_movie(name):
                      ["</movie>", ""])
 
 
+# The research tips' bead icons in the farm's kind colours and the time icon
+# (icons/common/<name>.png, 14 × 14: a disc; the clock with its two hands).
+def research_pictures():
+    pictures = [(f"icons/common/{kind}.png", 14, 14, lambda c=rgb: draw(
+        14, 14, [(disc(7, 7, 6), c)])) for kind, rgb in FARM_CROPS]
+    pictures.append(("icons/common/shijianxiao.png", 14, 14, lambda: draw(
+        14, 14, [(disc(7, 7, 6), (220, 220, 220)), (stroke([(7, 3), (7, 7), (10, 9)], 0.8),
+                                                    (60, 60, 60))])))
+    return pictures
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
@@ -734,7 +745,7 @@ def standin_pictures():
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
             activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures() +
-            boss_pictures() + home_effect_pictures())
+            research_pictures() + boss_pictures() + home_effect_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

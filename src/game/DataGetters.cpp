@@ -34,6 +34,7 @@
 #include "loot/DragonData.h"
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
+#include "progress/QiShuData.h"
 #include "timedevent/MengYanData.h"
 #include "timedevent/WorldBossData.h"
 #include "town/MapData.h"
@@ -84,6 +85,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
       {"dragon", [](Data& data) -> SuperSubBasePtr { return data.dragon(); }},
+      {"qiShu", [](Data& data) -> SuperSubBasePtr { return data.qiShu(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

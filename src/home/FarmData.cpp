@@ -192,9 +192,9 @@ std::string FarmData::structureMsg(const MsgRecord& msg) const {
 
 int FarmData::getTechEffectYield(int cropId) {
   if (FarmType::getCrop(cropId).type != CROP_TYPE_TU || _data == nullptr) return 0;
-  return _data->createObject<progress::QiShuData>()
-      ->getTechById(TECH_FARM_LZ_PUBLIC_PRODUCE)
-      .effectValue;
+  const progress::TechInfo* tech =
+      _data->createObject<progress::QiShuData>()->getTechById(TECH_FARM_LZ_PUBLIC_PRODUCE);
+  return tech ? tech->effectValue() : 0;
 }
 
 int FarmData::getBaseYield(int cropId) const { return FarmType::getCrop(cropId).production; }

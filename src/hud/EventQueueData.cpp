@@ -10,10 +10,12 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/connection/ReplyReader.h"
 #include "core/mvc/registry/Controller.h"
+#include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
 #include "hud/EventQueueDataLang.h"
 #include "launcher/ServerConfig.h"
 #include "platform/core/ByteArray.h"
+#include "progress/QiShuView.h"
 
 namespace hud {
 
@@ -246,6 +248,11 @@ void EventQueueData::updateQueueLife(int id, std::int64_t ms) {
   if (!queue) return;
   queue->LifeTime = static_cast<std::uint32_t>(std::clamp<std::int64_t>(ms, 0, UINT32_MAX));
   if (queue->LifeTime == 0 && isBusy(*queue)) queue->setStatus(EM_QUEUE_FREE);
+  // The open research window follows the science queue's cool-down.
+  if (queue->EventType == EM_QUEUE_SCICENCE && core::View::hasInstance()) {
+    const auto research = core::View::getInstance().qishu();
+    if (research->inStage()) research->updateCoolTime(getLeftTime(EM_QUEUE_SCICENCE));
+  }
 }
 
 bool EventQueueData::hasFreeQueue(int kind) {

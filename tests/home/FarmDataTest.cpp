@@ -227,7 +227,7 @@ TEST_F(FarmDataTest, TheSeedTipShowsTheTechnologyOnlyForEarthWithAnEffect) {
             "<br/>基础：30<br/>总：30");
   data.createObject<progress::QiShuData>()
       ->getTechById(FarmData::TECH_FARM_LZ_PUBLIC_PRODUCE)
-      .effectValue = 5;
+      ->setEffectValue(5);
   EXPECT_NE(farmCtrl->getTipStr(0).find("<br/>科技：5<br/>总：35"), std::string::npos);
   EXPECT_EQ(farmCtrl->getTipStr(1).find("科技"), std::string::npos);
   EXPECT_EQ(model->getYieldOnEffect(1), 8);

@@ -26,6 +26,10 @@ class BodyWriter {
     m_bytes.writeInt(value);
     return self();
   }
+  Self& u32(std::uint32_t value) {
+    m_bytes.writeUnsignedInt(value);
+    return self();
+  }
   // A 20-byte GUID field, zero-filled.
   Self& guid(const std::string& text) {
     std::string field = text;

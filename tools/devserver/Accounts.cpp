@@ -119,6 +119,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
     m_petStones = std::make_unique<PetStoneStore>(m_db);
     m_recruits = std::make_unique<RecruitStore>(m_db);
+    m_progress = std::make_unique<ProgressStore>(m_db);
     m_mails = std::make_unique<MailStore>(m_db);
     m_families = std::make_unique<FamilyStore>(m_db);
     m_familyWar = std::make_unique<FamilyWarStore>(m_db);
@@ -145,6 +146,7 @@ void Accounts::release() {
   m_arena.reset();
   m_petGrowth.reset();
   m_petStones.reset();
+  m_progress.reset();
   m_recruits.reset();
   m_mails.reset();
   m_familyWar.reset();

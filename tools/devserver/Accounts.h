@@ -25,6 +25,7 @@
 #include "devserver/PetGrowthStore.h"
 #include "devserver/PetStoneStore.h"
 #include "devserver/QuestStore.h"
+#include "devserver/ProgressStore.h"
 #include "devserver/RecruitStore.h"
 #include "devserver/ShopStore.h"
 #include "devserver/SweepStore.h"
@@ -133,6 +134,8 @@ class Accounts {
   PetStoneStore& petStones() { return *m_petStones; }
   // The zoo's recruit states, in the same file.
   RecruitStore& recruits() { return *m_recruits; }
+  // The roles' research levels and timers, in the same file.
+  ProgressStore& progress() { return *m_progress; }
   // The rounds the roles swept, in the same file.
   SweepStore& sweeps() { return *m_sweeps; }
   ShopStore& shops() { return *m_shops; }
@@ -212,6 +215,7 @@ class Accounts {
   std::unique_ptr<PetGrowthStore> m_petGrowth;
   std::unique_ptr<PetStoneStore> m_petStones;
   std::unique_ptr<RecruitStore> m_recruits;
+  std::unique_ptr<ProgressStore> m_progress;
   std::unique_ptr<MailStore> m_mails;
   std::unique_ptr<FamilyStore> m_families;
   std::unique_ptr<FamilyWarStore> m_familyWar;

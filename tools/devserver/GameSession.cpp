@@ -226,6 +226,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(homeHandlers());
     entries.merge(fateCardHandlers());
     entries.merge(lootHandlers());
+    entries.merge(progressHandlers());
     return entries;
   }();
   return table;
@@ -279,6 +280,8 @@ void GameSession::close() {
   m_warClock.cancel();
   if (m_towerClimb) m_towerClimb->cancel();
   m_towerClimb.reset();
+  if (m_researchEnd) m_researchEnd->cancel();
+  m_researchEnd.reset();
   disconnected();
   std::error_code ignored;
   m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
@@ -1193,6 +1196,7 @@ void GameSession::onQueueAccelerate(const core::ValueList& values) {
   m_queues.accelerate(id);
   log("answered " + what + ": " + std::to_string(*price) + " ingots");
   sendQueues();
+  if (id == QueueBoard::RESEARCH_QUEUE) endResearchNow();
 }
 
 void GameSession::onQueueOpen(const core::ValueList& values) {

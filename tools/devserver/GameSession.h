@@ -150,6 +150,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> fateCardHandlers();
   // The dragon caves' request (GameSessionLoot.cpp).
   static std::map<int, Handler> lootHandlers();
+  // Research (GameSessionProgress.cpp).
+  static std::map<int, Handler> progressHandlers();
+  void enterScienceMuseum();
+  void onTechnologyAction(const core::ValueList& values);
+  // Push 611 of every technology, or of one.
+  void sendTechnologies();
+  void sendTechnology(int id);
+  // Ends the role's running upgrades whose time is over and waits for the next.
+  void finishResearch();
+  // Ends every running upgrade now: the research queue was sped up.
+  void endResearchNow();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -705,6 +716,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::optional<WarScene> m_war;
   // Pushes the war clock again when the preparation or the war ends.
   asio::steady_timer m_warClock;
+  // Ends the running research upgrade.
+  std::unique_ptr<asio::steady_timer> m_researchEnd;
 };
 
 }  // namespace devserver

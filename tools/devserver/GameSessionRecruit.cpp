@@ -31,11 +31,12 @@ void GameSession::onEnterBuilding(const core::ValueList& values) {
   const std::string owner = values.at(1).asText();
   const std::string what = describe(Mod_Home::ENTER_BUILDING) + " of building " +
                            std::to_string(building) + " of " + owner;
-  // Only the connection's own role enters its own zoo.
-  if (m_role.empty() || owner != m_role ||
-      building != character::HomeConst::CAVE_BUILDING_CLASS_TYPE_ZOO) {
-    return log("refused " + what);
+  // Only the connection's own role enters its own zoo or science museum.
+  if (m_role.empty() || owner != m_role) return log("refused " + what);
+  if (building == character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM) {
+    return enterScienceMuseum();
   }
+  if (building != character::HomeConst::CAVE_BUILDING_CLASS_TYPE_ZOO) return log("refused " + what);
   log("answered " + what);
   sendHomeResult(OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   const std::map<int, int> states = m_accounts.recruits().states(m_role);

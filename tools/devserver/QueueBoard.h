@@ -20,6 +20,8 @@ class QueueBoard {
   static constexpr int UNOPENED = 0;
   static constexpr int FREE = 1;
   static constexpr int BUSY = 2;
+  // The queue that research upgrades keep busy.
+  static constexpr int RESEARCH_QUEUE = 2;
 
   struct Queue {
     int id = 0;

@@ -56,6 +56,7 @@ class MissionData;
 }
 namespace progress {
 class HeLuoData;
+class QiShuData;
 }
 namespace hud {
 class EventQueueData;
@@ -166,6 +167,7 @@ class Data : public DataBase {
   std::shared_ptr<home::ExpPoolData> expPool();
   std::shared_ptr<commerce::MarketData> market();
   std::shared_ptr<loot::DragonData> dragon();
+  std::shared_ptr<progress::QiShuData> qiShu();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -63,6 +63,9 @@ class FindBackController;
 namespace fatecard {
 class MingPaiController;
 }  // namespace fatecard
+namespace progress {
+class QiShuController;
+}  // namespace progress
 
 namespace home {
 class FarmController;
@@ -118,6 +121,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<fatecard::MingPaiController> mingPai();
   std::shared_ptr<commerce::MarketController> marketCtrl();
   std::shared_ptr<loot::DragonController> dragonCtrl();
+  std::shared_ptr<progress::QiShuController> qiShuCtrl();
 };
 
 }  // namespace core

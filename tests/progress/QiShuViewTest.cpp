@@ -1,0 +1,285 @@
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "character/Mod_Home.h"
+#include "character/PlayerController.h"
+#include "character/PlayerData.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/window/View.h"
+#include "core/protocols/Mod.h"
+#include "core/utils/LangManager.h"
+#include "formation/DeployType.h"
+#include "hud/EventQueueData.h"
+#include "hud/QueueType.h"
+#include "launcher/Config.h"
+#include "launcher/URI.h"
+#include "platform/display/InteractiveObject.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "progress/QiShuData.h"
+#include "progress/QiShuView.h"
+#include "progress/TechnologyTpye.h"
+#include "progress/research/QiShu.h"
+#include "progress/research/QiShuBox.h"
+#include "support/BodyWriter.h"
+#include "ui/TxtComponent.h"
+#include "support/FakeGameServer.h"
+#include "support/ReplyFrame.h"
+
+namespace progress {
+namespace {
+
+using hud::EventQueueData;
+
+struct Body : support::BodyWriter<Body> {};
+
+// The research window over its built stand-in movie, the home table on a loopback connection
+// to the scripted server, a research queue whose limit is 60 seconds.
+class QiShuViewTest : public shell::testing::WindowFixture {
+ protected:
+  static constexpr std::size_t kEnter = 7 + 4 + 20;
+  static constexpr std::size_t kAction = 7 + 8;
+
+  QiShuViewTest() {
+    const std::string file = std::string("assets/qishu") + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(R"(<Config>
+      <Technologys>
+        <Technology id="1" name="灵田" openlevel="1" TechonologyDetaillConfig="T1"/>
+        <Technology id="2" name="攻击" openlevel="20" TechonologyDetaillConfig="T1"/>
+        <Technology id="3" name="防御" openlevel="30" TechonologyDetaillConfig="T1"/>
+        <Technology id="4" name="生命" openlevel="30" TechonologyDetaillConfig="T1"/>
+        <Technology id="5" name="经验" openlevel="30" TechonologyDetaillConfig="T1"/>
+      </Technologys>
+      <T1><TechonologyDetail level="0" times="0,0,20"/><TechonologyDetail level="1" times="0,0,40"/>
+        <TechonologyDetail level="2" times="0,0,40"/></T1>
+      <AttrDatas/>
+      <Matrixs><Matrix id="1" name="一字阵" pos="4" level="0" MatrixLevelConfig="M1" playerlevel="1"/>
+        <Matrix id="2" name="锋矢阵" pos="4" level="0" MatrixLevelConfig="M1" playerlevel="20"/>
+        <Matrix id="3" name="鹤翼阵" pos="4" level="0" MatrixLevelConfig="M1" playerlevel="30"/>
+        <Matrix id="4" name="雁行阵" pos="4" level="0" MatrixLevelConfig="M1" playerlevel="30"/>
+        <Matrix id="5" name="八卦阵" pos="4" level="0" MatrixLevelConfig="M1" playerlevel="30"/></Matrixs>
+      <M1><MatrixLevel level="1"/><MatrixLevel level="2"/></M1>
+      <Queues><Queue id="2" type="1" bshow="1" targetui="technologyWin" timeupperlimit="60"/></Queues>
+    </Config>)");
+    TechnologyTpye::init();
+    formation::DeployType::init();
+    hud::QueueType::init();
+    view->init(&model, &ctrl);
+    model.DataBase::init(view.get(), &ctrl);
+    player = model.player();
+    player->roleInfo.level = 10;
+    player->playerId = "00000000000000a1";
+    ctrl.playerCtrl()->ownData = player;
+    ctrl.qiShuCtrl()->ownData = model.qiShu();
+    core::LangManager::init(platform::Xml::parse(
+        "<Language><Langs>"
+        "<Lang id=\"17\"><text>确定</text></Lang><Lang id=\"18\"><text>取消</text></Lang>"
+        "<Lang id=\"900\"><text><![CDATA[清除冷却需要 $<1> 元宝]]></text></Lang>"
+        "<Lang id=\"712\"><text>升级</text></Lang><Lang id=\"3230\"><text>学习</text></Lang>"
+        "<Lang id=\"3231\"><text>加速</text></Lang><Lang id=\"1546\"><text>级</text></Lang>"
+        "<Lang id=\"715\"><text>元宝不足</text></Lang>"
+        "</Langs></Language>"));
+    core::Mod::Modules().at(character::Mod_Home::MODULE).bind(model);
+    core::View::Services services;
+    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
+      tips.push_back(text);
+    };
+    services.playerAmounts = [this] { return core::View::PlayerAmounts{0, gold, 0}; };
+    view->setServices(std::move(services));
+    model.patch(character::Mod_Home::TECHNOLOGY_UPDATE, core::DataListener([this] { ++m_pushes; }));
+    bool loaded = false;
+    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    model.onConnect([] {});
+    model.connect("127.0.0.1", game.port());
+    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+    game.clearReceived();
+    setQueue(EventQueueData::EM_QUEUE_FREE, 0);
+  }
+  ~QiShuViewTest() override {
+    EventQueueData::_list().clear();
+    view.reset();
+  }
+
+  std::shared_ptr<QiShuView> window() { return view->qishu(); }
+  std::shared_ptr<QiShu> layout() { return window()->layoutObject(); }
+
+  void setQueue(int status, std::uint32_t ms) {
+    EventQueueData::_list().clear();
+    auto queue = std::make_shared<EventQueueData>();
+    queue->EventId = 2;
+    queue->EventType = EventQueueData::EM_QUEUE_SCICENCE;
+    queue->Config = hud::QueueType::getQueue(2);
+    queue->setStatus(status);
+    queue->LifeTime = ms;
+    EventQueueData::_list().push_back(queue);
+  }
+  void open() {
+    window()->show();
+    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
+  }
+  void push(Body body) {
+    const std::size_t before = m_pushes;
+    game.send(support::replyFrame(611, body.bytes()));
+    ASSERT_TRUE(waitFor([&] { return m_pushes > before; }));
+  }
+  struct Sent {
+    int number;
+    std::vector<std::int32_t> values;
+    bool operator==(const Sent&) const = default;
+  };
+  std::vector<Sent> requests(std::size_t bytes) {
+    EXPECT_TRUE(game.waitForBytes(loop, bytes));
+    std::vector<Sent> sent;
+    for (auto& request : support::splitRequests(game.received())) {
+      request.body.setEndian(platform::Endian::Little);
+      Sent one{request.number, {}};
+      while (request.body.bytesAvailable() >= 4) one.values.push_back(request.body.readInt());
+      sent.push_back(one);
+    }
+    game.clearReceived();
+    return sent;
+  }
+  void expectNothingSent() {
+    loop.advance(250);
+    EXPECT_EQ(game.receivedSize(), 0u);
+  }
+  std::shared_ptr<QiShuBox> cell(std::size_t index) { return layout()->boxes().at(index); }
+  static std::string text(const core::BaseSpritePane& pane, const char* name) {
+    return std::dynamic_pointer_cast<platform::TextField>(pane.getChild(name))->text();
+  }
+  std::string label(std::size_t index) {
+    return std::dynamic_pointer_cast<ui::TxtComponent>(cell(index)->getChild("_BtnUpgrade"))->text();
+  }
+  void tapCell(std::size_t index) {
+    loop.advance(250);
+    tap(cell(index)->getChild("_BtnUpgrade"));
+  }
+
+  support::FakeGameServer game;
+  core::Data& model = core::Data::getInstance(loop);
+  std::shared_ptr<character::PlayerData> player;
+  std::uint32_t gold = 10;
+  std::size_t m_pushes = 0;
+};
+
+TEST_F(QiShuViewTest, OnlyTheFirstOpeningEntersTheMuseumAndTheCellsShowTheEntries) {
+  open();
+  ASSERT_TRUE(game.waitForBytes(loop, kEnter));
+  const auto sent = support::splitRequests(game.received());
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(sent[0].number, 579);
+  game.clearReceived();
+  // Technologies 1 (open) and 2 (locked, the last), formations 1 and 2 (locked, the last).
+  ASSERT_GE(layout()->boxes().size(), 5U);
+  EXPECT_EQ(text(*cell(0), "_TxtName"), "灵田1级");
+  EXPECT_EQ(text(*cell(1), "_TxtName"), "攻击1级");
+  EXPECT_EQ(text(*cell(2), "_TxtName"), "一字阵0级") << "not learned";
+  EXPECT_EQ(cell(0)->Instance()->name(), "item0");
+  EXPECT_TRUE(cell(3)->Instance()->visible());
+  EXPECT_FALSE(cell(4)->Instance()->visible());
+  EXPECT_FALSE(layout()->getChild("_TxtNothing")->visible());
+
+  window()->close();
+  EXPECT_FALSE(window()->inStage());
+  open();
+  expectNothingSent();
+}
+
+TEST_F(QiShuViewTest, ATapLearnsUpgradesOrAsksToSpeedUp) {
+  open();
+  requests(kEnter);
+  push(Body().i32(1).u32(0).i32(0));
+  EXPECT_EQ(label(0), "学习");
+  tapCell(0);
+  EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {0, 1}}}));
+  push(Body().i32(1).u32(0).i32(3));
+  tapCell(0);
+  EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {1, 1}}}));
+  tapCell(2);
+  EXPECT_EQ(requests(kAction), (std::vector<Sent>{{606, {0, 1}}}));
+
+  // 61 seconds and some left at the taps: the push comes at a whole second.
+  loop.advance(1000 - loop.getTimer() % 1000);
+  push(Body().i32(1).u32(62).i32(3));
+  EXPECT_EQ(label(0), "加速");
+  tapCell(0);
+  EXPECT_EQ(alertText(), "清除冷却需要 2 元宝");
+  answerAlert("_no");
+  expectNothingSent();
+  tapCell(0);
+  answerAlert("_yes");
+  EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {2, 1}}}));
+
+  gold = 1;
+  tapCell(0);
+  EXPECT_EQ(alertText(), "(no box)");
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NE(tips.back().find("元宝不足"), std::string::npos);
+  expectNothingSent();
+}
+
+TEST_F(QiShuViewTest, ABusyQueueSendsOnlyBelowItsLimit) {
+  open();
+  requests(kEnter);
+  struct Case {
+    std::uint32_t ms;
+    bool sends;
+  };
+  for (const Case c : {Case{59'000, true}, Case{60'000, false}, Case{61'000, false}}) {
+    setQueue(EventQueueData::EM_QUEUE_BUSY, c.ms);
+    tapCell(0);
+    if (c.sends) {
+      EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {1, 1}}})) << c.ms;
+    } else {
+      expectNothingSent();
+    }
+  }
+}
+
+TEST_F(QiShuViewTest, TheCoolDownIsRedAboveTwentyMinutesAndGoneAtZero) {
+  open();
+  const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(layout()->getChild("_mcCoolTime"));
+  const auto field = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("_txt"));
+  EXPECT_FALSE(clip->visible());
+  window()->updateCoolTime(1200);
+  EXPECT_TRUE(clip->visible());
+  EXPECT_EQ(field->text(), "00:20:00");
+  EXPECT_NE(field->htmlText().find("#ffffff"), std::string::npos);
+  window()->updateCoolTime(1201);
+  EXPECT_NE(field->htmlText().find("#ff0000"), std::string::npos);
+  window()->updateCoolTime(0);
+  EXPECT_FALSE(clip->visible());
+}
+
+TEST_F(QiShuViewTest, ALockedCellIgnoresItsButtonUntilAResultGivesItBack) {
+  open();
+  requests(kEnter);
+  const auto locked = cell(1);
+  const auto button =
+      std::dynamic_pointer_cast<platform::InteractiveObject>(locked->getChild("_BtnUpgrade"));
+  EXPECT_FALSE(locked->Instance()->filters().empty());
+  EXPECT_FALSE(button->mouseEnabled());
+  tap(locked->getChild("_btn"));
+  EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {1, 2}}})) << "_btn always takes taps";
+
+  layout()->showAllItemBtn();
+  EXPECT_TRUE(button->mouseEnabled());
+  EXPECT_TRUE(button->filters().empty());
+}
+
+TEST_F(QiShuViewTest, AnEmptyListShowsTheNothingText) {
+  open();
+  layout()->update({});
+  EXPECT_TRUE(layout()->getChild("_TxtNothing")->visible());
+}
+
+}  // namespace
+}  // namespace progress

@@ -1,0 +1,182 @@
+// Research of the development server's game session: entering the science museum, learning,
+// upgrading and speeding up technologies through the research queue.
+#include <algorithm>
+#include <chrono>
+
+#include "character/Mod_Home.h"
+#include "core/OperatorResult.h"
+#include "devserver/Accounts.h"
+#include "devserver/FormationStore.h"
+#include "devserver/GameSession.h"
+#include "devserver/ProgressStore.h"
+#include "devserver/QueueBoard.h"
+#include "platform/core/ByteArray.h"
+
+namespace devserver {
+
+namespace {
+
+using character::Mod_Home;
+using core::OperatorResult;
+
+constexpr int kResearchQueue = QueueBoard::RESEARCH_QUEUE;
+constexpr int kTechCount = 8;
+constexpr int kAll = -1;
+constexpr int kLearn = 0;
+constexpr int kUpgrade = 1;
+constexpr int kSpeedUp = 2;
+constexpr std::int64_t kSecondsPerMinute = 60;
+
+std::int64_t now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::uint32_t secondsLeft(const ProgressStore::Tech& tech, std::int64_t at) {
+  return static_cast<std::uint32_t>(std::max<std::int64_t>(0, tech.endsAt - at));
+}
+
+platform::ByteArray littleEndian() {
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  return body;
+}
+
+}  // namespace
+
+std::map<int, GameSession::Handler> GameSession::progressHandlers() {
+  return {
+      {Mod_Home::TECHNOLOGY_ACTION.protocol_req,
+       {&Mod_Home::TECHNOLOGY_ACTION, {}, &GameSession::onTechnologyAction}},
+  };
+}
+
+void GameSession::sendTechnologies() {
+  const auto techs = m_accounts.progress().techs(m_role);
+  const std::int64_t at = now();
+  platform::ByteArray body = littleEndian();
+  body.writeInt(kAll);
+  for (int id = 0; id < kTechCount; ++id) {
+    const auto found = techs.find(id);
+    body.writeUnsignedInt(found == techs.end() ? 0 : secondsLeft(found->second, at));
+    body.writeInt(found == techs.end() ? 0 : found->second.level);
+  }
+  sendFrame(Mod_Home::TECHNOLOGY_UPDATE.protocol_res, body);
+}
+
+void GameSession::sendTechnology(int id) {
+  const ProgressStore::Tech tech = m_accounts.progress().techs(m_role).at(id);
+  platform::ByteArray body = littleEndian();
+  body.writeInt(id);
+  body.writeUnsignedInt(secondsLeft(tech, now()));
+  body.writeInt(tech.level);
+  sendFrame(Mod_Home::TECHNOLOGY_UPDATE.protocol_res, body);
+}
+
+void GameSession::enterScienceMuseum() {
+  log("answered " + describe(Mod_Home::ENTER_BUILDING) + " of the science museum of " + m_role);
+  sendHomeResult(OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
+  finishResearch();
+  sendTechnologies();
+  const std::vector<StoredFormation> formations = m_accounts.formations().list(m_role);
+  platform::ByteArray body = littleEndian();
+  body.writeInt(kAll);
+  body.writeInt(static_cast<std::int32_t>(formations.size()));
+  for (const StoredFormation& formation : formations) {
+    body.writeInt(formation.id);
+    body.writeInt(formation.level);
+    body.writeUnsignedInt(0);
+  }
+  sendFrame(Mod_Home::DEPLOY_UPDATE.protocol_res, body);
+  // The research queue opens with the museum: the HUD shows no unopened queue to open.
+  if (m_queues.open(kResearchQueue)) sendQueues();
+}
+
+void GameSession::onTechnologyAction(const core::ValueList& values) {
+  const int operation = static_cast<int>(values.at(0).asInt());
+  const int id = static_cast<int>(values.at(1).asInt());
+  const std::string what = describe(Mod_Home::TECHNOLOGY_ACTION) + " " +
+                           std::to_string(operation) + " of technology " + std::to_string(id);
+  if (m_role.empty() || id < ProgressStore::FIRST_TECH || id > ProgressStore::LAST_TECH) {
+    return log("refused " + what);
+  }
+  ProgressStore& store = m_accounts.progress();
+  ProgressStore::Tech tech = store.techs(m_role).at(id);
+  const std::int64_t at = now();
+  const std::uint32_t left = secondsLeft(tech, at);
+  if (operation == kSpeedUp) {
+    const auto price = static_cast<int>((left + kSecondsPerMinute - 1) / kSecondsPerMinute);
+    if (left == 0) return log("refused " + what + ": no upgrade runs");
+    if (!chargeIngots(price, what)) return;
+    tech.endsAt = at;
+    store.setTech(m_role, id, tech);
+    m_queues.accelerate(kResearchQueue);
+    log("answered " + what + " for " + std::to_string(price) + " ingots");
+    finishResearch();
+    return sendQueues();
+  }
+  if (operation != kLearn && operation != kUpgrade) return log("refused " + what);
+  const int code = left > 0                                                ? OperatorResult::TECH_IN_LEVEL_UP
+                   : tech.level >= ProgressStore::MAX_LEVEL                ? OperatorResult::TECH_LEVEL_UP_MAXLEVEL
+                   : m_accounts.stats(m_role).level < ProgressStore::openLevel(id) ? OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL
+                   : !m_queues.isFree(kResearchQueue)                     ? OperatorResult::TECH_LEVEL_UP_FULL_QUEQUE
+                                                                            : OperatorResult::TECH_LEVEL_UP_BEGIN;
+  if (code != OperatorResult::TECH_LEVEL_UP_BEGIN) {
+    log("refused " + what + " with " + std::to_string(code));
+    return sendHomeResult(code);
+  }
+  const int seconds = ProgressStore::upgradeSeconds(tech.level);
+  tech.endsAt = at + seconds;
+  store.setTech(m_role, id, tech);
+  m_queues.startCooling(kResearchQueue, std::chrono::seconds(seconds));
+  log("answered " + what + ": level " + std::to_string(tech.level + 1) + " in " +
+      std::to_string(seconds) + " seconds");
+  sendHomeResult(code);
+  sendTechnology(id);
+  sendQueues();
+  finishResearch();
+}
+
+void GameSession::endResearchNow() {
+  if (m_role.empty()) return;
+  ProgressStore& store = m_accounts.progress();
+  const std::int64_t at = now();
+  for (auto [id, tech] : store.techs(m_role)) {
+    if (tech.endsAt <= at) continue;
+    tech.endsAt = at;
+    store.setTech(m_role, id, tech);
+  }
+  finishResearch();
+}
+
+void GameSession::finishResearch() {
+  if (m_role.empty()) return;
+  ProgressStore& store = m_accounts.progress();
+  const std::int64_t at = now();
+  std::int64_t next = 0;
+  for (auto [id, tech] : store.techs(m_role)) {
+    if (tech.endsAt == 0) continue;
+    if (tech.endsAt > at) {
+      next = next == 0 ? tech.endsAt : std::min(next, tech.endsAt);
+      continue;
+    }
+    tech.level = std::min(tech.level + 1, ProgressStore::MAX_LEVEL);
+    tech.endsAt = 0;
+    store.setTech(m_role, id, tech);
+    log("finished technology " + std::to_string(id) + " of " + m_role + " at level " +
+        std::to_string(tech.level));
+    sendHomeResult(OperatorResult::TECH_LEVEL_UP_SUCCESS);
+    sendTechnology(id);
+  }
+  if (next == 0) return;
+  if (!m_researchEnd) m_researchEnd = std::make_unique<asio::steady_timer>(m_socket.get_executor());
+  m_researchEnd->expires_after(std::chrono::seconds(next - at));
+  m_researchEnd->async_wait([weak = weak_from_this()](std::error_code error) {
+    const auto self = weak.lock();
+    if (error || !self) return;
+    self->finishResearch();
+  });
+}
+
+}  // namespace devserver
