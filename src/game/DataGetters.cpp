@@ -19,6 +19,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
+#include "escort/TakeBibleData.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "fatecard/hand/MingPaiData.h"
@@ -78,6 +79,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
+      {"takeBible", [](Data& data) -> SuperSubBasePtr { return data.takeBible(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

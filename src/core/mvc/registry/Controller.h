@@ -72,6 +72,10 @@ namespace commerce {
 class MarketController;
 }  // namespace commerce
 
+namespace escort {
+class TakeBibleController;
+}  // namespace escort
+
 namespace core {
 
 // The controller root. Its getters of the feature controllers come with their features.
@@ -110,6 +114,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<home::FarmController> farmCtrl();
   std::shared_ptr<fatecard::MingPaiController> mingPai();
   std::shared_ptr<commerce::MarketController> marketCtrl();
+  std::shared_ptr<escort::TakeBibleController> TakeBible();
 };
 
 }  // namespace core
