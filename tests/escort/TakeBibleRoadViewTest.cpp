@@ -7,6 +7,7 @@
 #include "escort/ready/TakeBibleReadyView.h"
 #include "mission/Mod_Mission.h"
 #include "shell/alert/Alert.h"
+#include "support/Tap.h"
 
 namespace escort {
 namespace {
@@ -60,8 +61,7 @@ TEST_F(TakeBibleRoadViewTest, ARobIsCheckedInOrderBeforeItsConfirmation) {
 TEST_F(TakeBibleRoadViewTest, AConfirmedRobDuringTheCoolDownSendsNothing) {
   open({{.uid = "b", .name = "<b>乙</b>", .role = 2}}, 1, 3, 30);
   const auto figure = layout()->runner("b")->modeType()->Instance();
-  figure->dispatchEvent(platform::Event(platform::MouseEvent::ROLL_OVER, false));
-  tap(figure);
+  support::pointAndTap(*stage, *figure);
   EXPECT_NE(alertText().find("【<b>乙</b>】"), std::string::npos) << "the name as text, not markup";
   EXPECT_NE(alertText().find("沙和尚"), std::string::npos) << alertText();
   answerAlert("_yes");
@@ -69,6 +69,14 @@ TEST_F(TakeBibleRoadViewTest, AConfirmedRobDuringTheCoolDownSendsNothing) {
   EXPECT_TRUE(tipShows("冷却中"));
   loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
   EXPECT_TRUE(game.received().empty());
+}
+
+TEST_F(TakeBibleRoadViewTest, ARunnerThatJoinedByPushTakesATapThroughTheStage) {
+  open({{.uid = "b"}});
+  push(EscortBody().change(0, {.uid = "c", .role = 3}, "c"));
+  support::pointAndTap(*stage, *layout()->runner("c")->modeType()->Instance());
+  EXPECT_NE(alertText().find("猪八戒"), std::string::npos) << "after the re-sort: " << alertText();
+  answerAlert("_no");
 }
 
 TEST_F(TakeBibleRoadViewTest, ARobHoldsRewardSentencesUntilItEndsAndNeverSticks) {

@@ -17,15 +17,17 @@ constexpr const char* kSchemas[] = {
 
 constexpr std::array<int, 5> kRoleTimes{900, 1200, 1500, 1800, 2400};
 
-// The seeded runners: GUIDs of the player kind, names, levels and roles.
+// The seeded runners: GUIDs of the player kind, names, levels, roles and the seconds they are
+// already under way, so that they stand apart on the road.
 struct Seeded {
   const char* guid;
   const char* name;
   int level;
   int role;
+  int underWay;
 };
-constexpr Seeded kSeeded[] = {{"0000000030000001", "行者", 30, 3},
-                              {"0000000030000002", "<b>沙僧</b>", 45, 4}};
+constexpr Seeded kSeeded[] = {{"0000000030000001", "行者", 30, 3, 300},
+                              {"0000000030000002", "<b>沙僧</b>", 45, 4, 600}};
 
 std::int64_t day(std::int64_t now) { return now / 86400; }
 
@@ -43,7 +45,8 @@ void EscortStore::seed(std::int64_t now) {
   for (const Seeded& seeded : kSeeded) {
     const auto found = run(seeded.guid);
     if (found && found->endsAt > now) continue;
-    putRun({seeded.guid, seeded.name, seeded.level, seeded.role, now + roleTime(seeded.role), 0});
+    putRun({seeded.guid, seeded.name, seeded.level, seeded.role,
+            now + roleTime(seeded.role) - seeded.underWay, 0});
   }
 }
 

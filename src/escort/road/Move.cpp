@@ -81,6 +81,8 @@ void Move::configBaseUI() {
   ui::requirePart(*this, "_Msg")->setVisible(false);
   _tipFlie = std::make_shared<platform::TextField>();
   _tipFlie->setAutoSize(platform::TextFieldAutoSize::Left);
+  // The tip shows under the pointer: taps go through it to the road.
+  _tipFlie->setMouseEnabled(false);
   _tipFlie->setVisible(false);
 }
 
