@@ -19,6 +19,7 @@
 #include "core/mvc/connection/Data.h"
 #include "core/utils/TimeData.h"
 #include "crafting/PetRecruitData.h"
+#include "escort/TakeBibleData.h"
 #include "familywar/FamilyFuncListData.h"
 #include "familywar/FamilyWarData.h"
 #include "fatecard/hand/MingPaiData.h"
@@ -86,6 +87,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
       {"dragon", [](Data& data) -> SuperSubBasePtr { return data.dragon(); }},
       {"qiShu", [](Data& data) -> SuperSubBasePtr { return data.qiShu(); }},
+      {"takeBible", [](Data& data) -> SuperSubBasePtr { return data.takeBible(); }},
   };
   const auto found = getters.find(getterName);
   return found == getters.end() ? nullptr : found->second(*this);

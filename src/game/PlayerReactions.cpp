@@ -62,6 +62,12 @@ bool arenaRefused(PlayerData&, core::View* view, std::int32_t) {
   return false;
 }
 
+// A refused rob ends the escort road's wait for its battle; its text still shows.
+bool robRefused(PlayerData&, core::View* view, std::int32_t) {
+  if (view != nullptr) view->takeBibleRoad()->refused();
+  return false;
+}
+
 bool sitTwoHours(PlayerData&, core::View* view, std::int32_t) {
   if (view == nullptr) return false;
   auto toolbar = view->toolbar();
@@ -137,6 +143,9 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::PACK_FULL, &packFull},
       {OperatorResult::PACK_NOT_ENOUGH, &towerPackFull},
       {OperatorResult::QUEST_ABANDON_SUCCESS, &questAbandoned},
+      {OperatorResult::QUJING_OPERTOR_FAIL_NOT_ENOUGH_ROBTIMES, &robRefused},
+      {OperatorResult::QUJING_OPERTOR_FAIL_ROBTIME_CD, &robRefused},
+      {OperatorResult::QUJING_OPERTOR_FAIL_BEROBBED_TOOMUCH, &robRefused},
       {OperatorResult::SIT_ONLINE_TWO_HOURS, &sitTwoHours},
       {OperatorResult::TREE_GAIN_SUCCESS, &home::TreeView::onGainResult},
       {OperatorResult::TREE_WATHER_SUCCESS, &home::TreeView::onWaterResult},

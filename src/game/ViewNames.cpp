@@ -17,6 +17,7 @@
 #include "core/mvc/window/SubView.h"
 #include "core/mvc/window/View.h"
 #include "crafting/Equip.h"
+#include "escort/ready/TakeBibleReadyView.h"
 #include "crafting/EquipView.h"
 #include "crafting/PetRecruitView.h"
 #include "family/FamilyInviteJoinView.h"
@@ -71,6 +72,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"questPhone", &window<&View::questPhone>},
       {"rank", &window<&View::rank>},
       {"superSport", &window<&View::superSport>},
+      {"takeBibleReady", &window<&View::takeBibleReady>},
       {"roleinfo", &window<&View::roleinfo>},
       {"toolbar", &window<&View::toolbar>},
       {"towerExt", &window<&View::towerExt>},

@@ -21,6 +21,8 @@
 #include "commerce/ShopView.h"
 #include "commerce/VipView.h"
 #include "core/mvc/window/View.h"
+#include "escort/TakeBibleRoadView.h"
+#include "escort/ready/TakeBibleReadyView.h"
 #include "family/FamilyCreateView.h"
 #include "family/FamilyEventView.h"
 #include "family/FamilyInviteView.h"
@@ -69,9 +71,10 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView", "TakeBibleRoadView",
-                "TakeBibleReadyView", "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
+                ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
+                ViewClass::of<escort::ready::TakeBibleReadyView>("TakeBibleReadyView"),
                 ViewClass::of<family::FamilyInviteView>("FamilyInviteView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<mission::DramaLevelTenView>("DramaLevelTenView"),
@@ -134,9 +137,10 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"TakeBibleReadyView", "TakeBibleRoadView", "MingPaiRoomView", "DragonHelpView",
-                "DragonKingView"},
-               {ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
+  return named({"MingPaiRoomView", "DragonHelpView", "DragonKingView"},
+               {ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
+                ViewClass::of<escort::ready::TakeBibleReadyView>("TakeBibleReadyView"),
+                ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<loot::DragonView>("DragonView"),
                 ViewClass::of<formation::dantiao::DanTiaoView>("DanTiaoView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView")});

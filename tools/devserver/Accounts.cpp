@@ -114,6 +114,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_towers = std::make_unique<TowerStore>(m_db);
     m_friends = std::make_unique<FriendStore>(m_db);
     m_arena = std::make_unique<ArenaStore>(m_db);
+    m_escorts = std::make_unique<EscortStore>(m_db);
     m_formations = std::make_unique<FormationStore>(m_db);
     m_missions = std::make_unique<MissionStore>(m_db);
     m_petGrowth = std::make_unique<PetGrowthStore>(m_db);
@@ -144,6 +145,7 @@ void Accounts::release() {
   m_towers.reset();
   m_friends.reset();
   m_arena.reset();
+  m_escorts.reset();
   m_petGrowth.reset();
   m_petStones.reset();
   m_progress.reset();

@@ -10,6 +10,7 @@
 
 #include "devserver/ActivityStore.h"
 #include "devserver/ArenaStore.h"
+#include "devserver/EscortStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
@@ -116,6 +117,8 @@ class Accounts {
   TowerStore& towers() { return *m_towers; }
   // The arena's ladder, counters and reports, in the same file.
   ArenaStore& arena() { return *m_arena; }
+  // The escort runs and counters, in the same file.
+  EscortStore& escorts() { return *m_escorts; }
   // The roles' mail boxes.
   MailStore& mails() { return *m_mails; }
   // The families, their members, applicants, invitations and events, in the same file.
@@ -205,6 +208,7 @@ class Accounts {
   std::unique_ptr<TowerStore> m_towers;
   std::unique_ptr<FriendStore> m_friends;
   std::unique_ptr<ArenaStore> m_arena;
+  std::unique_ptr<EscortStore> m_escorts;
   int m_leastLevel = 1;
   std::int64_t m_leastSilver = 0;
   std::int64_t m_leastIngots = 0;

@@ -205,6 +205,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(missionHandlers());
     entries.merge(duelHandlers());
     entries.merge(arenaHandlers());
+    entries.merge(escortHandlers());
     entries.merge(roleHandlers());
     entries.merge(stoneHandlers());
     entries.merge(recruitHandlers());

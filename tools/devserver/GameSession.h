@@ -19,6 +19,7 @@
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
 #include "devserver/DuelStore.h"
+#include "devserver/EscortStore.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
 #include "devserver/LootStore.h"
@@ -161,6 +162,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void finishResearch();
   // Ends every running upgrade now: the research queue was sped up.
   void endResearchNow();
+  // The escort run (GameSessionEscort.cpp).
+  static std::map<int, Handler> escortHandlers();
   // Request number → "Mod_X(module:M), Name(action:A)" of the first listed record sending it.
   static const std::map<int, std::string>& requestNames();
   // "Mod_X(module:M), Name(action:A)" of a record, for the log.
@@ -440,6 +443,21 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // A tutorial tip to open (1001).
   void sendTipOpen(int guideId);
   void writeNext();
+
+  // --- The escort run (GameSessionEscort.cpp)
+  void onEscortRoad(const core::ValueList& values);
+  void onEscortRefresh(const core::ValueList& values);
+  void onEscortRefreshToTop(const core::ValueList& values);
+  void onEscortStart(const core::ValueList& values);
+  void onEscortRob(const core::ValueList& values);
+  void onEscortSpeedUp(const core::ValueList& values);
+  // A runner change (913) with the subject's counters, to this session or to every one.
+  void sendEscortChange(int kind, const std::string& subject, const EscortStore::Run& run,
+                        bool toAll);
+  // The own run leaves the road and pays its reward (913 kind 2, 105, 751 code 471).
+  void finishEscort(const EscortStore::Run& run);
+  void finishEndedEscort();
+  void sendEscortRole(int role);
 
   void log(const std::string& line);
 

@@ -41,6 +41,7 @@
 #include "core/utils/NumberText.h"
 #include "crafting/EquipView.h"
 #include "crafting/petstone/PetStoneView.h"
+#include "escort/TakeBibleRoadView.h"
 #include "family/Family.h"
 #include "family/FamilySearchView.h"
 #include "family/MyFamilyView.h"
@@ -270,6 +271,8 @@ void ToolbarView::updatePlayerData() {
   m_layout->setIngot(info.gold);
   _view->superSport()->renderCoins(info.money);
   _view->superSport()->renderIngot(info.gold);
+  _view->takeBibleRoad()->renderCoins(info.money);
+  _view->takeBibleRoad()->renderIngot(info.gold);
   gainNotice(own->goldAdded, ToolbarViewLang::GET_GOLD(), kCurrencyColour);
   gainNotice(own->resTuAdded, ToolbarViewLang::GET_TU_RES(), kBeadColour);
   gainNotice(own->hunLiAdded, ToolbarViewLang::GET_HUN_LI(), kSoulColour);

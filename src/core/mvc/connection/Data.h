@@ -19,6 +19,9 @@ class TowerData;
 namespace challenge::arena {
 class SuperSportData;
 }
+namespace escort {
+class TakeBibleData;
+}
 namespace chat {
 class ChatData;
 class FriendData;
@@ -135,6 +138,7 @@ class Data : public DataBase {
   std::shared_ptr<items::ItemData> Item();
   std::shared_ptr<challenge::SaoDangData> saoDang();
   std::shared_ptr<challenge::arena::SuperSportData> superSport();
+  std::shared_ptr<escort::TakeBibleData> takeBible();
   std::shared_ptr<character::OtherPlayerData> otherPlayer();
   std::shared_ptr<activity::ActiveData> active();
   std::shared_ptr<activity::GiftData> gift();

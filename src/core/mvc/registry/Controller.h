@@ -80,6 +80,10 @@ namespace loot {
 class DragonController;
 }  // namespace loot
 
+namespace escort {
+class TakeBibleController;
+}  // namespace escort
+
 namespace core {
 
 // The controller root. Its getters of the feature controllers come with their features.
@@ -122,6 +126,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<commerce::MarketController> marketCtrl();
   std::shared_ptr<loot::DragonController> dragonCtrl();
   std::shared_ptr<progress::QiShuController> qiShuCtrl();
+  std::shared_ptr<escort::TakeBibleController> TakeBible();
 };
 
 }  // namespace core

@@ -169,6 +169,9 @@ class MarketNewView;
 namespace escort {
 class TakeBibleRoadView;
 }
+namespace escort::ready {
+class TakeBibleReadyView;
+}
 namespace activity {
 class ActiveShopView;
 class ActivitiesView;
@@ -308,6 +311,7 @@ class View : public ViewBase {
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
+  std::shared_ptr<escort::ready::TakeBibleReadyView> takeBibleReady();
   std::shared_ptr<activity::ActivitiesView> activities();
   std::shared_ptr<activity::ActivitiesGiftWinView> activitiesGiftWin();
   std::shared_ptr<activity::LoginGiftView> loginGift();
