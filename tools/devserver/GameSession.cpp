@@ -1,5 +1,6 @@
 #include "devserver/GameSession.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
@@ -80,7 +81,7 @@ void writeItemRecord(platform::ByteArray& body, const StoredItem& item) {
     body.writeByte(item.star);
     body.writeByte(0);
   } else {
-    body.writeByte(itemClass == 17 ? 1 : item.count);
+    body.writeByte(itemClass == 17 ? std::max(1, item.star) : item.count);
   }
 }
 
@@ -450,6 +451,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
+  sendFateCards();
   sendPets(*role);
   sendDuelActivity(*role);
   const auto member = m_accounts.families().memberOf(m_role);
@@ -951,6 +953,7 @@ void GameSession::onUseItem(const core::ValueList& values) {
 }
 
 void GameSession::onMoveItem(const core::ValueList& values) {
+  if (moveSoul(values)) return;
   const int from = static_cast<int>(values.at(0).asInt());
   const int fromSlot = static_cast<int>(values.at(1).asInt());
   const std::string guid = values.at(2).asText();
