@@ -1,6 +1,7 @@
-// The fate-card hand window redrawn after a soul push: a full soul bag of 15 open slots and
-// a full hand of 14 cells, the 53 cells drawn anew with their tiles and the group bonuses,
-// then the stage rendered at 800 × 480. Goal: median at most 2 ms a redraw.
+// The fate-card hand window redrawn after a soul push: 14 souls in the soul bag of 15 open
+// slots and a full hand of 14 cells; each push moves one bag soul to the free slot, the
+// window goes over its 53 cells, draws the two that changed and the bonuses, then the stage
+// renders at 800 × 480. Goal: median at most 2 ms a redraw.
 
 #include <benchmark/benchmark.h>
 
@@ -24,14 +25,23 @@ class HandScreen : public fatecard::test::HandWindowFixture {
     for (int cell = 0; cell < 12; ++cell) inHand(cell, fitting[cell / 3]);
     inHand(12, fatecard::test::kSoul5);
     inHand(13, fatecard::test::kSoul5);
-    for (int slot = 0; slot < items::ItemData::MINGHUN_INIT_SIZE; ++slot) {
+    for (int slot = 0; slot + 1 < items::ItemData::MINGHUN_INIT_SIZE; ++slot) {
       inBag(slot, fitting[slot % 4]);
     }
     open();
     renderer.render(*stage);
   }
 
-  // The listeners of a soul position push, as its parser leaves them to run, then a frame.
+  // What push `index` changed in the model: a soul between the last two slots.
+  void move(int index) {
+    const int last = items::ItemData::MINGHUN_INIT_SIZE - 1;
+    const int from = index % 2 == 0 ? last - 1 : last;
+    const int to = index % 2 == 0 ? last : last - 1;
+    const auto soul = items::ItemData::getItem(fatecard::test::kBag, from);
+    items::ItemData::delItem(fatecard::test::kBag, from, false);
+    items::ItemData::addItem(fatecard::test::kBag, soul, to, false);
+  }
+  // The listeners of the push, as its parser leaves them to run, then a frame.
   void frame() {
     data.dispatch(Mod_MingPai::updateMingHunPos.module, Mod_MingPai::updateMingHunPos.action);
     benchmark::DoNotOptimize(renderer.render(*stage));
@@ -42,7 +52,8 @@ class HandScreen : public fatecard::test::HandWindowFixture {
 
 void BM_FateHandRedrawAfterPush(benchmark::State& state) {
   HandScreen screen;
-  bench::timeFrames(state, [](int) {}, [&screen] { screen.frame(); });
+  bench::timeFrames(state, [&screen](int index) { screen.move(index); },
+                    [&screen] { screen.frame(); });
   state.counters["cells"] = 53;
 }
 BENCHMARK(BM_FateHandRedrawAfterPush)->Unit(benchmark::kMillisecond);

@@ -221,6 +221,9 @@ void MingPaiChaKan::colourOf(const platform::DisplayObjectPtr& object, bool grey
 void MingPaiChaKan::updateMingPai(const std::string& text, int group, const std::string& colour,
                                   const std::string& hover) {
   if (group < 0 || group >= MAX_ATTR_NUM / 2) return;
+  std::string drawing = text + '\n' + colour + '\n' + hover;
+  if (m_drawn[static_cast<std::size_t>(group)] == drawing) return;
+  m_drawn[static_cast<std::size_t>(group)] = std::move(drawing);
   const std::vector<std::string> parts = core::CustomObject::splitList(text);
   const bool filled = !parts.empty() && parts[0] != "false";
   const std::string g = std::to_string(group);
@@ -238,6 +241,10 @@ void MingPaiChaKan::updateMingPai(const std::string& text, int group, const std:
 
 void MingPaiChaKan::ActiveAll(bool complete, const std::vector<std::string>& lines,
                               const std::string& hover, const std::string& colour) {
+  std::string drawing = std::string(complete ? "1" : "0") + '\n' + hover + '\n' + colour;
+  for (const std::string& line : lines) drawing += '\n' + line;
+  if (m_drawn.back() == drawing) return;
+  m_drawn.back() = std::move(drawing);
   for (int k = 0; k < MAX_SELF_ACTIVE_ATTR_NUM; ++k) {
     const auto line = label("_activeatt" + std::to_string(k));
     if (!line) continue;

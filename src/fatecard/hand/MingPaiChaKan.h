@@ -119,6 +119,9 @@ class MingPaiChaKan : public core::TitleWindow {
   std::shared_ptr<shell::PageGrid> m_roleGrid;
   std::vector<std::shared_ptr<crafting::RoleIconItem>> m_roleIcons;
   std::vector<Role> m_roles;
+  // The last drawing handed in of each group and of the complete hand: an equal one changes
+  // nothing and is not drawn again.
+  std::vector<std::string> m_drawn = std::vector<std::string>(MAX_ATTR_NUM / 2 + 1);
   mutable std::shared_ptr<core::DisplayObjectWrapper> m_content;
   shell::ITip* m_tip = nullptr;
   bool m_starEnabled = true;

@@ -116,6 +116,8 @@ void MingPaiChaKanView::build() {
 }
 
 void MingPaiChaKanView::open() {
+  m_shownBag.clear();
+  m_shownHand.clear();
   buildRoleList();
   updatePackData();
   m_layout->updateRoleList(_roleList);
@@ -156,17 +158,39 @@ void MingPaiChaKanView::selectRole(int position) {
     }
   }
   _currentroleIndex = position;
+  m_shownHand.clear();
   updateHand();
 }
 
-void MingPaiChaKanView::showLevelUpButton(const BoxGrid& grid) {
+bool MingPaiChaKanView::unchanged(std::vector<Shown>& shown, int index, const Shown& now) {
+  const auto at = static_cast<std::size_t>(index);
+  if (shown.size() <= at) shown.resize(at + 1, Shown{nullptr, -1});
+  if (shown[at] == now) return true;
+  shown[at] = now;
+  return false;
+}
+
+namespace {
+
+int levelOf(const items::ItemPtr& soul) {
+  const auto* mingHun = dynamic_cast<const items::ItemMingHun*>(soul.get());
+  return mingHun ? mingHun->level() : 0;
+}
+
+bool canLevel(const items::ItemPtr& soul) {
+  return soul && MingPaiController::getMingHunUpLevelCost(*soul).canUpLevel;
+}
+
+}  // namespace
+
+void MingPaiChaKanView::showLevelUpButton(const BoxGrid& grid, bool shown) {
   if (!grid.item()) return;
   const auto holder = grid.box()->icon();
   if (!holder || holder->numChildren() == 0) return;
   const auto tile = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildAt(0));
   if (!tile) return;
   if (const auto button = tile->getChildByName("_levelUp")) {
-    button->setVisible(MingPaiController::getMingHunUpLevelCost(*grid.item()).canUpLevel);
+    button->setVisible(shown);
   }
 }
 
@@ -175,11 +199,14 @@ void MingPaiChaKanView::updatePackData() {
   const int size = ItemData::sizeOf(BAG);
   for (const auto& grid : _boxList) {
     const bool open = grid->index < size;
+    const items::ItemPtr soul = open ? ItemData::getItem(BAG, grid->index) : nullptr;
+    const bool button = canLevel(soul);
+    if (unchanged(m_shownBag, grid->index, {soul.get(), levelOf(soul), button, !open})) continue;
     grid->defaultTips = open ? std::nullopt
                              : std::optional<std::string>(items::PackViewLang::OpendMingHunTip());
     grid->setLock(!open);
-    grid->setItem(open ? ItemData::getItem(BAG, grid->index) : nullptr);
-    showLevelUpButton(*grid);
+    grid->setItem(soul);
+    showLevelUpButton(*grid, button);
   }
   _view->guide()->showDelayTip(*this);
 }
@@ -192,12 +219,17 @@ void MingPaiChaKanView::updateHand() {
     const int i = grid->index;
     grid->setOwnerGUID(hand->owner());
     const items::ItemPtr soul = hand->GetMingHun(i);
+    const bool button = canLevel(soul);
+    if (unchanged(m_shownHand, i,
+                  {soul.get(), levelOf(soul), button, false, hand.get(), hand->cardId()})) {
+      continue;
+    }
     const int expected = cells[static_cast<std::size_t>(i)].ID;
     grid->defaultTips = core::Lang::sprintf(MingPaiChaKanViewLang::CartTip(),
                                             items::ItemType::getName(expected));
     grid->setItem(soul);
     if (soul) {
-      showLevelUpButton(*grid);
+      showLevelUpButton(*grid, button);
     } else {
       grid->box()->setIcon(hand->getBoxSprite(i));
     }

@@ -54,7 +54,7 @@ class MingPaiChaKanView : public core::SubView {
   void selectRole(int position);
   void updateHand();
   void updateBonus(MingPaiData& hand);
-  void showLevelUpButton(const items::BoxGrid& grid);
+  void showLevelUpButton(const items::BoxGrid& grid, bool shown);
   void callBackUpdate();
   void onDiscard();
   void onLevelChange(const items::ItemPtr& soul);
@@ -81,7 +81,23 @@ class MingPaiChaKanView : public core::SubView {
   void move(const items::ItemBase& soul, int targetContainer, int targetSlot,
             const std::string& targetOwner);
 
+  // What a cell shows: a cell is drawn anew only when this changes, since a soul tile is a
+  // new symbol each time.
+  struct Shown {
+    const items::ItemBase* item = nullptr;
+    int level = 0;
+    bool button = false;
+    bool lock = false;
+    const MingPaiData* hand = nullptr;
+    int card = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  // Whether the cell shows that already; else it is noted as shown.
+  bool unchanged(std::vector<Shown>& shown, int index, const Shown& now);
+
   std::shared_ptr<MingPaiChaKan> m_layout;
+  std::vector<Shown> m_shownBag;
+  std::vector<Shown> m_shownHand;
   std::vector<std::unique_ptr<items::BoxGrid>> _boxList;
   std::vector<std::unique_ptr<items::BoxGrid>> _cardList;
   std::vector<MingPaiChaKan::Role> _roleList;
