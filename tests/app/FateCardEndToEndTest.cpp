@@ -10,12 +10,20 @@
 #include "devserver/Accounts.h"
 #include "devserver/FateCardStore.h"
 #include "devserver/ItemStore.h"
+#include "core/mvc/connection/Data.h"
+#include "fatecard/hand/MingHunUpLevel.h"
+#include "fatecard/hand/MingHunUpLevelView.h"
 #include "fatecard/hand/MingPaiChaKanView.h"
+#include "fatecard/hand/MingPaiChaKan.h"
 #include "fatecard/hand/MingPaiData.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "items/IBox.h"
 #include "items/ItemData.h"
+#include "items/ItemMingHun.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
+#include "character/PlayerData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
@@ -32,8 +40,10 @@ constexpr int kSoulBag = ItemData::EM_ITEM_CONTAINER_MINGHUN;
 // A level-30 account against the development server as a child process; the client in this
 // process, headless, on the manual clock: the function bar's fate-card button opens the hand
 // window over the starting souls, a double tap on the first soul sets it into the first cell
-// (206, answered by 222 and 203), set all places the rest, and the server keeps the hand.
-// Writes its picture of the hand next to the test.
+// (206, answered by 222 and 203), set all places the rest; the first soul's tile button opens
+// the level-up window, whose level-up (225) comes back as 220; the server keeps the hand,
+// the level and the soul power. Writes its pictures of the hand and of the level-up window
+// next to the test.
 TEST(FateCardEndToEndTest, TheFateCardButtonOpensTheHandWhereSoulsAreSetIntoTheirCells) {
   apptest::DevServerRun run;
   std::string guid;
@@ -86,11 +96,41 @@ TEST(FateCardEndToEndTest, TheFateCardButtonOpensTheHandWhereSoulsAreSetIntoThei
   ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_FATE_HAND_SCREENSHOT));
 
+  // The first cell's tile button opens the level-up window; its button asks, and the
+  // answer levels the soul (225, answered by 220), which closes the window.
+  ASSERT_TRUE(pumpUntil(loop, [] { return core::Data::getInstance().player()->roleInfo.hunLi == 500; }))
+      << run.log();
+  const auto tile = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      window->cardList()[0]->box()->icon()->getChildAt(0));
+  ASSERT_TRUE(tile);
+  // The unfolded function bar stands over the window's lower edge, where the cells are: the
+  // tile's button is clicked directly.
+  tile->getChildByName("_levelUp")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  const auto upLevel = view.getView<fatecard::MingHunUpLevelView>();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return upLevel->inStage(); })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_SOUL_LEVEL_UP_SCREENSHOT));
+  upLevel->layout()->getChild("_BtnUpgrade")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  ASSERT_TRUE(view.alert()->boxVisible());
+  support::pointAndTap(stage, *view.alert()->alert()->getChild("_yes"));
+  const auto soul = [&] {
+    return std::dynamic_pointer_cast<items::ItemMingHun>(hand->GetMingHun(0));
+  };
+  ASSERT_TRUE(pumpUntil(loop, [&] { return soul() && soul()->level() == 2; })) << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !upLevel->inStage(); }));
+  EXPECT_TRUE(pumpUntil(loop, [] { return core::Data::getInstance().player()->roleInfo.hunLi == 400; }));
+
   window->close();
   EXPECT_FALSE(window->inStage());
   devserver::Accounts stored(run.accounts());
   EXPECT_TRUE(stored.items().list(guid, FateCardStore::SOUL_BAG).empty());
+  const auto hand0 = stored.items().at(guid, FateCardStore::HAND, 0);
+  ASSERT_TRUE(hand0);
+  EXPECT_EQ(hand0->star, 2) << "the soul's level";
   EXPECT_EQ(stored.items().list(guid, FateCardStore::HAND).size(), 4U);
+  EXPECT_EQ(stored.fateCards().soulPower(guid), 400);
 }
 
 }  // namespace

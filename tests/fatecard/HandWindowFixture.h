@@ -50,6 +50,8 @@ constexpr const char* kLang = R"(<Language><Langs>
   <Lang id="17"><text>确定</text></Lang><Lang id="18"><text>取消</text></Lang>
   <Lang id="39"><text>元宝不足</text></Lang><Lang id="715"><text>元宝不够</text></Lang>
   <Lang id="1009"><text>提示将自动关闭</text></Lang>
+  <Lang id="2045"><text>物品不足</text></Lang>
+  <Lang id="2048"><text><![CDATA[需要魂力$<1>]]></text></Lang>
   <Lang id="2053"><text><![CDATA[可镶嵌：$<1>]]></text></Lang>
   <Lang id="2075"><text>全部注入？</text></Lang><Lang id="2076"><text>没有命魂</text></Lang>
   <Lang id="2077"><text>没有可镶嵌的命魂</text></Lang>
@@ -62,7 +64,7 @@ constexpr const char* kLang = R"(<Language><Langs>
 class HandWindowFixture : public shell::testing::WindowFixture {
  protected:
   HandWindowFixture() {
-    for (const char* stem : {"ma_jiang", "mingpaiview", "selectdialog"}) {
+    for (const char* stem : {"ma_jiang", "mingpaiview", "selectdialog", "minghunuplevel"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }

@@ -17,6 +17,7 @@
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/FateCardStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/NameCheck.h"
@@ -796,6 +797,7 @@ void GameSession::sendPlayerDetail(const Role& role) {
   attrs[Attr::SOUND_MUTE].value = m_soundMute;
   attrs[Attr::HUMAN_DETAIL_ATTR_GrowRate].value =
       std::int64_t{m_accounts.petGrowth().points(role.guid).growPoints};
+  attrs[Attr::HUMAN_DETAIL_ATTR_HunLi].value = m_accounts.fateCards().soulPower(role.guid);
   if (const auto member = m_accounts.families().memberOf(role.guid)) {
     if (const auto family = m_accounts.families().family(member->family)) {
       attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID].value = family->guid;

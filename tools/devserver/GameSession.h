@@ -422,6 +422,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // A move from or to the soul bag or the hand, answered by 222 and 203; false for a move
   // that touches neither.
   bool moveSoul(const core::ValueList& values);
+  // A soul's level-up (225): soul power by its level, then 220 for a hand's soul or an item
+  // update (200) for the soul bag's, and the soul power.
+  void onSoulLevelUp(const core::ValueList& values);
   void onSoulOperation(const core::ValueList& values);
   // Sends frames to this connection for as long as it lives; nothing after.
   std::function<void(int number, const platform::ByteArray& body)> toThisSession();

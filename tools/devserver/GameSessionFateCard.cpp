@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "character/Mod_Player.h"
@@ -12,6 +13,7 @@
 #include "fatecard/Mod_SwapCard.h"
 #include "fatecard/hand/MingHunEnum.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "items/ItemData.h"
 #include "platform/core/ByteArray.h"
 
 namespace devserver {
@@ -24,8 +26,12 @@ using fatecard::Mod_SwapCard;
 
 namespace {
 
-// Soul power an injected soul gives.
+// Soul power an injected soul gives, a new role starts with, and a soul's level-up costs per
+// level it has.
 constexpr int kSoulPowerPerSoul = 50;
+constexpr int kStartingSoulPower = 500;
+constexpr int kSoulPowerPerLevel = 100;
+constexpr int kTopSoulLevel = 4;
 
 platform::ByteArray littleEndian() {
   platform::ByteArray body;
@@ -49,6 +55,8 @@ bool soulContainer(int container) {
 std::map<int, GameSession::Handler> GameSession::fateCardHandlers() {
   return {{Mod_MingPai::MingPaiLevelUp.protocol_req,
            {&Mod_MingPai::MingPaiLevelUp, {}, &GameSession::onMingPaiLevelUp}},
+          {Mod_MingPai::MingHunLevelUp.protocol_req,
+           {&Mod_MingPai::MingHunLevelUp, {}, &GameSession::onSoulLevelUp}},
           {Mod_SwapCard::OperatorItem.protocol_req,
            {&Mod_SwapCard::OperatorItem, {}, &GameSession::onSoulOperation}}};
 }
@@ -80,6 +88,7 @@ void GameSession::sendFateCards() {
       items.put(m_role, {FateCardStore::SOUL_BAG, slot,
                          m_role.substr(0, 12) + "h" + std::to_string(100 + serial++), soul, 1, 1});
     }
+    cards.setSoulPower(m_role, cards.soulPower(m_role) + kStartingSoulPower);
     log("gave the starting souls to " + m_role);
   }
   sendContainer(FateCardStore::SOUL_BAG);
@@ -164,6 +173,51 @@ bool GameSession::moveSoul(const core::ValueList& values) {
   sendFrame(Mod_Player::MoveItem.protocol_res, reply);
   log("answered " + name + " of a soul: " + std::to_string(to) + "/" + std::to_string(toSlot));
   return true;
+}
+
+void GameSession::onSoulLevelUp(const core::ValueList& values) {
+  const std::string name = describe(Mod_MingPai::MingHunLevelUp);
+  const int container = static_cast<int>(values.at(0).asInt());
+  const int slot = static_cast<int>(values.at(1).asInt());
+  const std::string guid = values.at(2).asText();
+  ItemStore& items = m_accounts.items();
+  auto soul = m_role.empty() || !soulContainer(container) ? std::nullopt
+                                                           : items.at(m_role, container, slot);
+  if (!soul || soul->guid != guid) {
+    return log("refused " + name + ": no soul at " + std::to_string(container) + "/" +
+               std::to_string(slot));
+  }
+  const int level = std::max(1, soul->star);
+  if (level >= kTopSoulLevel) return log("refused " + name + ": the soul is at its top");
+  FateCardStore& purse = m_accounts.fateCards();
+  const std::int64_t held = purse.soulPower(m_role);
+  const std::int64_t price = kSoulPowerPerLevel * static_cast<std::int64_t>(level);
+  if (held < price) {
+    return log("refused " + name + ": " + std::to_string(held) + " soul power for " +
+               std::to_string(price));
+  }
+  soul->star = level + 1;
+  items.setStar(m_role, guid, soul->star);
+  purse.setSoulPower(m_role, held - price);
+  platform::ByteArray body = littleEndian();
+  if (container == FateCardStore::HAND) {
+    DataUtils::write(DataUtils::GuidUtil, m_role, body);
+    DataUtils::write(DataUtils::GuidUtil, guid, body);
+    body.writeByte(slot);
+    body.writeByte(soul->star);
+    sendFrame(Mod_MingPai::updateMingHunAttr.protocol_res, body);
+  } else {
+    body.writeByte(container);
+    DataUtils::write(DataUtils::GuidUtil, guid, body);
+    body.writeShort(1 << items::ItemData::ITEM_DATA_COMMON_DATA_COUNT);
+    body.writeInt(soul->tableId);
+    body.writeByte(slot);
+    body.writeByte(1);  // no gain to announce
+    body.writeByte(soul->star);
+    sendFrame(Mod_Player::UseItem.protocol_res, body);
+  }
+  sendSoulPower();
+  log("answered " + name + ": " + guid + " to level " + std::to_string(soul->star));
 }
 
 void GameSession::onSoulOperation(const core::ValueList& values) {

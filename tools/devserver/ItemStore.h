@@ -51,7 +51,7 @@ class ItemStore {
   // Stores the item at its place, replacing what stood there.
   void put(std::string_view role, const StoredItem& item);
   void remove(std::string_view role, int container, int slot);
-  // Keeps the star of the role's equipment of that GUID.
+  // Keeps the star of the role's equipment (or the level of its soul) of that GUID.
   void setStar(std::string_view role, std::string_view guid, int star);
   // Gives a role without any item a few to start with; whether it did.
   bool seed(std::string_view role);

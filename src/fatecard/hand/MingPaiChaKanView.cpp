@@ -18,6 +18,7 @@
 #include "fatecard/dialogs/SelectDialogView.h"
 #include "fatecard/hand/MingHunBox.h"
 #include "fatecard/hand/MingHunEnum.h"
+#include "fatecard/hand/MingHunUpLevelView.h"
 #include "fatecard/hand/MingPaiChaKanViewLang.h"
 #include "fatecard/hand/MingPaiController.h"
 #include "fatecard/hand/MingPaiData.h"
@@ -82,6 +83,7 @@ void MingPaiChaKanView::build() {
     m_layout->onJection([this] { injectChosen(); });
     m_layout->onSort([this] { sort(); });
     m_layout->onAutoUnInstall([this] { takeAllOff(); });
+    m_layout->MingHunLevelUp([this](int container, int cell) { levelUp(container, cell); });
     m_layout->tip(&shell::Tip::getInstance());
     m_layout->visibleStar(_ctrl->playerCtrl()->level() >= kStarLevel);
     const auto makeGrids = [this](const std::vector<std::shared_ptr<MingHunBox>>& boxes, int type,
@@ -276,6 +278,7 @@ void MingPaiChaKanView::callBackUpdate() {
   if (!m_layout || !inStage()) return;
   updatePackData();
   updateHand();
+  _view->getView<MingHunUpLevelView>()->update();
 }
 
 void MingPaiChaKanView::onDiscard() {
@@ -295,7 +298,25 @@ void MingPaiChaKanView::onDiscard() {
   }
 }
 
-void MingPaiChaKanView::onLevelChange(const items::ItemPtr&) { callBackUpdate(); }
+void MingPaiChaKanView::onLevelChange(const items::ItemPtr& soul) {
+  const auto shows = [&soul](const std::vector<std::unique_ptr<BoxGrid>>& grids) {
+    return std::any_of(grids.begin(), grids.end(),
+                       [&soul](const auto& grid) { return soul && grid->item() == soul; });
+  };
+  if (shows(_cardList) || shows(_boxList)) _view->getView<MingHunUpLevelView>()->close();
+  callBackUpdate();
+}
+
+void MingPaiChaKanView::levelUp(int container, int cell) {
+  const auto hand = md();
+  const items::ItemPtr soul = container == BAG ? ItemData::getItem(BAG, cell)
+                              : hand           ? hand->GetMingHun(cell)
+                                               : nullptr;
+  if (!soul) return;
+  const auto window = _view->getView<MingHunUpLevelView>();
+  window->selectItemMingHun(soul);
+  window->show();
+}
 
 // --- Taps, double taps and drops
 
