@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "devserver/Sqlite.h"
@@ -9,11 +10,19 @@ struct sqlite3;
 namespace devserver {
 
 // Each role's fate-card hand in a table of the accounts file: the card it carries and the
-// card's level. A role never stored carries the first card at level 1.
+// card's level; and its purse: the soul power and whether its first souls were given. A role
+// never stored carries the first card at level 1, no soul power and no souls yet. The souls
+// themselves are items: the soul bag is container 4 and the own hand's cells container 5.
 class FateCardStore {
  public:
   static constexpr int FIRST_CARD = 18010001;
   static constexpr int SECOND_CARD = 18010002;
+
+  static constexpr int SOUL_BAG = 4;
+  static constexpr int HAND = 5;
+  // The souls a role starts with, by table id: three that fill the first card's first group
+  // and one of its second group.
+  static constexpr int STARTING_SOULS[] = {17010001, 17010001, 17010001, 17010002};
 
   struct Hand {
     int card = FIRST_CARD;
@@ -27,6 +36,10 @@ class FateCardStore {
   Hand hand(std::string_view role);
   // A changed card starts at level 1.
   void setCard(std::string_view role, int card);
+  std::int64_t soulPower(std::string_view role);
+  void setSoulPower(std::string_view role, std::int64_t value);
+  // Marks the starting souls given; whether they were not given before.
+  bool takeStartingSouls(std::string_view role);
   // Whether the role owns the card (every role owns the two cards of the stand-in table).
   static bool owns(int card) { return card == FIRST_CARD || card == SECOND_CARD; }
 

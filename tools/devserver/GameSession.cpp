@@ -1,5 +1,6 @@
 #include "devserver/GameSession.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
@@ -16,6 +17,7 @@
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/FateCardStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/NameCheck.h"
@@ -80,7 +82,7 @@ void writeItemRecord(platform::ByteArray& body, const StoredItem& item) {
     body.writeByte(item.star);
     body.writeByte(0);
   } else {
-    body.writeByte(itemClass == 17 ? 1 : item.count);
+    body.writeByte(itemClass == 17 ? std::max(1, item.star) : item.count);
   }
 }
 
@@ -457,6 +459,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
+  sendFateCards();
   sendPets(*role);
   sendDuelActivity(*role);
   const auto member = m_accounts.families().memberOf(m_role);
@@ -801,6 +804,7 @@ void GameSession::sendPlayerDetail(const Role& role) {
   attrs[Attr::SOUND_MUTE].value = m_soundMute;
   attrs[Attr::HUMAN_DETAIL_ATTR_GrowRate].value =
       std::int64_t{m_accounts.petGrowth().points(role.guid).growPoints};
+  attrs[Attr::HUMAN_DETAIL_ATTR_HunLi].value = m_accounts.fateCards().soulPower(role.guid);
   if (const auto member = m_accounts.families().memberOf(role.guid)) {
     if (const auto family = m_accounts.families().family(member->family)) {
       attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYGUID].value = family->guid;
@@ -958,6 +962,7 @@ void GameSession::onUseItem(const core::ValueList& values) {
 }
 
 void GameSession::onMoveItem(const core::ValueList& values) {
+  if (moveSoul(values)) return;
   const int from = static_cast<int>(values.at(0).asInt());
   const int fromSlot = static_cast<int>(values.at(1).asInt());
   const std::string guid = values.at(2).asText();

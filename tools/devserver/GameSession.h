@@ -432,6 +432,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
   void onMingPaiLevelUp(const core::ValueList& values);
+  // The soul bag, the own hand (221, all) and the soul power, after the scene info; a new
+  // role first gets its starting souls.
+  void sendFateCards();
+  void sendSoulPower();
+  // A move from or to the soul bag or the hand, answered by 222 and 203; false for a move
+  // that touches neither.
+  bool moveSoul(const core::ValueList& values);
+  // A soul's level-up (225): soul power by its level, then 220 for a hand's soul or an item
+  // update (200) for the soul bag's, and the soul power.
+  void onSoulLevelUp(const core::ValueList& values);
+  void onSoulOperation(const core::ValueList& values);
   // Sends frames to this connection for as long as it lives; nothing after.
   std::function<void(int number, const platform::ByteArray& body)> toThisSession();
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).

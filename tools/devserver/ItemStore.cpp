@@ -31,7 +31,7 @@ constexpr const char* kSchema =
     " size INTEGER NOT NULL,"
     " PRIMARY KEY (role, container))";
 
-constexpr std::pair<int, int> kStartSizes[] = {{0, 100}, {1, 10}, {2, 10}, {3, 18}, {4, 15}};
+constexpr std::pair<int, int> kStartSizes[] = {{0, 100}, {1, 10}, {2, 10}, {3, 18}, {4, 15}, {5, 14}};
 
 // A new role's items: a stack of stamina potions and a sword in the bag, clothes worn.
 const StoredItem kSeed[] = {

@@ -17,7 +17,7 @@ struct StoredItem {
   std::string guid;
   int tableId = 0;
   int count = 1;
-  int star = 0;  // an equipment's strengthen star
+  int star = 0;  // an equipment's strengthen star, a soul's level
 };
 
 // Each role's item containers in three tables of the accounts file: the items by slot, the
@@ -38,7 +38,7 @@ class ItemStore {
   ItemStore& operator=(const ItemStore&) = delete;
 
   // The slots of a container: the stored size or the start size (bag 100, quest items 10,
-  // equipment 10, warehouse 18, soul bag 15); 0 for a container without slots.
+  // equipment 10, warehouse 18, soul bag 15, the own fate-card hand's 14 cells); 0 for a container without slots.
   int size(std::string_view role, int container);
   void setSize(std::string_view role, int container, int size);
   // The items of a container in slot order.
@@ -51,7 +51,7 @@ class ItemStore {
   // Stores the item at its place, replacing what stood there.
   void put(std::string_view role, const StoredItem& item);
   void remove(std::string_view role, int container, int slot);
-  // Keeps the star of the role's equipment of that GUID.
+  // Keeps the star of the role's equipment (or the level of its soul) of that GUID.
   void setStar(std::string_view role, std::string_view guid, int star);
   // Gives a role without any item a few to start with; whether it did.
   bool seed(std::string_view role);

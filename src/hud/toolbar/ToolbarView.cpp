@@ -45,6 +45,7 @@
 #include "family/Family.h"
 #include "family/FamilySearchView.h"
 #include "family/MyFamilyView.h"
+#include "fatecard/hand/MingPaiChaKanView.h"
 #include "formation/DeployView.h"
 #include "formation/Mod_Deploy.h"
 #include "formation/dantiao/DanTiaoView.h"
@@ -245,6 +246,7 @@ void ToolbarView::wireLayout() {
   m_layout->on(FunctionType::Friend, [this] { onFriend(); });
   m_layout->on(FunctionType::Faction, [this] { onFaction(); });
   m_layout->on(FunctionType::Farm, [this] { onFarm(); });
+  m_layout->on(FunctionType::Vodai, [this] { onVodai(); });
   m_layout->setOnTextLink([this](const std::string& link) { onTextLink(link); });
   m_layout->setOnShowQueueTargetUI([this](const std::string& name) { ShowQueueTargetUI(name); });
   m_layout->setOnQueueBtnClick([this](int id) { onQueueBtnClick(id); });
@@ -383,6 +385,11 @@ void ToolbarView::switchFactionBubble(bool on) {
   m_factionBubbleOn = on;
   if (m_layout) m_layout->setFactionBubble(on);
   _view->myFamily()->setRecruitShine(on);
+}
+
+void ToolbarView::onVodai() {
+  fatecard::MingPaiChaKanView::open_by_npc() = false;
+  _view->mingpaichakan()->show();
 }
 
 void ToolbarView::onFarm() {

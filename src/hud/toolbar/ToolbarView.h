@@ -94,6 +94,8 @@ class ToolbarView : public core::SubView {
   void onWorldBtn();
   // The farm button: closes the farm window when it is shown, else enters the own farm.
   void onFarm();
+  // Opens the fate-card hand window.
+  void onVodai();
   // The bag-full and crop-ripe marks of the HUD.
   void packageFull(bool value) { m_packageFull = value; }
   bool packageFull() const { return m_packageFull; }

@@ -150,6 +150,7 @@ class PetRecruitPhoneView;
 class PetRecruitView;
 }  // namespace crafting
 namespace fatecard {
+class MingPaiChaKanView;
 class MingPaiRoomView;
 class SelectDialogView;
 }
@@ -306,6 +307,7 @@ class View : public ViewBase {
   std::shared_ptr<crafting::PetRecruitView> petRecruit();
   std::shared_ptr<challenge::SaoDangView> saoDang();
   std::shared_ptr<challenge::SaoDangHeroView> saoDangHero();
+  std::shared_ptr<fatecard::MingPaiChaKanView> mingpaichakan();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<fatecard::SelectDialogView> selectdialog();
   std::shared_ptr<commerce::RankView> rank();

@@ -1,0 +1,136 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ClientSession.h"
+#include "DevServerRun.h"
+#include "PictureWait.h"
+#include "core/mvc/window/View.h"
+#include "devserver/Accounts.h"
+#include "devserver/FateCardStore.h"
+#include "devserver/ItemStore.h"
+#include "core/mvc/connection/Data.h"
+#include "fatecard/hand/MingHunUpLevel.h"
+#include "fatecard/hand/MingHunUpLevelView.h"
+#include "fatecard/hand/MingPaiChaKanView.h"
+#include "fatecard/hand/MingPaiChaKan.h"
+#include "fatecard/hand/MingPaiData.h"
+#include "hud/toolbar/ToolbarView.h"
+#include "items/BoxGrid.h"
+#include "items/IBox.h"
+#include "items/ItemData.h"
+#include "items/ItemMingHun.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
+#include "character/PlayerData.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "support/Tap.h"
+
+namespace {
+
+using apptest::enterTown;
+using apptest::pumpUntil;
+using devserver::FateCardStore;
+using items::ItemData;
+
+constexpr int kSoulBag = ItemData::EM_ITEM_CONTAINER_MINGHUN;
+
+// A level-30 account against the development server as a child process; the client in this
+// process, headless, on the manual clock: the function bar's fate-card button opens the hand
+// window over the starting souls, a double tap on the first soul sets it into the first cell
+// (206, answered by 222 and 203), set all places the rest; the first soul's tile button opens
+// the level-up window, whose level-up (225) comes back as 220; the server keeps the hand,
+// the level and the soul power. Writes its pictures of the hand and of the level-up window
+// next to the test.
+TEST(FateCardEndToEndTest, TheFateCardButtonOpensTheHandWhereSoulsAreSetIntoTheirCells) {
+  apptest::DevServerRun run;
+  std::string guid;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-cards", "牌手", 1);
+    ASSERT_TRUE(player.role);
+    guid = player.role->guid;
+    seeded.setStats(guid, {.level = 30, .silver = 100, .ingots = 100});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-cards"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return ItemData::GetItemNumByContiner(kSoulBag) == 4 &&
+           fatecard::MingPaiData::GetMingPaiByOwnerGUID(guid) != nullptr;
+  })) << run.log();
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
+
+  const auto button = view.toolbar()->getControlByName("_Vodai");
+  ASSERT_TRUE(button);
+  support::tapCentre(stage, *button);
+  const auto window = view.mingpaichakan();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return window->inStage(); })) << run.log();
+  const auto hand = window->md();
+  ASSERT_TRUE(hand);
+  EXPECT_EQ(hand->owner(), guid);
+
+  // Two taps 100 ms apart on the first soul: it fits cells 0 to 2 and goes to cell 0.
+  const items::BoxGrid& first = *window->boxList()[0];
+  support::pointAndTap(stage, *first.box()->content());
+  loop.advance(100);
+  support::pointAndTap(stage, *first.box()->content());
+  ASSERT_TRUE(pumpUntil(loop, [&] { return hand->GetMingHun(0) != nullptr; })) << run.log();
+  EXPECT_FALSE(ItemData::getItem(kSoulBag, 0));
+  EXPECT_TRUE(window->cardList()[0]->item()) << "the cell shows it";
+  EXPECT_TRUE(apptest::logged(run, "of a soul: 5/0"));
+
+  // Set all fills the first group and the second group's first cell.
+  window->layout()->getChild("_BtnInstall")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return hand->GetMingHun(1) && hand->GetMingHun(2) && hand->GetMingHun(3);
+  })) << run.log();
+  EXPECT_TRUE(hand->getBoxGroupAttrActive(0));
+  EXPECT_FALSE(window->layout()->getChild("_Active0")->visible());
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_FATE_HAND_SCREENSHOT));
+
+  // The first cell's tile button opens the level-up window; its button asks, and the
+  // answer levels the soul (225, answered by 220), which closes the window.
+  ASSERT_TRUE(pumpUntil(loop, [] { return core::Data::getInstance().player()->roleInfo.hunLi == 500; }))
+      << run.log();
+  const auto tile = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      window->cardList()[0]->box()->icon()->getChildAt(0));
+  ASSERT_TRUE(tile);
+  // The unfolded function bar stands over the window's lower edge, where the cells are: the
+  // tile's button is clicked directly.
+  tile->getChildByName("_levelUp")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  const auto upLevel = view.getView<fatecard::MingHunUpLevelView>();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return upLevel->inStage(); })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_SOUL_LEVEL_UP_SCREENSHOT));
+  upLevel->layout()->getChild("_BtnUpgrade")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  ASSERT_TRUE(view.alert()->boxVisible());
+  support::pointAndTap(stage, *view.alert()->alert()->getChild("_yes"));
+  const auto soul = [&] {
+    return std::dynamic_pointer_cast<items::ItemMingHun>(hand->GetMingHun(0));
+  };
+  ASSERT_TRUE(pumpUntil(loop, [&] { return soul() && soul()->level() == 2; })) << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return !upLevel->inStage(); }));
+  EXPECT_TRUE(pumpUntil(loop, [] { return core::Data::getInstance().player()->roleInfo.hunLi == 400; }));
+
+  window->close();
+  EXPECT_FALSE(window->inStage());
+  devserver::Accounts stored(run.accounts());
+  EXPECT_TRUE(stored.items().list(guid, FateCardStore::SOUL_BAG).empty());
+  const auto hand0 = stored.items().at(guid, FateCardStore::HAND, 0);
+  ASSERT_TRUE(hand0);
+  EXPECT_EQ(hand0->star, 2) << "the soul's level";
+  EXPECT_EQ(stored.items().list(guid, FateCardStore::HAND).size(), 4U);
+  EXPECT_EQ(stored.fateCards().soulPower(guid), 400);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HandWindowFixture.h"
+#include "character/Mod_Player.h"
+#include "fatecard/Mod_MingPai.h"
+#include "fatecard/hand/MingHunUpLevel.h"
+#include "fatecard/hand/MingHunUpLevelView.h"
+#include "items/MCPageBox.h"
+#include "items/ItemMingHun.h"
+#include "support/ReplyFrame.h"
+
+namespace fatecard {
+namespace {
+
+using items::ItemData;
+using test::Body;
+using test::kBag;
+using test::kHand;
+using test::kMe;
+
+// The soul level-up window opened from the hand window's soul tiles.
+class MingHunUpLevelViewTest : public test::HandWindowFixture {
+ protected:
+  std::shared_ptr<MingHunUpLevelView> upLevel() { return view->getView<MingHunUpLevelView>(); }
+  // The level-up button of the tile a cell shows, pressed.
+  void pressTileButton(const items::BoxGrid& grid) {
+    const auto tile = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        grid.box()->icon()->getChildAt(0));
+    tile->getChildByName("_levelUp")->dispatchEvent(
+        platform::Event(platform::MouseEvent::CLICK, true));
+    ASSERT_TRUE(waitFor([this] { return upLevel()->inStage(); }));
+  }
+  std::string text(const char* name) {
+    return std::dynamic_pointer_cast<platform::TextField>(upLevel()->layout()->getChild(name))
+        ->text();
+  }
+  // The colour of the text's first character, as six hex digits.
+  std::string colourOf(const char* name) {
+    const auto field =
+        std::dynamic_pointer_cast<platform::TextField>(upLevel()->layout()->getChild(name));
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", field->getTextFormat(0, 1).color.value_or(0));
+    return hex;
+  }
+};
+
+TEST_F(MingHunUpLevelViewTest, TheNeedTurnsRedOneShortAndTheLevelUpAsksThenSends) {
+  hand->addMingHun(1, test::soul(test::kSoul1, 2, "c1"), true);  // 200 soul power, no item
+  open();
+  data.player()->roleInfo.hunLi = 200;
+  pressTileButton(handCell(1));
+  EXPECT_EQ(colourOf("_TxtNeedHunLi"), "4DA24D");
+  EXPECT_EQ(text("_TxtNeedHunLi"), "200/200");
+  for (const auto& box : upLevel()->layout()->costBoxes()) {
+    EXPECT_TRUE(box->lock()) << "no cost item";
+  }
+  data.player()->roleInfo.hunLi = 199;
+  upLevel()->update();
+  EXPECT_EQ(colourOf("_TxtNeedHunLi"), "FF0000");
+
+  upLevel()->layout()->getChild("_BtnUpgrade")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  EXPECT_EQ(alertText(), "魂力不足");
+  answerAlert("_yes");
+  EXPECT_TRUE(requestsOf(Mod_MingPai::MingHunLevelUp, 0).empty());
+
+  data.player()->roleInfo.hunLi = 200;
+  upLevel()->layout()->getChild("_BtnUpgrade")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  EXPECT_EQ(alertText(), "需要魂力200");
+  answerAlert("_yes");
+  const auto sent = requestsOf(Mod_MingPai::MingHunLevelUp, 1);
+  ASSERT_EQ(sent.size(), 1u);
+  platform::ByteArray body = sent[0].body;
+  EXPECT_EQ(body.readByte(), kHand);
+  EXPECT_EQ(body.readByte(), 1) << "the cell";
+  EXPECT_EQ(core::DataUtils::read(core::DataUtils::GuidUtil, body).asText(), "c1");
+  EXPECT_EQ(core::DataUtils::read(core::DataUtils::GuidUtil, body).asText(), kMe);
+}
+
+TEST_F(MingHunUpLevelViewTest, ATopSoulShowsItselfTwiceWithoutButtonAndABagSoulItsCostItem) {
+  ItemData::addItem(kBag, test::soul(test::kSoul1, 4, "top"), 0, true);
+  inBag(1, test::kSoul1);
+  open();
+  pressTileButton(bagCell(1));
+  const auto& layout = *upLevel()->layout();
+  const auto& boxes = layout.costBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[1]->content()->x(), 230) << "row by row, left to right";
+  EXPECT_EQ(boxes[2]->content()->y(), 250);
+  EXPECT_FALSE(boxes[0]->lock());
+  EXPECT_EQ(boxes[0]->numText()->text(), "0/2");
+  EXPECT_TRUE(boxes[1]->lock());
+  EXPECT_TRUE(layout.getChild("_BtnUpgrade")->visible());
+  // Two attributes: two lines, now and after (the next soul's level 1).
+  ASSERT_EQ(layout.lines()->numChildren(), 2);
+  const auto line = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      layout.lines()->getChildAt(0));
+  const auto field = [&line](const char* name) {
+    return std::dynamic_pointer_cast<platform::TextField>(line->getChildByName(name))->text();
+  };
+  EXPECT_EQ(field("_TxtValue"), "30");
+  EXPECT_EQ(field("_TxtValueNext"), "30");
+
+  // Level 4 of soul 1 is its top ("resultitem" -1 in the row).
+  upLevel()->selectItemMingHun(bagCell(0).item());
+  upLevel()->update();
+  EXPECT_FALSE(layout.getChild("_BtnUpgrade")->visible());
+  EXPECT_TRUE(layout.getChild("_TxtTopLevel")->visible());
+  EXPECT_EQ(text("_TxtNeedHunLi"), "--");
+  EXPECT_TRUE(boxes[0]->lock());
+  EXPECT_EQ(boxes[0]->numText()->text(), "");
+}
+
+TEST_F(MingHunUpLevelViewTest, ALevelPushOfAShownSoulClosesTheWindowEvenWithTheHandClosed) {
+  inHand(0, test::kSoul1);
+  open();
+  pressTileButton(handCell(0));
+  window->close();
+  Body push;
+  push.guid(kMe).guid("c0").i8(0).i8(2);
+  gameServer.send(support::replyFrame(Mod_MingPai::updateMingHunAttr.protocol_res, push.bytes()));
+  ASSERT_TRUE(waitFor([this] { return !upLevel()->inStage(); }));
+  EXPECT_EQ(std::dynamic_pointer_cast<items::ItemMingHun>(hand->GetMingHun(0))->level(), 2);
+}
+
+}  // namespace
+}  // namespace fatecard
