@@ -26,6 +26,7 @@
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
 #include "progress/QiShuView.h"
+#include "timedevent/MengYanView.h"
 #include "role/RoleInfoView.h"
 #include "town/quest/QuestPhoneView.h"
 #include "town/quest/QuestView.h"
@@ -75,6 +76,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
       {"loginGift", &window<&View::loginGift>},
+      {"mengYan", &window<&View::mengYan>},
   };
   return getters;
 }
