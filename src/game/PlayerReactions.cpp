@@ -21,6 +21,7 @@
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "timedevent/MengYanData.h"
+#include "timedevent/MengYanView.h"
 #include "town/TaskData.h"
 
 namespace character {
@@ -140,6 +141,8 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::FARM_CROP_MATURE, &cropMature},
       {OperatorResult::FARM_CROP_NOT_MATURE, &cropNotMature},
       {OperatorResult::FAMILY_PARY_SUCCESS, &familywar::CliffordView::onPrayed},
+      {OperatorResult::MENG_YAN_RESULT, &timedevent::MengYanView::onPickResult},
+      {OperatorResult::MENG_YAN_CAN_ENTER_RESULT, &timedevent::MengYanView::onEnterResult},
       {OperatorResult::PACK_FULL, &packFull},
       {OperatorResult::PACK_NOT_ENOUGH, &towerPackFull},
       {OperatorResult::QUEST_ABANDON_SUCCESS, &questAbandoned},

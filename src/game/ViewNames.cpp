@@ -28,6 +28,7 @@
 #include "items/WareHouseView.h"
 #include "loot/dragon/DragonView.h"
 #include "progress/QiShuView.h"
+#include "timedevent/MengYanView.h"
 #include "role/RoleInfoView.h"
 #include "town/quest/QuestPhoneView.h"
 #include "town/quest/QuestView.h"
@@ -79,6 +80,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
       {"loginGift", &window<&View::loginGift>},
+      {"mengYan", &window<&View::mengYan>},
   };
   return getters;
 }

@@ -41,6 +41,7 @@
 #include "role/OtherHeadView.h"
 #include "role/OtherPlayerView.h"
 #include "role/RoleView.h"
+#include "timedevent/MengYanView.h"
 
 namespace core {
 
@@ -62,12 +63,13 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "MengYanView", "RegisterView",
+  return named({"FunctionLinkWinView", "ChessView", "RegisterView",
                 "MingPaiRoomView", "DragonKingView"},
                {ViewClass::of<battle::WarView>("WarView"),
                 ViewClass::of<loot::DragonView>("DragonView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView"),
-                ViewClass::of<familywar::FamilyWarBettingView>("FamilyWarBettingView")});
+                ViewClass::of<familywar::FamilyWarBettingView>("FamilyWarBettingView"),
+                ViewClass::of<timedevent::MengYanView>("MengYanView")});
 }
 
 std::vector<ViewClass> View::freeViews() const {

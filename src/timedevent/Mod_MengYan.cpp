@@ -1,6 +1,7 @@
 #include "timedevent/Mod_MengYan.h"
 
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
 #include "timedevent/MengYanData.h"
 
 namespace timedevent {
@@ -11,9 +12,11 @@ const core::ActionList& Mod_MengYan::Actions() {
 }
 
 void Mod_MengYan::registerHandlers(core::Data& data) {
-  const auto tower = data.mengYan();
-  data.registerDataCallback(REQUST_FIGHT,
-                            [tower](const core::Reply& reply) { tower->parseWar(reply.body); });
+  using Model = MengYanData;
+  core::bindStrictReader(data, REQUST_MONSTER_LIST, &Model::updateMonsterList);
+  core::bindStrictReader(data, REQUST_FIGHT, &Model::parseWar);
+  core::bindStrictReader(data, REQUST_RANKING_LIST, &Model::updateRankingList);
+  core::bindStrictReader(data, UPDATE_IS_OPEN, &Model::updateIsOpen);
 }
 
 }  // namespace timedevent

@@ -105,7 +105,7 @@ TEST_F(PlayerDetailRoutingTest, OwnDetailMovesTheTowerLayersAndTheActiveValue) {
                                        {Attr::SELF_DAY_ACITIVE_VALUE, 250}});
   serve(support::replyFrame(Mod_Player::Get_Player_Detail.protocol_res, body.bytes()), 1);
   EXPECT_EQ(data.mengYan()->currLayer(), 6);
-  EXPECT_EQ(data.mengYan()->preLayer(), 4);
+  EXPECT_EQ(data.mengYan()->oldLayer, 4);
   EXPECT_EQ(data.mengYan()->historyLayer, 9);
   EXPECT_EQ(data.active()->_curTodayActiveValue, 250);
   EXPECT_EQ(data.player()->oldDatas.count(Attr::MENG_YAN_CURR_LAYER), 0u);

@@ -126,6 +126,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_familyWar = std::make_unique<FamilyWarStore>(m_db);
     m_activities = std::make_unique<ActivityStore>(m_db);
     m_worldBoss = std::make_unique<WorldBossStore>(m_db);
+    m_nightmare = std::make_unique<NightmareStore>(m_db);
   } catch (...) {
     release();
     throw;
@@ -156,6 +157,7 @@ void Accounts::release() {
   m_activities.reset();
   m_shops.reset();
   m_worldBoss.reset();
+  m_nightmare.reset();
   m_homes.reset();
   m_loot.reset();
   m_fateCards.reset();

@@ -31,6 +31,7 @@
 #include "devserver/ShopStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
+#include "devserver/NightmareStore.h"
 #include "devserver/WorldBossStore.h"
 
 struct sqlite3;
@@ -144,6 +145,7 @@ class Accounts {
   ShopStore& shops() { return *m_shops; }
   // The world-boss event, its boss's life and the roles' damage, in the same file.
   WorldBossStore& worldBoss() { return *m_worldBoss; }
+  NightmareStore& nightmare() { return *m_nightmare; }
   // The roles' farms and farm messages, in the same file.
   HomeStore& homes() { return *m_homes; }
   // The roles' dragon caves, in the same file.
@@ -225,6 +227,7 @@ class Accounts {
   std::unique_ptr<FamilyWarStore> m_familyWar;
   std::unique_ptr<ActivityStore> m_activities;
   std::unique_ptr<WorldBossStore> m_worldBoss;
+  std::unique_ptr<NightmareStore> m_nightmare;
   sqlite3_stmt* m_stats = nullptr;
   sqlite3_stmt* m_setStats = nullptr;
   sqlite3_stmt* m_pets = nullptr;

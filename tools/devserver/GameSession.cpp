@@ -214,6 +214,7 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
     entries.merge(sweepHandlers());
     entries.merge(forgeHandlers());
     entries.merge(towerHandlers());
+    entries.merge(nightmareHandlers());
     entries.merge(chatHandlers());
     entries.merge(mailHandlers());
     entries.merge(friendHandlers());
@@ -469,6 +470,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   if (m_accounts.worldBoss().current(serverSeconds())) {
     sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(m_accounts));
   }
+  sendNightmareOpen();
   // A family signed up for the war hears the war's state.
   if (member && m_accounts.familyWar().entry(member->family)) {
     sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
@@ -815,6 +817,9 @@ void GameSession::sendPlayerDetail(const Role& role) {
   attrs[Attr::HUMAN_DETAIL_ATTR_RESOURCE_TULINGZHU].value = purse.beads;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCONTRIBUTION].value = purse.contribution;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_FAMILYPARYCOUNT].value = purse.prayers;
+  const NightmareStore::Climb climb = m_accounts.nightmare().climb(role.guid);
+  attrs[Attr::MENG_YAN_CURR_LAYER].value = std::int64_t{climb.layer};
+  attrs[Attr::MENG_YAN_MAX_LAYER].value = std::int64_t{climb.best};
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   character::PlayerDetailDelta::write(body, role.guid, attrs);

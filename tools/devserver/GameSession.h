@@ -23,6 +23,7 @@
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
 #include "devserver/LootStore.h"
+#include "devserver/NightmareStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
@@ -121,6 +122,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> forgeHandlers();
   // The tower's request and its ranking (GameSessionTower.cpp).
   static std::map<int, Handler> towerHandlers();
+  // The nightmare tower's requests (GameSessionNightmare.cpp).
+  static std::map<int, Handler> nightmareHandlers();
   // Chat lines and the look-up behind their links (GameSessionChat.cpp).
   static std::map<int, Handler> chatHandlers();
   // The mail box's requests (GameSessionMail.cpp).
@@ -677,6 +680,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Request 905 in the boss town: the revive for ingots.
   bool revivesInBossTown();
   void onBossRevive();
+  // --- The nightmare tower (GameSessionNightmare.cpp)
+  // 998: the tower is open.
+  void sendNightmareOpen();
+  // 105 with the current and best layer.
+  void sendNightmareLayers(const NightmareStore::Climb& climb);
+  void onNightmareMonsters(const core::ValueList& values);
+  void onNightmareFight(const core::ValueList& values);
+  void onNightmareRanking(const core::ValueList& values);
+  void onNightmareLeave(const core::ValueList& values);
   void pushGuardian(const std::string& family, bool toScene);
   void sendWarClock();
   void scheduleWarClock();

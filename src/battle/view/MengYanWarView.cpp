@@ -3,6 +3,7 @@
 #include "battle/WarType.h"
 #include "core/mvc/window/View.h"
 #include "launcher/URI.h"
+#include "timedevent/MengYanViewLang.h"
 
 namespace battle {
 
@@ -10,7 +11,8 @@ MengYanWarView::MengYanWarView()
     : FeatureWarView({.kind = WarType::MengYanWar,
                       .offsetKind = WarType::TowerWar,
                       .folder = [] { return launcher::URI::mapUrl() + "meng_yan/"; },
-                      .showsItemTipAfter = true}) {}
+                      .showsItemTipAfter = true,
+                      .loadInfo = &timedevent::MengYanViewLang::LoadWar}) {}
 
 }  // namespace battle
 

@@ -31,6 +31,7 @@
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 #include "shell/processtips/ProcessTipsView.h"
+#include "timedevent/MengYanView.h"
 #include "timedevent/Mod_Boss.h"
 #include "timedevent/WorldBossMapController.h"
 #include "town/map/MapViewBase.h"
@@ -104,6 +105,7 @@ void MapViewBase::setUpSceneHooks() {
   lightActivity();
 
   _view->processTips()->initListener();
+  _view->mengYan()->initListener();
   _view->toolbar()->updatePlayerData();
 
   const bool smallStage = scene::MapStatic::stageW() < scene::MapStatic::maxW() ||

@@ -10,6 +10,7 @@
 #include "battle/War.h"
 #include "battle/WarAwardLine.h"
 #include "battle/WarData.h"
+#include "battle/WarSportReport.h"
 #include "battle/WarType.h"
 #include "battle/view/DanTiaoWarView.h"
 #include "battle/view/FamilyWarView.h"
@@ -25,6 +26,7 @@
 #include "formation/DanTiaoData.h"
 #include "launcher/SoundManager.h"
 #include "launcher/URI.h"
+#include "platform/display/MouseEvent.h"
 #include "timedevent/WorldBossData.h"
 
 namespace battle {
@@ -269,6 +271,19 @@ TEST_F(FeatureWarViewTest, OnlyTowerBattlesLeaveTheOrdinaryWindowsOpen) {
     c.launcher->clear();
     c.launcher->closeWar();
   }
+}
+
+TEST_F(FeatureWarViewTest, AnEmptyNightmareReportRunsToItsEndAndClosesOnce) {
+  const auto tower = view->mengYanWar();
+  int closes = 0;
+  tower->onClose = [&](bool) { ++closes; };
+  tower->warData = std::make_shared<WarData>();
+  open(*tower);
+  advanceFrames(300);
+  if (window(*tower)) tower->onCloseHandler(true);
+  advanceFrames(10);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(tower->inStage());
 }
 
 }  // namespace

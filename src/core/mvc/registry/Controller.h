@@ -44,6 +44,7 @@ class GuideController;
 class QueueController;
 }  // namespace hud
 namespace timedevent {
+class MengYanController;
 class WorldBossMapController;
 }
 namespace familywar {
@@ -107,6 +108,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<hud::QueueController> queueCtrl();
   std::shared_ptr<hud::GuideController> guideCtrl();
   std::shared_ptr<timedevent::WorldBossMapController> worldBossMapCtrl();
+  std::shared_ptr<timedevent::MengYanController> mengYanCtrl();
   std::shared_ptr<mission::MissionController> missionCtrl();
   std::shared_ptr<challenge::SaoDangController> saoDangCtrl();
   std::shared_ptr<challenge::tower::TowerController> towerCtrl();

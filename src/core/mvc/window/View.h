@@ -75,6 +75,9 @@ class FamilyWarView;
 class TakeBibleWarView;
 }  // namespace battle
 namespace timedevent {
+class MengYanHelpView;
+class MengYanRankView;
+class MengYanView;
 class WorldBossMapView;
 }
 namespace familywar {
@@ -249,6 +252,9 @@ class View : public ViewBase {
   std::shared_ptr<battle::FamilyWarView> familyWar();
   std::shared_ptr<battle::TakeBibleWarView> takeBibleWar();
   std::shared_ptr<timedevent::WorldBossMapView> bossMap();
+  std::shared_ptr<timedevent::MengYanView> mengYan();
+  std::shared_ptr<timedevent::MengYanRankView> mengYanRank();
+  std::shared_ptr<timedevent::MengYanHelpView> mengYanHelp();
   std::shared_ptr<familywar::FamilyWarMapView> familyWarMap();
   std::shared_ptr<familywar::FamilyFuncListView> familyFuncList();
   std::shared_ptr<familywar::FamilyTipView> familyActTip();
