@@ -8,7 +8,8 @@
 # usage: bash tests/road/road.sh [BUILD_DIR [SHOTS_DIR]]
 # BUILD_DIR (default build) holds the built vorn, vorn-devserver and assets; the screenshots
 # and logs of each run stay in SHOTS_DIR/<run>/ (default BUILD_DIR/road). Exits 1 when a run
-# fails.
+# fails. VORN_ROAD_ONLY, an extended regular expression, runs only the runs whose names match it
+# (say "^(01-create|31-fatecard)$" for one feature's run on a new account).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -75,6 +76,7 @@ faults() {
 failed=0
 for input in "$here"/*.input; do
   name=$(basename "$input" .input)
+  [[ $name =~ ${VORN_ROAD_ONLY:-.} ]] || continue
   dir="$out/$name"
   mkdir -p "$dir"
   left=$((road_end - SECONDS))
