@@ -30,6 +30,7 @@
 #include "launcher/Config.h"
 #include "launcher/File.h"
 #include "mission/ChooseMissionView.h"
+#include "platform/core/WhileAlive.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
@@ -446,15 +447,16 @@ void War::showSportReport(bool win) {
   }
   if (m_sportMovie) return;
   m_sportMovie = launcher::File::create();
-  m_sportMovie->onComplete = [this, win] {
-    core::View::getInstance().addResource(WarSportReport::ASSET, m_sportMovie);
-    m_sportMovie.reset();
-    buildSportReport(win);
-  };
-  m_sportMovie->onError = [this, win] {
-    m_sportMovie.reset();
-    leave(win);
-  };
+  // The load can outlive the window: its callbacks act only while the window stands.
+  m_sportMovie->onComplete = platform::whileAlive(this, [win](War& self) {
+    core::View::getInstance().addResource(WarSportReport::ASSET, self.m_sportMovie);
+    self.m_sportMovie.reset();
+    self.buildSportReport(win);
+  });
+  m_sportMovie->onError = platform::whileAlive(this, [win](War& self) {
+    self.m_sportMovie.reset();
+    self.leave(win);
+  });
   m_sportMovie->load(m_sportReportUrl);
 }
 

@@ -20,6 +20,7 @@
 #include "battle/role/BossHeiXueLong.h"
 #include "battle/role/Role.h"
 #include "core/mvc/window/View.h"
+#include "fatecard/MingPaiRoomView.h"
 #include "launcher/Config.h"
 #include "launcher/URI.h"
 #include "mission/ChooseMissionView.h"
@@ -29,7 +30,6 @@
 #include "platform/display/Stage.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
-#include "progress/QiShuView.h"
 #include "shell/alert/IAlert.h"
 #include "support/Frames.h"
 
@@ -248,8 +248,8 @@ TEST_F(WarTest, TheLosePanelsShortcutOpensItsWindowAndEndsTheBattleAsLost) {
   click(panel->getChildByName("_Copy"));
   EXPECT_EQ(copies, 1);
   EXPECT_TRUE(war->losePanel());
-  click(panel->getChildByName("_btnQishu"));
-  EXPECT_TRUE(view->qishu()->inStage());
+  click(panel->getChildByName("_btnMingPai"));
+  EXPECT_TRUE(view->mingpairoom()->inStage());
   EXPECT_EQ(closes, std::vector<bool>{false});
   EXPECT_EQ(panel->parent(), nullptr);
   EXPECT_TRUE(war->clearing());
