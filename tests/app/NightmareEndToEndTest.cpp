@@ -40,7 +40,7 @@ TEST(NightmareEndToEndTest, TheStripOpensTheTowerWhereTheTrueMonsterLeadsToTheNe
     devserver::Accounts seeded(run.accounts());
     ASSERT_TRUE(seeded.create("e2e-tower", "入梦者", 1).role);
   }
-  ASSERT_TRUE(run.start({})) << run.ports;
+  ASSERT_TRUE(run.start({"--nightmare", "1"})) << run.ports;
   ClientSession session(run.client("e2e-tower"), platform::Loop::Clock::Manual);
   platform::Loop& loop = session.loop();
   platform::Stage& stage = session.stage();

@@ -470,7 +470,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   if (m_accounts.worldBoss().current(serverSeconds())) {
     sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(m_accounts));
   }
-  sendNightmareOpen();
+  if (m_accounts.nightmare().open()) sendNightmareOpen();
   // A family signed up for the war hears the war's state.
   if (member && m_accounts.familyWar().entry(member->family)) {
     sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,

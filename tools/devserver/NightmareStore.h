@@ -43,8 +43,13 @@ class NightmareStore {
   static std::vector<int> monsters(int layer);
   static int trueMonster(int layer);
 
+  // Whether the tower is open (the --nightmare start option); closed, nobody is told of it.
+  bool open() const { return m_open; }
+  void setOpen(bool open) { m_open = open; }
+
  private:
   sqlite::Statements m_statements;
+  bool m_open = false;
 };
 
 }  // namespace devserver

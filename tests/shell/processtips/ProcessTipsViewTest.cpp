@@ -81,6 +81,7 @@ class ProcessTipsViewTest : public testing::WindowFixture {
  protected:
   ProcessTipsViewTest() {
     inPackage("assets/process_tips.vmv", built("assets/process_tips.vmv"));
+    inPackage("assets/qishu.vmv", built("assets/qishu.vmv"));
     for (const char* icon : {"NewTechnology", "NewPet", "CanDeploy"}) installIcon(icon);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     town::TownType::init();
@@ -318,7 +319,8 @@ TEST_F(ProcessTipsViewTest, TheActionLinkClosesThePromptAndLeadsToItsWindow) {
     std::function<bool()> done;
   };
   const Case cases[] = {
-      {Kind::NewTechnology, "新的奇术", [&] { return view->qishu()->inStage(); }},
+      {Kind::NewTechnology, "新的奇术",
+       [&] { return waitFor([&] { return view->qishu()->inStage(); }); }},
       {Kind::NewGift, "等级礼包", [&] { return waitFor([&] { return view->pack()->inStage(); }); }},
       {Kind::NewSkill, "新的技能",
        // No formation is known yet: the window refuses, keeping the skill tab for later.

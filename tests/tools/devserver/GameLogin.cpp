@@ -61,13 +61,19 @@ LoginReply logIn(GameClient& client, const std::string& user, const std::string&
 
 void enterScene(GameClient& client, const std::string& guid) {
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  // The scene, the detail, the bag and the equipment, the soul bag, the hand with the soul
-  // power, then the pets.
   for (const int number :
        {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
-        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
-        Mod_Player::NewItem.protocol_res, fatecard::Mod_MingPai::newMingPai.protocol_res,
-        Mod_Player::Get_Player_Detail.protocol_res, Mod_Player::NewPet.protocol_res}) {
+        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res}) {
+    ASSERT_EQ(client.read().number, number);
+  }
+  expectFateCardEntry(client);
+  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
+}
+
+void expectFateCardEntry(GameClient& client) {
+  for (const int number :
+       {Mod_Player::NewItem.protocol_res, fatecard::Mod_MingPai::newMingPai.protocol_res,
+        Mod_Player::Get_Player_Detail.protocol_res}) {
     ASSERT_EQ(client.read().number, number);
   }
 }
