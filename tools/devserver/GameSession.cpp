@@ -237,7 +237,9 @@ const std::map<int, GameSession::Handler>& GameSession::handlers() {
 }
 
 std::string GameSession::describe(const core::ActionRecord& record) {
-  return core::Protocol::getProtocolDescription(record.request);
+  // A module that names none of its records is logged by the request's number.
+  std::string described = core::Protocol::getProtocolDescription(record.request);
+  return described.empty() ? "request " + std::to_string(record.protocol_req) : described;
 }
 
 const std::map<int, std::string>& GameSession::requestNames() {
