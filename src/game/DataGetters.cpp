@@ -32,6 +32,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/GuideData.h"
 #include "items/ItemData.h"
+#include "loot/ChessData.h"
 #include "loot/DragonData.h"
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
@@ -85,6 +86,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"mingpai", [](Data& data) -> SuperSubBasePtr { return data.mingpai(); }},
       {"market", [](Data& data) -> SuperSubBasePtr { return data.market(); }},
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
+      {"chess", [](Data& data) -> SuperSubBasePtr { return data.chess(); }},
       {"dragon", [](Data& data) -> SuperSubBasePtr { return data.dragon(); }},
       {"qiShu", [](Data& data) -> SuperSubBasePtr { return data.qiShu(); }},
       {"takeBible", [](Data& data) -> SuperSubBasePtr { return data.takeBible(); }},

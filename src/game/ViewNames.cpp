@@ -26,6 +26,8 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
+#include "loot/dragon/DragonHelpView.h"
+#include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
 #include "progress/QiShuView.h"
 #include "timedevent/MengYanView.h"
@@ -59,6 +61,8 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"calendar", &window<&View::calendar>},
       {"deploy", &window<&View::deploy>},
       {"dragon", &window<&View::dragon>},
+      {"dragonHelp", &window<&View::dragonHelp>},
+      {"dragonKing", &window<&View::dragonKing>},
       {"equip", &forgeOnStrengthen},
       {"familyActTip", &window<&View::familyActTip>},
       {"familyinvitejoin", &window<&View::familyinvitejoin>},

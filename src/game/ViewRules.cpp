@@ -35,6 +35,8 @@
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
 #include "items/PackageView.h"
+#include "loot/dragon/DragonHelpView.h"
+#include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
 #include "mission/ChooseMissionView.h"
 #include "mission/drama/DramaLevelTenView.h"
@@ -64,9 +66,10 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // listed.
 std::vector<ViewClass> View::superViews() const {
   return named({"FunctionLinkWinView", "ChessView", "RegisterView",
-                "MingPaiRoomView", "DragonKingView"},
+                "MingPaiRoomView"},
                {ViewClass::of<battle::WarView>("WarView"),
                 ViewClass::of<loot::DragonView>("DragonView"),
+                ViewClass::of<loot::DragonKingView>("DragonKingView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView"),
                 ViewClass::of<familywar::FamilyWarBettingView>("FamilyWarBettingView"),
                 ViewClass::of<timedevent::MengYanView>("MengYanView")});
@@ -139,8 +142,10 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"MingPaiRoomView", "DragonHelpView", "DragonKingView"},
+  return named({"MingPaiRoomView"},
                {ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
+                ViewClass::of<loot::DragonHelpView>("DragonHelpView"),
+                ViewClass::of<loot::DragonKingView>("DragonKingView"),
                 ViewClass::of<escort::ready::TakeBibleReadyView>("TakeBibleReadyView"),
                 ViewClass::of<challenge::tower::TowerExtView>("TowerExtView"),
                 ViewClass::of<loot::DragonView>("DragonView"),

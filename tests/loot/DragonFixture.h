@@ -81,6 +81,9 @@ inline const char* dragonLang() {
   <Lang id="1410"><text>[1410]</text></Lang><Lang id="1439"><text>[1439]</text></Lang>
   <Lang id="1440"><text>[1440]</text></Lang><Lang id="1445"><text>[1445]</text></Lang><Lang id="1447"><text>[1447]</text></Lang>
   <Lang id="1452"><text>[1452]</text></Lang><Lang id="1453"><text>[1453]</text></Lang>
+  <Lang id="1430"><text>[1430]</text></Lang><Lang id="1431"><text>[1431]</text></Lang>
+  <Lang id="1435"><text>[1435]</text></Lang><Lang id="1436"><text>[1436]</text></Lang>
+  <Lang id="1437"><text>[1437]</text></Lang><Lang id="1438"><text>[1438]</text></Lang>
 </Langs></Language>)";
 }
 

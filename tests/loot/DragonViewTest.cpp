@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "DragonFixture.h"
+#include "activity/ActivitiesView.h"
+#include "hud/FunctionType.h"
+#include "loot/dragon/DragonHelp.h"
+#include "loot/dragon/DragonHelpView.h"
+#include "loot/dragon/DragonKingView.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "loot/dragon/Dragon.h"
 #include "loot/dragon/DragonMc.h"
@@ -52,8 +58,9 @@ class DragonViewTest : public testing::DragonFixture {
   static void doubleTap(const platform::DisplayObjectPtr& target) {
     target->dispatchEvent(platform::MouseEvent(platform::MouseEvent::DOUBLE_CLICK, true));
   }
-  std::string panelValue(const char* panel) {
-    const auto bar = layout().headPanel(panel)->getChildByName("m_ProgressBar");
+  std::string panelValue(const char* panel) { return panelValue(layout(), panel); }
+  static std::string panelValue(const Dragon& window, const char* panel) {
+    const auto bar = window.headPanel(panel)->getChildByName("m_ProgressBar");
     const auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(bar.get());
     return std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("PB_ValueText"))
         ->text();
@@ -162,6 +169,104 @@ TEST_F(DragonViewTest, CaveTapsEnterOpenOrRefuse) {
   EXPECT_EQ(alertText(), "[1404:50元宝龙穴3]");
   answerAlert("_yes");
   EXPECT_EQ(sent(), (Ints{{1, 3}}));
+}
+
+// --- The king window, over the same movie: the king's cave is the cave 1 record in state 2.
+class DragonKingViewTest : public DragonViewTest {
+ protected:
+  DragonKingViewTest() { king()->initListener(); }
+  ~DragonKingViewTest() override {
+    if (king()->inStage()) king()->close();
+  }
+  std::shared_ptr<DragonKingView> king() { return view->dragonKing(); }
+  Dragon& kingLayout() { return *king()->layoutObject(); }
+  void result(int code) { push(Mod_Dragon::OPER_RESULT, DragonBody().i32(code).i32(0)); }
+  bool onStrip() { return view->activities()->hasActivity(hud::FunctionType::DragonKing); }
+  // Opens the window and answers with the king's hit points.
+  void openKing(int hp) {
+    king()->show();
+    ASSERT_TRUE(waitFor([&] { return king()->inStage(); }));
+    push(Mod_Dragon::UPDATE_KING_HP, DragonBody().i32(hp));
+  }
+};
+
+TEST_F(DragonKingViewTest, OpeningEntersTheKingsCaveAndShowsItsLifeAndStyles) {
+  openKing(4000);
+  EXPECT_EQ(sent(), (Ints{{5}})) << "never the caves' ask or enter";
+  EXPECT_EQ(kingLayout().mode(), Dragon::MODE_KING);
+  EXPECT_NE(window()->layoutObject().get(), &kingLayout());
+  EXPECT_EQ(panelValue(kingLayout(), "_mcDragonInfoKing"), "4000/5000");
+  ASSERT_EQ(kingLayout().figures().size(), 3u);
+  EXPECT_EQ(kingLayout().dragonMc()->type(), DragonData::DRAGON_COMBAT_KING_DRAGON);
+
+  tap(kingLayout().figures()[1]->content());
+  answerAlert("_yes");
+  loop.advance(DragonWindow::ATTACK_DELAY_MS);
+  EXPECT_EQ(sent(), (Ints{{7, 6}}));
+  push(Mod_Dragon::UPDATE_KING_HP, DragonBody().i32(3000));
+  EXPECT_EQ(panelValue(kingLayout(), "_mcDragonInfoKing"), "3000/5000");
+
+  tap(kingLayout().figures()[0]->content());
+  answerAlert("_yes");
+  tap(kingLayout().getChild("_btnClose"));
+  loop.advance(DragonWindow::ATTACK_DELAY_MS);
+  EXPECT_EQ(sent(), (Ints{{6}})) << "leaving drops the waiting attack";
+
+  king()->show();
+  ASSERT_TRUE(waitFor([&] { return king()->inStage(); }));
+  EXPECT_EQ(panelValue(kingLayout(), "_mcDragonInfoKing"), "3000/5000") << "the last known life at once";
+}
+
+TEST_F(DragonKingViewTest, TheWatchKeepsTheButtonWithTheKing) {
+  EXPECT_FALSE(onStrip());
+  result(DragonData::DRAGON_BOSS_APPEAR);
+  EXPECT_TRUE(onStrip());
+  EXPECT_TRUE(view->activities()->highlighted(hud::FunctionType::DragonKing));
+  view->activities()->removeActivity(hud::FunctionType::DragonKing);
+  king()->initListener();
+  EXPECT_TRUE(onStrip()) << "a scene entry with the king present";
+
+  result(DragonData::DRAGON_BOSS_DISAPPEAR);
+  EXPECT_FALSE(onStrip());
+  EXPECT_EQ(shownTips().back(), "[1453]") << "only the result's own tip while closed";
+  EXPECT_EQ(sent(), Ints{});
+}
+
+TEST_F(DragonKingViewTest, TheKingsEndClosesAnOpenWindow) {
+  result(DragonData::DRAGON_BOSS_APPEAR);
+  openKing(4000);
+  sent();
+  result(DragonData::DRAGON_BOSS_DISAPPEAR);
+  EXPECT_FALSE(king()->inStage());
+  EXPECT_EQ(sent(), (Ints{{6}}));
+  EXPECT_EQ(shownTips().back(), "[1435]");
+  EXPECT_FALSE(onStrip());
+
+  openKing(100);
+  sent();
+  result(DragonData::DRAGON_BOSS_DISAPPEAR_TIMEOUT);
+  EXPECT_FALSE(king()->inStage());
+  EXPECT_EQ(sent(), (Ints{{6}}));
+  EXPECT_EQ(alertText(), "[1437]");
+}
+
+TEST_F(DragonViewTest, TheHelpPageOpensOnceAndCloses) {
+  const std::string file = std::string("assets/dragon_help") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  const auto help = view->dragonHelp();
+  help->show();
+  ASSERT_TRUE(waitFor([&] { return help->inStage(); }));
+  const auto first = help->layout();
+  help->show();
+  EXPECT_EQ(std::count(popup().viewsList().begin(), popup().viewsList().end(), help.get()), 1);
+  EXPECT_EQ(help->layout(), first);
+  tap(first->getChild("_btnClose"));
+  EXPECT_FALSE(help->inStage());
+  EXPECT_EQ(help->layout(), nullptr);
+  help->show();
+  ASSERT_TRUE(waitFor([&] { return help->inStage(); }));
+  EXPECT_NE(help->layout(), first);
+  help->close();
 }
 
 }  // namespace

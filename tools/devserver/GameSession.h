@@ -152,7 +152,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> homeHandlers();
   // The fate-card hand's card change (GameSessionFateCard.cpp).
   static std::map<int, Handler> fateCardHandlers();
-  // The dragon caves' request (GameSessionLoot.cpp).
+  // The dragon caves' request and the dice board's (GameSessionLoot.cpp).
   static std::map<int, Handler> lootHandlers();
   // Research (GameSessionProgress.cpp).
   static std::map<int, Handler> progressHandlers();
@@ -335,6 +335,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendMissionList(int kind, int town);
   // The run's group fell in a won fight.
   void missionGroupFell(int groupId);
+  // Fights the monster group and sends its report (401); whether the role won, none for an
+  // unknown group or a connection without a role. `data` heads the report's replay key.
+  std::optional<bool> fightGroup(int groupId, const std::string& data);
   // The pet duel's request 402: a line-up operation answered by its 403 (a refusal by an
   // operation result), or the start of a run.
   void onDuelRequest(const core::ValueList& values);
@@ -551,6 +554,18 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void attackDragon(int style);
   void attackKing(int style);
   void pickDrop(int tableId, int slot);
+  // --- The dice board (GameSessionBoard.cpp)
+  // 450 → 451 the board; 452 [flag] throws (flag 0: 5 action points, the die from the throw
+  // count; 1: the landing square moves on; 2: after a fight, a loss falls back three squares;
+  // 3: the next layer's first square) → 453 with the stones walked over; 454 → 455 for the
+  // landing square (its prize, or a fight with flag 2 and a 401); 458 [point, price] throws the
+  // point for the server's own price → 453.
+  void onChessEnter(const core::ValueList& values);
+  void onChessThrow(const core::ValueList& values);
+  void onChessMoveResult(const core::ValueList& values);
+  void onChessBuyPoint(const core::ValueList& values);
+  void sendBoard();
+  void moveOnBoard(LootStore::Board& board, int die, int to);
   void unlockField(int field);
   void plantField(int field, int crop);
   void reapAll();

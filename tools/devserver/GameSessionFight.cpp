@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/protocols/DataUtils.h"
@@ -44,11 +45,17 @@ void GameSession::onFightMonster(const core::ValueList& values) {
   if (fightsInFamilyWar(values)) return onWarFight(values);
   const std::string guid = values.at(1).asText();
   const int groupId = groupIdOf(guid);
-  const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
-  const auto monsters = m_accounts.fights().group(groupId);
-  if (!role || monsters.empty()) {
+  const std::optional<bool> won = fightGroup(groupId, "r/" + guid);
+  if (!won) {
     return log("refused " + describe(Mod_Mission::Fight_Monster) + " for group \"" + guid + "\"");
   }
+  if (*won) missionGroupFell(groupId);
+}
+
+std::optional<bool> GameSession::fightGroup(int groupId, const std::string& data) {
+  const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
+  const auto monsters = m_accounts.fights().group(groupId);
+  if (!role || monsters.empty()) return std::nullopt;
   const RoleStats stats = m_accounts.stats(m_role);
 
   FightScript::Side players{m_role, role->name, 1, {}};
@@ -65,7 +72,7 @@ void GameSession::onFightMonster(const core::ValueList& values) {
   outcome.experience = 50 * static_cast<std::int32_t>(monsters.size());
   outcome.coins = 100;
   outcome.label = role->name + " vs " + group.name;
-  outcome.data = "r/" + guid + "_" + std::to_string(fight.actions.size());
+  outcome.data = data + "_" + std::to_string(fight.actions.size());
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   WarReportWriter::writeWar(body, fight, outcome);
@@ -73,7 +80,7 @@ void GameSession::onFightMonster(const core::ValueList& values) {
       ": " + std::to_string(fight.actions.size()) + " actions, " +
       (fight.winner == m_role ? "won" : "lost"));
   sendFrame(Mod_Mission::Fight_Monster.protocol_res, body);
-  if (fight.winner == m_role) missionGroupFell(groupId);
+  return fight.winner == m_role;
 }
 
 void GameSession::onSaveReport(const core::ValueList& values) {

@@ -1,6 +1,6 @@
 // The dragon caves: the cave list, opening and entering caves, attacks paid in ingots or
 // items with their drops, picking drops into the bag, and the dragon king that some attacks
-// bring.
+// bring; and the handler entries of the dice board (GameSessionBoard.cpp).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -11,6 +11,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "devserver/LootStore.h"
+#include "loot/Mod_Chess.h"
 #include "loot/Mod_Dragon.h"
 #include "platform/core/ByteArray.h"
 
@@ -72,8 +73,15 @@ int hurtOf(const LootStore::Style& style, int attack) {
 }  // namespace
 
 std::map<int, GameSession::Handler> GameSession::lootHandlers() {
-  return {{Mod_Dragon::COMMON_ACTION.protocol_req,
-           {&kDragonInts, {}, &GameSession::onDragonAction}}};
+  using loot::Mod_Chess;
+  return {
+      {Mod_Dragon::COMMON_ACTION.protocol_req, {&kDragonInts, {}, &GameSession::onDragonAction}},
+      {Mod_Chess::REQUEST_ENTER.protocol_req, {&Mod_Chess::REQUEST_ENTER, {}, &GameSession::onChessEnter}},
+      {Mod_Chess::REQUEST_RANDOM.protocol_req, {&Mod_Chess::REQUEST_RANDOM, {}, &GameSession::onChessThrow}},
+      {Mod_Chess::REQUEST_MOVE_RESULT.protocol_req,
+       {&Mod_Chess::REQUEST_MOVE_RESULT, {}, &GameSession::onChessMoveResult}},
+      {Mod_Chess::BUY_POINT.protocol_req, {&Mod_Chess::BUY_POINT, {}, &GameSession::onChessBuyPoint}},
+  };
 }
 
 void GameSession::onDragonAction(const core::ValueList& values) {

@@ -14,7 +14,12 @@ constexpr const char* kSchema =
     " role TEXT PRIMARY KEY, current INTEGER NOT NULL, attacks INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS loot_drops ("
     " role TEXT NOT NULL, slot INTEGER NOT NULL, table_id INTEGER NOT NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY (role, slot))";
+    " count INTEGER NOT NULL, PRIMARY KEY (role, slot));"
+    "CREATE TABLE IF NOT EXISTS loot_board ("
+    " role TEXT PRIMARY KEY, step INTEGER NOT NULL, points INTEGER NOT NULL,"
+    " farthest INTEGER NOT NULL, throws INTEGER NOT NULL, lost_fight INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS loot_board_taken ("
+    " role TEXT NOT NULL, step INTEGER NOT NULL, PRIMARY KEY (role, step))";
 
 const LootStore::Cave kCaves[LootStore::CAVES] = {
     {20, -1, 0, {1, 2, 3}, {4, 5}, 1000, 3000},   {25, 0, 1000, {1, 2, 3}, {4, 5}, 2000, 6000},
@@ -26,11 +31,11 @@ const LootStore::Style kStyles[] = {
     {2, LootStore::INGOTS, 5, 0, 300, 600, 4, {12040001, 16010001, 12040002}},
     {3, LootStore::ITEMS, 12010001, 1, 200, 500, 3, {12010001, 16020001}},
     {4, LootStore::INGOTS, 10, 0, 800, 1600, 5, {12040002, 16010001, 16020001}},
-    {5, LootStore::INGOTS, 20, 0, 1500, 3000, 6, {12040002, 11010001, 16010001}},
+    {5, LootStore::INGOTS, 20, 0, 1500, 3000, 6, {12040002, 16010002, 16010001}},
     {6, LootStore::INGOTS, 8, 0, 400, 900, 4, {12040001, 12040002, 16020001}},
-    {7, LootStore::INGOTS, 10, 0, 500, 1000, 5, {12040002, 11010001}},
-    {8, LootStore::INGOTS, 20, 0, 1000, 2000, 6, {11010001, 16010001}},
-    {9, LootStore::INGOTS, 50, 0, 2000, 4000, 8, {11010001, 16020001, 12040002}}};
+    {7, LootStore::INGOTS, 10, 0, 500, 1000, 5, {12040002, 16010002}},
+    {8, LootStore::INGOTS, 20, 0, 1000, 2000, 6, {16010002, 16010001}},
+    {9, LootStore::INGOTS, 50, 0, 2000, 4000, 8, {16010002, 16020001, 12040002}}};
 
 const std::vector<int> kKingStyles = {7, 8, 9};
 constexpr int kKingHp = 20000;
@@ -140,6 +145,62 @@ int LootStore::countAttack(std::string_view role) {
   m_statements.query("SELECT attacks FROM loot_roles WHERE role = ?1", {role},
                      [&count](sqlite3_stmt* row) { count = sqlite3_column_int(row, 0); });
   return count;
+}
+
+LootStore::BoardSquare LootStore::square(int step) {
+  const int number = (step - 1) % BOARD_SQUARES + 1;
+  const int layer = (step - 1) / BOARD_SQUARES + 1;
+  if (step < 1 || layer > BOARD_LAYERS) return {};
+  switch (number % 10) {
+    case 0:
+      return {Square::Rest, 0};
+    case 1:
+      return number == 1 ? BoardSquare{} : BoardSquare{Square::Exp, 200 * layer};
+    case 3:
+      return {Square::Stone, 1};
+    case 5:
+      return {Square::Money, 100 * layer};
+    case 6:
+      return {Square::Fight, FIGHT_GROUP};
+    case 7:
+      return {Square::Forward, 2};
+    case 9:
+      return {Square::Back, 2};
+    default:
+      return {};
+  }
+}
+
+LootStore::Board LootStore::board(std::string_view role) {
+  Board found;
+  m_statements.query(
+      "SELECT step, points, farthest, throws, lost_fight FROM loot_board WHERE role = ?1", {role},
+      [&found](sqlite3_stmt* row) {
+        found = {sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
+                 sqlite3_column_int(row, 2), sqlite3_column_int(row, 3),
+                 sqlite3_column_int(row, 4) != 0};
+      });
+  return found;
+}
+
+void LootStore::setBoard(std::string_view role, const Board& board) {
+  m_statements.query(
+      "INSERT OR REPLACE INTO loot_board (role, step, points, farthest, throws, lost_fight)"
+      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+      {role, std::int64_t{board.step}, std::int64_t{board.points}, std::int64_t{board.farthest},
+       std::int64_t{board.throws}, std::int64_t{board.lostFight ? 1 : 0}});
+}
+
+std::vector<int> LootStore::taken(std::string_view role) {
+  std::vector<int> steps;
+  m_statements.query("SELECT step FROM loot_board_taken WHERE role = ?1", {role},
+                     [&steps](sqlite3_stmt* row) { steps.push_back(sqlite3_column_int(row, 0)); });
+  return steps;
+}
+
+void LootStore::take(std::string_view role, int step) {
+  m_statements.query("INSERT OR IGNORE INTO loot_board_taken (role, step) VALUES (?1, ?2)",
+                     {role, std::int64_t{step}});
 }
 
 }  // namespace devserver

@@ -11,10 +11,11 @@ struct sqlite3;
 
 namespace devserver {
 
-// The roles' dragon caves in tables of the accounts file: the open caves, the cave the role is
-// in with each cave's dragon, the drops waiting to be picked, and the attack count that brings
-// the king. The caves and attack styles mirror the stand-in configuration
-// (assets/dev/library.movie/config.xml: DragonCaves, DragonAttacks).
+// The roles' dragon caves and dice boards in tables of the accounts file: the open caves, the
+// cave the role is in with each cave's dragon, the drops waiting to be picked, and the attack
+// count that brings the king; the board's step, action points, farthest step, throw count and
+// the taken prizes and stones. The caves, attack styles and board squares mirror the stand-in
+// configuration (assets/dev/library.movie/config.xml: DragonCaves, DragonAttacks, ChessBonuses).
 class LootStore {
  public:
   static constexpr int CAVES = 5;
@@ -52,6 +53,32 @@ class LootStore {
     int count = 0;
   };
 
+  // --- The dice board: two layers of 100 squares.
+  static constexpr int BOARD_SQUARES = 100;
+  static constexpr int BOARD_LAYERS = 2;
+  static constexpr int BOARD_POINTS = 100;
+  static constexpr int THROW_COST = 5;
+  // The chosen-point throw's price in ingots, whatever the request names.
+  static constexpr int CHOSEN_PRICE = 5;
+  static constexpr int STONE_ITEM = 12040001;
+  static constexpr int FIGHT_GROUP = 1;
+  enum class Square { Plain, Rest, Stone, Money, Forward, Back, Fight, Exp };
+  struct BoardSquare {
+    Square kind = Square::Plain;
+    int amount = 0;  // squares moved on, or the prize
+  };
+  struct Board {
+    int step = 1;
+    int points = BOARD_POINTS;
+    int farthest = 1;
+    int throws = 0;
+    bool lostFight = false;
+  };
+  // The square of a step number (1 to 200), by the configuration's rule: every tenth a rest
+  // point, then by the last digit a stone (3), silver (5), a fight (6), two forward (7), two
+  // back (9) or experience (1).
+  static BoardSquare square(int step);
+
   // Levels 1 to 5; null outside.
   static const Cave* cave(int level);
   static const Style* style(int id);
@@ -73,6 +100,12 @@ class LootStore {
   void setDrop(std::string_view role, int slot, const Drop& drop);
   // Counts one more attack of the role and answers the count.
   int countAttack(std::string_view role);
+
+  Board board(std::string_view role);
+  void setBoard(std::string_view role, const Board& board);
+  // The steps whose prize or stone the role has taken.
+  std::vector<int> taken(std::string_view role);
+  void take(std::string_view role, int step);
 
  private:
   sqlite::Statements m_statements;

@@ -25,6 +25,7 @@
 #include "hud/guide/GuideView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemData.h"
+#include "loot/dragon/DragonKingView.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/Sprite.h"
 #include "role/OtherHeadView.h"
@@ -106,6 +107,7 @@ void MapViewBase::setUpSceneHooks() {
 
   _view->processTips()->initListener();
   _view->mengYan()->initListener();
+  _view->dragonKing()->initListener();
   _view->toolbar()->updatePlayerData();
 
   const bool smallStage = scene::MapStatic::stageW() < scene::MapStatic::maxW() ||

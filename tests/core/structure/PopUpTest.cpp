@@ -37,8 +37,9 @@ struct PanelLoadingView : TestWindow {
 struct MingPaiRoomView : TestWindow {
   MingPaiRoomView() : TestWindow(100, 100) {}
 };
-struct DragonHelpView : TestWindow {
-  DragonHelpView() : TestWindow(100, 100) {}
+// A walk-stopping window matched by its type.
+struct HelpWindow : TestWindow {
+  HelpWindow() : TestWindow(100, 100) {}
 };
 struct InitLoadingView : TestWindow {
   InitLoadingView() : TestWindow(800, 480) {}
@@ -56,14 +57,20 @@ struct BattleBase : TestWindow {
 };
 struct FamilyWarView : BattleBase {};
 
-// A view root whose super list names the battle base by its type, whose in-town list the
-// stand-in chooser, and whose pairs the stand-in private chat.
+// A view root whose super list names the battle base by its type, whose walk-stopping list the
+// stand-in help window, whose in-town list the stand-in chooser, and whose pairs the stand-in
+// private chat.
 class RulesView : public View {
  public:
   using View::View;
   std::vector<ViewClass> superViews() const override {
     auto list = View::superViews();
     list.push_back(ViewClass::of<BattleBase>("BattleBase"));
+    return list;
+  }
+  std::vector<ViewClass> InterruptAutoWayViews() const override {
+    auto list = View::InterruptAutoWayViews();
+    list.push_back(ViewClass::of<HelpWindow>("HelpWindow"));
     return list;
   }
   std::vector<ViewClass> inTownViews() const override {
@@ -183,7 +190,7 @@ TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
 
 TEST_F(PopUpTest, WalkInterruptingWindowsStopTheWalkOfAnyKind) {
   win<MingPaiRoomView>()->show();
-  win<DragonHelpView>()->show();
+  win<HelpWindow>()->show();
   win<ShopView>()->show();
   EXPECT_EQ(walkStops, 2);
 }

@@ -93,6 +93,7 @@ class MingPaiData;
 class SwapcardData;
 }  // namespace fatecard
 namespace loot {
+class ChessData;
 class DragonData;
 }  // namespace loot
 namespace core {
@@ -170,6 +171,7 @@ class Data : public DataBase {
   std::shared_ptr<home::TreeData> tree();
   std::shared_ptr<home::ExpPoolData> expPool();
   std::shared_ptr<commerce::MarketData> market();
+  std::shared_ptr<loot::ChessData> chess();
   std::shared_ptr<loot::DragonData> dragon();
   std::shared_ptr<progress::QiShuData> qiShu();
 

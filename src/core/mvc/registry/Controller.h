@@ -78,6 +78,7 @@ namespace commerce {
 class MarketController;
 }  // namespace commerce
 namespace loot {
+class ChessController;
 class DragonController;
 }  // namespace loot
 
@@ -126,6 +127,7 @@ class Controller : public ControllerBase {
   std::shared_ptr<home::ExpPoolController> expPoolCtrl();
   std::shared_ptr<fatecard::MingPaiController> mingPai();
   std::shared_ptr<commerce::MarketController> marketCtrl();
+  std::shared_ptr<loot::ChessController> chessCtrl();
   std::shared_ptr<loot::DragonController> dragonCtrl();
   std::shared_ptr<progress::QiShuController> qiShuCtrl();
   std::shared_ptr<escort::TakeBibleController> TakeBible();

@@ -125,6 +125,8 @@ class MsgWinView;
 class TreeView;
 }  // namespace home
 namespace loot {
+class DragonHelpView;
+class DragonKingView;
 class DragonView;
 }  // namespace loot
 namespace items {
@@ -294,6 +296,8 @@ class View : public ViewBase {
   std::shared_ptr<home::MsgWinView> msgWin();
   std::shared_ptr<home::TreeView> tree();
   std::shared_ptr<loot::DragonView> dragon();
+  std::shared_ptr<loot::DragonKingView> dragonKing();
+  std::shared_ptr<loot::DragonHelpView> dragonHelp();
   std::shared_ptr<items::PackageView> pack();
   std::shared_ptr<items::WareHouseView> wareHouse();
   std::shared_ptr<commerce::ShopView> shop();
