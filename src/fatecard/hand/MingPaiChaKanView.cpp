@@ -13,7 +13,7 @@
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "fatecard/Mod_MingPai.h"
-#include "fatecard/MingPaiRoomView.h"
+#include "fatecard/room/MingPaiRoomView.h"
 #include "fatecard/Mod_SwapCard.h"
 #include "fatecard/dialogs/SelectDialogView.h"
 #include "fatecard/hand/MingHunBox.h"

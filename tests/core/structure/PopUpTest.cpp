@@ -34,8 +34,8 @@ struct FriendChatView : TestWindow {
 struct PanelLoadingView : TestWindow {
   PanelLoadingView() : TestWindow(100, 100) {}
 };
-struct MingPaiRoomView : TestWindow {
-  MingPaiRoomView() : TestWindow(100, 100) {}
+struct DragonKingView : TestWindow {
+  DragonKingView() : TestWindow(100, 100) {}
 };
 struct DragonHelpView : TestWindow {
   DragonHelpView() : TestWindow(100, 100) {}
@@ -182,7 +182,7 @@ TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
 }
 
 TEST_F(PopUpTest, WalkInterruptingWindowsStopTheWalkOfAnyKind) {
-  win<MingPaiRoomView>()->show();
+  win<DragonKingView>()->show();
   win<DragonHelpView>()->show();
   win<ShopView>()->show();
   EXPECT_EQ(walkStops, 2);
