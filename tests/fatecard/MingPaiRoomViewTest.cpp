@@ -76,8 +76,9 @@ class MingPaiRoomViewTest : public test::HandWindowFixture {
     push(Mod_SwapCard::RoomItemList.protocol_res, body, [this, before] { return seen >= before; });
   }
   void reveal(int card, int prize) {
-    push(Mod_SwapCard::UpdateRoomItem.protocol_res, Body().i8(0).i8(card).i8(prize),
-         [card] { return SwapcardData::room_card_itemIndex()[static_cast<std::size_t>(card)] != -1; });
+    push(Mod_SwapCard::UpdateRoomItem.protocol_res, Body().i8(0).i8(card).i8(prize), [card] {
+      return SwapcardData::room_card_itemIndex()[static_cast<std::size_t>(card)] != -1;
+    });
   }
   void flipsUsed(int used) {
     push(Mod_SwapCard::SwapCardResult.protocol_res, Body().i32(0).i32(used),
@@ -87,7 +88,8 @@ class MingPaiRoomViewTest : public test::HandWindowFixture {
     layout().getChild(name)->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
   }
   std::string flipCost() {
-    return std::dynamic_pointer_cast<platform::TextField>(layout().getChild("_flipConsume"))->text();
+    return std::dynamic_pointer_cast<platform::TextField>(layout().getChild("_flipConsume"))
+        ->text();
   }
   // The flip requests' card positions so far.
   std::vector<int> flips(std::size_t expected) {
@@ -125,7 +127,8 @@ TEST_F(MingPaiRoomViewTest, OpeningAsksForTheRoomOnShowOnceAndShowsItsPrizesAndC
   ASSERT_TRUE(layout().cardData(0));
   EXPECT_EQ(layout().cardData(0)->ResultIndex, 0);
   EXPECT_FALSE(layout().cardData(1));
-  const auto first = std::dynamic_pointer_cast<platform::TextField>(layout().getChild("_txtCurrRoomOutput"));
+  const auto first =
+      std::dynamic_pointer_cast<platform::TextField>(layout().getChild("_txtCurrRoomOutput"));
   EXPECT_EQ(first->text(), "黄金牌室产出");
   // The soul a hand cell takes is needed; the won prize moves behind the others, grey.
   ASSERT_EQ(layout().rows().size(), 12U);
@@ -273,8 +276,8 @@ TEST_F(MingPaiRoomViewTest, TheFreeRoomCountsDownAndGlowsWhenReady) {
   openRoom();
   const auto button =
       std::dynamic_pointer_cast<platform::DisplayObjectContainer>(layout().getChild("_Room0"));
-  const auto time =
-      std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button->getChildByName("_mcTime"));
+  const auto time = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      button->getChildByName("_mcTime"));
   room->room0FreshTime(3725);
   EXPECT_TRUE(time->visible());
   EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(time->getChildByName("_txt"))->text(),

@@ -28,11 +28,12 @@ struct RoomRow {
   int costValue;
   int cardCostType;
 };
-constexpr RoomRow kRooms[] = {{1, -1, 0, ShopEnum::EM_SHOP_MONEY_COMMON},
-                              {6, ShopEnum::EM_SHOP_MONEY_COMMON, 1000, ShopEnum::EM_SHOP_MONEY_GOLD},
-                              {11, ShopEnum::EM_SHOP_MONEY_GOLD, 20, ShopEnum::EM_SHOP_MONEY_GOLD},
-                              {16, ShopEnum::EM_SHOP_MONEY_GOLD, 30, ShopEnum::EM_SHOP_MONEY_GOLD},
-                              {21, ShopEnum::EM_SHOP_MONEY_GOLD, 40, ShopEnum::EM_SHOP_MONEY_GOLD}};
+constexpr RoomRow kRooms[] = {
+    {1, -1, 0, ShopEnum::EM_SHOP_MONEY_COMMON},
+    {6, ShopEnum::EM_SHOP_MONEY_COMMON, 1000, ShopEnum::EM_SHOP_MONEY_GOLD},
+    {11, ShopEnum::EM_SHOP_MONEY_GOLD, 20, ShopEnum::EM_SHOP_MONEY_GOLD},
+    {16, ShopEnum::EM_SHOP_MONEY_GOLD, 30, ShopEnum::EM_SHOP_MONEY_GOLD},
+    {21, ShopEnum::EM_SHOP_MONEY_GOLD, 40, ShopEnum::EM_SHOP_MONEY_GOLD}};
 constexpr int kRoomCount = static_cast<int>(std::size(kRooms));
 constexpr int kFreeFlips = fatecard::MingPaiData::FREE_FLIP_NUM;
 constexpr auto kRefreshCooling = std::chrono::minutes(10);
@@ -63,8 +64,8 @@ Room deal(int roomId) {
 }
 
 int openCards(const Room& room) {
-  return static_cast<int>(std::count_if(room.cards.begin(), room.cards.end(),
-                                         [](int index) { return index >= 0; }));
+  return static_cast<int>(
+      std::count_if(room.cards.begin(), room.cards.end(), [](int index) { return index >= 0; }));
 }
 
 }  // namespace
@@ -157,7 +158,8 @@ void GameSession::onFlipCard(const core::ValueList& values) {
   FateCardStore& store = m_accounts.fateCards();
   std::optional<Room> room = m_role.empty() ? std::nullopt : store.room(m_role);
   if (!room || room->room != roomId) return log("refused " + name + ": not the room on show");
-  if (position < 0 || position >= Room::CARDS || room->cards[static_cast<std::size_t>(position)] >= 0) {
+  if (position < 0 || position >= Room::CARDS ||
+      room->cards[static_cast<std::size_t>(position)] >= 0) {
     return log("refused " + name + ": card " + std::to_string(position) + " is not face down");
   }
   const std::int64_t today = serverDay();

@@ -85,7 +85,6 @@ void MingPaiChaKanView::build() {
     m_layout->onAutoUnInstall([this] { takeAllOff(); });
     m_layout->MingHunLevelUp([this](int container, int cell) { levelUp(container, cell); });
     m_layout->tip(&shell::Tip::getInstance());
-    m_layout->visibleStar(_ctrl->playerCtrl()->level() >= kStarLevel);
     const auto makeGrids = [this](const std::vector<std::shared_ptr<MingHunBox>>& boxes, int type,
                                   std::vector<std::unique_ptr<BoxGrid>>& grids) {
       for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
@@ -118,6 +117,8 @@ void MingPaiChaKanView::build() {
 }
 
 void MingPaiChaKanView::open() {
+  // The level reached since the last opening counts.
+  m_layout->visibleStar(_ctrl->playerCtrl()->level() >= kStarLevel);
   m_shownBag.clear();
   m_shownHand.clear();
   buildRoleList();

@@ -1,7 +1,6 @@
 #include "fatecard/room/MingPaiRoom.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "commerce/ShopEnum.h"
 #include "core/CustomObject.h"
@@ -45,10 +44,6 @@ constexpr double kEffectScaleX = 1.8;
 constexpr double kEffectScaleY = 0.55;
 constexpr const char* kWonColour = "#666666";
 
-int number(const core::CustomObject::Record& row, const char* name) {
-  return std::atoi(core::CustomObject::field(row, name).c_str());
-}
-
 std::string red(const std::string& text) { return "<font color=\"#ff0000\">" + text + "</font>"; }
 
 // The prize classes a room's tip names after `Get`.
@@ -65,11 +60,6 @@ std::string roomNames(int room) {
     default:
       return {};
   }
-}
-
-std::string currencyName(int kind) {
-  const auto found = commerce::ShopEnum::NAMES.find(kind);
-  return found == commerce::ShopEnum::NAMES.end() ? std::string() : found->second;
 }
 
 // A won prize's line: its first colour code becomes grey.
@@ -113,11 +103,11 @@ void MingPaiRoom::configBaseUI() {
     auto button = ui::requirePart<platform::MovieClip>(*this, "_Room" + std::to_string(i));
     m_rooms[static_cast<std::size_t>(i)] = button;
     button->gotoAndStop(i + 1);
-    if (const auto time =
-            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button->getChildByName("_mcTime"))) {
+    if (const auto time = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            button->getChildByName("_mcTime"))) {
       time->setVisible(false);
-      if (const auto text =
-              std::dynamic_pointer_cast<platform::InteractiveObject>(time->getChildByName("_txt"))) {
+      if (const auto text = std::dynamic_pointer_cast<platform::InteractiveObject>(
+              time->getChildByName("_txt"))) {
         text->setMouseEnabled(false);
       }
     }
@@ -173,7 +163,8 @@ void MingPaiRoom::configBaseUI() {
     const auto suit = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
         getChild("_McItem" + std::to_string(i)));
     if (!suit) continue;
-    if (const auto name = std::dynamic_pointer_cast<platform::TextField>(suit->getChildByName("_Name"))) {
+    if (const auto name =
+            std::dynamic_pointer_cast<platform::TextField>(suit->getChildByName("_Name"))) {
       name->setText(suits[static_cast<std::size_t>(i)]);
     }
   }
@@ -196,18 +187,18 @@ void MingPaiRoom::updateRoomTip() {
   for (int i = 0; i < MAX_ROOM_NUM; ++i) {
     if (i == 0 && SwapcardData::room_flag() == 0) continue;
     const auto& row = PaiRandType::getPaiRandType(i);
-    const int level = number(row, "level");
+    const int level = items::ItemType::intField(row, "level");
     const bool low = me.level() < level;
     std::string text = MingPaiRoomViewLang::NeedLevel() + "：" + std::to_string(level) + "<br>";
     if (low) text = red(text);
     room(i)->setFilters(low ? core::FilterUtils::grayFilterArr()
                             : std::vector<platform::BitmapFilterPtr>{});
-    const int item = number(row, "costitemid");
+    const int item = items::ItemType::intField(row, "costitemid");
     if (item != -1) text += platform::escapeHtml(items::ItemType::getName(item)) + "×1 或 ";
-    const int kind = number(row, "costtype");
-    const int price = number(row, "costvalue");
+    const int kind = items::ItemType::intField(row, "costtype");
+    const int price = items::ItemType::intField(row, "costvalue");
     std::string cost = MingPaiRoomViewLang::Cost() + "：" + std::to_string(price) +
-                       currencyName(kind) + "<br>";
+                       MingPaiRoomViewLang::CurrencyName(kind) + "<br>";
     const bool short_ = (kind == commerce::ShopEnum::EM_SHOP_MONEY_COMMON && me.coins() < price) ||
                         (kind == commerce::ShopEnum::EM_SHOP_MONEY_GOLD && me.ingot() < price);
     text += short_ ? red(cost) : cost;
@@ -271,10 +262,9 @@ void MingPaiRoom::updateCardData(const Cards& cards) {
     }
   }
   sortFlipCardItemInfo();
-  m_output->setText(
-      core::CustomObject::field(PaiRandType::getPaiRandType(SwapcardData::current_room_item()),
-                                "name") +
-      "产出");
+  m_output->setText(core::CustomObject::field(
+                        PaiRandType::getPaiRandType(SwapcardData::current_room_item()), "name") +
+                    "产出");
 }
 
 void MingPaiRoom::sortFlipCardItemInfo() {
@@ -299,8 +289,8 @@ void MingPaiRoom::tip(shell::ITip* service) {
 
 void MingPaiRoom::room0FreshTime(int seconds) {
   const auto button = room(0);
-  const auto time =
-      std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button->getChildByName("_mcTime"));
+  const auto time = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      button->getChildByName("_mcTime"));
   const auto ready = button->getChildByName("btn0");
   if (seconds <= 0) {
     if (time) time->setVisible(false);
@@ -319,7 +309,8 @@ void MingPaiRoom::room0FreshTime(int seconds) {
   }
   if (time) {
     time->setVisible(true);
-    if (const auto text = std::dynamic_pointer_cast<platform::TextField>(time->getChildByName("_txt"))) {
+    if (const auto text =
+            std::dynamic_pointer_cast<platform::TextField>(time->getChildByName("_txt"))) {
       text->setText(core::TimeFormat::timeFormat1(static_cast<std::uint32_t>(seconds)));
     }
   }
@@ -362,10 +353,12 @@ void MingPaiRoom::updateZhuanYunShiNum(const LuckStones& stones) {
     for (int j = 0; j < GRADES && j < static_cast<int>(grades.size()); ++j) {
       const auto& stone = grades[static_cast<std::size_t>(j)];
       const std::string index = std::to_string(j);
-      if (const auto num = std::dynamic_pointer_cast<platform::TextField>(suit->getChildByName("_Num" + index))) {
+      if (const auto num = std::dynamic_pointer_cast<platform::TextField>(
+              suit->getChildByName("_Num" + index))) {
         num->setText(std::to_string(stone.num));
       }
-      if (const auto icon = std::dynamic_pointer_cast<platform::MovieClip>(suit->getChildByName("_Icon" + index))) {
+      if (const auto icon = std::dynamic_pointer_cast<platform::MovieClip>(
+              suit->getChildByName("_Icon" + index))) {
         icon->gotoAndStop(i + 1);
       }
       if (const auto area = suit->getChildByName("_btn" + index)) {

@@ -27,6 +27,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemData.h"
+#include "items/ItemType.h"
 #include "platform/core/Loop.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertButtonType.h"
@@ -42,15 +43,6 @@ namespace {
 using Lang = MingPaiRoomViewLang;
 using commerce::ShopEnum;
 using items::ItemData;
-
-int number(const core::CustomObject::Record& row, const char* name) {
-  return std::atoi(core::CustomObject::field(row, name).c_str());
-}
-
-std::string currencyName(int kind) {
-  const auto found = ShopEnum::NAMES.find(kind);
-  return found == ShopEnum::NAMES.end() ? std::string() : found->second;
-}
 
 // The room's flip prices, in the order of the cards already open.
 std::vector<int> flipPrices() {
@@ -74,7 +66,8 @@ void MingPaiRoomView::show() {
     __processIng = false;
     return;
   }
-  loadAssets(MingPaiRoom::ASSET, [this] { setUp(); }, Lang::LoadAssets());
+  loadAssets(
+      MingPaiRoom::ASSET, [this] { setUp(); }, Lang::LoadAssets());
   if (!m_roomList) {
     m_roomList = core::DataListener([this] { CallBackEnterRoomUpdate(); });
     _data->patch(Mod_SwapCard::RoomItemList, m_roomList);
@@ -104,9 +97,9 @@ void MingPaiRoomView::setUp() {
     _data->patch(Mod_SwapCard::SwapCardResult, m_result);
     _data->patch(Mod_SwapCard::UpdateRoomItem, m_cardUpdate);
     _data->patch(character::Mod_Player::Get_Player_Detail, m_detail);
-    for (const char* event : {core::GameEvent::Player_Gold_Change,
-                              core::GameEvent::Player_Money_Change,
-                              core::GameEvent::Player_HunLi_Change}) {
+    for (const char* event :
+         {core::GameEvent::Player_Gold_Change, core::GameEvent::Player_Money_Change,
+          core::GameEvent::Player_HunLi_Change}) {
       m_events.listen(character::PlayerData::eventDispatcher, event,
                       [this](platform::Event&) { renderMoney(); });
     }
@@ -180,7 +173,8 @@ void MingPaiRoomView::updateFlipCostNum() {
   const int open = SwapcardData::GetCurRoomFlipCardNum();
   _mingpaiRoom->updateFlipCost(
       open < 0 ? Lang::Nothing()
-               : currencyName(SwapcardData::GetCurRoomFlipCardCostType()) + std::to_string(nextPrice()));
+               : MingPaiRoomViewLang::CurrencyName(SwapcardData::GetCurRoomFlipCardCostType()) +
+                     std::to_string(nextPrice()));
 }
 
 void MingPaiRoomView::updatePlayrAttrInfo() { updateZhuanYunShiNum(); }
@@ -205,8 +199,7 @@ void MingPaiRoomView::onCickRoom(int room) {
     return;
   }
   const auto refresh = [this] {
-    const auto queue =
-        hud::EventQueueData::getQueue(hud::EventQueueData::MING_PAI_FRESH_QUEUE_ID);
+    const auto queue = hud::EventQueueData::getQueue(hud::EventQueueData::MING_PAI_FRESH_QUEUE_ID);
     if (queue && queue->Status() == hud::EventQueueData::EM_QUEUE_BUSY) {
       _view->toolbar()->onQueueBtnClick(queue->EventId);
       return;
@@ -226,19 +219,19 @@ void MingPaiRoomView::onCickRoom(int room) {
 void MingPaiRoomView::enterPaidRoom(int room) {
   const auto& row = PaiRandType::getPaiRandType(room);
   const auto player = _ctrl->playerCtrl();
-  if (player->level() < number(row, "level")) {
+  if (player->level() < items::ItemType::intField(row, "level")) {
     _view->showTip(Lang::PlayerLevel(), Lang::AutoBack());
     return;
   }
-  const int price = number(row, "costvalue");
-  const int kind = number(row, "costtype");
-  const int item = number(row, "costitemid");
+  const int price = items::ItemType::intField(row, "costvalue");
+  const int kind = items::ItemType::intField(row, "costtype");
+  const int item = items::ItemType::intField(row, "costitemid");
   // The room's tip offers its item instead of the price: one held in bag or storage pays.
   const bool itemHeld =
-      item != -1 && ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_BAG, item) +
-                            ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_STORAGE,
-                                                          item) >
-                        0;
+      item != -1 &&
+      ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_BAG, item) +
+              ItemData::GetItemNumByTableID(ItemData::EM_ITEM_CONTAINER_STORAGE, item) >
+          0;
   if (!itemHeld) {
     if (kind == ShopEnum::EM_SHOP_MONEY_GOLD) {
       if (!_view->ingotEnough(price)) return;
@@ -248,7 +241,7 @@ void MingPaiRoomView::enterPaidRoom(int room) {
                                     ? _data->player()->roleInfo.currentReputation
                                     : 0;
       if (price > held) {
-        _view->showTip(currencyName(kind) + Lang::Lack(), Lang::AutoBack());
+        _view->showTip(MingPaiRoomViewLang::CurrencyName(kind) + Lang::Lack(), Lang::AutoBack());
         return;
       }
     }
@@ -259,13 +252,14 @@ void MingPaiRoomView::enterPaidRoom(int room) {
   }
   const auto alert = _view->alert();
   alert->alert()->setHasCheckbox(true);
-  alert->confirmYesOrNo(core::Lang::sprintf(Lang::RefreshConfirm(),
-                                            std::to_string(price) + currencyName(kind)),
-                        Lang::Yes(), Lang::No(), [this, alert, room](unsigned button) {
-                          if (button != shell::AlertButtonType::Yes) return;
-                          if (alert->alert()->checked()) SwapcardData::unTipCheckedEnterRoom() = true;
-                          UpdateCard(0, room);
-                        });
+  alert->confirmYesOrNo(
+      core::Lang::sprintf(Lang::RefreshConfirm(),
+                          std::to_string(price) + MingPaiRoomViewLang::CurrencyName(kind)),
+      Lang::Yes(), Lang::No(), [this, alert, room](unsigned button) {
+        if (button != shell::AlertButtonType::Yes) return;
+        if (alert->alert()->checked()) SwapcardData::unTipCheckedEnterRoom() = true;
+        UpdateCard(0, room);
+      });
 }
 
 // --- Flips
@@ -375,8 +369,7 @@ void MingPaiRoomView::stopAuto() {
 }
 
 void MingPaiRoomView::AutoPick() {
-  _data->call(Mod_SwapCard::OperatorItem, {},
-              {MingHunEnum::MINGHUN_REQUEST_AUTO_PICK, -1, -1, 0});
+  _data->call(Mod_SwapCard::OperatorItem, {}, {MingHunEnum::MINGHUN_REQUEST_AUTO_PICK, -1, -1, 0});
 }
 
 // --- Closing

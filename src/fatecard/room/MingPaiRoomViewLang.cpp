@@ -1,5 +1,6 @@
 #include "fatecard/room/MingPaiRoomViewLang.h"
 
+#include "commerce/ShopEnum.h"
 #include "core/utils/LangManager.h"
 
 namespace fatecard {
@@ -32,5 +33,10 @@ std::string MingPaiRoomViewLang::InjectionConfirm() { return LangManager::Text(2
 std::string MingPaiRoomViewLang::NoMingHun() { return LangManager::Text(2076); }
 std::string MingPaiRoomViewLang::AutoInstallNoMingHun() { return LangManager::Text(2077); }
 std::string MingPaiRoomViewLang::ChangeMingPaiTip() { return LangManager::Text(2092); }
+
+std::string MingPaiRoomViewLang::CurrencyName(int kind) {
+  const auto found = commerce::ShopEnum::NAMES.find(kind);
+  return found == commerce::ShopEnum::NAMES.end() ? std::string() : found->second;
+}
 
 }  // namespace fatecard

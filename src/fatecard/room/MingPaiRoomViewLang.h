@@ -35,6 +35,8 @@ class MingPaiRoomViewLang {
   static std::string NoMingHun();
   static std::string AutoInstallNoMingHun();
   static std::string ChangeMingPaiTip();
+  // The word of a currency kind (ShopEnum's NAMES); empty for the kinds it does not name.
+  static std::string CurrencyName(int kind);
 };
 
 }  // namespace fatecard
