@@ -738,6 +738,21 @@ def research_pictures():
     return pictures
 
 
+# The card room: the free room's refresh queue label (icons/queue/10.png) and the currency
+# prizes' pictures on the cards (icons/special/<icon>.png, 40 × 40): a coin in the currency's
+# colour.
+SPECIAL_ICONS = [("money", (200, 200, 210)), ("gold", (230, 190, 40)),
+                 ("shengwang", (150, 90, 200)), ("hunli", (60, 170, 220)), ("yueli", (90, 170, 90))]
+
+
+def card_room_pictures():
+    pictures = [("icons/queue/10.png", 24, 24, lambda: queue_icon((170, 80, 60), 2))]
+    pictures += [(f"icons/special/{name}.png", 40, 40, lambda c=colour: draw(
+        40, 40, [(disc(20, 20, 18), (40, 30, 20)), (disc(20, 20, 15.5), c),
+                 (disc(20, 20, 7), (255, 255, 255))])) for name, colour in SPECIAL_ICONS]
+    return pictures
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
@@ -745,7 +760,7 @@ def standin_pictures():
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
             activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures() +
-            research_pictures() + boss_pictures() + home_effect_pictures())
+            research_pictures() + boss_pictures() + home_effect_pictures() + card_room_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -25,7 +25,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "crafting/EquipView.h"
-#include "fatecard/MingPaiRoomView.h"
+#include "fatecard/room/MingPaiRoomView.h"
 #include "formation/DeployView.h"
 #include "launcher/Config.h"
 #include "launcher/File.h"

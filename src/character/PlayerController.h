@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/PlayerData.h"
 #include "core/mvc/registry/SubController.h"
@@ -54,6 +56,16 @@ class PlayerController : public core::SubControllerWithOwnData<PlayerData> {
   static std::string removeNickNameSuffix(const std::string& name) {
     return PlayerData::removeNickNameSuffix(name);
   }
+  // The four luck-stone suits in suit order; a suit's stone of grade g has the table id
+  // 12040001 + suit + 10 × g.
+  static constexpr std::array<const char*, 4> ZhuanYunShiTypeNames{"万", "条", "筒", "花"};
+  struct LuckStone {
+    int num = 0;  // held in the bag plus the storage
+    std::string name;
+  };
+  // Per suit its three stones by grade (defined with the card-flipping room, which shows them).
+  std::vector<std::vector<LuckStone>> getZhuanYunShiNum() const;
+
   // The own player arrives in a town.
   void setNewMapId(int town) {
     if (ownData) ownData->townId = town;

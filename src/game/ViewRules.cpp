@@ -32,6 +32,7 @@
 #include "family/MyFamilyView.h"
 #include "familywar/FamilyWarBettingView.h"
 #include "fatecard/dialogs/SelectDialogView.h"
+#include "fatecard/room/MingPaiRoomView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
 #include "items/PackageView.h"
@@ -65,9 +66,9 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "RegisterView",
-                "MingPaiRoomView"},
+  return named({"FunctionLinkWinView", "ChessView", "RegisterView"},
                {ViewClass::of<battle::WarView>("WarView"),
+                ViewClass::of<fatecard::MingPaiRoomView>("MingPaiRoomView"),
                 ViewClass::of<loot::DragonView>("DragonView"),
                 ViewClass::of<loot::DragonKingView>("DragonKingView"),
                 ViewClass::of<challenge::arena::SuperSportView>("SuperSportView"),
@@ -103,7 +104,6 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {"ShopView", "PackageView"},
       {"NPCDialogView", "PackageView"},
       {"WareHouseView", "PackageView"},
-      {"MingPaiDuiHuanView", "MingPaiRoomView"},
   };
   std::vector<ViewClassPair> list{
       {ViewClass::of<activity::ActivitiesGiftWinView>("ActivitiesGiftWinView"),
@@ -128,7 +128,9 @@ std::vector<ViewClassPair> View::coexistViews() const {
       {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
        ViewClass::of<family::MyFamilyView>("MyFamilyView")},
       {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
-       ViewClass::of<family::FamilyCreateView>("FamilyCreateView")}};
+       ViewClass::of<family::FamilyCreateView>("FamilyCreateView")},
+      {ViewClass::named("MingPaiDuiHuanView"),
+       ViewClass::of<fatecard::MingPaiRoomView>("MingPaiRoomView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
   }
@@ -142,8 +144,9 @@ std::vector<ViewClass> View::inTownViews() const {
 }
 
 std::vector<ViewClass> View::InterruptAutoWayViews() const {
-  return named({"MingPaiRoomView"},
-               {ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
+  return named({},
+               {ViewClass::of<fatecard::MingPaiRoomView>("MingPaiRoomView"),
+                ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
                 ViewClass::of<loot::DragonHelpView>("DragonHelpView"),
                 ViewClass::of<loot::DragonKingView>("DragonKingView"),
                 ViewClass::of<escort::ready::TakeBibleReadyView>("TakeBibleReadyView"),

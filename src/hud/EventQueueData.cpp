@@ -12,6 +12,7 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
+#include "fatecard/room/MingPaiRoomView.h"
 #include "hud/EventQueueDataLang.h"
 #include "launcher/ServerConfig.h"
 #include "platform/core/ByteArray.h"
@@ -252,6 +253,11 @@ void EventQueueData::updateQueueLife(int id, std::int64_t ms) {
   if (queue->EventType == EM_QUEUE_SCICENCE && core::View::hasInstance()) {
     const auto research = core::View::getInstance().qishu();
     if (research->inStage()) research->updateCoolTime(getLeftTime(EM_QUEUE_SCICENCE));
+  }
+  // The open card-flipping room counts down to its free room's next refresh.
+  if (id == MING_PAI_FRESH_QUEUE_ID && core::View::hasInstance()) {
+    const auto room = core::View::getInstance().mingpairoom();
+    if (room->inStage()) room->room0FreshTime(static_cast<int>(queue->LifeTime / 1000));
   }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@
 #include "fatecard/hand/MingPaiChaKanView.h"
 #include "fatecard/hand/MingPaiChaKan.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/room/MingPaiRoom.h"
+#include "fatecard/room/MingPaiRoomView.h"
+#include "fatecard/room/SwapcardData.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/BoxGrid.h"
 #include "items/IBox.h"
@@ -24,6 +28,7 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "character/PlayerData.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
@@ -83,7 +88,8 @@ TEST(FateCardEndToEndTest, TheFateCardButtonOpensTheHandWhereSoulsAreSetIntoThei
   ASSERT_TRUE(pumpUntil(loop, [&] { return hand->GetMingHun(0) != nullptr; })) << run.log();
   EXPECT_FALSE(ItemData::getItem(kSoulBag, 0));
   EXPECT_TRUE(window->cardList()[0]->item()) << "the cell shows it";
-  EXPECT_TRUE(apptest::logged(run, "of a soul: 5/0"));
+  // The server logs the move after its replies.
+  EXPECT_TRUE(pumpUntil(loop, [&] { return apptest::logged(run, "of a soul: 5/0"); }));
 
   // Set all fills the first group and the second group's first cell.
   window->layout()->getChild("_BtnInstall")->dispatchEvent(
@@ -131,6 +137,67 @@ TEST(FateCardEndToEndTest, TheFateCardButtonOpensTheHandWhereSoulsAreSetIntoThei
   EXPECT_EQ(hand0->star, 2) << "the soul's level";
   EXPECT_EQ(stored.items().list(guid, FateCardStore::HAND).size(), 4U);
   EXPECT_EQ(stored.fateCards().soulPower(guid), 400);
+}
+
+// The same server: the hand window's flip button leads to the card room, which the server
+// answers with the free room; flip all turns the twelve cards one by one (three free, then for
+// silver), the souls won arrive in the soul bag, and the server keeps the open room. Writes its
+// picture of the room next to the test.
+TEST(FateCardEndToEndTest, TheHandLeadsToTheCardRoomWhereFlipAllTurnsEveryCard) {
+  apptest::DevServerRun run;
+  std::string guid;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-room", "翻牌手", 1);
+    ASSERT_TRUE(player.role);
+    guid = player.role->guid;
+    seeded.setStats(guid, {.level = 30, .silver = 500, .ingots = 100});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-room"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return ItemData::GetItemNumByContiner(kSoulBag) == 4; }))
+      << run.log();
+  ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
+  support::tapCentre(stage, *view.toolbar()->getControlByName("_Vodai"));
+  const auto hand = view.mingpaichakan();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return hand->inStage(); })) << run.log();
+  hand->layout()->getChild("_gotoMingPaiRoom")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  const auto room = view.mingpairoom();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return room->inStage() && room->layout() && fatecard::SwapcardData::room_flag() == 1;
+  })) << run.log();
+  EXPECT_FALSE(hand->inStage());
+
+  room->layout()->getChild("_AutoSwapCardBtn")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  ASSERT_TRUE(pumpUntil(loop, [] { return fatecard::SwapcardData::IsOpenAll(); })) << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [] { return ItemData::GetItemNumByContiner(kSoulBag) == 10; }))
+      << run.log();
+  for (int card = 0; card < fatecard::MingPaiRoom::MAX_CARD_NUM; ++card) {
+    EXPECT_TRUE(room->layout()->cardData(card)) << card;
+  }
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_CARD_ROOM_SCREENSHOT));
+
+  const auto frame =
+      std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->layout()->getChild("_win"));
+  ASSERT_TRUE(frame);
+  frame->getChildByName("TitleWindowClose")->dispatchEvent(
+      platform::Event(platform::MouseEvent::CLICK, true));
+  EXPECT_TRUE(pumpUntil(loop, [&] { return !room->inStage(); }));
+  devserver::Accounts stored(run.accounts());
+  const auto kept = stored.fateCards().room(guid);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->room, 0);
+  EXPECT_EQ(std::count(kept->cards.begin(), kept->cards.end(), -1), 0);
+  EXPECT_EQ(stored.items().list(guid, FateCardStore::SOUL_BAG).size(), 10U);
+  // Nine paid flips of the free room: 4 + 5 + ... + 12 silver, and 200 won back.
+  EXPECT_EQ(stored.stats(guid).silver, 500 - 72 + 200);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "fatecard/MingPaiGroupType.h"
 #include "fatecard/MingPaiType.h"
 #include "fatecard/MingpaiStarType.h"
+#include "fatecard/PaiRandType.h"
+#include "fatecard/SpecialIconsType.h"
 #include "items/ItemBase.h"
 #include "items/ItemType.h"
 #include "launcher/Config.h"
@@ -95,6 +97,18 @@ inline void loadHandConfig() {
     <SpecialIcon id="0" name="银币" icon="money"/><SpecialIcon id="1" name="元宝" icon="gold"/>
     <SpecialIcon id="8" name="牌魂" icon="hunli"/>
   </SpecialIcons>
+  <PaiRands>
+    <PaiRand id="0" name="免费牌室" level="1" cardcosttype="0" costmoney="1,2,3" costitemid="-1"
+      costtype="-1" costvalue="0"/>
+    <PaiRand id="1" name="青铜牌室" level="6" cardcosttype="1" costmoney="2,4,6,8,10,12"
+      costitemid="-1" costtype="0" costvalue="1000"/>
+    <PaiRand id="2" name="白银牌室" level="11" cardcosttype="1" costmoney="0,0,0,0,0,0,0,0,0,0,0,0"
+      costitemid="12040001" costtype="1" costvalue="20"/>
+    <PaiRand id="3" name="黄金牌室" level="16" cardcosttype="1" costmoney="4,8,12" costitemid="-1"
+      costtype="1" costvalue="30"/>
+    <PaiRand id="4" name="钻石牌室" level="21" cardcosttype="2" costmoney="5,10,15,20,25,30,35,40,45,50,55,60"
+      costitemid="-1" costtype="7" costvalue="40"/>
+  </PaiRands>
   <Mingpaistars>
     <Mingpaistar id="18010001" promotionmingpaiId="18010002" promotionloselevel="3"
       promotionhunli="500" promotionminghunchip="20" promotionneedlevel="40"/>
@@ -106,6 +120,8 @@ inline void loadHandConfig() {
   MingPaiGroupType::init();
   AttrType::init();
   MingpaiStarType::init();
+  PaiRandType::init();
+  SpecialIconsType::init();
 }
 
 // A registered soul of that table id at that level.

@@ -218,14 +218,14 @@ TEST_F(MingPaiChaKanViewTest, GroupsShowTheirBonusOnlyWhenFilled) {
   EXPECT_FALSE(layout.getChild("_activeatt0")->visible());
 }
 
-TEST_F(MingPaiChaKanViewTest, TheStarButtonFollowsTheLevelOfTheFirstOpeningOnly) {
+TEST_F(MingPaiChaKanViewTest, TheStarButtonFollowsTheLevelAtEveryOpening) {
   ctrl.playerCtrl()->ownData->roleInfo.level = 39;
   open();
   EXPECT_FALSE(window->layout()->getChild("_star")->visible());
   window->close();
   ctrl.playerCtrl()->ownData->roleInfo.level = 40;
   open();
-  EXPECT_FALSE(window->layout()->getChild("_star")->visible());
+  EXPECT_TRUE(window->layout()->getChild("_star")->visible()) << "level 40 reached since";
 }
 
 TEST_F(MingPaiChaKanViewTest, ABagSoulShowsItsTileWhoseButtonFollowsTheCost) {

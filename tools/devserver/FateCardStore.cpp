@@ -1,6 +1,8 @@
 #include "devserver/FateCardStore.h"
 
 #include <cstdint>
+#include <sstream>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -12,7 +14,29 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS fatecard_hand ("
     " role TEXT PRIMARY KEY, card INTEGER NOT NULL, level INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS fatecard_purse ("
-    " role TEXT PRIMARY KEY, hunli INTEGER NOT NULL DEFAULT 0, seeded INTEGER NOT NULL DEFAULT 0)";
+    " role TEXT PRIMARY KEY, hunli INTEGER NOT NULL DEFAULT 0, seeded INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE IF NOT EXISTS fatecard_room ("
+    " role TEXT PRIMARY KEY, room INTEGER NOT NULL, deal TEXT NOT NULL,"
+    " flips INTEGER NOT NULL, day INTEGER NOT NULL)";
+
+// The deal as text: per card "kind value revealed", space-separated.
+std::string writeDeal(const FateCardStore::Room& room) {
+  std::ostringstream text;
+  for (int k = 0; k < FateCardStore::Room::CARDS; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    text << room.prizes[at].first << ' ' << room.prizes[at].second << ' ' << room.cards[at] << ' ';
+  }
+  return text.str();
+}
+
+bool readDeal(const std::string& text, FateCardStore::Room& room) {
+  std::istringstream in(text);
+  for (int k = 0; k < FateCardStore::Room::CARDS; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    if (!(in >> room.prizes[at].first >> room.prizes[at].second >> room.cards[at])) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -50,6 +74,30 @@ void FateCardStore::setSoulPower(std::string_view role, std::int64_t value) {
       "INSERT INTO fatecard_purse (role, hunli) VALUES (?1, ?2)"
       " ON CONFLICT(role) DO UPDATE SET hunli = ?2",
       {role, value});
+}
+
+std::optional<FateCardStore::Room> FateCardStore::room(std::string_view role) {
+  std::optional<Room> found;
+  m_statements.query("SELECT room, deal, flips, day FROM fatecard_room WHERE role = ?1", {role},
+                     [&found](sqlite3_stmt* row) {
+                       Room room;
+                       room.room = sqlite3_column_int(row, 0);
+                       const auto* deal =
+                           reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+                       room.freeFlipsUsed = sqlite3_column_int(row, 2);
+                       room.day = sqlite3_column_int64(row, 3);
+                       if (deal != nullptr && readDeal(deal, room)) found = room;
+                     });
+  return found;
+}
+
+void FateCardStore::setRoom(std::string_view role, const Room& room) {
+  const std::string deal = writeDeal(room);
+  m_statements.query(
+      "INSERT INTO fatecard_room (role, room, deal, flips, day) VALUES (?1, ?2, ?3, ?4, ?5)"
+      " ON CONFLICT(role) DO UPDATE SET room = ?2, deal = ?3, flips = ?4, day = ?5",
+      {role, std::int64_t{room.room}, std::string_view(deal), std::int64_t{room.freeFlipsUsed},
+       room.day});
 }
 
 bool FateCardStore::takeStartingSouls(std::string_view role) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "devserver/Sqlite.h"
@@ -40,6 +42,20 @@ class FateCardStore {
   void setSoulPower(std::string_view role, std::int64_t value);
   // Marks the starting souls given; whether they were not given before.
   bool takeStartingSouls(std::string_view role);
+  // The role's card room: the room on show, its twelve prizes {kind, value}, per card the
+  // prize it revealed (-1 face down), and the free flips used on the day counted.
+  struct Room {
+    static constexpr int CARDS = 12;
+    int room = 0;
+    std::array<std::pair<int, int>, CARDS> prizes{};
+    std::array<int, CARDS> cards{};
+    int freeFlipsUsed = 0;
+    std::int64_t day = 0;
+  };
+  // None before the role's first deal.
+  std::optional<Room> room(std::string_view role);
+  void setRoom(std::string_view role, const Room& room);
+
   // Whether the role owns the card (every role owns the two cards of the stand-in table).
   static bool owns(int card) { return card == FIRST_CARD || card == SECOND_CARD; }
 

@@ -22,6 +22,7 @@
 #include "devserver/EscortStore.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
+#include "devserver/FateCardStore.h"
 #include "devserver/LootStore.h"
 #include "devserver/NightmareStore.h"
 #include "devserver/GuideScript.h"
@@ -449,6 +450,16 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // update (200) for the soul bag's, and the soul power.
   void onSoulLevelUp(const core::ValueList& values);
   void onSoulOperation(const core::ValueList& values);
+  // The card room (GameSessionCardRoom.cpp): entering answers the room on show (231), dealing
+  // the free room starts its refresh queue (310) and a paid room charges its price; a flip
+  // charges the flip's price once the day's free flips are used, then answers the card (232),
+  // the result (230) and, for a soul, the soul bag (201).
+  void onEnterCardRoom(const core::ValueList& values);
+  void onDealCardRoom(const core::ValueList& values);
+  void onFlipCard(const core::ValueList& values);
+  void sendCardRoom(const FateCardStore::Room& room);
+  // Takes a price of that currency kind (0 silver, 1 ingots) with its 105 delta.
+  bool chargeCurrency(int kind, int price, const std::string& what);
   // Sends frames to this connection for as long as it lives; nothing after.
   std::function<void(int number, const platform::ByteArray& body)> toThisSession();
   // A new-items message (201) of the role's own container with its size (flag 1: no gains).

@@ -58,7 +58,13 @@ std::map<int, GameSession::Handler> GameSession::fateCardHandlers() {
           {Mod_MingPai::MingHunLevelUp.protocol_req,
            {&Mod_MingPai::MingHunLevelUp, {}, &GameSession::onSoulLevelUp}},
           {Mod_SwapCard::OperatorItem.protocol_req,
-           {&Mod_SwapCard::OperatorItem, {}, &GameSession::onSoulOperation}}};
+           {&Mod_SwapCard::OperatorItem, {}, &GameSession::onSoulOperation}},
+          {Mod_SwapCard::EnterRoom.protocol_req,
+           {&Mod_SwapCard::EnterRoom, {}, &GameSession::onEnterCardRoom}},
+          {Mod_SwapCard::UpdateRoom.protocol_req,
+           {&Mod_SwapCard::UpdateRoom, {}, &GameSession::onDealCardRoom}},
+          {Mod_SwapCard::FlipCard.protocol_req,
+           {&Mod_SwapCard::FlipCard, {}, &GameSession::onFlipCard}}};
 }
 
 void GameSession::onMingPaiLevelUp(const core::ValueList& values) {

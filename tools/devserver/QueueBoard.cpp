@@ -24,6 +24,7 @@ QueueBoard::QueueBoard(Clock::time_point now)
           {.id = 3, .type = 4, .status = FREE, .readyAt = now},
           {.id = 11, .type = 6, .status = FREE, .readyAt = now},
           {.id = 12, .type = 7, .status = BUSY, .readyAt = now + std::chrono::minutes(5)},
+          {.id = CARD_ROOM_QUEUE, .type = 5, .status = FREE, .readyAt = now},
       } {}
 
 const QueueBoard::Queue* QueueBoard::find(int id) const {

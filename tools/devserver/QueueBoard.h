@@ -11,7 +11,8 @@ namespace devserver {
 
 // The timed queues of one session, as the rows of the stand-in `Queues` section describe them:
 // a building queue busy for two minutes, a research queue that opens for ingots, a free forge
-// queue, a free quiz queue and a dice-board queue busy for five minutes. Busy queues count down by
+// queue, a free quiz queue, a dice-board queue busy for five minutes and the card room's free refresh
+// queue. Busy queues count down by
 // the steady clock and read free once their time is over.
 class QueueBoard {
  public:
@@ -22,6 +23,8 @@ class QueueBoard {
   static constexpr int BUSY = 2;
   // The queue that research upgrades keep busy.
   static constexpr int RESEARCH_QUEUE = 2;
+  // The queue a new deal of the free card room keeps busy.
+  static constexpr int CARD_ROOM_QUEUE = 10;
 
   struct Queue {
     int id = 0;

@@ -13,7 +13,7 @@
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
 #include "fatecard/Mod_MingPai.h"
-#include "fatecard/MingPaiRoomView.h"
+#include "fatecard/room/MingPaiRoomView.h"
 #include "fatecard/Mod_SwapCard.h"
 #include "fatecard/dialogs/SelectDialogView.h"
 #include "fatecard/hand/MingHunBox.h"
@@ -85,7 +85,6 @@ void MingPaiChaKanView::build() {
     m_layout->onAutoUnInstall([this] { takeAllOff(); });
     m_layout->MingHunLevelUp([this](int container, int cell) { levelUp(container, cell); });
     m_layout->tip(&shell::Tip::getInstance());
-    m_layout->visibleStar(_ctrl->playerCtrl()->level() >= kStarLevel);
     const auto makeGrids = [this](const std::vector<std::shared_ptr<MingHunBox>>& boxes, int type,
                                   std::vector<std::unique_ptr<BoxGrid>>& grids) {
       for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
@@ -118,6 +117,8 @@ void MingPaiChaKanView::build() {
 }
 
 void MingPaiChaKanView::open() {
+  // The level reached since the last opening counts.
+  m_layout->visibleStar(_ctrl->playerCtrl()->level() >= kStarLevel);
   m_shownBag.clear();
   m_shownHand.clear();
   buildRoleList();

@@ -34,9 +34,6 @@ struct FriendChatView : TestWindow {
 struct PanelLoadingView : TestWindow {
   PanelLoadingView() : TestWindow(100, 100) {}
 };
-struct MingPaiRoomView : TestWindow {
-  MingPaiRoomView() : TestWindow(100, 100) {}
-};
 // A walk-stopping window matched by its type.
 struct HelpWindow : TestWindow {
   HelpWindow() : TestWindow(100, 100) {}
@@ -189,10 +186,9 @@ TEST_F(PopUpTest, ListsTakeInTheClassesDerivedFromTheirs) {
 }
 
 TEST_F(PopUpTest, WalkInterruptingWindowsStopTheWalkOfAnyKind) {
-  win<MingPaiRoomView>()->show();
   win<HelpWindow>()->show();
   win<ShopView>()->show();
-  EXPECT_EQ(walkStops, 2);
+  EXPECT_EQ(walkStops, 1);
 }
 
 TEST_F(PopUpTest, OpeningCheckRefusesWhileExclusiveIsOpenAndInTownOutsideTown) {

@@ -6,6 +6,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/FateCardStore.h"
 #include "fatecard/Mod_MingPai.h"
+#include "fatecard/Mod_SwapCard.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using devserver::FateCardStore;
 using fatecard::Mod_MingPai;
+using fatecard::Mod_SwapCard;
 
 // A card change's push 221: owner, flag 1, the new card.
 struct HandPush {
@@ -58,6 +60,59 @@ TEST(FateCardSessionTest, ACardChangeOfTheOwnHandIsAnsweredAndStored) {
   const auto hand = devserver::Accounts(server.database()).fateCards().hand(guid);
   EXPECT_EQ(hand.card, FateCardStore::SECOND_CARD);
   EXPECT_EQ(hand.level, 1);
+}
+
+// The card room: the first entry deals the free room face down; a free flip answers the card,
+// the result and, for a soul, the soul bag; a new deal of the free room starts its refresh
+// queue, and a second one is refused while it runs.
+TEST(FateCardSessionTest, TheCardRoomIsDealtFlippedAndKept) {
+  ServerHarness server;
+  server.start();
+  std::string guid;
+  {
+    GameClient client(server.gamePort());
+    guid = newRole(client, "roomer", 1, "翻牌");
+    enterScene(client, guid);
+    client.send(Mod_SwapCard::EnterRoom, {-1, 0});
+    Reply room = readReply(client, Mod_SwapCard::RoomItemList.protocol_res);
+    ASSERT_EQ(room.body.length(), 2U + 12 * 12 + 8);
+    EXPECT_EQ(room.body.readByte(), 0);
+    EXPECT_EQ(room.body.readByte(), 0);
+    room.body.readInt();
+    room.body.readInt();
+    EXPECT_EQ(room.body.readInt(), -1) << "face down";
+
+    client.send(Mod_SwapCard::FlipCard, {-1, 0, 4});
+    Reply card = readReply(client, Mod_SwapCard::UpdateRoomItem.protocol_res);
+    EXPECT_EQ(card.body.readByte(), 0);
+    EXPECT_EQ(card.body.readByte(), 4);
+    const int prize = card.body.readByte();
+    EXPECT_EQ(prize, 5) << "the first prize to come up, a soul";
+    Reply result = readReply(client, Mod_SwapCard::SwapCardResult.protocol_res);
+    EXPECT_EQ(result.body.readInt(), 1);
+    result.body.readInt();
+    result.body.readUnsignedInt();
+    EXPECT_EQ(result.body.readInt(), 1) << "one free flip used";
+    EXPECT_EQ(readReply(client, 201).number, 201) << "the soul bag";
+
+    client.send(Mod_SwapCard::UpdateRoom, {-1, 0, 0});
+    EXPECT_EQ(readReply(client, 310).number, 310);
+    EXPECT_EQ(readReply(client, Mod_SwapCard::RoomItemList.protocol_res).number, 231);
+    client.send(Mod_SwapCard::UpdateRoom, {-1, 0, 0});
+    client.send(Mod_SwapCard::UpdateRoom, {-1, 4, 0});
+    client.send(Mod_SwapCard::FlipCard, {-1, 2, 0});
+    // Answered after the three refusals above are logged.
+    client.send(Mod_SwapCard::EnterRoom, {-1, 0});
+    EXPECT_EQ(readReply(client, Mod_SwapCard::RoomItemList.protocol_res).number, 231);
+  }
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("refreshes later"), std::string::npos) << log;
+  EXPECT_NE(log.find("level below 21"), std::string::npos) << log;
+  EXPECT_NE(log.find("not the room on show"), std::string::npos) << log;
+  const auto kept = devserver::Accounts(server.database()).fateCards().room(guid);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->freeFlipsUsed, 1);
+  EXPECT_EQ(kept->cards[4], -1) << "dealt anew";
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ LoginReply logIn(GameClient& client, const std::string& user, const std::string&
 
 void enterScene(GameClient& client, const std::string& guid) {
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
+  // The detail, the bag and the equipment, the soul bag, the own hand and the soul power, the
+  // pets.
   for (const int number :
        {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
         Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res}) {
