@@ -446,7 +446,10 @@ TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
   };
   apply(201);
   apply(201);
-  ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
+  // The soul bag and the fate-card hand, the pets, then the goal chain's current goal.
+  ASSERT_EQ(readReply(client, Mod_Player::NewPet.protocol_res).number,
+            Mod_Player::NewPet.protocol_res);
+  ASSERT_EQ(client.read().number, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
   ASSERT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 2);
   EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_EQUIP), 1);
   const std::string potion = ItemData::getItem(0, 0)->guid();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "core/protocols/DataUtils.h"
 #include "launcher/LoginView.h"
@@ -61,11 +62,12 @@ LoginReply logIn(GameClient& client, const std::string& user, const std::string&
 void enterScene(GameClient& client, const std::string& guid) {
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
   for (const int number :
-       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
-        Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res,
-        Mod_Player::NewPet.protocol_res}) {
+       {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res}) {
     ASSERT_EQ(client.read().number, number);
   }
+  // The containers, the fate-card hand and the pets, up to the goal chain's goal.
+  ASSERT_EQ(readReply(client, character::Mod_Home::HOME_ACTION_RESULT.protocol_res).number,
+            character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
 }
 
 Reply readReply(GameClient& client, int number) {
