@@ -1,6 +1,8 @@
-// The research model's raw readers, the technology push (611) and the formation push (613), by
-// the input's first byte, over technologies 1 to 5 and five formations; after each read every
-// record must keep its id and a level and seconds left a tip can be drawn from.
+// The progress helpers' raw readers by the input's first byte: the research model's technology
+// push (611) and formation push (613), over technologies 1 to 5 and five formations, after
+// which every record must keep its id and a level and seconds left a tip can be drawn from;
+// the goal chain's push (-1048 of 751), which keeps the chain's three goals and changes
+// nothing when refused; and the daily guide's counts (1006), which change nothing when refused.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +12,12 @@
 #include "formation/DeployType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
+#include "progress/HeLuoData.h"
+#include "progress/HeLuoType.h"
+#include "progress/MiJiType.h"
 #include "progress/QiShuData.h"
 #include "progress/TechnologyTpye.h"
+#include "progress/guide/MiJiData.h"
 
 namespace {
 
@@ -55,10 +61,38 @@ void readAndCheck(core::Data& data, platform::ByteArray& body) {
   check(*model);
 }
 
-const std::array<ReplyReader, 2>& parsers() {
-  static const std::array<ReplyReader, 2> table{
+void readGoal(core::Data& data, platform::ByteArray& body) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><HeLuoShiKes><HeLuoShiKe id="0"/><HeLuoShiKe id="1"/><HeLuoShiKe id="2"/>)"
+      "</HeLuoShiKes></Config>");
+  progress::HeLuoType::init();
+  const auto model = data.heLuo();
+  const std::int32_t before = model->currentIndex;
+  const bool applied = model->updateHeLuo(body);
+  if (model->list().size() != 3 || (!applied && model->currentIndex != before)) std::abort();
+  model->currHeLuo().getTargetInfo();
+}
+
+void readGuideCounts(core::Data& data, platform::ByteArray& body) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(
+      R"(<Config><MiJis><MiJi id="7"/><MiJi id="8"/><MiJi id="9"/><MiJi id="17"/>)"
+      R"(<MiJi id="18"/><MiJi id="20"/></MiJis></Config>)");
+  progress::MiJiType::init();
+  const auto model = data.miJi();
+  if (!model->updateNumByServer(body)) {
+    for (const progress::MiJiInfo& entry : model->allMiJiArray()) {
+      if (entry.numUsed != -1 || entry.numMax != -1) std::abort();
+    }
+  }
+  for (const progress::MiJiInfo& entry : model->allMiJiArray()) entry.num();
+}
+
+const std::array<ReplyReader, 4>& parsers() {
+  static const std::array<ReplyReader, 4> table{
       &readAndCheck<&progress::QiShuData::updateTechnology>,
       &readAndCheck<&progress::QiShuData::updateDeployInfo>,
+      &readGoal,
+      &readGuideCounts,
   };
   return table;
 }

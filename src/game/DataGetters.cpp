@@ -37,6 +37,7 @@
 #include "mission/MissionData.h"
 #include "progress/HeLuoData.h"
 #include "progress/QiShuData.h"
+#include "progress/guide/MiJiData.h"
 #include "timedevent/MengYanData.h"
 #include "timedevent/WorldBossData.h"
 #include "town/MapData.h"
@@ -88,6 +89,7 @@ SuperSubBasePtr Data::callGetter(const std::string& getterName) {
       {"swapcard", [](Data& data) -> SuperSubBasePtr { return data.swapcard(); }},
       {"chess", [](Data& data) -> SuperSubBasePtr { return data.chess(); }},
       {"dragon", [](Data& data) -> SuperSubBasePtr { return data.dragon(); }},
+      {"miJi", [](Data& data) -> SuperSubBasePtr { return data.miJi(); }},
       {"qiShu", [](Data& data) -> SuperSubBasePtr { return data.qiShu(); }},
       {"takeBible", [](Data& data) -> SuperSubBasePtr { return data.takeBible(); }},
   };

@@ -30,6 +30,7 @@
 #include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
 #include "progress/QiShuView.h"
+#include "progress/zhaocai/ZhaoCaiView.h"
 #include "timedevent/MengYanView.h"
 #include "role/RoleInfoView.h"
 #include "town/quest/QuestPhoneView.h"
@@ -83,6 +84,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"towerExt", &window<&View::towerExt>},
       {"vip", &window<&View::vip>},
       {"wareHouse", &window<&View::wareHouse>},
+      {"ZhaoCai", &window<&View::ZhaoCai>},
       {"loginGift", &window<&View::loginGift>},
       {"mengYan", &window<&View::mengYan>},
   };

@@ -3,6 +3,7 @@
 #include "core/CustomObject.h"
 #include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
+#include "core/utils/NumberText.h"
 #include "platform/core/ByteArray.h"
 #include "progress/HeLuoType.h"
 
@@ -16,14 +17,16 @@ struct Chain {
 
 Chain& chain() { return core::RunContext::current().get<Chain>(); }
 
-}  // namespace
-
-std::string HeLuoInfo::getTargetInfo(bool forMini) const {
-  if (forMini) return targetInfo;
-  if (statue == HeLuoData::STATUS_CAN_COMPLATE) return targetInfo + "（可领取）";
-  if (statue == HeLuoData::STATUS_COMPLATE) return targetInfo + "（已领取）";
-  return targetInfo;
+// The numbers of a comma list; a piece that is no number counts 0, an empty list has none.
+std::vector<int> numbers(const std::string& list) {
+  std::vector<int> out;
+  for (const std::string& piece : core::CustomObject::splitList(list)) {
+    out.push_back(core::NumberText::readInt(piece));
+  }
+  return out;
 }
+
+}  // namespace
 
 bool HeLuoData::complateAll() { return chain().complateAll; }
 
@@ -33,7 +36,10 @@ const std::vector<HeLuoInfo>& HeLuoData::list() {
   for (int id = 0; id < HeLuoType::count(); ++id) {
     const HeLuoType::Record& row = HeLuoType::getHeLuo(id);
     m_list.push_back({id, core::CustomObject::field(row, "targetName"),
-                      core::CustomObject::field(row, "targetDes"), STATUS_UN_OPEN});
+                      core::CustomObject::field(row, "targetDes"),
+                      core::CustomObject::field(row, "targetDetial"), STATUS_UN_OPEN,
+                      numbers(core::CustomObject::field(row, "items")),
+                      numbers(core::CustomObject::field(row, "itemsNum"))});
   }
   return m_list;
 }
@@ -44,8 +50,13 @@ HeLuoInfo HeLuoData::currHeLuo() {
   return goals[static_cast<std::size_t>(currentIndex)];
 }
 
-void HeLuoData::updateHeLuo(platform::ByteArray& body) {
-  body.readInt();
+bool HeLuoData::updateHeLuo(platform::ByteArray& body) {
+  constexpr std::size_t kIntBytes = 4;
+  if (body.bytesAvailable() < 3 * kIntBytes) return false;
+  const std::int32_t count = body.readInt();
+  if (count < 2 || static_cast<std::uint64_t>(count) * kIntBytes > body.bytesAvailable()) {
+    return false;
+  }
   const std::int32_t index = body.readInt();
   const std::int32_t state = body.readInt();
   list();
@@ -63,6 +74,7 @@ void HeLuoData::updateHeLuo(platform::ByteArray& body) {
     }
   }
   if (index == -1) chain().complateAll = true;
+  return true;
 }
 
 }  // namespace progress

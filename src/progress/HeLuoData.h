@@ -27,9 +27,10 @@ class HeLuoData : public core::SubData {
   // Every goal of the run's chain is claimed.
   static bool complateAll();
 
-  // From the body's position: a count (not used), the current goal index (-1: every goal is
-  // claimed) and the state (1: the current goal can be claimed). A short body changes nothing.
-  void updateHeLuo(platform::ByteArray& body);
+  // From the body's position: the count of the ints that follow, the current goal index (-1:
+  // every goal is claimed) and the state (1: the current goal can be claimed). A body shorter
+  // than its count, or than the index and the state, changes nothing and gives false.
+  bool updateHeLuo(platform::ByteArray& body);
 
   // The goals in id order, built from the configuration on first use.
   const std::vector<HeLuoInfo>& list();

@@ -1,6 +1,8 @@
 #include "progress/Mod_MiJi.h"
 
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/ReplyReader.h"
+#include "progress/guide/MiJiData.h"
 
 namespace progress {
 
@@ -9,6 +11,8 @@ const core::ActionList& Mod_MiJi::Actions() {
   return list;
 }
 
-void Mod_MiJi::registerHandlers(core::Data&) {}
+void Mod_MiJi::registerHandlers(core::Data& data) {
+  core::bindStrictReader(data, REQUEST_DATA, &MiJiData::updateNumByServer);
+}
 
 }  // namespace progress

@@ -163,7 +163,7 @@ TEST_F(PlayerDataResultsTest, HomeResultsReadTheirPayloadThenRunEveryCallback) {
       "本次取经你获得银币<font color='#ffff00'>1500</font>,声望<font color='#ffff00'>30</font>");
   EXPECT_EQ(box(), "本次取经你获得银币1500,声望30");
 
-  platform::ByteArray heLuo = ints({OperatorResult::HELUO_UPDATE, 9, -1, 1});
+  platform::ByteArray heLuo = ints({OperatorResult::HELUO_UPDATE, 2, -1, 1});
   player->OnOperatorResult2(heLuo);
   EXPECT_TRUE(progress::HeLuoData::complateAll());
   EXPECT_TRUE(tips.empty());

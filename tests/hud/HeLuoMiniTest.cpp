@@ -83,7 +83,7 @@ TEST_F(HeLuoMiniTest, TheGoalIsColouredByItsStatusAndHighlightedWhileClaimable) 
 TEST_F(HeLuoMiniTest, AnyGoalHidesThePanelOnceEveryGoalIsClaimed) {
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
-  for (const std::int32_t value : {10, -1, 0}) body.writeInt(value);
+  for (const std::int32_t value : {2, -1, 0}) body.writeInt(value);
   body.setPosition(0);
   data.createObject<HeLuoData>()->updateHeLuo(body);
   panel->update({.targetName = "初入江湖",

@@ -252,7 +252,7 @@ TEST_F(ToolbarViewTest, TheGoalChainPanelShowsFromItsOpeningLevelByItsRules) {
   EXPECT_FALSE(shown(3, 4)) << "later only while the town is shown";
   platform::ByteArray done;
   done.setEndian(platform::Endian::Little);
-  for (const std::int32_t value : {1, -1, 0}) done.writeInt(value);
+  for (const std::int32_t value : {2, -1, 0}) done.writeInt(value);
   done.setPosition(0);
   data.heLuo()->updateHeLuo(done);
   EXPECT_FALSE(shown(2, 3)) << "the whole chain is claimed";

@@ -62,14 +62,27 @@ TEST_F(HeLuoDataTest, GoalsStandInIdOrderAndThePushMovesTheChain) {
   EXPECT_TRUE(HeLuoData::complateAll());
 }
 
-TEST_F(HeLuoDataTest, AShortPushChangesNothing) {
+TEST_F(HeLuoDataTest, APushAppliesOnlyWhenItsCountAndValuesAreInTheBody) {
+  // Bodies after the result code: too short for the index and state, a count past the body, a
+  // count below the two values read, a negative count.
+  const std::vector<std::vector<std::int32_t>> refused = {
+      {2, 1}, {3, 1, 1}, {1, 1, 1}, {-1, 1, 1}};
+  for (const auto& values : refused) {
+    platform::ByteArray body;
+    body.setEndian(platform::Endian::Little);
+    for (const std::int32_t value : values) body.writeInt(value);
+    body.setPosition(0);
+    EXPECT_FALSE(goals.updateHeLuo(body)) << values[0];
+    EXPECT_EQ(goals.currentIndex, 0);
+    EXPECT_EQ(statuses(), (std::vector<int>{3, 3, 3}));
+  }
+  // Values past the count's two are allowed.
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
-  body.writeInt(2);
-  body.writeInt(1);
+  for (const std::int32_t value : {3, 2, 1, 7}) body.writeInt(value);
   body.setPosition(0);
-  EXPECT_THROW(goals.updateHeLuo(body), platform::EndOfDataError);
-  EXPECT_EQ(goals.currentIndex, 0);
+  EXPECT_TRUE(goals.updateHeLuo(body));
+  EXPECT_EQ(statuses(), (std::vector<int>{2, 2, 1}));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "devserver/NameCheck.h"
 #include "devserver/NpcTable.h"
 #include "devserver/OnlinePlayers.h"
+#include "devserver/ProgressStore.h"
 #include "devserver/QuestStore.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Towns.h"
@@ -463,6 +464,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   sendContainer(ItemStore::BAG);
   sendContainer(ItemStore::EQUIP);
   sendFateCards();
+  sendGoal();
   sendPets(*role);
   sendDuelActivity(*role);
   const auto member = m_accounts.families().memberOf(m_role);
@@ -805,6 +807,8 @@ void GameSession::sendPlayerDetail(const Role& role) {
   auto attrs = detailOf(role, m_accounts.stats(role.guid));
   attrs[Attr::ACTION_POINT].value = m_actionPoints;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES].value = m_powerBuys;
+  attrs[Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY].value =
+      std::int64_t{m_accounts.progress().draws(role.guid, serverDay())};
   attrs[Attr::SOUND_MUTE].value = m_soundMute;
   attrs[Attr::HUMAN_DETAIL_ATTR_GrowRate].value =
       std::int64_t{m_accounts.petGrowth().points(role.guid).growPoints};

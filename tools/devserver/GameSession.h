@@ -155,8 +155,20 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static std::map<int, Handler> fateCardHandlers();
   // The dragon caves' request and the dice board's (GameSessionLoot.cpp).
   static std::map<int, Handler> lootHandlers();
-  // Research (GameSessionProgress.cpp).
+  // Research (GameSessionProgress.cpp) and money drawing (GameSessionZhaoCai.cpp).
   static std::map<int, Handler> progressHandlers();
+  // Draws silver for ingots (139) within the day's draws of the VIP level: result 469 with the
+  // silver and the detail (ingots, silver, draws of the day), or -1006 past the draws and -1007
+  // short of ingots.
+  void onZhaoCai(const core::ValueList& values);
+  // The goal chain (GameSessionGoal.cpp): the current goal in result 751 -1048 (count 2, goal,
+  // 1 when the role's level reaches it), -1 once every goal is claimed. A claim (927) of the
+  // current goal when reached moves the chain on and pushes the next.
+  void sendGoal();
+  void onGetAward(const core::ValueList& values);
+  // The daily guide's counts (1003 → 1006): the action points bought today of the VIP row's
+  // purchases; the other five features count none used of their stand-in allowances.
+  void onGuideCounts(const core::ValueList& values);
   void enterScienceMuseum();
   void onTechnologyAction(const core::ValueList& values);
   // Push 611 of every technology, or of one.

@@ -1,9 +1,12 @@
 // Research of the development server's game session: entering the science museum, learning,
-// upgrading and speeding up technologies through the research queue.
+// upgrading and speeding up technologies through the research queue; the daily guide's counts;
+// the table of the progress helpers' requests.
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "character/Mod_Home.h"
+#include "character/Mod_Player.h"
 #include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
 #include "devserver/FormationStore.h"
@@ -11,12 +14,15 @@
 #include "devserver/ProgressStore.h"
 #include "devserver/QueueBoard.h"
 #include "platform/core/ByteArray.h"
+#include "progress/Mod_HeLuo.h"
+#include "progress/Mod_MiJi.h"
 
 namespace devserver {
 
 namespace {
 
 using character::Mod_Home;
+using character::Mod_Player;
 using core::OperatorResult;
 
 constexpr int kResearchQueue = QueueBoard::RESEARCH_QUEUE;
@@ -49,7 +55,31 @@ std::map<int, GameSession::Handler> GameSession::progressHandlers() {
   return {
       {Mod_Home::TECHNOLOGY_ACTION.protocol_req,
        {&Mod_Home::TECHNOLOGY_ACTION, {}, &GameSession::onTechnologyAction}},
+      {Mod_Player::ZHAO_CAI_ACTION.protocol_req,
+       {&Mod_Player::ZHAO_CAI_ACTION, {}, &GameSession::onZhaoCai}},
+      {progress::Mod_HeLuo::GetAward.protocol_req,
+       {&progress::Mod_HeLuo::GetAward, {}, &GameSession::onGetAward}},
+      {progress::Mod_MiJi::REQUEST_DATA.protocol_req,
+       {&progress::Mod_MiJi::REQUEST_DATA, {}, &GameSession::onGuideCounts}},
   };
+}
+
+void GameSession::onGuideCounts(const core::ValueList&) {
+  if (m_role.empty()) return log("refused " + describe(progress::Mod_MiJi::REQUEST_DATA));
+  // `buyActionPointTimes` of the stand-in Vips rows, and the allowances of the exp pool, the
+  // tower, the escort, the arena and the dice board's action points.
+  constexpr std::array<int, 6> kPowerBuysByVip{2, 4, 6, 8, 10, 12};
+  constexpr std::array<int, 5> kAllowed{3, 10, 4, 15, 5};
+  const int vip = std::clamp(m_accounts.stats(m_role).vipLevel, 0, 5);
+  platform::ByteArray body = littleEndian();
+  body.writeInt(static_cast<std::int32_t>(m_powerBuys));
+  body.writeInt(kPowerBuysByVip[static_cast<std::size_t>(vip)]);
+  for (const int allowed : kAllowed) {
+    body.writeInt(0);
+    body.writeInt(allowed);
+  }
+  log("answered " + describe(progress::Mod_MiJi::REQUEST_DATA));
+  sendFrame(progress::Mod_MiJi::REQUEST_DATA.protocol_res, body);
 }
 
 void GameSession::sendTechnologies() {

@@ -71,6 +71,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/text/HtmlEscape.h"
 #include "progress/HeLuoData.h"
+#include "progress/goal/HeLuoView.h"
 #include "progress/QiShuView.h"
 #include "role/OtherRoleDetailInfoView.h"
 #include "role/RoleDetailInfoView.h"
@@ -231,6 +232,7 @@ void ToolbarView::wireLayout() {
   m_layout->on(FunctionType::QuestBtn, [this] { _view->questPhone()->show(); });
   m_layout->on("QuestTraceBtn", [this] { onQuestTraceBtn(); });
   m_layout->on("ActivitiesBtn", [this] { _view->activitiesWin()->show(); });
+  m_layout->on("HeLuo", [this] { _view->heLuo()->switchSelf(); });
   // Function-bar buttons that toggle their window.
   const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
       {FunctionType::Body, [this] { return _view->roleDetailInfo(); }},

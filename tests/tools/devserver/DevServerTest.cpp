@@ -169,7 +169,7 @@ TEST_F(DevServerTest, AnswersTheDetailOfKnownRolesAndTheTownEntry) {
   EXPECT_EQ(value(Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL).asInt(), 2);
   // Then the bag and the equipment.
   for (int i = 0; i < 2; ++i) EXPECT_EQ(alice.read().number, Mod_Player::NewItem.protocol_res);
-  expectFateCardEntry(alice);
+  expectSoulsAndGoal(alice);
 
   // Then the role's pets, which the client's pet store reads whole; they stay the role's.
   Reply pets = alice.read();
@@ -447,7 +447,7 @@ TEST_F(DevServerTest, ItemRequestsAnswerWithItemMessages) {
   };
   apply(201);
   apply(201);
-  expectFateCardEntry(client);
+  expectSoulsAndGoal(client);
   ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
   ASSERT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_BAG), 2);
   EXPECT_EQ(ItemData::GetItemNumByContiner(ItemData::EM_ITEM_CONTAINER_EQUIP), 1);
@@ -1230,7 +1230,7 @@ TEST_F(DevServerTest, WornItemsAreTakenOffIntoTheBagAndWornAgain) {
   ASSERT_EQ(client.read().number, Mod_Player::Get_Player_Detail.protocol_res);
   apply(201);
   apply(201);
-  expectFateCardEntry(client);
+  expectSoulsAndGoal(client);
   ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
   ASSERT_NE(ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1), nullptr);
   const std::string armour = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid();
@@ -1283,7 +1283,7 @@ TEST_F(DevServerTest, PetSlotsAreBoughtAndReleasedPetsStayReleased) {
           Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res}) {
       EXPECT_EQ(client.read().number, number);
     }
-    expectFateCardEntry(client);
+    expectSoulsAndGoal(client);
     return carried(client);
   };
   const int slots = items::ItemData::CONTAINER_OTHER_EQUIP;
@@ -1420,7 +1420,7 @@ TEST_F(DevServerTest, GrowthPointsAndAscensionsChangeThePetsAndAreKept) {
     EXPECT_EQ(client.read().number, Mod_Player::GET_SCENE_INFO.protocol_res);
     const auto detail = readDelta(client, guid);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(client.read().number, Mod_Player::NewItem.protocol_res);
-    expectFateCardEntry(client);
+    expectSoulsAndGoal(client);
     Reply carried = client.read();
     EXPECT_EQ(carried.number, Mod_Player::NewPet.protocol_res);
     pets.newPet(carried.body);
@@ -1667,7 +1667,7 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
     ASSERT_EQ(items.number, Mod_Player::NewItem.protocol_res);
     store.newItem(items.body);
   }
-  expectFateCardEntry(client);
+  expectSoulsAndGoal(client);
   ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
   const std::string clothes = ItemData::getItem(ItemData::EM_ITEM_CONTAINER_EQUIP, 1)->guid();
   const auto homeResult = [&] {

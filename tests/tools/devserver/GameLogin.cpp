@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "core/protocols/DataUtils.h"
 #include "fatecard/Mod_MingPai.h"
@@ -61,21 +62,20 @@ LoginReply logIn(GameClient& client, const std::string& user, const std::string&
 
 void enterScene(GameClient& client, const std::string& guid) {
   client.send(Mod_Player::GET_SCENE_INFO, {guid});
-  // The detail, the bag and the equipment, the soul bag, the own hand and the soul power, the
-  // pets.
   for (const int number :
        {Mod_Player::GET_SCENE_INFO.protocol_res, Mod_Player::Get_Player_Detail.protocol_res,
         Mod_Player::NewItem.protocol_res, Mod_Player::NewItem.protocol_res}) {
     ASSERT_EQ(client.read().number, number);
   }
-  expectFateCardEntry(client);
+  expectSoulsAndGoal(client);
   ASSERT_EQ(client.read().number, Mod_Player::NewPet.protocol_res);
 }
 
-void expectFateCardEntry(GameClient& client) {
+void expectSoulsAndGoal(GameClient& client) {
   for (const int number :
        {Mod_Player::NewItem.protocol_res, fatecard::Mod_MingPai::newMingPai.protocol_res,
-        Mod_Player::Get_Player_Detail.protocol_res}) {
+        Mod_Player::Get_Player_Detail.protocol_res,
+        character::Mod_Home::HOME_ACTION_RESULT.protocol_res}) {
     ASSERT_EQ(client.read().number, number);
   }
 }

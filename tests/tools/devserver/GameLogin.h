@@ -27,11 +27,11 @@ void expectServerTime(GameClient& client);
 // Connect as that user, signed with the key; the login reply and the server time read.
 LoginReply logIn(GameClient& client, const std::string& user, const std::string& key = kLoginKey);
 // The scene info of that role and what it brings: the detail, the bag, the equipment, the
-// fate cards, the pets.
+// fate cards, the current goal, the pets.
 void enterScene(GameClient& client, const std::string& guid);
-// Reads the fate-card frames of the entry, after the bag and the equipment: the soul bag, the
-// hand and the soul power.
-void expectFateCardEntry(GameClient& client);
+// Reads the entry's frames after the bag and the equipment: the soul bag, the hand, the soul
+// power and the goal chain's current goal.
+void expectSoulsAndGoal(GameClient& client);
 // The next reply of that number, the ones before it passed over; none (-1) when the
 // connection ends first.
 Reply readReply(GameClient& client, int number);

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,9 +6,13 @@
 #include "character/HomeConst.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
 #include "devserver/ProgressStore.h"
+#include "progress/Mod_HeLuo.h"
+#include "progress/Mod_MiJi.h"
 #include "support/TempDir.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
@@ -16,6 +21,7 @@ namespace devserver_test {
 namespace {
 
 using character::Mod_Home;
+using character::Mod_Player;
 using core::OperatorResult;
 using devserver::ProgressStore;
 
@@ -103,6 +109,85 @@ TEST_F(ResearchSessionTest, ATechnologyAboveThePlayersLevelIsRefused) {
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 7});
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 1});
   EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_BEGIN) << "id 7 has no answer";
+}
+
+TEST_F(ResearchSessionTest, MoneyIsDrawnAtTheRisingPriceWithinTheVipDraws) {
+  GameClient client(server.gamePort());
+  const std::string guid = player(client, 2, 13);
+  using Attr = character::PlayerDetailAttrEnum;
+  // Two draws cost 2 + 4 ingots and give 600 silver each at level 2.
+  client.send(Mod_Player::ZHAO_CAI_ACTION, {2});
+  Reply done = readReply(client, Mod_Player::OperatorResult.protocol_res);
+  EXPECT_EQ(done.body.readInt(), OperatorResult::DRAW_MONEY_OK);
+  EXPECT_EQ(done.body.readInt(), 1200);
+  Reply detail = readReply(client, Mod_Player::Get_Player_Detail.protocol_res);
+  core::DataUtils::read(core::DataUtils::GuidUtil, detail.body);
+  std::map<int, std::int64_t> values;
+  for (const auto& attr : character::PlayerDetailDelta::readAttrs(detail.body)) {
+    values[attr.index] = attr.value.asInt();
+  }
+  EXPECT_EQ(values[Attr::HUMAN_DETAIL_ATTR_GOLD], 7);
+  EXPECT_EQ(values[Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY], 2);
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(values[Attr::HUMAN_DETAIL_ATTR_MONEY], accounts.stats(guid).silver);
+
+  // The third draw costs the 6 ingots left but one; a fourth is past VIP 0's three draws.
+  client.send(Mod_Player::ZHAO_CAI_ACTION, {1});
+  EXPECT_EQ(readReply(client, Mod_Player::OperatorResult.protocol_res).body.readInt(),
+            OperatorResult::DRAW_MONEY_OK);
+  client.send(Mod_Player::ZHAO_CAI_ACTION, {1});
+  EXPECT_EQ(readReply(client, Mod_Player::OperatorResult.protocol_res).body.readInt(),
+            OperatorResult::DRAW_MONEY_FINISH_VIP_TIMES);
+  EXPECT_EQ(accounts.stats(guid).ingots, 1);
+}
+
+TEST_F(ResearchSessionTest, ShortIngotsRefuseADraw) {
+  GameClient client(server.gamePort());
+  player(client, 2, 1);
+  client.send(Mod_Player::ZHAO_CAI_ACTION, {1});
+  EXPECT_EQ(readReply(client, Mod_Player::OperatorResult.protocol_res).body.readInt(),
+            OperatorResult::DRAW_MONEY_LACK_GOLD);
+}
+
+TEST_F(ResearchSessionTest, TheGoalChainMovesOnByClaimsOfTheCurrentReachedGoal) {
+  GameClient client(server.gamePort());
+  // The scene entry's goal push (read by enterScene) told goal 0; a level 12 role reaches
+  // goals 0 and 1 only.
+  const std::string guid = player(client, 12, 0);
+  const auto goal = [&client] {
+    Reply reply = readReply(client, Mod_Home::HOME_ACTION_RESULT.protocol_res);
+    EXPECT_EQ(reply.body.length(), 16U);
+    EXPECT_EQ(reply.body.readInt(), OperatorResult::HELUO_UPDATE);
+    EXPECT_EQ(reply.body.readInt(), 2);
+    const int index = reply.body.readInt();
+    return std::make_pair(index, reply.body.readInt());
+  };
+  client.send(progress::Mod_HeLuo::GetAward, {1});
+  client.send(progress::Mod_HeLuo::GetAward, {0});
+  EXPECT_EQ(goal(), std::make_pair(1, 1)) << "goal 1 is not current: refused";
+  client.send(progress::Mod_HeLuo::GetAward, {1});
+  EXPECT_EQ(goal(), std::make_pair(2, 0));
+  client.send(progress::Mod_HeLuo::GetAward, {2});
+  devserver::Accounts accounts(server.database());
+  devserver::RoleStats stats = accounts.stats(guid);
+  stats.level = 30;
+  accounts.setStats(guid, stats);
+  client.send(progress::Mod_HeLuo::GetAward, {2});
+  EXPECT_EQ(goal(), std::make_pair(3, 1)) << "goal 2 below its level was refused";
+  for (const int claimed : {3, 4}) client.send(progress::Mod_HeLuo::GetAward, {claimed});
+  EXPECT_EQ(goal(), std::make_pair(4, 1));
+  EXPECT_EQ(goal(), std::make_pair(-1, 0));
+  EXPECT_EQ(accounts.progress().goal(guid), ProgressStore::GOALS_DONE);
+}
+
+TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveInts) {
+  GameClient client(server.gamePort());
+  player(client, 20, 0);
+  client.send(progress::Mod_MiJi::REQUEST_DATA, {});
+  Reply counts = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
+  ASSERT_EQ(counts.body.length(), 48U);
+  EXPECT_EQ(counts.body.readInt(), 0);
+  EXPECT_EQ(counts.body.readInt(), 2) << "VIP 0 buys action points twice a day";
 }
 
 }  // namespace

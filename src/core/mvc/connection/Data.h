@@ -59,6 +59,7 @@ class MissionData;
 }
 namespace progress {
 class HeLuoData;
+class MiJiData;
 class QiShuData;
 }
 namespace hud {
@@ -174,6 +175,7 @@ class Data : public DataBase {
   std::shared_ptr<loot::ChessData> chess();
   std::shared_ptr<loot::DragonData> dragon();
   std::shared_ptr<progress::QiShuData> qiShu();
+  std::shared_ptr<progress::MiJiData> miJi();
 
  private:
   // A registered record with its handler slot and listener list looked up once, at

@@ -65,6 +65,8 @@ namespace fatecard {
 class MingPaiController;
 }  // namespace fatecard
 namespace progress {
+class HeLuoController;
+class MiJiController;
 class QiShuController;
 }  // namespace progress
 
@@ -130,6 +132,8 @@ class Controller : public ControllerBase {
   std::shared_ptr<loot::ChessController> chessCtrl();
   std::shared_ptr<loot::DragonController> dragonCtrl();
   std::shared_ptr<progress::QiShuController> qiShuCtrl();
+  std::shared_ptr<progress::HeLuoController> heLuoCtrl();
+  std::shared_ptr<progress::MiJiController> miJiCtrl();
   std::shared_ptr<escort::TakeBibleController> TakeBible();
 };
 

@@ -144,7 +144,10 @@ namespace challenge::arena {
 class SuperSportView;
 }
 namespace progress {
+class HeLuoView;
+class MiJiView;
 class QiShuView;
+class ZhaoCaiView;
 }
 namespace crafting {
 class EquipView;
@@ -309,6 +312,9 @@ class View : public ViewBase {
   std::shared_ptr<formation::dantiao::DanTiaoView> dantiao();
   std::shared_ptr<formation::dantiao::DanTiaoConfigView> dantiaoConfig();
   std::shared_ptr<progress::QiShuView> qishu();
+  std::shared_ptr<progress::ZhaoCaiView> ZhaoCai();
+  std::shared_ptr<progress::HeLuoView> heLuo();
+  std::shared_ptr<progress::MiJiView> miji();
   std::shared_ptr<crafting::EquipView> equip();
   std::shared_ptr<crafting::PetStoneView> petStone();
   std::shared_ptr<crafting::MosaicView> mosaic();
