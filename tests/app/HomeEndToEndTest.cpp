@@ -7,7 +7,10 @@
 #include "ClientSession.h"
 #include "DevServerRun.h"
 #include "PictureWait.h"
+#include "activity/Activities.h"
 #include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWin.h"
+#include "activity/ActivitiesWinView.h"
 #include "character/PetData.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendData.h"
@@ -31,7 +34,9 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
+#include "shell/paging/PageGrid.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "support/Tap.h"
 
@@ -191,11 +196,11 @@ TEST(HomeEndToEndTest, AFriendsFarmIsStolenFromAndItsTreeWatered) {
   EXPECT_TRUE(apptest::logged(run, "watered the tree of " + farmer));
 }
 
-// A level-25 account with 20000 earth beads: the activity strip's pool entry opens the
+// A level-25 account with 20000 earth beads: the pool's row in the activities window opens the
 // experience pool, a drug of the first grade is put in for 10000 beads and the whole store is
 // given to the first carried pet, which rises from level 1 to 3; the server keeps the beads,
 // the empty pool and the pet's level and experience. Writes its picture of the pool.
-TEST(HomeEndToEndTest, TheStripsPoolEntryOpensThePoolWhereADrugIsPutInAndGivenToAPet) {
+TEST(HomeEndToEndTest, ThePoolsActivityRowOpensThePoolWhereADrugIsPutInAndGivenToAPet) {
   apptest::DevServerRun run;
   std::string guid;
   {
@@ -214,11 +219,22 @@ TEST(HomeEndToEndTest, TheStripsPoolEntryOpensThePoolWhereADrugIsPutInAndGivenTo
   core::View& view = core::View::getInstance();
   const auto model = core::Data::getInstance().expPool();
 
+  // The pool's entry comes with the strip, once the level's functions are open; the
+  // activities window lists it on one of its pages.
   const auto strip = view.activities();
   ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(hud::FunctionType::ExpPool) != nullptr;
+    return strip->layout() && strip->layout()->entry(hud::FunctionType::ExpPool);
   })) << run.log();
-  support::tapCentre(stage, *strip->button(hud::FunctionType::ExpPool));
+  const activity::ActivityEntry* entry = strip->layout()->entry(hud::FunctionType::ExpPool);
+  support::tapCentre(stage, *view.toolbar()->getControlByName("_ActivitiesBtn"));
+  const auto activities = view.activitiesWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return activities->inStage(); })) << run.log();
+  const auto& daily = *activities->layoutObject()->dailyList();
+  for (int page = 1; !entry->mc->stage() && page < daily.pageCount(); ++page) {
+    support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page));
+  }
+  ASSERT_TRUE(entry->mc->stage());
+  support::tapCentre(stage, *entry->mc);
   const auto pool = view.expPool();
   ASSERT_TRUE(pumpUntil(loop, [&] { return pool->inStage() && model->poolExp == 0; }))
       << run.log();
@@ -230,6 +246,8 @@ TEST(HomeEndToEndTest, TheStripsPoolEntryOpensThePoolWhereADrugIsPutInAndGivenTo
     support::tapCentre(stage, *view.alert()->alert()->getChild("_yes"));
   };
 
+  // The pool configuration is read half a second after the other readers.
+  loop.advance(600);
   support::tapCentre(stage, *layout->getChild("_BtnPutIn"));
   yes();
   ASSERT_TRUE(pumpUntil(loop, [&] { return model->poolExp == 1000; })) << run.log();
