@@ -32,12 +32,12 @@
 #include "home/tree/TreeView.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
-#include "shell/alert/Alert.h"
-#include "shell/alert/AlertView.h"
-#include "shell/paging/PageGrid.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
+#include "shell/paging/PageGrid.h"
 #include "support/Tap.h"
 
 namespace {
@@ -236,8 +236,7 @@ TEST(HomeEndToEndTest, ThePoolsActivityRowOpensThePoolWhereADrugIsPutInAndGivenT
   ASSERT_TRUE(entry->mc->stage());
   support::tapCentre(stage, *entry->mc);
   const auto pool = view.expPool();
-  ASSERT_TRUE(pumpUntil(loop, [&] { return pool->inStage() && model->poolExp == 0; }))
-      << run.log();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return pool->inStage() && model->poolExp == 0; })) << run.log();
   const auto layout = pool->layoutObject();
   ASSERT_TRUE(layout->selectedPet());
   const std::string pet = layout->selectedPet()->guid;

@@ -64,18 +64,29 @@ const char* kConfig = R"(<Config>
 
 const char* kLang =
     "<Language><Langs>"
-    "<Lang id=\"17\"><text><![CDATA[确定]]></text></Lang><Lang id=\"18\"><text><![CDATA[取消]]></text></Lang>"
-    "<Lang id=\"16\"><text><![CDATA[宠物经验]]></text></Lang><Lang id=\"715\"><text><![CDATA[元宝不足]]></text></Lang>"
-    "<Lang id=\"717\"><text><![CDATA[灵珠不足]]></text></Lang><Lang id=\"1009\"><text><![CDATA[自动关闭]]></text></Lang>"
-    "<Lang id=\"902\"><text><![CDATA[刷新 $<1>]]></text></Lang><Lang id=\"1503\"><text><![CDATA[VIP4]]></text></Lang>"
-    "<Lang id=\"1540\"><text><![CDATA[池:]]></text></Lang><Lang id=\"1550\"><text><![CDATA[免费($<1>)]]></text></Lang>"
-    "<Lang id=\"1551\"><text><![CDATA[元宝刷新]]></text></Lang><Lang id=\"1570\"><text><![CDATA[最高]]></text></Lang>"
-    "<Lang id=\"1572\"><text><![CDATA[免费刷新]]></text></Lang><Lang id=\"1573\"><text><![CDATA[到顶 $<1>]]></text></Lang>"
+    "<Lang id=\"17\"><text><![CDATA[确定]]></text></Lang><Lang "
+    "id=\"18\"><text><![CDATA[取消]]></text></Lang>"
+    "<Lang id=\"16\"><text><![CDATA[宠物经验]]></text></Lang><Lang "
+    "id=\"715\"><text><![CDATA[元宝不足]]></text></Lang>"
+    "<Lang id=\"717\"><text><![CDATA[灵珠不足]]></text></Lang><Lang "
+    "id=\"1009\"><text><![CDATA[自动关闭]]></text></Lang>"
+    "<Lang id=\"902\"><text><![CDATA[刷新 $<1>]]></text></Lang><Lang "
+    "id=\"1503\"><text><![CDATA[VIP4]]></text></Lang>"
+    "<Lang id=\"1540\"><text><![CDATA[池:]]></text></Lang><Lang "
+    "id=\"1550\"><text><![CDATA[免费($<1>)]]></text></Lang>"
+    "<Lang id=\"1551\"><text><![CDATA[元宝刷新]]></text></Lang><Lang "
+    "id=\"1570\"><text><![CDATA[最高]]></text></Lang>"
+    "<Lang id=\"1572\"><text><![CDATA[免费刷新]]></text></Lang><Lang "
+    "id=\"1573\"><text><![CDATA[到顶 $<1>]]></text></Lang>"
     "<Lang id=\"1574\"><text><![CDATA[注入 $<1> $<2>]]></text></Lang>"
-    "<Lang id=\"1575\"><text><![CDATA[给 $<1> $<2>]]></text></Lang><Lang id=\"1576\"><text><![CDATA[全给 $<1>]]></text></Lang>"
-    "<Lang id=\"1579\"><text><![CDATA[满了]]></text></Lang><Lang id=\"1580\"><text><![CDATA[将满]]></text></Lang>"
-    "<Lang id=\"1581\"><text><![CDATA[高于 $<1>]]></text></Lang><Lang id=\"1582\"><text><![CDATA[最高级]]></text></Lang>"
-    "<Lang id=\"1470\"><text><![CDATA[丹药:]]></text></Lang><Lang id=\"1471\"><text><![CDATA[经验:]]></text></Lang>"
+    "<Lang id=\"1575\"><text><![CDATA[给 $<1> $<2>]]></text></Lang><Lang "
+    "id=\"1576\"><text><![CDATA[全给 $<1>]]></text></Lang>"
+    "<Lang id=\"1579\"><text><![CDATA[满了]]></text></Lang><Lang "
+    "id=\"1580\"><text><![CDATA[将满]]></text></Lang>"
+    "<Lang id=\"1581\"><text><![CDATA[高于 $<1>]]></text></Lang><Lang "
+    "id=\"1582\"><text><![CDATA[最高级]]></text></Lang>"
+    "<Lang id=\"1470\"><text><![CDATA[丹药:]]></text></Lang><Lang "
+    "id=\"1471\"><text><![CDATA[经验:]]></text></Lang>"
     "<Lang id=\"1584\"><text><![CDATA[$<1> 升到 $<2>]]></text></Lang>"
     "</Langs></Language>";
 
@@ -153,7 +164,8 @@ class ExpPoolViewTest : public shell::testing::WindowFixture {
   }
   void push(std::int32_t inputs, std::int32_t free, std::int32_t exp, std::int32_t grade) {
     const std::size_t before = m_pushes;
-    game.send(support::replyFrame(625, Body().i8(0x0F).i32(inputs).i32(free).i32(exp).i32(grade).bytes()));
+    game.send(support::replyFrame(
+        625, Body().i8(0x0F).i32(inputs).i32(free).i32(exp).i32(grade).bytes()));
     ASSERT_TRUE(waitFor([&] { return m_pushes > before; }));
   }
   // The pool requests received: operation, amount and pet position of each.
@@ -464,7 +476,8 @@ TEST_F(ExpPoolViewTest, APetLevelUpFloatsOverTheWindowEvenWhenClosed) {
   window()->close();
   Body delta;
   delta.guid(guidOf(0)).u32(1u << PetData::EM_PET_DETAIL_ATTR_LEVEL).i8(6);
-  game.send(support::replyFrame(character::Mod_Player::Update_Pet_Data.protocol_res, delta.bytes()));
+  game.send(
+      support::replyFrame(character::Mod_Player::Update_Pet_Data.protocol_res, delta.bytes()));
   ASSERT_TRUE(waitFor([&] { return !layout()->lastTextTip().empty(); }));
   EXPECT_EQ(layout()->lastTextTip(), "宠0 升到 6");
   EXPECT_EQ(text("_TxtPetLevel"), "LV.6") << "redrawn while closed";

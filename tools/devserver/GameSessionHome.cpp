@@ -507,9 +507,9 @@ void GameSession::fillPool() {
     log("refused " + name + ": the pool is full");
     return sendResult(OperatorResult::EXPERIENCE_POOL_FULL, 0);
   }
-  const std::int64_t price = ServerConfig::ExperiencePoolFillNeedResourceFirstCount +
-                             static_cast<std::int64_t>(pool.inputs) *
-                                 ServerConfig::ExperiencePoolFillNeedResourceCount;
+  const std::int64_t price =
+      ServerConfig::ExperiencePoolFillNeedResourceFirstCount +
+      static_cast<std::int64_t>(pool.inputs) * ServerConfig::ExperiencePoolFillNeedResourceCount;
   const std::int64_t beads = homes.beads(m_role)[kEarth];
   if (beads < price) {
     return log("refused " + name + ": " + std::to_string(beads) + " earth beads for " +
@@ -525,8 +525,7 @@ void GameSession::fillPool() {
   sendOwnDelta({{beadAttr(kEarth), beads - price}});
 }
 
-void GameSession::givePoolExp(int mode, std::int64_t amount, int position,
-                              const std::string& pet) {
+void GameSession::givePoolExp(int mode, std::int64_t amount, int position, const std::string& pet) {
   const std::string name = describe(Mod_Home::POOL_ACTION) + " giving to " + pet;
   const std::vector<PetRow> pets = m_accounts.pets(m_role);
   const auto row = std::find_if(pets.begin(), pets.end(), [&](const PetRow& carried) {

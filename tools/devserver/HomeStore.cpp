@@ -125,12 +125,11 @@ void HomeStore::setBeads(std::string_view role, int type, std::int64_t count) {
 
 HomeStore::Pool HomeStore::pool(std::string_view role) {
   Pool pool;
-  m_statements.query(
-      "SELECT inputs, free_refreshes, exp, drug FROM home_pools WHERE role = ?1", {role},
-      [&pool](sqlite3_stmt* row) {
-        pool = {sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
-                sqlite3_column_int64(row, 2), sqlite3_column_int(row, 3)};
-      });
+  m_statements.query("SELECT inputs, free_refreshes, exp, drug FROM home_pools WHERE role = ?1",
+                     {role}, [&pool](sqlite3_stmt* row) {
+                       pool = {sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
+                               sqlite3_column_int64(row, 2), sqlite3_column_int(row, 3)};
+                     });
   return pool;
 }
 

@@ -130,8 +130,9 @@ void ExpPool::configBaseUI() {
     _spriteInstance->addChild(ui::requirePart(*this, name));
   }
 
-  const std::pair<const char*, Callback*> taps[] = {
-      {"_BtnPutIn", &m_onPutIn}, {"_BtnRefresh", &m_onRefresh}, {"_BtnRefreshTop", &m_onRefreshTop}};
+  const std::pair<const char*, Callback*> taps[] = {{"_BtnPutIn", &m_onPutIn},
+                                                    {"_BtnRefresh", &m_onRefresh},
+                                                    {"_BtnRefreshTop", &m_onRefreshTop}};
   for (const auto& [name, callback] : taps) {
     m_listeners.listen(*ui::requirePart(*this, name), platform::MouseEvent::CLICK,
                        [callback = callback](platform::Event&) {
@@ -316,7 +317,9 @@ void ExpPool::enabledDrugItem(int grade, bool on) {
   }
 }
 
-void ExpPool::visiableBtnRefreshTop(bool on) { ui::requirePart(*this, "_BtnRefreshTop")->setVisible(on); }
+void ExpPool::visiableBtnRefreshTop(bool on) {
+  ui::requirePart(*this, "_BtnRefreshTop")->setVisible(on);
+}
 
 void ExpPool::playEffect(std::shared_ptr<BitmapEffect>& effect, int id, double x, double y) {
   if (!effect) effect = BitmapEffect::create(id);
@@ -333,8 +336,8 @@ void ExpPool::playPutInEff() {
 }
 
 void ExpPool::playUseExpEff() {
-  playEffect(m_useExpEffect, BitmapEffect::EFFECT_EXP_POOL_USE_EXP,
-             m_bigIcon->x() + kUseExpEffectX, m_bigIcon->y() + kUseExpEffectY);
+  playEffect(m_useExpEffect, BitmapEffect::EFFECT_EXP_POOL_USE_EXP, m_bigIcon->x() + kUseExpEffectX,
+             m_bigIcon->y() + kUseExpEffectY);
 }
 
 void ExpPool::showTextTip(const std::string& text) {

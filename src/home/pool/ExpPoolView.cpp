@@ -80,8 +80,8 @@ void ExpPoolView::open() {
     m_onPets =
         core::DataListener(platform::whileAlive(this, [](ExpPoolView& self) { self.redraw(); }));
     _data->patch(character::Mod_Player::Update_Pet_Data, m_onPets);
-    m_onDetail = core::DataListener(
-        platform::whileAlive(this, [](ExpPoolView& self) { self.showBeads(); }));
+    m_onDetail =
+        core::DataListener(platform::whileAlive(this, [](ExpPoolView& self) { self.showBeads(); }));
     _data->patch(character::Mod_Player::Get_Player_Detail, m_onDetail);
     m_events.listen(character::PetData::eventDispatcher(), core::GameEvent::Pet_Level_Change,
                     [this](platform::Event& event) {
@@ -106,8 +106,9 @@ void ExpPoolView::redraw() {
     m_layout->setRefreshLabel(ExpPoolLang::BtnRefreshLabelFree(info.freeFreshCount),
                               ExpPoolLang::CanFreeFresh());
   } else {
-    m_layout->setRefreshLabel(ExpPoolLang::BtnRefreshLabel(),
-                              ExpPoolLang::BtnRefreshTip(ServerConfig::ExperiencePoolFreshFirstGold));
+    m_layout->setRefreshLabel(
+        ExpPoolLang::BtnRefreshLabel(),
+        ExpPoolLang::BtnRefreshTip(ServerConfig::ExperiencePoolFreshFirstGold));
   }
   if (inStage()) m_layout->focusAmount();
   m_layout->updatePetData(character::PetData::getPetList(character::PetData::PET_VECTOR_LIST));
@@ -152,10 +153,10 @@ void ExpPoolView::checkBoxSelect(const std::string& text, std::function<void()> 
 
 void ExpPoolView::sendAction(int operation, std::int64_t amount, int position,
                              const std::string& pet, bool checked) {
-  _data->call(Mod_Home::POOL_ACTION, {},
-              {core::Value(operation), core::Value(amount), core::Value(position),
-               core::Value(pet)},
-              checked);
+  _data->call(
+      Mod_Home::POOL_ACTION, {},
+      {core::Value(operation), core::Value(amount), core::Value(position), core::Value(pet)},
+      checked);
 }
 
 void ExpPoolView::onPutIn() {
@@ -208,13 +209,13 @@ void ExpPoolView::onRefresh() {
 
 void ExpPoolView::onRefreshTop() {
   if (_data->player()->vipLevel < kRefreshTopVip) {
-    _view->alert()->confirmYesOrNo(ExpPoolViewLang::RefreshTopLimit(), "", "",
-                                   platform::whileAlive(this, [](ExpPoolView& self,
-                                                                 unsigned button) {
-                                     if (button == shell::AlertButtonType::Yes) {
-                                       self._view->vip()->show();
-                                     }
-                                   }));
+    _view->alert()->confirmYesOrNo(
+        ExpPoolViewLang::RefreshTopLimit(), "", "",
+        platform::whileAlive(this, [](ExpPoolView& self, unsigned button) {
+          if (button == shell::AlertButtonType::Yes) {
+            self._view->vip()->show();
+          }
+        }));
     return;
   }
   if (topGrade()) {
@@ -256,9 +257,8 @@ void ExpPoolView::onConfirm(const character::PetPtr& pet, std::int64_t amount, i
     _view->alert()->confirm(ExpPoolViewLang::PetLevelMax());
     return;
   }
-  const std::string text = mode == ExpPool::MODE_COUNT
-                               ? ExpPoolViewLang::UseExp1(amount, info.name)
-                               : ExpPoolViewLang::UseExp2(info.name);
+  const std::string text = mode == ExpPool::MODE_COUNT ? ExpPoolViewLang::UseExp1(amount, info.name)
+                                                       : ExpPoolViewLang::UseExp2(info.name);
   const std::string guid = pet->guid;
   const int position = pet->_vectorPos();
   checkBoxSelect(text,
@@ -267,8 +267,8 @@ void ExpPoolView::onConfirm(const character::PetPtr& pet, std::int64_t amount, i
                                         if (!self.m_layout) return;
                                         self.m_layout->playUseExpEff();
                                         self.sendAction(mode, amount, position, guid, true);
-                                        self.m_layout->showRequestNote(
-                                            IExpPool::Note::Confirm, ExpPoolLang::ReqeustUse());
+                                        self.m_layout->showRequestNote(IExpPool::Note::Confirm,
+                                                                       ExpPoolLang::ReqeustUse());
                                       }),
                  &ExpPoolData::unTipCheckedUseExp);
 }
