@@ -23,6 +23,7 @@
 #include "family/FamilyInviteJoinView.h"
 #include "familywar/FamilyTipView.h"
 #include "formation/DeployView.h"
+#include "home/pool/ExpPoolView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
@@ -65,6 +66,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"dragonHelp", &window<&View::dragonHelp>},
       {"dragonKing", &window<&View::dragonKing>},
       {"equip", &forgeOnStrengthen},
+      {"expPool", &window<&View::expPool>},
       {"familyActTip", &window<&View::familyActTip>},
       {"familyinvitejoin", &window<&View::familyinvitejoin>},
       {"findBack", &window<&View::findBack>},

@@ -7,6 +7,11 @@
 #include "ClientSession.h"
 #include "DevServerRun.h"
 #include "PictureWait.h"
+#include "activity/Activities.h"
+#include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWin.h"
+#include "activity/ActivitiesWinView.h"
+#include "character/PetData.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendData.h"
 #include "core/mvc/window/View.h"
@@ -19,12 +24,20 @@
 #include "home/MsgWinView.h"
 #include "home/SeedWin.h"
 #include "home/ToolBarMe.h"
+#include "home/pool/ExpPool.h"
+#include "home/pool/ExpPoolData.h"
+#include "home/pool/ExpPoolView.h"
 #include "home/tree/Tree.h"
 #include "home/tree/TreeData.h"
 #include "home/tree/TreeView.h"
+#include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "shell/alert/Alert.h"
+#include "shell/alert/AlertView.h"
+#include "shell/paging/PageGrid.h"
 #include "support/Tap.h"
 
 namespace {
@@ -181,6 +194,80 @@ TEST(HomeEndToEndTest, AFriendsFarmIsStolenFromAndItsTreeWatered) {
   ASSERT_EQ(watered.waterers.size(), 1U);
   EXPECT_EQ(watered.waterers[0].guid, visitor);
   EXPECT_TRUE(apptest::logged(run, "watered the tree of " + farmer));
+}
+
+// A level-25 account with 20000 earth beads: the pool's row in the activities window opens the
+// experience pool, a drug of the first grade is put in for 10000 beads and the whole store is
+// given to the first carried pet, which rises from level 1 to 3; the server keeps the beads,
+// the empty pool and the pet's level and experience. Writes its picture of the pool.
+TEST(HomeEndToEndTest, ThePoolsActivityRowOpensThePoolWhereADrugIsPutInAndGivenToAPet) {
+  apptest::DevServerRun run;
+  std::string guid;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto keeper = seeded.create("e2e-keeper", "守池", 1);
+    ASSERT_TRUE(keeper.role);
+    guid = keeper.role->guid;
+    seeded.setStats(guid, {.level = 25, .silver = 100, .ingots = 100});
+    seeded.homes().setBeads(guid, 4, 20000);
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-keeper"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  core::View& view = core::View::getInstance();
+  const auto model = core::Data::getInstance().expPool();
+
+  // The pool's entry comes with the strip, once the level's functions are open; the
+  // activities window lists it on one of its pages.
+  const auto strip = view.activities();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    return strip->layout() && strip->layout()->entry(hud::FunctionType::ExpPool);
+  })) << run.log();
+  const activity::ActivityEntry* entry = strip->layout()->entry(hud::FunctionType::ExpPool);
+  support::tapCentre(stage, *view.toolbar()->getControlByName("_ActivitiesBtn"));
+  const auto activities = view.activitiesWin();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return activities->inStage(); })) << run.log();
+  const auto& daily = *activities->layoutObject()->dailyList();
+  for (int page = 1; !entry->mc->stage() && page < daily.pageCount(); ++page) {
+    support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page));
+  }
+  ASSERT_TRUE(entry->mc->stage());
+  support::tapCentre(stage, *entry->mc);
+  const auto pool = view.expPool();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return pool->inStage() && model->poolExp == 0; })) << run.log();
+  const auto layout = pool->layoutObject();
+  ASSERT_TRUE(layout->selectedPet());
+  const std::string pet = layout->selectedPet()->guid;
+  const auto yes = [&] {
+    ASSERT_TRUE(pumpUntil(loop, [&] { return view.alert()->boxVisible(); }));
+    support::tapCentre(stage, *view.alert()->alert()->getChild("_yes"));
+  };
+
+  // The pool configuration is read half a second after the other readers.
+  loop.advance(600);
+  support::tapCentre(stage, *layout->getChild("_BtnPutIn"));
+  yes();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return model->poolExp == 1000; })) << run.log();
+  loop.advance(201);
+  support::tapCentre(stage, *layout->getChild("_BtnConfirm"));
+  yes();
+  ASSERT_TRUE(pumpUntil(loop, [&] {
+    const auto shown = character::PetData::GetPetByGUID(pet);
+    return model->poolExp == 0 && shown && shown->info.level == 3 && shown->info.exp == 500;
+  })) << run.log();
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_EXP_POOL_SCREENSHOT));
+  pool->close();
+  EXPECT_FALSE(pool->inStage());
+
+  devserver::Accounts stored(run.accounts());
+  EXPECT_EQ(stored.homes().beads(guid)[4], 10000);
+  EXPECT_EQ(stored.homes().pool(guid).exp, 0);
+  EXPECT_EQ(stored.homes().pool(guid).inputs, 1);
+  EXPECT_EQ(stored.homes().petExp(pet), 500);
+  EXPECT_TRUE(apptest::logged(run, "1000 experience, level 3"));
 }
 
 }  // namespace

@@ -129,12 +129,12 @@ constexpr int kSeededPetSlots = 5;
 }  // namespace
 
 void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
-              const std::array<int, PetStoneStore::HOLES>& stones) {
+              const std::array<int, PetStoneStore::HOLES>& stones, std::int64_t exp) {
   DataUtils::write(DataUtils::GuidUtil, pet.guid, body);
   body.writeBytes(DataUtils::transStrToByteArray(pet.name, DataUtils::SIZE32).data(),
                   DataUtils::SIZE32);
   body.writeByte(pet.level);
-  body.writeUnsignedInt(0);  // experience
+  body.writeUnsignedInt(static_cast<std::uint32_t>(exp));
   body.writeInt(pet.model);
   body.writeInt(0);  // resting
   body.writeInt(pet.tableId);
@@ -881,7 +881,7 @@ void GameSession::sendPets(const Role& role) {
   for (const PetRow& pet : pets) {
     body.writeByte(pet.slot);
     writePet(body, pet, m_accounts.petGrowth().grow(pet.guid),
-             m_accounts.petStones().holes(pet.guid));
+             m_accounts.petStones().holes(pet.guid), m_accounts.homes().petExp(pet.guid));
   }
   log("pushed " + std::string(Mod_Player::NAME) + " NewPet for " + role.guid + ": " +
       std::to_string(pets.size()) + " pets");
@@ -923,7 +923,7 @@ void GameSession::sendSeededPlayer() {
   pet.level = 20;
   pet.tableId = 1;
   pet.model = 1;
-  writePet(pets, pet, PetGrowthStore::START_GROW, m_accounts.petStones().holes(pet.guid));
+  writePet(pets, pet, PetGrowthStore::START_GROW, m_accounts.petStones().holes(pet.guid), 0);
   sendFrame(Mod_Player::NewPet.protocol_res, pets);
 }
 

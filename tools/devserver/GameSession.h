@@ -50,10 +50,10 @@ struct StoredItem;
 
 // An item record as the item messages carry it after the table id.
 void writeItemRecord(platform::ByteArray& body, const StoredItem& item);
-// One whole pet record: the stored values and the rest of a new pet's; the holes open at the
-// pet's level with their stones.
+// One whole pet record: the stored values, the experience towards the next level and the rest
+// of a new pet's; the holes open at the pet's level with their stones.
 void writePet(platform::ByteArray& body, const PetRow& pet, int grow,
-              const std::array<int, PetStoneStore::HOLES>& stones);
+              const std::array<int, PetStoneStore::HOLES>& stones, std::int64_t exp);
 
 // One game connection: the gateway header, then request frames, each answered from the
 // accounts or logged as not answered yet.
@@ -601,6 +601,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void harvestTree();
   // The own role or a friend of it.
   bool isHomeOf(const std::string& owner);
+  // --- The experience pool (GameSessionHome.cpp)
+  // 579 of class 3 → 751 390 and the whole pool (625).
+  void enterPool();
+  // 622: put one drug in for earth beads (0), give the whole pool (2) or an amount (4) to a
+  // carried pet, refresh the grade (5: free ones first, then ingots), refresh to the top (7:
+  // VIP 4, ingots) → 625, the beads or ingots (105) and the pet's level and experience (116).
+  void onPoolAction(const core::ValueList& values);
+  void sendPool();
+  void fillPool();
+  void givePoolExp(int mode, std::int64_t amount, int position, const std::string& pet);
+  void refreshDrug(bool toTop);
   // Tells the tree ripe when its flowering ends while its farm is still on show.
   void watchFlowering(const std::string& owner, std::int64_t seconds);
   // Request 136: the bag item of that slot and GUID is sold for half its price at the shop

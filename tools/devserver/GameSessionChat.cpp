@@ -104,7 +104,7 @@ void GameSession::onLinkInfo(const core::ValueList& values) {
                                   [&guid](const PetRow& row) { return row.guid == guid; });
     if (pet == pets.end()) return log("refused " + what + ": no such pet of " + owner);
     writePet(body, *pet, m_accounts.petGrowth().grow(pet->guid),
-             m_accounts.petStones().holes(pet->guid));
+             m_accounts.petStones().holes(pet->guid), m_accounts.homes().petExp(pet->guid));
   } else {
     return log("refused " + what + ": not an item or a pet");
   }

@@ -1,5 +1,6 @@
 // The farm: entering the own farm or a friend's, unlocking, planting, reaping and stealing;
-// the gold tree: watering and harvesting.
+// the gold tree: watering and harvesting; the experience pool: putting drugs in, refreshing
+// their grade and giving the stored experience to pets.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "character/Mod_Home.h"
+#include "character/PetData.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "chat/Mod_Friend.h"
 #include "core/OperatorResult.h"
@@ -15,6 +17,7 @@
 #include "devserver/GameSession.h"
 #include "devserver/HomeStore.h"
 #include "devserver/OnlinePlayers.h"
+#include "launcher/ServerConfig.h"
 #include "platform/core/ByteArray.h"
 
 namespace devserver {
@@ -45,6 +48,15 @@ constexpr int kWaterAwardRow = 1;
 constexpr int kWaterSilver = 200;
 constexpr int kWaterBeads = 5;
 constexpr int kEarth = 4;
+// The experience pool's operations.
+constexpr int kPoolFill = 0;
+constexpr int kPoolGiveAll = 2;
+constexpr int kPoolGiveCount = 4;
+constexpr int kPoolRefresh = 5;
+constexpr int kPoolRefreshTop = 7;
+constexpr std::uint8_t kWholePool = 0x0F;
+constexpr int kRefreshTopVip = 4;
+constexpr int kPetLevelMax = launcher::ServerConfig::PetLevelMax;
 
 // FARM_ACTION read as plain ints: the generic list reader gives one record per int.
 const core::ActionRecord kFarmActionInts = [] {
@@ -103,7 +115,9 @@ std::map<int, GameSession::Handler> GameSession::homeHandlers() {
       {Mod_Home::ENTER_HOME.protocol_req, {&Mod_Home::ENTER_HOME, {}, &GameSession::onEnterHome}},
       {Mod_Home::FARM_ACTION.protocol_req, {&kFarmActionInts, {}, &GameSession::onFarmAction}},
       {Mod_Home::TREE_ACTION.protocol_req,
-       {&Mod_Home::TREE_ACTION, {}, &GameSession::onTreeAction}}};
+       {&Mod_Home::TREE_ACTION, {}, &GameSession::onTreeAction}},
+      {Mod_Home::POOL_ACTION.protocol_req,
+       {&Mod_Home::POOL_ACTION, {}, &GameSession::onPoolAction}}};
 }
 
 void GameSession::onEnterHome(const core::ValueList& values) {
@@ -448,6 +462,148 @@ void GameSession::watchFlowering(const std::string& owner, std::int64_t seconds)
     body.writeUnsignedInt(0);
     self->sendFrame(Mod_Home::TREE_UPDATE.protocol_res, body);
   });
+}
+
+void GameSession::enterPool() {
+  log("answered " + describe(Mod_Home::ENTER_BUILDING) + " of the experience pool of " + m_role);
+  sendHomeResult(OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
+  sendPool();
+}
+
+void GameSession::sendPool() {
+  const HomeStore::Pool pool = m_accounts.homes().pool(m_role);
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  body.writeByte(kWholePool);
+  body.writeInt(pool.inputs);
+  body.writeInt(pool.freeRefreshes);
+  body.writeInt(static_cast<std::int32_t>(pool.exp));
+  body.writeInt(pool.drug);
+  sendFrame(Mod_Home::POOL_UPDATE.protocol_res, body);
+}
+
+void GameSession::onPoolAction(const core::ValueList& values) {
+  const std::string name = describe(Mod_Home::POOL_ACTION);
+  if (m_role.empty()) return log("refused " + name + ": no role");
+  const int operation = static_cast<int>(values.at(0).asInt());
+  if (operation == kPoolFill) return fillPool();
+  if (operation == kPoolGiveAll || operation == kPoolGiveCount) {
+    return givePoolExp(operation, values.at(1).asInt(), static_cast<int>(values.at(2).asInt()),
+                       values.at(3).asText());
+  }
+  if (operation == kPoolRefresh || operation == kPoolRefreshTop) {
+    return refreshDrug(operation == kPoolRefreshTop);
+  }
+  log("refused " + name + ": operation " + std::to_string(operation));
+}
+
+void GameSession::fillPool() {
+  using launcher::ServerConfig;
+  const std::string name = describe(Mod_Home::POOL_ACTION) + " putting a drug in";
+  HomeStore& homes = m_accounts.homes();
+  HomeStore::Pool pool = homes.pool(m_role);
+  const std::int64_t capacity = HomeStore::poolCapacity(m_accounts.stats(m_role).level);
+  if (pool.exp >= capacity) {
+    log("refused " + name + ": the pool is full");
+    return sendResult(OperatorResult::EXPERIENCE_POOL_FULL, 0);
+  }
+  const std::int64_t price =
+      ServerConfig::ExperiencePoolFillNeedResourceFirstCount +
+      static_cast<std::int64_t>(pool.inputs) * ServerConfig::ExperiencePoolFillNeedResourceCount;
+  const std::int64_t beads = homes.beads(m_role)[kEarth];
+  if (beads < price) {
+    return log("refused " + name + ": " + std::to_string(beads) + " earth beads for " +
+               std::to_string(price));
+  }
+  homes.setBeads(m_role, kEarth, beads - price);
+  pool.exp = std::min(capacity, pool.exp + HomeStore::drugExp(pool.drug));
+  ++pool.inputs;
+  homes.setPool(m_role, pool);
+  log("answered " + name + ": grade " + std::to_string(pool.drug) + " for " +
+      std::to_string(price) + " earth beads, " + std::to_string(pool.exp) + " stored");
+  sendPool();
+  sendOwnDelta({{beadAttr(kEarth), beads - price}});
+}
+
+void GameSession::givePoolExp(int mode, std::int64_t amount, int position, const std::string& pet) {
+  const std::string name = describe(Mod_Home::POOL_ACTION) + " giving to " + pet;
+  const std::vector<PetRow> pets = m_accounts.pets(m_role);
+  const auto row = std::find_if(pets.begin(), pets.end(), [&](const PetRow& carried) {
+    return carried.guid == pet && carried.slot == position;
+  });
+  if (row == pets.end()) {
+    return log("refused " + name + ": no carried pet in slot " + std::to_string(position));
+  }
+  HomeStore& homes = m_accounts.homes();
+  HomeStore::Pool pool = homes.pool(m_role);
+  std::int64_t given = mode == kPoolGiveAll ? pool.exp : amount;
+  if (given <= 0 || given > pool.exp) {
+    return log("refused " + name + ": " + std::to_string(given) + " of " +
+               std::to_string(pool.exp) + " stored");
+  }
+  // A pet stands at most the VIP level's addition above the role (the stand-in VIP rows add
+  // their own level).
+  const RoleStats stats = m_accounts.stats(m_role);
+  const int cap = std::min(kPetLevelMax, stats.level + stats.vipLevel);
+  int level = row->level;
+  std::int64_t exp = homes.petExp(pet);
+  if (level >= kPetLevelMax || (level >= cap && exp + given >= HomeStore::petNeedExp(level))) {
+    return log("refused " + name + ": level " + std::to_string(level) + " at the cap " +
+               std::to_string(cap));
+  }
+  exp += given;
+  while (level < cap && exp >= HomeStore::petNeedExp(level)) {
+    exp -= HomeStore::petNeedExp(level);
+    ++level;
+  }
+  // At the cap the pet takes only what keeps it below its next level; the rest stays stored.
+  if (const std::int64_t room = HomeStore::petNeedExp(level) - 1; exp > room) {
+    given -= exp - room;
+    exp = room;
+  }
+  pool.exp -= given;
+  homes.setPool(m_role, pool);
+  homes.setPetExp(pet, exp);
+  if (level != row->level) m_accounts.setPetLevel(m_role, pet, level);
+  log("answered " + name + ": " + std::to_string(given) + " experience, level " +
+      std::to_string(level));
+  sendPool();
+  if (level != row->level) {
+    sendPetDelta(pet, character::PetData::EM_PET_DETAIL_ATTR_LEVEL, level);
+  }
+  sendPetDelta(pet, character::PetData::EM_PET_DETAIL_ATTR_EXP, static_cast<std::int32_t>(exp));
+}
+
+void GameSession::refreshDrug(bool toTop) {
+  using launcher::ServerConfig;
+  const std::string name =
+      describe(Mod_Home::POOL_ACTION) + (toTop ? " refreshing to the top" : " refreshing");
+  HomeStore& homes = m_accounts.homes();
+  HomeStore::Pool pool = homes.pool(m_role);
+  if (pool.drug >= HomeStore::TOP_DRUG) return log("refused " + name + ": at the top grade");
+  RoleStats stats = m_accounts.stats(m_role);
+  if (toTop && stats.vipLevel < kRefreshTopVip) {
+    return log("refused " + name + ": VIP " + std::to_string(stats.vipLevel));
+  }
+  const bool free = !toTop && pool.freeRefreshes > 0;
+  const int price = toTop ? ServerConfig::DurgRefreshToTopCost
+                          : (free ? 0 : ServerConfig::ExperiencePoolFreshFirstGold);
+  if (stats.ingots < price) {
+    return log("refused " + name + ": " + std::to_string(stats.ingots) + " ingots for " +
+               std::to_string(price));
+  }
+  if (free) --pool.freeRefreshes;
+  // The development server's refresh always rises one grade.
+  pool.drug = toTop ? HomeStore::TOP_DRUG : pool.drug + 1;
+  homes.setPool(m_role, pool);
+  stats.ingots -= price;
+  if (price > 0) m_accounts.setStats(m_role, stats);
+  log("answered " + name + ": grade " + std::to_string(pool.drug) + " for " +
+      std::to_string(price) + " ingots");
+  sendPool();
+  if (price > 0) {
+    sendOwnDelta({{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_GOLD, stats.ingots}});
+  }
 }
 
 }  // namespace devserver

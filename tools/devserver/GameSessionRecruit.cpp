@@ -1,5 +1,5 @@
-// The zoo's requests of the development server's game session: entering the zoo and
-// recruiting its pets.
+// The home buildings' entry of the development server's game session (the zoo, the science
+// museum, the experience pool) and the zoo's pet recruiting.
 #include "character/HomeConst.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
@@ -31,10 +31,13 @@ void GameSession::onEnterBuilding(const core::ValueList& values) {
   const std::string owner = values.at(1).asText();
   const std::string what = describe(Mod_Home::ENTER_BUILDING) + " of building " +
                            std::to_string(building) + " of " + owner;
-  // Only the connection's own role enters its own zoo or science museum.
+  // Only the connection's own role enters its own zoo, science museum or experience pool.
   if (m_role.empty() || owner != m_role) return log("refused " + what);
   if (building == character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM) {
     return enterScienceMuseum();
+  }
+  if (building == character::HomeConst::CAVE_BUILDING_CLASS_TYPE_EXPERIENCE_POOL) {
+    return enterPool();
   }
   if (building != character::HomeConst::CAVE_BUILDING_CLASS_TYPE_ZOO) return log("refused " + what);
   log("answered " + what);

@@ -27,7 +27,16 @@ constexpr const char* kSchema =
     " name TEXT NOT NULL, UNIQUE (role, waterer));"
     "CREATE TABLE IF NOT EXISTS home_waterings ("
     " waterer TEXT NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,"
-    " PRIMARY KEY (waterer, day))";
+    " PRIMARY KEY (waterer, day));"
+    "CREATE TABLE IF NOT EXISTS home_pools ("
+    " role TEXT PRIMARY KEY, inputs INTEGER NOT NULL, free_refreshes INTEGER NOT NULL,"
+    " exp INTEGER NOT NULL, drug INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS home_pet_exp (pet TEXT PRIMARY KEY, exp INTEGER NOT NULL)";
+
+constexpr std::int64_t kDrugExp[HomeStore::TOP_DRUG] = {1000, 2000, 3000, 4000, 6000, 10000};
+constexpr std::int64_t kCapacityPerLevel = 2000;
+constexpr std::int64_t kPetNeedExpFactor = 100;  // a level-n pet needs 100 n² for the next
+constexpr int kEarth = 4;
 
 constexpr HomeStore::Crop kCrops[] = {{4, 30, 5}};
 constexpr int kPrices[HomeStore::FIELDS] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
@@ -42,6 +51,16 @@ std::string text(sqlite3_stmt* row, int column) {
 const HomeStore::Crop* HomeStore::crop(int id) {
   if (id < 0 || id >= static_cast<int>(std::size(kCrops))) return nullptr;
   return &kCrops[id];
+}
+
+std::int64_t HomeStore::drugExp(int grade) {
+  return grade < 1 || grade > TOP_DRUG ? 0 : kDrugExp[grade - 1];
+}
+
+std::int64_t HomeStore::poolCapacity(int level) { return level * kCapacityPerLevel; }
+
+std::int64_t HomeStore::petNeedExp(int level) {
+  return kPetNeedExpFactor * level * static_cast<std::int64_t>(level);
 }
 
 int HomeStore::unlockPrice(int field) { return field < 0 || field >= FIELDS ? 0 : kPrices[field]; }
@@ -83,6 +102,7 @@ void HomeStore::setField(std::string_view role, int id, const Field& field) {
 
 std::array<std::int64_t, 5> HomeStore::beads(std::string_view role) {
   std::array<std::int64_t, 5> counts{};
+  counts[kEarth] = m_leastEarthBeads;
   m_statements.query("SELECT type, count FROM home_beads WHERE role = ?1", {role},
                      [&counts](sqlite3_stmt* row) {
                        const int type = sqlite3_column_int(row, 0);
@@ -94,10 +114,42 @@ std::array<std::int64_t, 5> HomeStore::beads(std::string_view role) {
 }
 
 void HomeStore::addBeads(std::string_view role, int type, std::int64_t count) {
+  if (type < 0 || type >= 5) return;
+  setBeads(role, type, beads(role)[static_cast<std::size_t>(type)] + count);
+}
+
+void HomeStore::setBeads(std::string_view role, int type, std::int64_t count) {
+  m_statements.query("INSERT OR REPLACE INTO home_beads (role, type, count) VALUES (?1, ?2, ?3)",
+                     {role, std::int64_t{type}, count});
+}
+
+HomeStore::Pool HomeStore::pool(std::string_view role) {
+  Pool pool;
+  m_statements.query("SELECT inputs, free_refreshes, exp, drug FROM home_pools WHERE role = ?1",
+                     {role}, [&pool](sqlite3_stmt* row) {
+                       pool = {sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
+                               sqlite3_column_int64(row, 2), sqlite3_column_int(row, 3)};
+                     });
+  return pool;
+}
+
+void HomeStore::setPool(std::string_view role, const Pool& pool) {
   m_statements.query(
-      "INSERT INTO home_beads (role, type, count) VALUES (?1, ?2, ?3)"
-      " ON CONFLICT (role, type) DO UPDATE SET count = count + ?3",
-      {role, std::int64_t{type}, count});
+      "INSERT OR REPLACE INTO home_pools (role, inputs, free_refreshes, exp, drug)"
+      " VALUES (?1, ?2, ?3, ?4, ?5)",
+      {role, std::int64_t{pool.inputs}, std::int64_t{pool.freeRefreshes}, pool.exp,
+       std::int64_t{pool.drug}});
+}
+
+std::int64_t HomeStore::petExp(std::string_view pet) {
+  std::int64_t exp = 0;
+  m_statements.query("SELECT exp FROM home_pet_exp WHERE pet = ?1", {pet},
+                     [&exp](sqlite3_stmt* row) { exp = sqlite3_column_int64(row, 0); });
+  return exp;
+}
+
+void HomeStore::setPetExp(std::string_view pet, std::int64_t exp) {
+  m_statements.query("INSERT OR REPLACE INTO home_pet_exp (pet, exp) VALUES (?1, ?2)", {pet, exp});
 }
 
 void HomeStore::addMessage(std::string_view role, const Message& message) {

@@ -64,6 +64,25 @@ class HomeStore {
     std::array<std::pair<int, int>, 2> entries{{{-1, 0}, {-1, 0}}};
   };
 
+  // An experience pool: put-ins today, free refreshes left, stored experience and the drug
+  // grade on offer. The drugs, capacities and pet levels mirror the stand-in configuration
+  // (DanYaos, ExperiencePoolLevels, petExps).
+  static constexpr int FREE_REFRESHES = 3;
+  static constexpr int START_DRUG = 1;
+  static constexpr int TOP_DRUG = 6;
+  struct Pool {
+    int inputs = 0;
+    int freeRefreshes = FREE_REFRESHES;
+    std::int64_t exp = 0;
+    int drug = START_DRUG;
+  };
+  // The experience one drug of the grade adds; 0 for no grade.
+  static std::int64_t drugExp(int grade);
+  // The pool's capacity at the player level.
+  static std::int64_t poolCapacity(int level);
+  // The experience a pet of the level needs for the next one.
+  static std::int64_t petNeedExp(int level);
+
   // Crop 0, the one seed: earth beads.
   static const Crop* crop(int id);
   // Ingots to unlock the field.
@@ -77,6 +96,7 @@ class HomeStore {
   // The role's spirit beads by kind 0..4.
   std::array<std::int64_t, 5> beads(std::string_view role);
   void addBeads(std::string_view role, int type, std::int64_t count);
+  void setBeads(std::string_view role, int type, std::int64_t count);
   // Adds a message; the newest MESSAGE_LIMIT are kept.
   void addMessage(std::string_view role, const Message& message);
   // Newest last.
@@ -92,10 +112,20 @@ class HomeStore {
   void countWatering(std::string_view waterer, std::int64_t day);
   // Every tree's cycle starts with this many waterings (the --tree-waterings start option).
   void setStartWaterings(int count) { m_startWaterings = count; }
+  // The earth beads of a role without stored ones (the --least-earth-beads start option).
+  void setLeastEarthBeads(std::int64_t count) { m_leastEarthBeads = count; }
+
+  // The role's experience pool; a role without a stored one has the starting pool.
+  Pool pool(std::string_view role);
+  void setPool(std::string_view role, const Pool& pool);
+  // The experience a pet holds towards its next level.
+  std::int64_t petExp(std::string_view pet);
+  void setPetExp(std::string_view pet, std::int64_t exp);
 
  private:
   sqlite::Statements m_statements;
   int m_startWaterings = 0;
+  std::int64_t m_leastEarthBeads = 0;
 };
 
 }  // namespace devserver

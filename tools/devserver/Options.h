@@ -39,6 +39,8 @@ struct Options {
   int treeWaterings = 0;
   // The nightmare tower open all day (1) or closed (0).
   bool nightmareOpen = false;
+  // The earth beads of a role that has never held any; 0 leaves them as stored.
+  std::int64_t leastEarthBeads = 0;
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;

@@ -32,7 +32,10 @@ class ExpPoolData : public core::SubData {
   std::int32_t poolExp = 2012;
   std::int32_t drugLevel = 2;
   bool unTipCheckedPutIn = false;
+  // The paid refresh's tick; the free refresh has its own, so that ticking the free question
+  // never lets a paid refresh spend ingots unasked.
   bool unTipCheckedFresh = false;
+  bool unTipCheckedFreshFree = false;
   bool unTipCheckedFreshToTop = false;
   bool unTipCheckedUseExp = false;
 

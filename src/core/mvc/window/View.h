@@ -120,6 +120,7 @@ class FamilyRecruitView;
 class MyFamilyView;
 }  // namespace family
 namespace home {
+class ExpPoolView;
 class FarmView;
 class MsgWinView;
 class TreeView;
@@ -295,6 +296,7 @@ class View : public ViewBase {
   std::shared_ptr<family::FamilyRecruitView> familyRecruit();
   std::shared_ptr<family::FamilyInviteView> familyInvite();
   std::shared_ptr<family::FamilyInviteJoinView> familyinvitejoin();
+  std::shared_ptr<home::ExpPoolView> expPool();
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<home::MsgWinView> msgWin();
   std::shared_ptr<home::TreeView> tree();
