@@ -54,10 +54,9 @@ std::shared_ptr<T> Deploy::part(const char* name) const {
 
 platform::DisplayObjectContainerPtr Deploy::content() const {
   if (!m_content) {
-    m_content = core::DisplayObjectWrapper::create(
-        _spriteInstance,
-        static_cast<int>(launcher::Config::TargetScreenRX * launcher::Config::MapScaleX()),
-        static_cast<int>(launcher::Config::TargetScreenRY * launcher::Config::MapScaleY()));
+    // The wrapper spans the whole screen.
+    m_content = core::DisplayObjectWrapper::create(_spriteInstance, launcher::Config::ScreenRX(),
+                                                   launcher::Config::ScreenRY());
   }
   return m_content;
 }

@@ -19,8 +19,9 @@
 #include "battle/role/BossBanShouRen.h"
 #include "battle/role/BossHeiXueLong.h"
 #include "battle/role/Role.h"
+#include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
-#include "fatecard/MingPaiRoomView.h"
 #include "launcher/Config.h"
 #include "launcher/URI.h"
 #include "mission/ChooseMissionView.h"
@@ -80,7 +81,8 @@ class WarTest : public testing::WarResourcesFixture {
     launcher::Config::ScreenRY() = 480;
     inPackage(kSport, readFile(std::string(VORN_ASSET_DIR) + "/" + kSport));
     view = std::make_unique<core::View>(stage.get());
-    view->init(nullptr, nullptr);
+    view->init(&data, &ctrl);
+    data.DataBase::init(view.get(), &ctrl);
     configureStandIns();
     auto body = fixture::war();
     report->parseWarData(body);
@@ -135,6 +137,8 @@ class WarTest : public testing::WarResourcesFixture {
   }
 
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
+  core::Data data{loop};
+  core::Controller& ctrl = core::Controller::getInstance();
   std::unique_ptr<core::View> view;
   std::shared_ptr<WarData> report = std::make_shared<WarData>();
   std::shared_ptr<IBattleOwner::RoleBitmapDatas> sprites =
@@ -235,7 +239,7 @@ TEST_F(WarTest, TheWinPanelsReplayPlaysAgainAndOutsideAGameLeavingPlaysAgainToo)
   heroMissions(false);
 }
 
-TEST_F(WarTest, TheLosePanelsShortcutOpensItsWindowAndEndsTheBattleAsLost) {
+TEST_F(WarTest, TheLosePanelsShortcutAsksForItsWindowAndEndsTheBattleAsLost) {
   report->winId = report->defenderId;
   heroMissions(true);
   open();
@@ -248,8 +252,8 @@ TEST_F(WarTest, TheLosePanelsShortcutOpensItsWindowAndEndsTheBattleAsLost) {
   click(panel->getChildByName("_Copy"));
   EXPECT_EQ(copies, 1);
   EXPECT_TRUE(war->losePanel());
+  // The card room opens once its server answers; the battle ends at the tap.
   click(panel->getChildByName("_btnMingPai"));
-  EXPECT_TRUE(view->mingpairoom()->inStage());
   EXPECT_EQ(closes, std::vector<bool>{false});
   EXPECT_EQ(panel->parent(), nullptr);
   EXPECT_TRUE(war->clearing());

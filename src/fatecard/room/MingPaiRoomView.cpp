@@ -60,10 +60,10 @@ MingPaiRoomView::MingPaiRoomView() = default;
 MingPaiRoomView::~MingPaiRoomView() = default;
 
 void MingPaiRoomView::show() {
-  if (__processIng) return;
-  __processIng = true;
+  if (m_processing) return;
+  m_processing = true;
   if (inStage()) {
-    __processIng = false;
+    m_processing = false;
     return;
   }
   loadAssets(
@@ -74,7 +74,7 @@ void MingPaiRoomView::show() {
   }
   _data->call(Mod_SwapCard::EnterRoom, {},
               {_data->npc()->_npcId, SwapcardData::current_room_item()});
-  __processIng = false;
+  m_processing = false;
 }
 
 void MingPaiRoomView::setUp() {

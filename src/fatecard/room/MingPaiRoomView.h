@@ -64,7 +64,7 @@ class MingPaiRoomView : public core::SubView {
 
   std::shared_ptr<MingPaiRoom> _mingpaiRoom;
   bool _serverCallBack = false;
-  bool __processIng = false;
+  bool m_processing = false;
   int __AutoSwapCardIndex = 0;
   bool _autoOneBackOk = true;
   bool _autoOneTimeOk = true;

@@ -34,10 +34,9 @@ platform::DisplayObjectContainerPtr StoryPane::content() const {
   if (!m_content) {
     _spriteInstance->setScaleX(launcher::Config::MapScaleX());
     _spriteInstance->setScaleY(launcher::Config::MapScaleY());
-    m_content = core::DisplayObjectWrapper::create(
-        _spriteInstance,
-        static_cast<int>(launcher::Config::TargetScreenRX * launcher::Config::MapScaleX()),
-        static_cast<int>(launcher::Config::TargetScreenRY * launcher::Config::MapScaleY()));
+    // The wrapper spans the whole screen.
+    m_content = core::DisplayObjectWrapper::create(_spriteInstance, launcher::Config::ScreenRX(),
+                                                   launcher::Config::ScreenRY());
   }
   return m_content;
 }
