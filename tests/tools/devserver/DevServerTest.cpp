@@ -746,7 +746,7 @@ TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
   readQueues();
   std::vector<int> ids;
   for (const auto& queue : Q::_list()) ids.push_back(queue->EventId);
-  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 11, 12}));
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 11, 12, 10}));
   EXPECT_EQ(Q::getQueue(1)->Status(), Q::EM_QUEUE_BUSY);
   EXPECT_GT(Q::getQueue(1)->LifeTime, 60000u);
   EXPECT_LE(Q::getQueue(1)->LifeTime, 120000u);
