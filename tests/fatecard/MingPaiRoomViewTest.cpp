@@ -251,6 +251,7 @@ TEST_F(MingPaiRoomViewTest, FlipAllAsksAboveRoomOneOnlyWhileFlipsCostSomething) 
   EXPECT_EQ(flips(1).size(), 1U);
   room->onCickCard(5);
   EXPECT_FALSE(room->autoRunning()) << "a card tap ends the run";
+  EXPECT_EQ(flips(2).size(), 2U) << "the tapped card is flipped";
   gameServer.clearReceived();
 
   deal(4);
