@@ -11,7 +11,8 @@
 namespace progress {
 
 // The goal chain of the game configuration (the `HeLuoShiKe` rows of section `HeLuoShiKes`),
-// goal ids 0 to n - 1. Each row is read on its first lookup and kept for the run.
+// goal ids 0 to n - 1. Each row is read on its first lookup and kept for the run, in the run's
+// context.
 class HeLuoType {
  public:
   using Record = core::CustomObject::Record;
@@ -28,9 +29,6 @@ class HeLuoType {
   static int count();
 
   static inline pugi::xml_node HeLuoShiKes_XML;
-
- private:
-  static inline core::RowCache<std::string, Record> s_cache;
 };
 
 }  // namespace progress
