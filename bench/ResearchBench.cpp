@@ -36,7 +36,7 @@ class ResearchScreen : public shell::testing::WindowFixture {
     progress::TechnologyTpye::init();
     formation::DeployType::init();
     bool loaded = false;
-    view->loadResources({QiShu::ASSET},
+    view->loadResources({QiShu::ASSET, "ToolBar"},
                         std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
     waitFor([&loaded] { return loaded; });
     ctrl.playerCtrl()->ownData->roleInfo.level = 45;
