@@ -61,7 +61,9 @@ std::int64_t TakeBibleData::now() const { return _data != nullptr ? _data->loop(
 
 void TakeBibleData::fill(TakeBibleInfo& record, const Entry& entry) const {
   const int ownLevel = _data != nullptr ? static_cast<int>(_data->player()->roleInfo.level) : 0;
-  const int percent = robPercent(ownLevel - entry.level);
+  // A level past any table row keeps its distance without overflowing.
+  const int percent = robPercent(static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{ownLevel} - entry.level, -1000, 1000)));
   record.name = entry.uname;
   record.level = entry.level;
   record.role = entry.roleId;

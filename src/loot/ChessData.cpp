@@ -1,6 +1,9 @@
 #include "loot/ChessData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
@@ -82,8 +85,10 @@ const std::vector<ChessInfoPtr>& ChessData::chessList() {
   if (m_listLayer != m_currLayer) {
     m_listLayer = m_currLayer;
     m_chessList.clear();
-    const int first = (m_currLayer - 1) * MAX_STEP + 1;
-    for (int step = first; step < first + MAX_STEP; ++step) {
+    // A layer whose squares lie past the step numbers has none.
+    const std::int64_t first = (std::int64_t{m_currLayer} - 1) * MAX_STEP + 1;
+    if (first < 1 || first + MAX_STEP > std::numeric_limits<int>::max()) return m_chessList;
+    for (int step = static_cast<int>(first); step < first + MAX_STEP; ++step) {
       m_chessList.push_back(std::make_shared<ChessInfo>(step, m_currLayer));
     }
   }
@@ -146,10 +151,19 @@ std::string ChessData::getDropMsg() const {
   return html;
 }
 
+namespace {
+
+// Layers and steps past any board are held at its bounds, so that no step arithmetic overflows.
+constexpr int kMaxLayer = 1000;
+int boundedLayer(int layer) { return std::clamp(layer, 1, kMaxLayer); }
+int boundedStep(int step) { return std::clamp(step, 0, kMaxLayer * ChessData::MAX_STEP); }
+
+}  // namespace
+
 bool ChessData::updateInfos(platform::ByteArray& body) {
   if (!start(body, kInfosSize)) return false;
-  m_currLayer = body.readInt();
-  m_pos = body.readInt();
+  m_currLayer = boundedLayer(body.readInt());
+  m_pos = boundedStep(body.readInt());
   m_currChessAction = body.readInt();
   m_maxReachPos = body.readInt();
   for (std::size_t word = 0; word < kFlagWords; ++word) {
@@ -176,9 +190,9 @@ bool ChessData::updateRandomResult(platform::ByteArray& body) {
   m_oldPos = currPos();
   m_currChessAction = body.readInt();
   m_dicePoint = body.readInt();
-  const int step = body.readInt();
+  const int step = boundedStep(body.readInt());
   m_pos = step;
-  m_currLayer = body.readInt();
+  m_currLayer = boundedLayer(body.readInt());
   if (isFirstOfLayer(step) && step > before) {
     m_hasDelayLayer = true;
     m_currLayer -= 1;

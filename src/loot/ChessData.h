@@ -75,7 +75,7 @@ class ChessData : public core::SubData {
   int currLayer() const { return m_currLayer; }
   void currLayer(int layer) { m_currLayer = layer; }
   // The square within the current layer; the setter takes a step number.
-  int currPos() const { return m_pos - (m_currLayer - 1) * MAX_STEP; }
+  int currPos() const { return static_cast<int>(m_pos - (std::int64_t{m_currLayer} - 1) * MAX_STEP); }
   void currPos(int step) { m_pos = step; }
   int oldPos() const { return m_oldPos; }
   int currChessAction() const { return m_currChessAction; }
