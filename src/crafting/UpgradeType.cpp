@@ -134,10 +134,11 @@ const std::vector<const Manufacture*>& UpgradeType::getAllManufacture() {
   auto& s = state();
   if (!s.allManufacture) {
     s.allManufacture.emplace();
+    const core::RowKey<int> idOf = core::numberKey("id");
     for (const pugi::xml_node row : s.manufactures.children("EquipManufacture")) {
-      double id = 0;
-      if (!platform::Xml::number(row.attribute("id").value(), id)) continue;
-      const Manufacture& manu = getManufacture(static_cast<int>(id));
+      const std::optional<int> id = idOf(row);
+      if (!id) continue;
+      const Manufacture& manu = getManufacture(*id);
       if (std::find(s.allManufacture->begin(), s.allManufacture->end(), &manu) ==
           s.allManufacture->end()) {
         s.allManufacture->push_back(&manu);

@@ -1,8 +1,10 @@
 #include "hud/FcuntionOpenType.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "core/RowCache.h"
 #include "core/RunContext.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -44,15 +46,14 @@ bool FcuntionOpenType::withTip(int id) {
 
 std::vector<int> FcuntionOpenType::getFuncIdsByLevel(int level) {
   std::vector<int> ids;
+  const core::RowKey<int> idOf = core::numberKey("id");
   for (const auto& row : platform::Xml::rows(FunctionOpens_XML, kRow)) {
     double rowLevel = 0;
-    double id = 0;
     if (!platform::Xml::number(platform::Xml::attribute(row, "level"), rowLevel) ||
         rowLevel > level) {
       continue;
     }
-    if (!platform::Xml::number(platform::Xml::attribute(row, "id"), id)) continue;
-    ids.push_back(static_cast<int>(id));
+    if (const std::optional<int> id = idOf(row)) ids.push_back(*id);
   }
   return ids;
 }

@@ -96,8 +96,9 @@ const std::vector<ChessInfoPtr>& ChessData::chessList() {
 }
 
 ChessInfoPtr ChessData::square(int number) {
-  if (number < 1 || number > MAX_STEP) return nullptr;
-  return chessList()[static_cast<std::size_t>(number - 1)];
+  const std::vector<ChessInfoPtr>& list = chessList();
+  if (number < 1 || number > static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(number - 1)];
 }
 
 void ChessData::getMapConfig(MapCallback callback) {

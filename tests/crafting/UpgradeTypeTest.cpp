@@ -41,6 +41,14 @@ TEST_F(UpgradeTypeTest, AllRecipesComeInDocumentOrder) {
   EXPECT_EQ(all[1], &UpgradeType::getManufacture(2));
 }
 
+TEST_F(UpgradeTypeTest, AllRecipesSkipRowsWhoseIdIsNoWholeNumberInRange) {
+  load(R"(<EquipManufacture id="1e97"/><EquipManufacture id="2.5"/><EquipManufacture id="x"/>
+          <EquipManufacture id="4" needEquipId="-1"/>)");
+  const auto& all = UpgradeType::getAllManufacture();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0], &UpgradeType::getManufacture(4));
+}
+
 TEST_F(UpgradeTypeTest, MaterialListsOfUnequalLengthAreReadToTheShortest) {
   load(R"(<EquipManufacture id="5" needEquipId="-1" costitemId="1,2,3" costitemNum="4,5"
             equivalentingot="6,7,8,9"/>)");

@@ -175,6 +175,14 @@ TEST_F(ChessDataTest, PicksMarkTheSquaresWalkedOver) {
   EXPECT_EQ(model()->awardList().size(), 3u) << "ids 0 and -1 pick nothing";
 }
 
+TEST_F(ChessDataTest, PicksOfAThrowHeldBeforeTheFirstLayerAreKeptWithoutSquares) {
+  push(Mod_Chess::REQUEST_ENTER, ChessBody().infos(1, 100, 30, 100));
+  push(Mod_Chess::REQUEST_RANDOM, ChessBody().thrown(25, 1, 101, 1, {{0, kStone}}));
+  EXPECT_TRUE(model()->bHasDelayLayer());
+  EXPECT_TRUE(model()->chessList().empty()) << "layer 0 has no squares";
+  EXPECT_EQ(model()->awardList().size(), 1u);
+}
+
 TEST_F(ChessDataTest, AMoveResultTakesTheLandingSquaresPrize) {
   push(Mod_Chess::REQUEST_ENTER, ChessBody().infos(1, 50, 30, 50));
   push(Mod_Chess::REQUEST_MOVE_RESULT, ChessBody().moved(false, {}, 0));
