@@ -16,6 +16,7 @@
 #include "chat/friend/FriendData.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
+#include "devserver/FamilyRules.h"
 #include "home/Farm.h"
 #include "home/FarmData.h"
 #include "home/FarmView.h"
@@ -119,7 +120,7 @@ TEST(HomeEndToEndTest, TheFarmButtonOpensTheOwnFarmWhereAFieldIsUnlockedPlantedA
   EXPECT_FALSE(farm->inStage());
 
   devserver::Accounts stored(run.accounts());
-  EXPECT_EQ(stored.homes().beads(guid)[4], 30);
+  EXPECT_EQ(stored.families().purse(guid).beads, devserver::FamilyRules::START_BEADS + 30);
   EXPECT_EQ(stored.homes().messages(guid).size(), 1U);
   EXPECT_TRUE(apptest::logged(run, "unlocked field 2"));
 }
@@ -189,7 +190,7 @@ TEST(HomeEndToEndTest, AFriendsFarmIsStolenFromAndItsTreeWatered) {
   farm->close();
 
   devserver::Accounts stored(run.accounts());
-  EXPECT_EQ(stored.homes().beads(visitor)[4], 6 + 5);
+  EXPECT_EQ(stored.families().purse(visitor).beads, devserver::FamilyRules::START_BEADS + 6 + 5);
   const auto watered = stored.homes().tree(farmer, 0);
   ASSERT_EQ(watered.waterers.size(), 1U);
   EXPECT_EQ(watered.waterers[0].guid, visitor);
@@ -209,7 +210,7 @@ TEST(HomeEndToEndTest, ThePoolsActivityRowOpensThePoolWhereADrugIsPutInAndGivenT
     ASSERT_TRUE(keeper.role);
     guid = keeper.role->guid;
     seeded.setStats(guid, {.level = 25, .silver = 100, .ingots = 100});
-    seeded.homes().setBeads(guid, 4, 20000);
+    seeded.families().savePurse(guid, {.beads = 20000});
   }
   ASSERT_TRUE(run.start()) << run.ports;
   ClientSession session(run.client("e2e-keeper"), platform::Loop::Clock::Manual);
@@ -263,7 +264,7 @@ TEST(HomeEndToEndTest, ThePoolsActivityRowOpensThePoolWhereADrugIsPutInAndGivenT
   EXPECT_FALSE(pool->inStage());
 
   devserver::Accounts stored(run.accounts());
-  EXPECT_EQ(stored.homes().beads(guid)[4], 10000);
+  EXPECT_EQ(stored.families().purse(guid).beads, 10000);
   EXPECT_EQ(stored.homes().pool(guid).exp, 0);
   EXPECT_EQ(stored.homes().pool(guid).inputs, 1);
   EXPECT_EQ(stored.homes().petExp(pet), 500);

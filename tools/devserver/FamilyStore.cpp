@@ -1,5 +1,7 @@
 #include "devserver/FamilyStore.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include "devserver/FamilyRules.h"
@@ -251,6 +253,7 @@ FamilyStore::Purse FamilyStore::purse(std::string_view role) {
           purse.contribution = sqlite3_column_int64(row, 1);
           purse.prayers = sqlite3_column_int64(row, 2);
         });
+  purse.beads = std::max(purse.beads, m_leastBeads);
   return purse;
 }
 

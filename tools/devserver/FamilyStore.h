@@ -89,13 +89,15 @@ class FamilyStore {
   bool hasInvitation(std::string_view family, std::string_view role);
 
   // The family purse of a role: earth spirit beads, the spendable family contribution and the
-  // prayers used. A role without a row holds the starting beads and nothing else.
+  // prayers used. A role without a row holds the starting beads and nothing else; no role holds
+  // fewer beads than the least set (the --least-earth-beads start option).
   struct Purse {
     std::int64_t beads = 0;
     std::int64_t contribution = 0;
     std::int64_t prayers = 0;
   };
   Purse purse(std::string_view role);
+  void setLeastBeads(std::int64_t count) { m_leastBeads = count; }
   void savePurse(std::string_view role, const Purse& purse);
 
   void addEvent(std::string_view family, const Event& event);
@@ -122,6 +124,7 @@ class FamilyStore {
 
   sqlite3* m_db;
   sqlite::Statements m_statements;
+  std::int64_t m_leastBeads = 0;
 };
 
 }  // namespace devserver

@@ -554,8 +554,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onFarmAction(const core::ValueList& values);
   void sendFarm(const std::string& owner, int index);
   void sendFarmYield(int code, const std::vector<std::pair<int, int>>& entries);
-  // The role's five spirit bead counts (105).
+  // The role's five spirit bead counts (105). The earth beads are the family purse's, which the
+  // donation and the market spend too; the farm's store holds the other four kinds.
   void sendBeads();
+  std::array<std::int64_t, 5> beadCounts();
+  void addBeads(int type, std::int64_t count);
   void sendFarmMessages(const std::string& owner, bool toOwner);
   // --- The dragon caves (GameSessionLoot.cpp)
   // 790, read by hand: an operation and its parameters, 4, 8 or 12 bytes. [0] → the cave list

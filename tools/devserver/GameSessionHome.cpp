@@ -258,7 +258,7 @@ void GameSession::reapAll() {
   message.actorName = roleName();
   message.hour = hourStamp();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    homes.addBeads(m_role, entries[i].first, entries[i].second);
+    addBeads(entries[i].first, entries[i].second);
     if (i < message.entries.size()) message.entries[i] = entries[i];
   }
   homes.addMessage(m_role, message);
@@ -300,7 +300,7 @@ void GameSession::stealAll() {
   message.actorName = roleName();
   message.hour = hourStamp();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    homes.addBeads(m_role, entries[i].first, entries[i].second);
+    addBeads(entries[i].first, entries[i].second);
     if (i < message.entries.size()) message.entries[i] = entries[i];
   }
   homes.addMessage(owner, message);
@@ -321,8 +321,22 @@ void GameSession::stealAll() {
   sendFrame(Mod_Home::UPDATE_FRIEND_CAN_FRAM_TREE.protocol_res, marks);
 }
 
+std::array<std::int64_t, 5> GameSession::beadCounts() {
+  std::array<std::int64_t, 5> counts = m_accounts.homes().beads(m_role);
+  counts[kEarth] = m_accounts.families().purse(m_role).beads;
+  return counts;
+}
+
+void GameSession::addBeads(int type, std::int64_t count) {
+  if (type != kEarth) return m_accounts.homes().addBeads(m_role, type, count);
+  FamilyStore& purses = m_accounts.families();
+  FamilyStore::Purse purse = purses.purse(m_role);
+  purse.beads += count;
+  purses.savePurse(m_role, purse);
+}
+
 void GameSession::sendBeads() {
-  const auto beads = m_accounts.homes().beads(m_role);
+  const auto beads = beadCounts();
   sendOwnDelta({{beadAttr(0), beads[0]},
                 {beadAttr(1), beads[1]},
                 {beadAttr(2), beads[2]},
@@ -423,9 +437,9 @@ void GameSession::waterTree(const std::string& owner) {
     RoleStats stats = m_accounts.stats(m_role);
     stats.silver += kWaterSilver;
     m_accounts.setStats(m_role, stats);
-    homes.addBeads(m_role, kEarth, kWaterBeads);
+    addBeads(kEarth, kWaterBeads);
     sendOwnDelta({{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MONEY, stats.silver},
-                  {beadAttr(kEarth), homes.beads(m_role)[kEarth]}});
+                  {beadAttr(kEarth), beadCounts()[kEarth]}});
   }
   sendResult(OperatorResult::TREE_WATHER_SUCCESS, kWaterAwardRow);
 }
@@ -510,12 +524,12 @@ void GameSession::fillPool() {
   const std::int64_t price =
       ServerConfig::ExperiencePoolFillNeedResourceFirstCount +
       static_cast<std::int64_t>(pool.inputs) * ServerConfig::ExperiencePoolFillNeedResourceCount;
-  const std::int64_t beads = homes.beads(m_role)[kEarth];
+  const std::int64_t beads = beadCounts()[kEarth];
   if (beads < price) {
     return log("refused " + name + ": " + std::to_string(beads) + " earth beads for " +
                std::to_string(price));
   }
-  homes.setBeads(m_role, kEarth, beads - price);
+  addBeads(kEarth, -price);
   pool.exp = std::min(capacity, pool.exp + HomeStore::drugExp(pool.drug));
   ++pool.inputs;
   homes.setPool(m_role, pool);

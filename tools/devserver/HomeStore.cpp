@@ -102,7 +102,6 @@ void HomeStore::setField(std::string_view role, int id, const Field& field) {
 
 std::array<std::int64_t, 5> HomeStore::beads(std::string_view role) {
   std::array<std::int64_t, 5> counts{};
-  counts[kEarth] = m_leastEarthBeads;
   m_statements.query("SELECT type, count FROM home_beads WHERE role = ?1", {role},
                      [&counts](sqlite3_stmt* row) {
                        const int type = sqlite3_column_int(row, 0);

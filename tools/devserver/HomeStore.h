@@ -112,8 +112,6 @@ class HomeStore {
   void countWatering(std::string_view waterer, std::int64_t day);
   // Every tree's cycle starts with this many waterings (the --tree-waterings start option).
   void setStartWaterings(int count) { m_startWaterings = count; }
-  // The earth beads of a role without stored ones (the --least-earth-beads start option).
-  void setLeastEarthBeads(std::int64_t count) { m_leastEarthBeads = count; }
 
   // The role's experience pool; a role without a stored one has the starting pool.
   Pool pool(std::string_view role);
@@ -125,7 +123,6 @@ class HomeStore {
  private:
   sqlite::Statements m_statements;
   int m_startWaterings = 0;
-  std::int64_t m_leastEarthBeads = 0;
 };
 
 }  // namespace devserver

@@ -203,7 +203,7 @@ std::string Options::usage() {
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --tree-waterings N       every gold tree's cycle starts with N waterings (0 to 9)\n"
          "  --nightmare N            the nightmare tower is open all day (1) or closed (0)\n"
-         "  --least-earth-beads N    a role that never held earth beads has N (0 to 100000000)\n"
+         "  --least-earth-beads N    a role holds at least N earth beads (0 to 100000000)\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
          "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)\n"

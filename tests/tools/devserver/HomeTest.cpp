@@ -8,6 +8,7 @@
 #include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
+#include "devserver/FamilyRules.h"
 #include "devserver/HomeStore.h"
 #include "support/TempDir.h"
 #include "tools/devserver/GameLogin.h"
@@ -40,6 +41,17 @@ TEST(HomeStoreTest, FieldsStartWithTwoOpenAndACropRipensOnItsTime) {
   homes.addBeads("r", 4, 5);
   EXPECT_EQ(homes.beads("r")[4], 35);
   EXPECT_EQ(homes.beads("r")[0], 0);
+}
+
+TEST(HomeStoreTest, EarthBeadsAreTheFamilyPursesWhichTheLeastBeadsRaise) {
+  support::TempDir dir;
+  devserver::Accounts accounts(dir.path() / "accounts.sqlite");
+  devserver::FamilyStore& purses = accounts.families();
+  purses.savePurse("r", {.beads = 5});
+  EXPECT_EQ(purses.purse("r").beads, 5);
+  purses.setLeastBeads(devserver::FamilyRules::START_BEADS + 10);
+  EXPECT_EQ(purses.purse("r").beads, devserver::FamilyRules::START_BEADS + 10);
+  EXPECT_EQ(purses.purse("new").beads, devserver::FamilyRules::START_BEADS + 10);
 }
 
 TEST(HomeStoreTest, MessagesKeepTheNewestHundred) {
@@ -129,7 +141,7 @@ TEST_F(FarmSessionTest, TheOwnFarmIsEnteredUnlockedPlantedAndReapedWhenRipe) {
   EXPECT_EQ(messages.body.readByte(), 1);
   EXPECT_EQ(messages.body.length(), 2U + 76U);
   devserver::Accounts accounts(server.database());
-  EXPECT_EQ(accounts.homes().beads(guid)[4], 30);
+  EXPECT_EQ(accounts.families().purse(guid).beads, devserver::FamilyRules::START_BEADS + 30);
   EXPECT_EQ(accounts.homes().fields(guid, kNow)[2].state, HomeStore::OPEN);
 }
 
@@ -182,7 +194,7 @@ TEST_F(FarmSessionTest, AFriendStealsOnceFromARipeCropAndTheOwnerIsTold) {
   reaped.body.readInt();
   EXPECT_EQ(reaped.body.readInt(), 24);
   devserver::Accounts accounts(server.database());
-  EXPECT_EQ(accounts.homes().beads(thiefGuid)[4], 6);
+  EXPECT_EQ(accounts.families().purse(thiefGuid).beads, devserver::FamilyRules::START_BEADS + 6);
 }
 
 TEST(HomeStoreTest, ATreeFlowersAtItsTenthWatererAndRipensOnItsTime) {
@@ -249,7 +261,7 @@ TEST_F(FarmSessionTest, AFriendWatersOnceForItsAwardsAndOnlyTheOwnerHarvestsARip
   {
     devserver::Accounts accounts(server.database());
     EXPECT_EQ(accounts.homes().tree(ownerGuid, kNow).waterers.size(), 1U);
-    EXPECT_EQ(accounts.homes().beads(visitorGuid)[4], 5);
+    EXPECT_EQ(accounts.families().purse(visitorGuid).beads, devserver::FamilyRules::START_BEADS + 5);
     EXPECT_EQ(accounts.stats(visitorGuid).silver, 200);
     for (int i = 0; i < HomeStore::TREE_WATERINGS; ++i) {
       accounts.homes().water(ownerGuid, {"w" + std::to_string(i), "W"}, 1);

@@ -51,7 +51,7 @@ class PoolSessionTest : public ::testing::Test {
     stats.vipLevel = vip;
     stats.ingots = ingots;
     accounts.setStats(guid, stats);
-    accounts.homes().setBeads(guid, 4, beads);
+    accounts.families().savePurse(guid, {.beads = beads});
     // A level-25 role's scene brings more containers than a new one's: read up to the pets.
     client.send(character::Mod_Player::GET_SCENE_INFO, {guid});
     readReply(client, character::Mod_Player::NewPet.protocol_res);
@@ -102,7 +102,7 @@ TEST_F(PoolSessionTest, ADrugPutInForBeadsIsGivenToAPetThatRisesLevels) {
   (void)level;
   (void)exp;
   devserver::Accounts accounts(server.database());
-  EXPECT_EQ(accounts.homes().beads(guid)[4], 0);
+  EXPECT_EQ(accounts.families().purse(guid).beads, 0);
   EXPECT_EQ(accounts.homes().petExp(first.guid), 500);
   EXPECT_EQ(accounts.pets(guid).front().level, 3);
   EXPECT_EQ(accounts.homes().pool(guid).exp, 1000);
