@@ -211,6 +211,8 @@ void ToolbarView::init() {
   m_heLuoListener =
       core::DataListener(platform::whileAlive(this, [](ToolbarView& self) { self.updateHeLuo(); }));
   core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_heLuoListener);
+  // The goal may have come before the toolbar was made.
+  updateHeLuo();
   // The chat panel lives from the toolbar's start; its movie came with the toolbar's.
   if (_view->hasResource(chat::ChatExt::ASSET)) _view->chat()->show();
   // Every new-mail push asks for the mail list again.
