@@ -36,7 +36,6 @@ constexpr const char* kSchema =
 constexpr std::int64_t kDrugExp[HomeStore::TOP_DRUG] = {1000, 2000, 3000, 4000, 6000, 10000};
 constexpr std::int64_t kCapacityPerLevel = 2000;
 constexpr std::int64_t kPetNeedExpFactor = 100;  // a level-n pet needs 100 n² for the next
-constexpr int kEarth = 4;
 
 constexpr HomeStore::Crop kCrops[] = {{4, 30, 5}};
 constexpr int kPrices[HomeStore::FIELDS] = {0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
