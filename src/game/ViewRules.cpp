@@ -32,6 +32,7 @@
 #include "family/MyFamilyView.h"
 #include "familywar/FamilyWarBettingView.h"
 #include "fatecard/dialogs/SelectDialogView.h"
+#include "fatecard/hand/MingPaiSelectView.h"
 #include "fatecard/room/MingPaiRoomView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
@@ -77,7 +78,7 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView", "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "PanelLoadingView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
                 ViewClass::of<escort::ready::TakeBibleReadyView>("TakeBibleReadyView"),
@@ -96,6 +97,7 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<activity::AnswerView>("AnswerView"),
                 ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView"),
                 ViewClass::of<home::MsgWinView>("MsgWinView"),
+                ViewClass::of<fatecard::MingPaiSelectView>("MingPaiSelectView"),
                 ViewClass::of<fatecard::SelectDialogView>("SelectDialogView")});
 }
 
