@@ -33,6 +33,7 @@
 #include "familywar/FamilyWarBettingView.h"
 #include "fatecard/dialogs/SelectDialogView.h"
 #include "fatecard/hand/MingPaiSelectView.h"
+#include "fatecard/room/MingPaiDuiHuanView.h"
 #include "fatecard/room/MingPaiRoomView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
@@ -131,7 +132,7 @@ std::vector<ViewClassPair> View::coexistViews() const {
        ViewClass::of<family::MyFamilyView>("MyFamilyView")},
       {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
        ViewClass::of<family::FamilyCreateView>("FamilyCreateView")},
-      {ViewClass::named("MingPaiDuiHuanView"),
+      {ViewClass::of<fatecard::MingPaiDuiHuanView>("MingPaiDuiHuanView"),
        ViewClass::of<fatecard::MingPaiRoomView>("MingPaiRoomView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});
