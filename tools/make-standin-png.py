@@ -753,6 +753,23 @@ def card_room_pictures():
     return pictures
 
 
+# The card-pick window's card pictures (icons/mingpai/<resId>.jpg, 80 × 34): a framed card in
+# the card's colour; and the star-up window's star pictures (icons/activity/<star>.png,
+# 60 × 60): one gold disc per star.
+CARD_PICTURES = [("card_18010001", (60, 130, 200)), ("card_18010002", (200, 110, 50))]
+
+
+def card_pictures():
+    pictures = [(f"icons/mingpai/{name}.jpg", 80, 34, lambda c=colour: draw(
+        80, 34, [(box(0, 0, 80, 34), (40, 30, 20)), (box(3, 3, 77, 31), c),
+                 (disc(40, 17, 10), (240, 230, 200))])) for name, colour in CARD_PICTURES]
+    pictures += [(f"icons/activity/{star}.png", 60, 60, lambda n=star: draw(
+        60, 60, [(disc(30, 30, 28), (40, 30, 20))] +
+        [(disc(30 + 16 * (k - (n - 1) / 2), 30, 8), (240, 200, 40)) for k in range(n)]))
+        for star in range(1, 4)]
+    return pictures
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
@@ -760,7 +777,8 @@ def standin_pictures():
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
             activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures() +
-            research_pictures() + boss_pictures() + home_effect_pictures() + card_room_pictures())
+            research_pictures() + boss_pictures() + home_effect_pictures() + card_room_pictures() +
+            card_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

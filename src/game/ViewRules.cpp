@@ -32,6 +32,8 @@
 #include "family/MyFamilyView.h"
 #include "familywar/FamilyWarBettingView.h"
 #include "fatecard/dialogs/SelectDialogView.h"
+#include "fatecard/hand/MingPaiSelectView.h"
+#include "fatecard/room/MingPaiDuiHuanView.h"
 #include "fatecard/room/MingPaiRoomView.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
@@ -77,7 +79,7 @@ std::vector<ViewClass> View::superViews() const {
 }
 
 std::vector<ViewClass> View::freeViews() const {
-  return named({"MingHunUpLevelView", "MingPaiSelectView", "PanelLoadingView", "FunctionOpenView"},
+  return named({"MingHunUpLevelView", "PanelLoadingView", "FunctionOpenView"},
                {ViewClass::of<chat::ChatView>("ChatView"),
                 ViewClass::of<escort::TakeBibleRoadView>("TakeBibleRoadView"),
                 ViewClass::of<escort::ready::TakeBibleReadyView>("TakeBibleReadyView"),
@@ -96,6 +98,7 @@ std::vector<ViewClass> View::freeViews() const {
                 ViewClass::of<activity::AnswerView>("AnswerView"),
                 ViewClass::of<activity::ActivitiesWinView>("ActivitiesWinView"),
                 ViewClass::of<home::MsgWinView>("MsgWinView"),
+                ViewClass::of<fatecard::MingPaiSelectView>("MingPaiSelectView"),
                 ViewClass::of<fatecard::SelectDialogView>("SelectDialogView")});
 }
 
@@ -129,7 +132,7 @@ std::vector<ViewClassPair> View::coexistViews() const {
        ViewClass::of<family::MyFamilyView>("MyFamilyView")},
       {ViewClass::of<family::FamilySignSelectView>("FamilySignSelectView"),
        ViewClass::of<family::FamilyCreateView>("FamilyCreateView")},
-      {ViewClass::named("MingPaiDuiHuanView"),
+      {ViewClass::of<fatecard::MingPaiDuiHuanView>("MingPaiDuiHuanView"),
        ViewClass::of<fatecard::MingPaiRoomView>("MingPaiRoomView")}};
   for (const auto& [first, second] : pairs) {
     list.push_back({ViewClass::named(first), ViewClass::named(second)});

@@ -44,6 +44,7 @@ const Entry kEntries[] = {
     {"Keys", "keys"},
     {"MingHunUpLevel", "minghunuplevel"},
     {"MingPaiSelect", "mingpaiselect"},
+    {"MingPaiDuiHuan", "mingpaiduihuan"},
     {"Setting", "setting"},
     {"MyFamily", "myfamily"},
     {"FamilySearch", "familysearch"},

@@ -17,6 +17,7 @@
 #include "fatecard/hand/MingPaiChaKanView.h"
 #include "fatecard/hand/MingPaiChaKan.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/room/MingPaiDuiHuanView.h"
 #include "fatecard/room/MingPaiRoom.h"
 #include "fatecard/room/MingPaiRoomView.h"
 #include "fatecard/room/SwapcardData.h"
@@ -183,6 +184,15 @@ TEST(FateCardEndToEndTest, TheHandLeadsToTheCardRoomWhereFlipAllTurnsEveryCard) 
   }
   ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_CARD_ROOM_SCREENSHOT));
+
+  // The soul exchange window, reached by its getter, stays beside the room.
+  const auto exchange = view.mingpaiexchage();
+  exchange->show();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return exchange->inStage(); })) << run.log();
+  EXPECT_TRUE(room->inStage());
+  ASSERT_TRUE(apptest::picturesSettle(loop));
+  EXPECT_TRUE(session.window().saveScreenshot(VORN_SOUL_EXCHANGE_SCREENSHOT));
+  exchange->hide();
 
   const auto frame =
       std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->layout()->getChild("_win"));

@@ -53,11 +53,11 @@ inline void loadHandConfig() {
     <Minghun index="4" id="17000001" name="青龙四" color="00ff00" level="4" quality="100"
       type="1" serialnumber="1" icon="minghun_2" needitem="-1" resultitem="-1"/>
     <Minghun index="10" id="17000002" name="白虎" color="ffffff" level="1" quality="1" type="2"
-      serialnumber="1" icon="minghun_1"/>
+      serialnumber="1" icon="minghun_1" exchangechip="30" caption="白虎之魂"/>
     <Minghun index="20" id="17000003" name="朱雀" color="3f7fd0" level="1" quality="3" type="3"
-      serialnumber="1" icon="minghun_3"/>
+      serialnumber="1" icon="minghun_3" exchangechip="0"/>
     <Minghun index="30" id="17000004" name="玄武" color="9a4fd0" level="1" quality="4" type="4"
-      serialnumber="1" icon="minghun_4"/>
+      serialnumber="1" icon="minghun_4" exchangechip="50" caption="玄武之魂"/>
     <Minghun index="52" id="17000005" name="麒麟一" color="e08a2e" level="1" quality="1"
       type="5" serialnumber="1" icon="minghun_5"/>
     <Minghun index="51" id="17000005" name="麒麟二" color="d0c040" level="2" quality="3"

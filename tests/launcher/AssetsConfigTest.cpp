@@ -9,7 +9,7 @@ namespace {
 
 TEST(AssetsConfigTest, TableHoldsEveryAssetOnceWithItsFile) {
   const auto libs = platform::Xml::rows(AssetsConfig::Libs().root(), "lib");
-  ASSERT_EQ(libs.size(), 121u);
+  ASSERT_EQ(libs.size(), 122u);
   EXPECT_EQ(std::string(AssetsConfig::Libs().root().name()), "Libs");
   std::set<std::string> names;
   std::set<std::string> files;
@@ -17,8 +17,8 @@ TEST(AssetsConfigTest, TableHoldsEveryAssetOnceWithItsFile) {
     names.insert(platform::Xml::attribute(lib, "name"));
     files.insert(platform::Xml::attribute(lib, "url"));
   }
-  EXPECT_EQ(names.size(), 121u);
-  EXPECT_EQ(files.size(), 120u);  // WorldNotice and Notice share one
+  EXPECT_EQ(names.size(), 122u);
+  EXPECT_EQ(files.size(), 121u);  // WorldNotice and Notice share one
 
   const std::pair<const char*, const char*> cases[] = {{"Template", "library.vmv"},
                                                        {"WorldNotice", "notice.vmv"},

@@ -22,6 +22,7 @@
 #include "fatecard/hand/MingPaiChaKanViewLang.h"
 #include "fatecard/hand/MingPaiController.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/hand/MingPaiSelectView.h"
 #include "fatecard/room/MingPaiRoomViewLang.h"
 #include "formation/DeployController.h"
 #include "formation/DeployData.h"
@@ -78,6 +79,7 @@ void MingPaiChaKanView::build() {
     m_layout->onClose([this] { close(); });
     m_layout->onGotoFlip([this] { gotoFlip(); });
     m_layout->onSelectRole([this](int position) { selectRole(position); });
+    m_layout->onStar([this] { onStar(); });
     m_layout->onAutoInjection([this] { injectAll(); });
     m_layout->onInstall([this] { setAll(); });
     m_layout->onJection([this] { injectChosen(); });
@@ -163,6 +165,23 @@ void MingPaiChaKanView::selectRole(int position) {
   _currentroleIndex = position;
   m_shownHand.clear();
   updateHand();
+  const auto picker = _view->mingpaiSelect();
+  if (const auto hand = md(); hand && picker->inStage()) {
+    picker->updatePaiList(hand->getCurrRoleAllMingPai());
+  }
+}
+
+void MingPaiChaKanView::onStar() {
+  const auto picker = _view->mingpaiSelect();
+  if (picker->inStage()) {
+    picker->close();
+    return;
+  }
+  const auto hand = md();
+  if (!hand) return;
+  picker->updateCurrMingHun(hand->_boxArry());
+  picker->updatePaiList(hand->getCurrRoleAllMingPai());
+  picker->show();
 }
 
 bool MingPaiChaKanView::unchanged(std::vector<Shown>& shown, int index, const Shown& now) {
@@ -238,6 +257,9 @@ void MingPaiChaKanView::updateHand() {
     }
   }
   updateBonus(*hand);
+  if (const auto picker = _view->mingpaiSelect(); picker->inStage()) {
+    picker->updateCurrMingHun(hand->_boxArry());
+  }
   _view->guide()->showDelayTip(*this);
 }
 

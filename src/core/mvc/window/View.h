@@ -159,7 +159,10 @@ class PetRecruitView;
 }  // namespace crafting
 namespace fatecard {
 class MingPaiChaKanView;
+class MingPaiDuiHuanView;
 class MingPaiRoomView;
+class MingPaiSelectView;
+class MingPaiShengJieView;
 class SelectDialogView;
 }
 namespace challenge::tower {
@@ -326,6 +329,9 @@ class View : public ViewBase {
   std::shared_ptr<fatecard::MingPaiChaKanView> mingpaichakan();
   std::shared_ptr<fatecard::MingPaiRoomView> mingpairoom();
   std::shared_ptr<fatecard::SelectDialogView> selectdialog();
+  std::shared_ptr<fatecard::MingPaiSelectView> mingpaiSelect();
+  std::shared_ptr<fatecard::MingPaiShengJieView> mingpaistar();
+  std::shared_ptr<fatecard::MingPaiDuiHuanView> mingpaiexchage();
   std::shared_ptr<commerce::RankView> rank();
   std::shared_ptr<commerce::VipView> vip();
   std::shared_ptr<escort::TakeBibleRoadView> takeBibleRoad();
