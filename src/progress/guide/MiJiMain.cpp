@@ -18,6 +18,7 @@ void MiJiMain::configBaseUI() {
   m_desc->setMouseEnabled(false);
   m_rowLayer = std::make_shared<platform::Sprite>();
   ui::placeInstead(*this, "_McItem", m_rowLayer);
+  m_listTop = m_rowLayer->y();
   m_scroll = ui::ScrollBar::create();
   m_scroll->setShowWidth(SHOW_WIDTH);
   m_scroll->setShowHeight(SHOW_HEIGHT);
@@ -51,7 +52,7 @@ void MiJiMain::setList(const std::vector<MiJiInfo*>& list) {
     m_rowLayer->addChild(row->Instance());
     m_rows.push_back(std::move(row));
   }
-  m_rowLayer->setY(0);
+  m_rowLayer->setY(m_listTop);
   m_scroll->setTarget(m_rowLayer);
 }
 

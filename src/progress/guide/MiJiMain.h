@@ -44,6 +44,7 @@ class MiJiMain : public core::BaseSpritePane {
 
   platform::TextFieldPtr m_desc;
   platform::SpritePtr m_rowLayer;
+  double m_listTop = 0;  // the placeholder's y, where the list returns at each rebuild
   std::shared_ptr<ui::ScrollBar> m_scroll;
   std::vector<std::shared_ptr<MiJiMainBox>> m_rows;
   std::function<void(MiJiInfo&)> m_onGoTo;
