@@ -671,6 +671,18 @@ def findback_pictures():
             for kind in range(8)]
 
 
+# The daily guide's entry pictures (icons/miji/<id>.jpg, 60 × 60): a disc on a dark tile, its
+# shade stepping with the entry id.
+MIJI_ENTRIES = [7, 8, 9, 17, 18, 20, 30, 31, 32]
+
+
+def miji_pictures():
+    return [(f"icons/miji/{entry}.jpg", 60, 60,
+             lambda i=index: draw(60, 60, [(box(0, 0, 60, 60), (34, 26, 18)),
+                                           (disc(30, 30, 22), (200 - 12 * i, 140, 60 + 18 * i))]))
+            for index, entry in enumerate(MIJI_ENTRIES)]
+
+
 # The quiz queue's label icon (icons/queue/11.png, 24 × 24): one pip on gold.
 def quiz_queue_pictures():
     return [("icons/queue/11.png", 24, 24, lambda: queue_icon((210, 170, 60), 1))]
@@ -776,9 +788,9 @@ def standin_pictures():
     pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
                  for name, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
-            activity_pictures() + findback_pictures() + quiz_queue_pictures() + farm_pictures() +
-            research_pictures() + boss_pictures() + home_effect_pictures() + card_room_pictures() +
-            card_pictures())
+            activity_pictures() + findback_pictures() + miji_pictures() + quiz_queue_pictures() +
+            farm_pictures() + research_pictures() + boss_pictures() + home_effect_pictures() +
+            card_room_pictures() + card_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

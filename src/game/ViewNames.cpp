@@ -21,6 +21,7 @@
 #include "crafting/EquipView.h"
 #include "crafting/PetRecruitView.h"
 #include "family/FamilyInviteJoinView.h"
+#include "familywar/CliffordView.h"
 #include "familywar/FamilyTipView.h"
 #include "formation/DeployView.h"
 #include "home/pool/ExpPoolView.h"
@@ -31,6 +32,7 @@
 #include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
 #include "progress/QiShuView.h"
+#include "progress/guide/MiJiView.h"
 #include "progress/zhaocai/ZhaoCaiView.h"
 #include "timedevent/MengYanView.h"
 #include "role/RoleInfoView.h"
@@ -61,6 +63,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"answer", &window<&View::answer>},
       {"activitiesWin", &window<&View::activitiesWin>},
       {"calendar", &window<&View::calendar>},
+      {"clifford", &window<&View::clifford>},
       {"deploy", &window<&View::deploy>},
       {"dragon", &window<&View::dragon>},
       {"dragonHelp", &window<&View::dragonHelp>},
@@ -73,6 +76,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"friendList", &window<&View::friendList>},
       {"mail", &window<&View::mail>},
       {"market", &window<&View::market>},
+      {"miji", &window<&View::miji>},
       {"pack", &window<&View::pack>},
       {"petRecruit", &window<&View::petRecruit>},
       {"Quest", &window<&View::Quest>},

@@ -6,6 +6,7 @@ namespace progress {
 
 using core::LangManager;
 
+std::string MiJiLang::LoadAssets() { return LangManager::Text(2010); }
 std::string MiJiLang::LevelOpen() { return LangManager::Text(2013); }
 std::string MiJiLang::FamilyLevelOpen() { return LangManager::Text(2014); }
 std::string MiJiLang::UnOpen() { return LangManager::Text(2015); }

@@ -146,6 +146,7 @@ class SuperSportView;
 }
 namespace progress {
 class HeLuoView;
+class MiJiView;
 class QiShuView;
 class ZhaoCaiView;
 }
@@ -318,6 +319,7 @@ class View : public ViewBase {
   std::shared_ptr<progress::QiShuView> qishu();
   std::shared_ptr<progress::ZhaoCaiView> ZhaoCai();
   std::shared_ptr<progress::HeLuoView> heLuo();
+  std::shared_ptr<progress::MiJiView> miji();
   std::shared_ptr<crafting::EquipView> equip();
   std::shared_ptr<crafting::PetStoneView> petStone();
   std::shared_ptr<crafting::MosaicView> mosaic();
