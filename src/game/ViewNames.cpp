@@ -27,6 +27,7 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
+#include "loot/chess/ChessView.h"
 #include "loot/dragon/DragonHelpView.h"
 #include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
@@ -62,6 +63,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"activitiesWin", &window<&View::activitiesWin>},
       {"calendar", &window<&View::calendar>},
       {"deploy", &window<&View::deploy>},
+      {"chess", &window<&View::chess>},
       {"dragon", &window<&View::dragon>},
       {"dragonHelp", &window<&View::dragonHelp>},
       {"dragonKing", &window<&View::dragonKing>},
