@@ -779,6 +779,35 @@ def card_pictures():
         60, 60, [(disc(30, 30, 28), (40, 30, 20))] +
         [(disc(30 + 16 * (k - (n - 1) / 2), 30, 8), (240, 200, 40)) for k in range(n)]))
         for star in range(1, 4)]
+# The dice board's square pictures (icons/chess/<kind>.png, 30 × 24, stood on the cell's lower
+# part: a disc of the kind's colour, an arrow for the moves) and the layers' backgrounds
+# (icons/chess/<layer>.jpg, 1200 × 1200, a plain gradient of the layer's colours).
+CHESS_SQUARES = [("stone", (80, 170, 230)), ("money", (220, 220, 230)), ("fight", (200, 60, 50)),
+                 ("rest", (90, 190, 110)), ("exp", (230, 190, 60))]
+CHESS_LAYERS = [(1, (70, 96, 60), (40, 52, 36)), (2, (70, 70, 110), (36, 36, 60))]
+
+
+def chess_square(rgb):
+    return draw(30, 24, [(disc(15, 12, 11), (40, 30, 20)), (disc(15, 12, 9), rgb)])
+
+
+def chess_arrow(forward):
+    tip, tail = (27, 12), (3, 12)
+    if not forward:
+        tip, tail = tail, tip
+    wing = -8 if forward else 8
+    light = (250, 240, 210)
+    return draw(30, 24, [(stroke([tail, tip], 2.5), light),
+                         (stroke([(tip[0] + wing, 4), tip, (tip[0] + wing, 20)], 2.5), light)])
+
+
+def chess_pictures():
+    pictures = [(f"icons/chess/{kind}.png", 30, 24, lambda c=rgb: chess_square(c))
+                for kind, rgb in CHESS_SQUARES]
+    pictures += [("icons/chess/forward.png", 30, 24, lambda: chess_arrow(True)),
+                 ("icons/chess/back.png", 30, 24, lambda: chess_arrow(False))]
+    pictures += [(f"icons/chess/{layer}.jpg", 1200, 1200, lambda t=top, b=bottom: gradient(1200, 1200, t, b))
+                 for layer, top, bottom in CHESS_LAYERS]
     return pictures
 
 
@@ -790,7 +819,7 @@ def standin_pictures():
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
             activity_pictures() + findback_pictures() + miji_pictures() + quiz_queue_pictures() +
             farm_pictures() + research_pictures() + boss_pictures() + home_effect_pictures() +
-            card_room_pictures() + card_pictures())
+            card_room_pictures() + card_pictures() + chess_pictures())
 
 
 # Movies drawn from shapes alone, written as manifests: the character panels' figure of each

@@ -16,6 +16,7 @@
 #include "home/tree/TreeView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemInfo.h"
+#include "loot/chess/ChessView.h"
 #include "platform/core/ByteArray.h"
 #include "progress/HeLuoData.h"
 #include "shell/alert/AlertButtonType.h"
@@ -138,6 +139,8 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::ARENA_OPERTOR_FAIL_LOW_LEVEL, &arenaRefused},
       {OperatorResult::ARENA_OPERTOR_FAIL_OVER_TIMES, &arenaRefused},
       {OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH, &arenaRefused},
+      {OperatorResult::CHESS_ACTION_NOT_ENOUGH, &loot::ChessView::onThrowRefused},
+      {OperatorResult::CHESS_refresh, &loot::ChessView::onRefresh},
       {OperatorResult::FARM_CROP_MATURE, &cropMature},
       {OperatorResult::FARM_CROP_NOT_MATURE, &cropNotMature},
       {OperatorResult::FAMILY_PARY_SUCCESS, &familywar::CliffordView::onPrayed},
@@ -146,6 +149,7 @@ const std::map<std::int32_t, PlayerData::ResultReaction>& PlayerData::resultReac
       {OperatorResult::PACK_FULL, &packFull},
       {OperatorResult::PACK_NOT_ENOUGH, &towerPackFull},
       {OperatorResult::QUEST_ABANDON_SUCCESS, &questAbandoned},
+      {OperatorResult::QUEUE_COOLING, &loot::ChessView::onThrowRefused},
       {OperatorResult::QUJING_OPERTOR_FAIL_NOT_ENOUGH_ROBTIMES, &robRefused},
       {OperatorResult::QUJING_OPERTOR_FAIL_ROBTIME_CD, &robRefused},
       {OperatorResult::QUJING_OPERTOR_FAIL_BEROBBED_TOOMUCH, &robRefused},

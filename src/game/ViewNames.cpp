@@ -28,6 +28,7 @@
 #include "hud/toolbar/ToolbarView.h"
 #include "items/PackageView.h"
 #include "items/WareHouseView.h"
+#include "loot/chess/ChessView.h"
 #include "loot/dragon/DragonHelpView.h"
 #include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
@@ -65,6 +66,7 @@ const std::map<std::string, ViewNames::Getter>& ViewNames::table() {
       {"calendar", &window<&View::calendar>},
       {"clifford", &window<&View::clifford>},
       {"deploy", &window<&View::deploy>},
+      {"chess", &window<&View::chess>},
       {"dragon", &window<&View::dragon>},
       {"dragonHelp", &window<&View::dragonHelp>},
       {"dragonKing", &window<&View::dragonKing>},

@@ -38,6 +38,7 @@
 #include "formation/dantiao/DanTiaoView.h"
 #include "home/MsgWinView.h"
 #include "items/PackageView.h"
+#include "loot/chess/ChessView.h"
 #include "loot/dragon/DragonHelpView.h"
 #include "loot/dragon/DragonKingView.h"
 #include "loot/dragon/DragonView.h"
@@ -68,8 +69,9 @@ std::vector<ViewClass> named(std::initializer_list<const char*> names,
 // by type (ViewClass::of): a window belongs to a list when its class or one of its bases is
 // listed.
 std::vector<ViewClass> View::superViews() const {
-  return named({"FunctionLinkWinView", "ChessView", "RegisterView"},
+  return named({"FunctionLinkWinView", "RegisterView"},
                {ViewClass::of<battle::WarView>("WarView"),
+                ViewClass::of<loot::ChessView>("ChessView"),
                 ViewClass::of<fatecard::MingPaiRoomView>("MingPaiRoomView"),
                 ViewClass::of<loot::DragonView>("DragonView"),
                 ViewClass::of<loot::DragonKingView>("DragonKingView"),

@@ -13,6 +13,7 @@
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
 #include "fatecard/room/MingPaiRoomView.h"
+#include "loot/chess/ChessView.h"
 #include "hud/EventQueueDataLang.h"
 #include "launcher/ServerConfig.h"
 #include "platform/core/ByteArray.h"
@@ -253,6 +254,11 @@ void EventQueueData::updateQueueLife(int id, std::int64_t ms) {
   if (queue->EventType == EM_QUEUE_SCICENCE && core::View::hasInstance()) {
     const auto research = core::View::getInstance().qishu();
     if (research->inStage()) research->updateCoolTime(getLeftTime(EM_QUEUE_SCICENCE));
+  }
+  // The open dice board follows its queue's cool-down.
+  if (queue->EventType == EM_QUEUE_CHESS && core::View::hasInstance()) {
+    const auto board = core::View::getInstance().chess();
+    if (board->inStage()) board->updateCoolTime(getLeftTime(EM_QUEUE_CHESS));
   }
   // The open card-flipping room counts down to its free room's next refresh.
   if (id == MING_PAI_FRESH_QUEUE_ID && core::View::hasInstance()) {

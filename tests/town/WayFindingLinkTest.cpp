@@ -105,7 +105,7 @@ TEST_F(ViewNamesTest, ANameFindsTheWindowOfItsGetterAndAnUnknownOneShowsTheFailu
   EXPECT_EQ(core::ViewNames::find(*view, "pack"),
             std::static_pointer_cast<core::SubView>(view->pack()));
   EXPECT_TRUE(tips.empty());
-  EXPECT_EQ(core::ViewNames::find(*view, "chess"), nullptr);
+  EXPECT_EQ(core::ViewNames::find(*view, "noSuchWindow"), nullptr);
   EXPECT_TRUE(tips.empty());
   EXPECT_EQ(core::ViewNames::findOrTip(*view, "QiShu"), nullptr);
   EXPECT_EQ(tips, (std::vector<std::string>{"提示|找不到界面：QiShu|" +

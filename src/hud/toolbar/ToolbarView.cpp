@@ -236,16 +236,16 @@ void ToolbarView::wireLayout() {
   m_layout->on("ActivitiesBtn", [this] { _view->activitiesWin()->show(); });
   m_layout->on("HeLuo", [this] { _view->heLuo()->switchSelf(); });
   // Function-bar buttons that toggle their window.
-  const std::pair<const char*, std::function<std::shared_ptr<core::SubView>()>> toggles[] = {
-      {FunctionType::Body, [this] { return _view->roleDetailInfo(); }},
-      {FunctionType::Pack, [this] { return _view->pack(); }},
-      {FunctionType::QiShu, [this] { return _view->qishu(); }},
-      {FunctionType::Deploy, [this] { return _view->deploy(); }},
-      {FunctionType::Strengthen, [this] { return _view->equip(); }},
-      {FunctionType::LingShi, [this] { return _view->petStone(); }},
+  const std::pair<const char*, void (ToolbarView::*)()> toggles[] = {
+      {FunctionType::Body, &ToolbarView::onBody},
+      {FunctionType::Pack, &ToolbarView::onPack},
+      {FunctionType::QiShu, &ToolbarView::onQiShu},
+      {FunctionType::Deploy, &ToolbarView::onDeploy},
+      {FunctionType::Strengthen, &ToolbarView::onStrengthen},
+      {FunctionType::LingShi, &ToolbarView::onLingShi},
   };
-  for (const auto& [name, window] : toggles) {
-    m_layout->on(name, [window = window] { window()->switchSelf(); });
+  for (const auto& [name, toggle] : toggles) {
+    m_layout->on(name, [this, toggle = toggle] { (this->*toggle)(); });
   }
   m_layout->on(FunctionType::Friend, [this] { onFriend(); });
   m_layout->on(FunctionType::Faction, [this] { onFaction(); });
@@ -390,6 +390,13 @@ void ToolbarView::switchFactionBubble(bool on) {
   if (m_layout) m_layout->setFactionBubble(on);
   _view->myFamily()->setRecruitShine(on);
 }
+
+void ToolbarView::onBody() { _view->roleDetailInfo()->switchSelf(); }
+void ToolbarView::onPack() { _view->pack()->switchSelf(); }
+void ToolbarView::onStrengthen() { _view->equip()->switchSelf(); }
+void ToolbarView::onQiShu() { _view->qishu()->switchSelf(); }
+void ToolbarView::onDeploy() { _view->deploy()->switchSelf(); }
+void ToolbarView::onLingShi() { _view->petStone()->switchSelf(); }
 
 void ToolbarView::onVodai() {
   fatecard::MingPaiChaKanView::open_by_npc() = false;

@@ -96,6 +96,14 @@ class ToolbarView : public core::SubView {
   void onFarm();
   // Opens the fate-card hand window.
   void onVodai();
+  // The shortcuts that toggle their window: character, bag, forge, research, formation and
+  // spirit stones.
+  void onBody();
+  void onPack();
+  void onStrengthen();
+  void onQiShu();
+  void onDeploy();
+  void onLingShi();
   // The bag-full and crop-ripe marks of the HUD.
   void packageFull(bool value) { m_packageFull = value; }
   bool packageFull() const { return m_packageFull; }

@@ -126,6 +126,7 @@ class MsgWinView;
 class TreeView;
 }  // namespace home
 namespace loot {
+class ChessView;
 class DragonHelpView;
 class DragonKingView;
 class DragonView;
@@ -303,6 +304,7 @@ class View : public ViewBase {
   std::shared_ptr<home::FarmView> farm();
   std::shared_ptr<home::MsgWinView> msgWin();
   std::shared_ptr<home::TreeView> tree();
+  std::shared_ptr<loot::ChessView> chess();
   std::shared_ptr<loot::DragonView> dragon();
   std::shared_ptr<loot::DragonKingView> dragonKing();
   std::shared_ptr<loot::DragonHelpView> dragonHelp();
