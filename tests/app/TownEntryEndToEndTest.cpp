@@ -11,6 +11,7 @@
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
 #include "launcher/InitLoadingView.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
 #include "scene/MapPlayerAvatar.h"
@@ -87,8 +88,20 @@ TEST(TownEntryEndToEndTest, TheLoginEntersTheTownWhereTheWalkersArriveAndWalk) {
     }
     return false;
   };
-  double x = bounds.x + bounds.width / 2 + 240;
-  while (onAFigure(x) && x < bounds.x + 480) x += 20;
+  // The map's ground comes in tiles, which may still be loading: the tap waits for a picture
+  // under its point.
+  const auto groundAt = [&](double at) {
+    for (const auto& object : session.stage().getObjectsUnderPoint({at, y})) {
+      if (dynamic_cast<const platform::Bitmap*>(object.get()) != nullptr) return true;
+    }
+    return false;
+  };
+  double x = 0;
+  ASSERT_TRUE(until([&] {
+    x = bounds.x + bounds.width / 2 + 240;
+    while (onAFigure(x) && x < bounds.x + 480) x += 20;
+    return groundAt(x);
+  }));
   session.stage().input().pointerDown(x, y);
   session.stage().input().pointerUp(x, y);
   const std::string moved = "moved " + guid + " in town ";
