@@ -75,12 +75,13 @@ void Chess::init() {
   for (const char* name : SHORTCUTS) {
     const auto button = ui::requirePart(win, std::string("_Btn") + name);
     row->addChild(button);
-    m_listeners.listen(*button, platform::MouseEvent::CLICK, [this, key = std::string(name)](platform::Event&) {
-      if (const auto it = m_shortcuts.find(key); it != m_shortcuts.end() && it->second) {
-        const auto fn = it->second;
-        fn();
-      }
-    });
+    m_listeners.listen(
+        *button, platform::MouseEvent::CLICK, [this, key = std::string(name)](platform::Event&) {
+          if (const auto it = m_shortcuts.find(key); it != m_shortcuts.end() && it->second) {
+            const auto fn = it->second;
+            fn();
+          }
+        });
   }
   ui::requirePart(win, "_BtnHelp");
   buildBoard(ui::requirePart(win, "_McBoxLayer"));
@@ -103,7 +104,8 @@ void Chess::init() {
     if (const auto fn = m_onThrowClick) fn();
   });
 
-  m_award = ui::requirePart<platform::TextField>(*ui::requirePart<platform::Sprite>(win, "_McAwardList"), "_txt");
+  m_award = ui::requirePart<platform::TextField>(
+      *ui::requirePart<platform::Sprite>(win, "_McAwardList"), "_txt");
   m_award->setAutoSize(platform::TextFieldAutoSize::Left);
 
   m_marker = ui::requirePart<platform::Sprite>(win, "_McIcon");
@@ -151,8 +153,10 @@ void Chess::buildBoard(const platform::DisplayObjectPtr& place) {
       m_cells.push_back(std::move(cell));
     }
   }
-  m_boardScroll = std::make_unique<platform::ScrollRect>(win, m_boardLayer, m_visibleWidth, m_visibleHeight);
-  m_bgScroll = std::make_unique<platform::ScrollRect>(win, m_bgLayer, m_visibleWidth, m_visibleHeight);
+  m_boardScroll =
+      std::make_unique<platform::ScrollRect>(win, m_boardLayer, m_visibleWidth, m_visibleHeight);
+  m_bgScroll =
+      std::make_unique<platform::ScrollRect>(win, m_bgLayer, m_visibleWidth, m_visibleHeight);
 }
 
 const std::shared_ptr<ChessBox>& Chess::cell(int number) const {
@@ -202,8 +206,10 @@ void Chess::updateChessInfo(const std::vector<ChessInfoPtr>& squares) {
     Step& step = m_path[static_cast<std::size_t>(square - 1)];
     step.info = info;
     const bool shows = info->icon() != ChessInfo::NONE && info->bShowIcon();
-    step.cell->icon(shows ? std::optional(launcher::URI::chessIconUrl() + info->icon()) : std::nullopt);
-    if (m_tip && info->tip() != ChessInfo::NONE) m_tip->addTarget(step.cell->content(), info->tip());
+    step.cell->icon(shows ? std::optional(launcher::URI::chessIconUrl() + info->icon())
+                          : std::nullopt);
+    if (m_tip && info->tip() != ChessInfo::NONE)
+      m_tip->addTarget(step.cell->content(), info->tip());
   }
 }
 
@@ -228,8 +234,10 @@ void Chess::initMyPos(int square) {
 }
 
 void Chess::aimAt(const platform::Point& point) {
-  m_visibleTarget.x = std::clamp(point.x - m_visibleWidth / 2, 0.0, std::max(0.0, kBoardWidth - m_visibleWidth));
-  m_visibleTarget.y = std::clamp(point.y - m_visibleHeight / 2, 0.0, std::max(0.0, kBoardHeight - m_visibleHeight));
+  m_visibleTarget.x =
+      std::clamp(point.x - m_visibleWidth / 2, 0.0, std::max(0.0, kBoardWidth - m_visibleWidth));
+  m_visibleTarget.y =
+      std::clamp(point.y - m_visibleHeight / 2, 0.0, std::max(0.0, kBoardHeight - m_visibleHeight));
 }
 
 void Chess::applyVisible() {
@@ -298,7 +306,8 @@ void Chess::endWalk() {
   const Step* step = stepOf(m_current);
   if (!step || !step->info) return;
   if (step->info->forward() > 0) {
-    showTextTip(ChessViewLang::Advance() + std::to_string(step->info->forward()) + ChessViewLang::Step());
+    showTextTip(ChessViewLang::Advance() + std::to_string(step->info->forward()) +
+                ChessViewLang::Step());
   } else if (step->info->back() > 0) {
     showTextTip(ChessViewLang::Back() + std::to_string(step->info->back()) + ChessViewLang::Step());
   }
@@ -329,7 +338,10 @@ void Chess::initAvatar(const std::string&, const std::shared_ptr<scene::IWorldFr
 void Chess::playerIcon(const std::string& url) {
   m_boardLayer->addChild(m_marker);
   m_headPicture = ui::Image::create(std::nullopt, false, 0);
-  m_headPicture->onComplete = [marker = m_marker] { marker->setVisible(true); };
+  // The picture lies inside the marker: a strong hold here would keep both alive for good.
+  m_headPicture->onComplete = [marker = std::weak_ptr(m_marker)] {
+    if (const auto shown = marker.lock()) shown->setVisible(true);
+  };
   m_head->addChild(m_headPicture);
   m_headPicture->initUrl(url);
 }
@@ -357,7 +369,8 @@ void Chess::bg(const platform::DisplayObjectPtr& picture) {
 
 void Chess::updateCoolTime(int seconds) {
   m_coolTime->setVisible(seconds > 0);
-  m_coolTimeText->setText(core::TimeFormat::timeFormat1(static_cast<std::uint32_t>(std::max(seconds, 0))));
+  m_coolTimeText->setText(
+      core::TimeFormat::timeFormat1(static_cast<std::uint32_t>(std::max(seconds, 0))));
 }
 
 bool Chess::coolTimeShown() const { return m_coolTime && m_coolTime->visible(); }

@@ -1,5 +1,6 @@
 #include "loot/chess/ChessView.h"
 
+#include "battle/view/ChessWarView.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
 #include "character/PlayerInfo.h"
@@ -8,7 +9,6 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "battle/view/ChessWarView.h"
 #include "hud/EventQueueData.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemData.h"
@@ -66,7 +66,8 @@ void ChessView::show() {
   _serverback = false;
   if (!m_onDetailBack) m_onDetailBack = heard(this, &ChessView::onDetailBack);
   _data->call(Mod_Chess::REQUEST_ENTER, m_onDetailBack, {}, false);
-  loadAssets(Chess::ASSET, [this] { render(); }, ChessViewLang::LoadAssets());
+  loadAssets(
+      Chess::ASSET, [this] { render(); }, ChessViewLang::LoadAssets());
 }
 
 void ChessView::render() {
@@ -123,22 +124,27 @@ void ChessView::update() {
 void ChessView::getMapData() {
   _view->showLoading(ChessViewLang::LoadingData(), 100);
   const auto request = ++m_mapRequest;
-  model()->getMapConfig(platform::whileAlive(this, [request](ChessView& self, const std::vector<int>& cells) {
-    self._view->hideLoading();
-    if (!self.m_layout || request != self.m_mapRequest) return;
-    self._view->showLoading(ChessViewLang::LoadingImg(), 0);
-    const auto picture = ui::Image::create(std::nullopt, false, 0);
-    picture->onComplete = platform::whileAlive(&self, [request, cells, picture](ChessView& view) {
-      view._view->hideLoading();
-      if (!view.m_layout || request != view.m_mapRequest) return;
-      const auto chess = view.model();
-      view.m_layout->updateChessMap(cells);
-      view.m_layout->updateChessInfo(chess->chessList());
-      view.m_layout->initMyPos(chess->currPos());
-      view.m_layout->bg(picture);
-    });
-    picture->initUrl(launcher::URI::chessIconUrl() + std::to_string(self.model()->currLayer()) + ".jpg");
-  }));
+  model()->getMapConfig(
+      platform::whileAlive(this, [request](ChessView& self, const std::vector<int>& cells) {
+        self._view->hideLoading();
+        if (!self.m_layout || request != self.m_mapRequest) return;
+        self._view->showLoading(ChessViewLang::LoadingImg(), 0);
+        const auto picture = ui::Image::create(std::nullopt, false, 0);
+        self.m_mapPicture = picture;
+        picture->onComplete = platform::whileAlive(
+            &self, [request, cells, weak = std::weak_ptr(picture)](ChessView& view) {
+              view._view->hideLoading();
+              const auto shown = weak.lock();
+              if (!shown || !view.m_layout || request != view.m_mapRequest) return;
+              const auto chess = view.model();
+              view.m_layout->updateChessMap(cells);
+              view.m_layout->updateChessInfo(chess->chessList());
+              view.m_layout->initMyPos(chess->currPos());
+              view.m_layout->bg(shown);
+            });
+        picture->initUrl(launcher::URI::chessIconUrl() + std::to_string(self.model()->currLayer()) +
+                         ".jpg");
+      }));
 }
 
 void ChessView::sendThrow(int flag, bool guarded) {
@@ -165,11 +171,12 @@ void ChessView::onThrowClick() {
   using items::ItemData;
   const int bag = ItemData::EM_ITEM_CONTAINER_BAG;
   if (ItemData::GetItemNumByContiner(bag) >= ItemData::sizeOf(bag)) {
-    _view->alert()->confirmYesOrNo(
-        ChessViewLang::PackFullConfig(), shell::AlertViewLang::Confirm(),
-        shell::AlertViewLang::Cancel(), platform::whileAlive(this, [](ChessView& self, unsigned button) {
-          if (button == shell::AlertButtonType::Yes) self.sendThrow(ChessData::AUTO_MOVE_FLAG_NORMAL, true);
-        }));
+    _view->alert()->confirmYesOrNo(ChessViewLang::PackFullConfig(), shell::AlertViewLang::Confirm(),
+                                   shell::AlertViewLang::Cancel(),
+                                   platform::whileAlive(this, [](ChessView& self, unsigned button) {
+                                     if (button == shell::AlertButtonType::Yes)
+                                       self.sendThrow(ChessData::AUTO_MOVE_FLAG_NORMAL, true);
+                                   }));
     return;
   }
   const std::int64_t at = now();

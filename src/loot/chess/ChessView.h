@@ -5,6 +5,7 @@
 
 #include "core/mvc/connection/DataListener.h"
 #include "core/mvc/window/SubView.h"
+#include "ui/Image.h"
 
 namespace character {
 class PlayerData;
@@ -85,6 +86,8 @@ class ChessView : public core::SubView {
   core::DataListener m_onMoveResutBack;
   core::DataListener m_onFight;
   std::uint64_t m_mapRequest = 0;
+  // The layer's background while it loads; its completion takes it by a weak hold.
+  std::shared_ptr<ui::Image> m_mapPicture;
 };
 
 }  // namespace loot
