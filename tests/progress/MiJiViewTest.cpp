@@ -34,6 +34,7 @@
 #include "shell/stepper/NumStepper.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/DialogBox.h"
@@ -107,21 +108,7 @@ class MiJiViewTest : public shell::testing::WindowFixture {
   // The requests the server read since the last call, up to a marker request sent after them.
   std::vector<Request> sent() {
     loop.advance(201);
-    data.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() ||
-           requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   static int count(const std::vector<Request>& requests, int number) {
     return static_cast<int>(std::count_if(requests.begin(), requests.end(),
