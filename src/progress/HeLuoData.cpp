@@ -31,15 +31,18 @@ std::vector<int> numbers(const std::string& list) {
 bool HeLuoData::complateAll() { return chain().complateAll; }
 
 const std::vector<HeLuoInfo>& HeLuoData::list() {
-  if (m_built) return m_list;
-  m_built = true;
-  for (int id = 0; id < HeLuoType::count(); ++id) {
-    const HeLuoType::Record& row = HeLuoType::getHeLuo(id);
-    m_list.push_back({id, core::CustomObject::field(row, "targetName"),
-                      core::CustomObject::field(row, "targetDes"),
-                      core::CustomObject::field(row, "targetDetial"), STATUS_UN_OPEN,
-                      numbers(core::CustomObject::field(row, "items")),
-                      numbers(core::CustomObject::field(row, "itemsNum"))});
+  // The first push can come while the configuration still loads: the rows are built once
+  // they are there, and take the last push's state then.
+  if (m_list.empty() && HeLuoType::count() > 0) {
+    for (int id = 0; id < HeLuoType::count(); ++id) {
+      const HeLuoType::Record& row = HeLuoType::getHeLuo(id);
+      m_list.push_back({id, core::CustomObject::field(row, "targetName"),
+                        core::CustomObject::field(row, "targetDes"),
+                        core::CustomObject::field(row, "targetDetial"), STATUS_UN_OPEN,
+                        numbers(core::CustomObject::field(row, "items")),
+                        numbers(core::CustomObject::field(row, "itemsNum"))});
+    }
+    if (m_pushed) applyPush();
   }
   return m_list;
 }
@@ -57,24 +60,28 @@ bool HeLuoData::updateHeLuo(platform::ByteArray& body) {
   if (count < 2 || static_cast<std::uint64_t>(count) * kIntBytes > body.bytesAvailable()) {
     return false;
   }
-  const std::int32_t index = body.readInt();
-  const std::int32_t state = body.readInt();
-  list();
+  m_pushedIndex = body.readInt();
+  m_pushedState = body.readInt();
+  m_pushed = true;
+  if (m_pushedIndex == -1) chain().complateAll = true;
+  if (!list().empty()) applyPush();
+  return true;
+}
+
+void HeLuoData::applyPush() {
   const auto last = static_cast<std::int32_t>(m_list.size()) - 1;
-  currentIndex = index == -1 ? last : index;
+  currentIndex = m_pushedIndex == -1 ? last : m_pushedIndex;
   for (HeLuoInfo& goal : m_list) {
     if (goal.id < currentIndex) {
       goal.statue = STATUS_COMPLATE;
     } else if (goal.id > currentIndex) {
       goal.statue = STATUS_UN_OPEN;
-    } else if (index == -1) {
+    } else if (m_pushedIndex == -1) {
       goal.statue = STATUS_COMPLATE;
     } else {
-      goal.statue = state == 1 ? STATUS_CAN_COMPLATE : STATUS_UN_COMPLATE;
+      goal.statue = m_pushedState == 1 ? STATUS_CAN_COMPLATE : STATUS_UN_COMPLATE;
     }
   }
-  if (index == -1) chain().complateAll = true;
-  return true;
 }
 
 }  // namespace progress

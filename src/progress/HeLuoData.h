@@ -32,7 +32,7 @@ class HeLuoData : public core::SubData {
   // than its count, or than the index and the state, changes nothing and gives false.
   bool updateHeLuo(platform::ByteArray& body);
 
-  // The goals in id order, built from the configuration on first use.
+  // The goals in id order, built from the configuration on the first use after it is read.
   const std::vector<HeLuoInfo>& list();
   // The goal at the current index; an empty record when the chain has none.
   HeLuoInfo currHeLuo();
@@ -43,8 +43,13 @@ class HeLuoData : public core::SubData {
   std::int32_t currentIndex = 0;
 
  private:
+  // Sets the current index and every goal's status from the last push.
+  void applyPush();
+
   std::vector<HeLuoInfo> m_list;
-  bool m_built = false;
+  bool m_pushed = false;
+  std::int32_t m_pushedIndex = 0;
+  std::int32_t m_pushedState = 0;
 };
 
 }  // namespace progress

@@ -15,7 +15,8 @@ namespace {
 
 class HeLuoDataTest : public ::testing::Test {
  protected:
-  HeLuoDataTest() {
+  HeLuoDataTest() { readConfig(); }
+  static void readConfig() {
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         "<Config><HeLuoShiKes>"
         R"(<HeLuoShiKe id="1" targetName="小有名气" targetDes="升到10级"/>)"
@@ -25,12 +26,13 @@ class HeLuoDataTest : public ::testing::Test {
     HeLuoType::init();
   }
   // The push after its result code: count, index, state.
-  void push(std::int32_t index, std::int32_t state) {
+  bool push(std::int32_t index, std::int32_t state) { return push(goals, index, state); }
+  static bool push(HeLuoData& into, std::int32_t index, std::int32_t state) {
     platform::ByteArray body;
     body.setEndian(platform::Endian::Little);
     for (const std::int32_t value : {2, index, state}) body.writeInt(value);
     body.setPosition(0);
-    goals.updateHeLuo(body);
+    return into.updateHeLuo(body);
   }
   std::vector<int> statuses() {
     std::vector<int> out;
@@ -65,8 +67,7 @@ TEST_F(HeLuoDataTest, GoalsStandInIdOrderAndThePushMovesTheChain) {
 TEST_F(HeLuoDataTest, APushAppliesOnlyWhenItsCountAndValuesAreInTheBody) {
   // Bodies after the result code: too short for the index and state, a count past the body, a
   // count below the two values read, a negative count.
-  const std::vector<std::vector<std::int32_t>> refused = {
-      {2, 1}, {3, 1, 1}, {1, 1, 1}, {-1, 1, 1}};
+  const std::vector<std::vector<std::int32_t>> refused = {{2, 1}, {3, 1, 1}, {1, 1, 1}, {-1, 1, 1}};
   for (const auto& values : refused) {
     platform::ByteArray body;
     body.setEndian(platform::Endian::Little);
@@ -83,6 +84,22 @@ TEST_F(HeLuoDataTest, APushAppliesOnlyWhenItsCountAndValuesAreInTheBody) {
   body.setPosition(0);
   EXPECT_TRUE(goals.updateHeLuo(body));
   EXPECT_EQ(statuses(), (std::vector<int>{2, 2, 1}));
+}
+
+TEST_F(HeLuoDataTest, APushBeforeTheConfigurationIsReadTakesEffectOnceTheRowsAre) {
+  // At a login the goal push comes while the configuration still loads: a fresh run whose
+  // rows are read only after the push.
+  core::RunContext login;
+  HeLuoData early;
+  EXPECT_TRUE(push(early, 1, 1));
+  EXPECT_TRUE(early.list().empty());
+  EXPECT_EQ(early.currHeLuo().targetName, "");
+
+  readConfig();
+  ASSERT_EQ(early.list().size(), 3u);
+  EXPECT_EQ(early.currentIndex, 1);
+  EXPECT_EQ(early.currHeLuo().getTargetInfo(), "升到10级（可领取）");
+  EXPECT_EQ(early.list()[0].statue, HeLuoData::STATUS_COMPLATE);
 }
 
 }  // namespace
