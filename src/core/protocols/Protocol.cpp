@@ -104,6 +104,14 @@ std::string Protocol::getProtocolDescription(const TypeList& data) {
   return {};
 }
 
+std::string Protocol::describeRequest(const ActionRecord& record) {
+  std::string named = getProtocolDescription(record.request);
+  if (!named.empty()) return named;
+  return "request " + std::to_string(record.protocol_req) +
+         " (module:" + std::to_string(record.module) + ", action:" + std::to_string(record.action) +
+         ")";
+}
+
 void Protocol::addWired(int module, int action) { wired().insert(concat(module, action)); }
 
 void Protocol::removeWired(int module, int action) { wired().erase(concat(module, action)); }

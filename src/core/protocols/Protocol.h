@@ -112,6 +112,9 @@ class Protocol {
   // "Mod_Player(module:0), Server_Tick(action:3)" for the listed record owning this very
   // request list; empty when none does.
   static std::string getProtocolDescription(const TypeList& data);
+  // The same for a record, or "request 927 (module:25, action:0)" for one its table does not
+  // list by name.
+  static std::string describeRequest(const ActionRecord& record);
 
   // --- A set of module-action keys kept for the tables; sending and routing don't read it.
   static void addWired(int module, int action);

@@ -132,6 +132,11 @@ TEST(ProtocolLookup, DescriptionNamesTheOwnerOfThatVeryList) {
   const TypeList equalButOther{};
   EXPECT_EQ(Protocol::getProtocolDescription(equalButOther), "");
   EXPECT_EQ(Protocol::concat(0, 3), "0-3");
+  // A record its table does not name is told by its number.
+  EXPECT_EQ(Protocol::describeRequest(character::Mod_Player::Connect),
+            "Mod_Player(module:0), Connect(action:0)");
+  const ActionRecord unnamed{.protocol_req = 927, .protocol_res = -1, .module = 25, .action = 0};
+  EXPECT_EQ(Protocol::describeRequest(unnamed), "request 927 (module:25, action:0)");
 }
 
 TEST(ProtocolLookup, CountErrorNamesTheRecord) {

@@ -36,8 +36,7 @@ CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& ca
                           const ValueList& data, bool checkDataLegal) {
   if (!_sock.connected()) return CallResult::NotConnected;
   if (hasNotAllow(dataFormat.module, dataFormat.action)) {
-    platform::LogOutput::write("alert", Protocol::getProtocolDescription(dataFormat.request),
-                               " 请求间隔太短。");
+    platform::LogOutput::write("alert", Protocol::describeRequest(dataFormat), " 请求间隔太短。");
     return CallResult::TooSoon;
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
@@ -53,8 +52,7 @@ CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& ca
   _sock.writeBytes(m_frame);
   _sock.flush();
   if (platform::LogOutput::enabled())
-    platform::LogOutput::write("debug", "sent",
-                               Protocol::getProtocolDescription(dataFormat.request));
+    platform::LogOutput::write("debug", "sent", Protocol::describeRequest(dataFormat));
   return CallResult::Sent;
 }
 
