@@ -1,7 +1,5 @@
 #include "challenge/SweepWindow.h"
 
-#include <cstdlib>
-
 #include "challenge/SaoDangItem.h"
 #include "challenge/SaoDangLang.h"
 #include "core/mvc/window/DisplayObjectWrapper.h"
@@ -9,8 +7,6 @@
 #include "core/mvc/window/View.h"
 #include "core/utils/Lang.h"
 #include "formation/dantiao/CentreWindow.h"
-#include "items/ItemInfo.h"
-#include "items/ItemTip.h"
 #include "platform/core/WhileAlive.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
@@ -82,7 +78,6 @@ void SweepWindow::configBaseUI() {
     const auto marker = clip.lock();
     if (marker && last > MARKER_PLAY_FRAME) marker->gotoAndPlay(MARKER_PLAY_FRAME);
   });
-  m_itemInfo = std::make_shared<items::ItemInfo>();
 
   const auto onTap = [this](const char* name, std::function<void()> action) {
     m_listeners.listen(*ui::requirePart(*this, name), platform::MouseEvent::CLICK,
@@ -178,13 +173,7 @@ bool SweepWindow::autoSell() const { return m_checkBox->checked(); }
 void SweepWindow::showItemTip(const std::string& link) {
   platform::Stage* stage = _spriteInstance->stage();
   if (stage == nullptr || m_tip == nullptr) return;
-  m_itemInfo->parsePack(std::atoi(link.c_str()), 1, 0);
-  const auto sprite = m_itemInfo->getTipsSprite1("", "");
-  m_tipDelay.clear();
-  m_tipDelay.delay(
-      stage->loop(),
-      [this, sprite] { m_tip->clickToOpen(platform::DisplayObjectPtr(sprite)); },
-      ITEM_TIP_DELAY_MS);
+  m_itemTip.show(stage->loop(), *m_tip, link);
 }
 
 }  // namespace challenge

@@ -8,13 +8,11 @@
 #include "challenge/ISweepWindow.h"
 #include "challenge/SaoDangData.h"
 #include "core/mvc/window/TitleWindow.h"
+#include "items/ItemLinkTip.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/declarations.h"
 #include "platform/text/declarations.h"
 
-namespace items {
-class ItemInfo;
-}  // namespace items
 namespace ui {
 class ClickItem;
 class ScrollBar;
@@ -34,7 +32,6 @@ class SweepWindow : public core::TitleWindow,
  public:
   static constexpr double ITEM_GAP_Y = 5;
   static constexpr double MARKER_X = 15;
-  static constexpr int ITEM_TIP_DELAY_MS = 10;
 
   ~SweepWindow() override;
 
@@ -56,7 +53,6 @@ class SweepWindow : public core::TitleWindow,
   const platform::SpritePtr& logLayer() const { return m_logLayer; }
   const std::vector<std::shared_ptr<SaoDangItem>>& rows() const { return m_rows; }
   const platform::MovieClipPtr& marker() const { return m_marker; }
-  const std::shared_ptr<items::ItemInfo>& itemInfo() const { return m_itemInfo; }
 
  protected:
   explicit SweepWindow(std::string assetName);
@@ -98,14 +94,13 @@ class SweepWindow : public core::TitleWindow,
   std::vector<std::shared_ptr<SaoDangItem>> m_pool;
   platform::MovieClipPtr m_marker;
   platform::TextFieldPtr m_markerText;
-  std::shared_ptr<items::ItemInfo> m_itemInfo;
+  items::ItemLinkTip m_itemTip;
   shell::ITip* m_tip = nullptr;  // the hover-tip service, lives for the run
   std::function<void()> m_onClose;
   std::function<void(const Choice&)> m_onStart;
   std::function<void()> m_onStop;
   std::function<void()> m_onGotoEquip;
   platform::ListenerScope m_listeners;
-  platform::ListenerScope m_tipDelay;
 };
 
 }  // namespace challenge

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ChessFixture.h"
+#include "RecordingTip.h"
 #include "character/PlayerData.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/window/LoadResponder.h"
@@ -19,6 +20,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEvent.h"
 #include "ui/Image.h"
 
 namespace loot {
@@ -131,6 +133,20 @@ TEST_F(ChessViewTest, ThePathAlternatesLooksAndTheLayerAsksItsMapOnce) {
   EXPECT_EQ(made->coolTimeText(), "00:02:05");
   made->updateCoolTime(0);
   EXPECT_FALSE(made->coolTimeShown());
+}
+
+TEST_F(ChessViewTest, AnItemLinkInTheDropMessagePinsThatItemsTooltipAMomentLater) {
+  role::testing::RecordingTip tip;
+  const auto made = laidBoard();
+  made->setTip(&tip);
+  stage->addChild(made->content());
+  made->updateAwardMsg("<u><a href='event:16010002'>灵石</a></u>");
+  platform::TextEvent link(platform::TextEvent::LINK, "16010002", true);
+  made->awardText()->dispatchEvent(link);
+  EXPECT_TRUE(tip.opened.empty()) << "the tapping click would close it at once";
+  loop.advance(items::ItemLinkTip::DELAY_MS);
+  EXPECT_EQ(tip.opened, std::vector<std::string>{"(object)"});
+  stage->removeChild(made->content());
 }
 
 TEST_F(ChessViewTest, TheDieRollsOnlyForOneToSix) {

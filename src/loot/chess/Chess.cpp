@@ -17,6 +17,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEvent.h"
 #include "platform/text/TextField.h"
 #include "scene/IWorldFrame.h"
 #include "scene/MapStatic.h"
@@ -107,6 +108,13 @@ void Chess::init() {
   m_award = ui::requirePart<platform::TextField>(
       *ui::requirePart<platform::Sprite>(win, "_McAwardList"), "_txt");
   m_award->setAutoSize(platform::TextFieldAutoSize::Left);
+  // An item name in the drop message is a link to that item's tooltip.
+  m_listeners.listen<platform::TextEvent>(*m_award, platform::TextEvent::LINK,
+                                          [this](platform::TextEvent& event) {
+                                            platform::Stage* stage = _spriteInstance->stage();
+                                            if (stage != nullptr && m_tip != nullptr)
+                                              m_awardTip.show(stage->loop(), *m_tip, event.text);
+                                          });
 
   m_marker = ui::requirePart<platform::Sprite>(win, "_McIcon");
   for (int i = 0; i < 3 && m_marker->numChildren() > 0; ++i) m_marker->removeChildAt(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/mvc/window/TitleWindow.h"
+#include "items/ItemLinkTip.h"
 #include "loot/chess/ChessInfo.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/display/Point.h"
@@ -110,6 +111,7 @@ class Chess : public core::TitleWindow {
   platform::Point visibleOrigin() const { return m_visible; }
   const platform::SpritePtr& marker() const { return m_marker; }
   const platform::MovieClipPtr& die() const { return m_throw; }
+  const platform::TextFieldPtr& awardText() const { return m_award; }
   const platform::DisplayObjectPtr& buyPointButton() const { return m_buyPointButton; }
   const std::shared_ptr<BuyPoint>& buyPointWin() const { return m_buyPoint; }
   bool coolTimeShown() const;
@@ -163,6 +165,7 @@ class Chess : public core::TitleWindow {
   platform::SpritePtr m_head;
   std::shared_ptr<ui::Image> m_headPicture;
   platform::TextFieldPtr m_award;
+  items::ItemLinkTip m_awardTip;
   platform::SpritePtr m_coolTime;
   platform::TextFieldPtr m_coolTimeText;
   platform::TextFieldPtr m_layerText;
