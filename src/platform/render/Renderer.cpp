@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <variant>
 
 #include <cairo.h>
 
@@ -13,6 +15,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/render/PixelFilters.h"
@@ -102,6 +106,25 @@ PixelView viewOf(cairo_surface_t* s) {
 }
 
 bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+// The device rectangle that a mask covers when it is a shape of one filled rectangle, without
+// children, under a transform that keeps it upright; none otherwise.
+std::optional<Rectangle> rectangleOf(const DisplayObject& mask, const Matrix& toDevice) {
+  const auto* shape = dynamic_cast<const Shape*>(&mask);
+  if (shape == nullptr || toDevice.b != 0 || toDevice.c != 0) return std::nullopt;
+  const auto& commands = shape->graphics().commands();
+  if (commands.size() < 2 || commands.size() > 3 ||
+      !std::holds_alternative<Graphics::BeginFill>(commands[0]) ||
+      (commands.size() == 3 && !std::holds_alternative<Graphics::EndFill>(commands[2]))) {
+    return std::nullopt;
+  }
+  const auto* rect = std::get_if<Graphics::DrawRect>(&commands[1]);
+  if (rect == nullptr) return std::nullopt;
+  const Point a = toDevice.transformPoint({rect->x, rect->y});
+  const Point b = toDevice.transformPoint({rect->x + rect->width, rect->y + rect->height});
+  return Rectangle::fromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                              std::max(a.y, b.y));
+}
 
 Rectangle clipOf(cairo_t* cr) {
   double x0, y0, x1, y1;
@@ -208,11 +231,35 @@ void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matr
   ct.concat(inherited);
   if (invisible(ct)) return;
   if (!object.filters().empty() || object.mask() || object.blendMode() != BlendMode::Normal) {
-    drawGroup(t, object, toDevice, ct);
+    if (!drawClipped(t, object, toDevice, ct)) drawGroup(t, object, toDevice, ct);
     return;
   }
   drawContent(t, object, toDevice, ct);
   drawChildren(t, object, toDevice, ct);
+}
+
+bool Renderer::drawClipped(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                           const ColorTransform& ct) {
+  const auto mask = object.mask();
+  if (!mask || !object.filters().empty() || object.blendMode() != BlendMode::Normal) return false;
+  // A group's alpha applies to its drawing as a whole, where children may overlap.
+  if (!isAlphaOnly(ct) || ct.alphaMultiplier < 1) return false;
+  const Matrix maskToDevice =
+      mask->concatenatedMatrix() * object.concatenatedMatrix().inverted() * toDevice;
+  const auto area = rectangleOf(*mask, maskToDevice);
+  if (!area) return false;
+  const Rectangle clip = t.clip.intersection(*area);
+  if (clip.isEmpty()) return true;
+  cairo_save(t.cr);
+  cairo_identity_matrix(t.cr);
+  cairo_rectangle(t.cr, area->x, area->y, area->width, area->height);
+  cairo_clip(t.cr);
+  RenderTarget inside = t;
+  inside.clip = clip;
+  drawContent(inside, object, toDevice, ct);
+  drawChildren(inside, object, toDevice, ct);
+  cairo_restore(t.cr);
+  return true;
 }
 
 void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
@@ -241,7 +288,14 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
     local.tx = 0;
     local.ty = 0;
   }
-  const auto bounds = object.boundsThrough(local, true);
+  // A masked object shows nothing outside its mask, so the mask's bounds serve: measuring a
+  // large masked layer (a scrolled board of hundreds of cells) cost more than drawing it.
+  const auto bounding = filtered ? nullptr : object.mask();
+  const auto bounds =
+      bounding ? bounding->boundsThrough(bounding->concatenatedMatrix() *
+                                             object.concatenatedMatrix().inverted() * local,
+                                         true)
+               : object.boundsThrough(local, true);
   if (!bounds || bounds->isEmpty()) return;
   FilterExtent reach;
   for (const auto& f : object.filters()) {

@@ -69,6 +69,10 @@ class Renderer {
 
   void drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                 const ColorTransform& ct);
+  // An opaque object masked by one upright rectangle, drawn straight under that rectangle as
+  // a clip; false, having drawn nothing, for any other object.
+  bool drawClipped(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                   const ColorTransform& ct);
   void drawGroup(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                  const ColorTransform& ct);
   void drawContent(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,

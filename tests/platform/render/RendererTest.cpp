@@ -417,6 +417,50 @@ TEST_F(RendererTest, MaskClipsAndIsNotDrawn) {
   expectRgb(40, 40, {255, 255, 255});
 }
 
+TEST_F(RendererTest, ARectangleMaskClipsWhetherTheObjectIsDrawnStraightOrAsAGroup) {
+  // A red square with a blue one over its lower right quarter, seen through a 40×40 window.
+  auto content = std::make_shared<Sprite>();
+  content->graphics().beginFill(0xFF0000);
+  content->graphics().drawRect(0, 0, 100, 100);
+  auto over = std::make_shared<Shape>();
+  over->graphics().beginFill(0x0000FF);
+  over->graphics().drawRect(50, 50, 50, 50);
+  content->addChild(over);
+  auto mask = std::make_shared<Shape>();
+  mask->graphics().beginFill(0x000000);
+  mask->graphics().drawRect(0, 0, 40, 40);
+  mask->graphics().endFill();
+  mask->setX(30);
+  mask->setY(30);
+  stage.addChild(content);
+  stage.addChild(mask);
+  content->setMask(mask);
+
+  struct Case {
+    const char* name;
+    double alpha;
+    Rgb red, blue;  // seen at (40,40) and (60,60)
+  };
+  // At half alpha the object is one group: the blue square hides the red under it.
+  for (const Case& c : {Case{"opaque", 1, {255, 0, 0}, {0, 0, 255}},
+                        Case{"half", 0.5, {255, 128, 128}, {128, 128, 255}}}) {
+    SCOPED_TRACE(c.name);
+    content->setAlpha(c.alpha);
+    render();
+    expectRgb(40, 40, c.red);
+    expectRgb(60, 60, c.blue);
+    expectRgb(25, 40, {255, 255, 255});
+    expectRgb(75, 60, {255, 255, 255});
+  }
+
+  content->setAlpha(1);
+  content->setX(-20);  // scrolled: the window stays where the mask is
+  render();
+  expectRgb(31, 31, {255, 0, 0});
+  expectRgb(69, 69, {0, 0, 255});
+  expectRgb(29, 50, {255, 255, 255});
+}
+
 TEST_F(RendererTest, GraphicsPaths) {
   auto shape = std::make_shared<Shape>();
   Graphics& g = shape->graphics();
