@@ -43,8 +43,11 @@ void ChessBox::icon(const std::optional<std::string>& url) {
 
 void ChessBox::bgType(int type) {
   m_bgType = type;
-  m_bg->gotoAndStop(type + 1);
-  m_box->gotoAndStop(type + 1);
+  // A frame change rebuilds the clip's children: a layer change lays most cells in the look
+  // they already have.
+  for (const auto& clip : {m_bg, m_box}) {
+    if (clip->currentFrame() != type + 1) clip->gotoAndStop(type + 1);
+  }
 }
 
 void ChessBox::clear() { icon(std::nullopt); }
