@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,17 @@ TEST(CommerceEndToEndTest, TheSystemMenuOpensTheVipWindowWithTheSeededLevelAndEx
   EXPECT_TRUE(menu->inStage());
 }
 
+// Taps until done holds, up to five times: a tap can land on the mask that a load or the bag's
+// gift puts up just then, and goes unanswered, as a person's would.
+bool tapUntil(platform::Loop& loop, const std::function<void()>& tap,
+              const std::function<bool()>& done) {
+  for (int again = 0; again < 5 && !done(); ++again) {
+    tap();
+    pumpUntil(loop, done, 10, apptest::kDeadline / 10);
+  }
+  return done();
+}
+
 // The bag's first opening announces the bag's function and may hand out the bag's gift over a
 // mask, each as its load ends: the announcement is closed and the gift taken by its button.
 void clearTheBagsOpening(platform::Loop& loop, platform::Stage& stage, core::View& view) {
@@ -181,11 +193,9 @@ TEST(CommerceEndToEndTest, TheBagsShopBuysSellsAndBuysBack) {
   ASSERT_TRUE(bagButton);
   const auto bag = view.pack();
   const auto bagOpen = [&] { return bag->inStage() && bag->layout(); };
-  for (int tap = 0; tap < 5 && !bagOpen(); ++tap) {
-    support::pointAndTap(stage, *bagButton);
-    pumpUntil(loop, bagOpen, 10, std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(bagOpen()) << run.log();
+  ASSERT_TRUE(tapUntil(
+      loop, [&] { support::pointAndTap(stage, *bagButton); }, bagOpen))
+      << run.log();
   clearTheBagsOpening(loop, stage, view);
   const auto shopButton = bag->layout()->btn1();
   ASSERT_TRUE(shopButton && shopButton->visible());
@@ -278,14 +288,11 @@ TEST(CommerceEndToEndTest, ALeaderResearchesTheFirstGoodOfTheFamilyShopAndBuysIt
   ASSERT_TRUE(pumpUntil(loop, [&] {
     return own->inStage() && own->layoutObject() && family::Family::isLeader();
   })) << run.log();
-  // A press on the freshly opened window may go unanswered, as a person's would: tap again, a
-  // few times.
+  // A press on the freshly opened window may go unanswered.
   const auto shop = view.familyshop();
-  for (int again = 0; again < 5 && !view.pack()->inStage(); ++again) {
-    tap(own->layoutObject()->getChild("_BtnShop"));
-    pumpUntil(
-        loop, [&] { return view.pack()->inStage(); }, 10, apptest::kDeadline / 10);
-  }
+  tapUntil(
+      loop, [&] { tap(own->layoutObject()->getChild("_BtnShop")); },
+      [&] { return view.pack()->inStage(); });
   ASSERT_TRUE(pumpUntil(loop, [&] { return shop->inStage(); })) << run.log();
   items::BoxGrid& first = *shop->boxList()[0];
   ASSERT_TRUE(first.item());
@@ -416,10 +423,12 @@ TEST(CommerceEndToEndTest, TwoGroupsOfTheMarketCostSixIngotsAndBringFortyThousan
     support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page));
   }
   ASSERT_TRUE(entry->mc->stage());
-  support::tapCentre(stage, *entry->mc);
+  // The entry closes the activities window as it opens the market.
+  ASSERT_TRUE(tapUntil(
+      loop, [&] { support::tapCentre(stage, *entry->mc); }, [&] { return !activities->inStage(); }))
+      << run.log();
   const auto market = view.market();
   ASSERT_TRUE(pumpUntil(loop, [&] { return market->inStage(); })) << run.log();
-  EXPECT_FALSE(activities->inStage());
 
   const auto& window = *market->layoutObject();
   support::tapCentre(stage, *window.stepper()->getChild("_BtnNext"));
