@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "core/OperatorResult.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "items/ItemData.h"
+#include "loot/ChessViewLang.h"
 #include "loot/chess/BuyPoint.h"
 #include "loot/chess/Chess.h"
 #include "loot/chess/ChessBox.h"
@@ -47,7 +50,11 @@ class ChessViewTest : public testing::ChessFixture {
       tips.push_back(text);
     };
     services.playerAmounts = [this] {
-      return core::View::PlayerAmounts{0, static_cast<std::uint32_t>(data.player()->roleInfo.gold), 0};
+      return core::View::PlayerAmounts{0, static_cast<std::uint32_t>(data.player()->roleInfo.gold),
+                                       0};
+    };
+    services.showLoading = [this](const std::string& text, int percent, int, int) {
+      loadings.emplace_back(text, percent);
     };
     view->setServices(std::move(services));
   }
@@ -57,6 +64,9 @@ class ChessViewTest : public testing::ChessFixture {
     settle([&] { return !board().isDicePlaying() && !board().isMoving(); });
     window()->close();
   }
+
+  // The loading panel's texts and percentages, in order.
+  std::vector<std::pair<std::string, int>> loadings;
 
   std::shared_ptr<ChessView> window() { return view->chess(); }
   Chess& board() { return *window()->layoutObject(); }
@@ -149,6 +159,19 @@ TEST_F(ChessViewTest, AnItemLinkInTheDropMessagePinsThatItemsTooltipAMomentLater
   stage->removeChild(made->content());
 }
 
+TEST_F(ChessViewTest, TheLoadingPanelFollowsTheLayersBackgroundDownload) {
+  inPackage("assets/icons/chess/1.jpg", std::string(64 * 1024, 'x'));
+  open();
+  // The layer map at 100 %, then the picture from 0 % up to 100 % as it arrives.
+  std::vector<int> percents;
+  for (const auto& [text, percent] : loadings) percents.push_back(percent);
+  ASSERT_GE(percents.size(), 3u);
+  EXPECT_EQ(percents[0], 100);
+  EXPECT_EQ(percents[1], 0);
+  EXPECT_EQ(percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(percents.begin() + 1, percents.end()));
+}
+
 TEST_F(ChessViewTest, TheDieRollsOnlyForOneToSix) {
   const auto made = laidBoard();
   stage->addChild(made->content());
@@ -160,7 +183,8 @@ TEST_F(ChessViewTest, TheDieRollsOnlyForOneToSix) {
   EXPECT_TRUE(made->isDicePlaying());
   ASSERT_TRUE(settle([&] { return done == 1; }));
   EXPECT_FALSE(made->isDicePlaying());
-  const auto dice = std::dynamic_pointer_cast<platform::MovieClip>(made->die()->getChildByName("dice"));
+  const auto dice =
+      std::dynamic_pointer_cast<platform::MovieClip>(made->die()->getChildByName("dice"));
   EXPECT_EQ(dice->currentFrame(), 4);
   stage->removeChild(made->content());
 }
@@ -176,7 +200,8 @@ TEST_F(ChessViewTest, ATapThrowsOnceUntilTheMoveResult) {
   ASSERT_TRUE(settle([&] { return !board().isMoving(); }));
   EXPECT_EQ(board().currSquare(), 3);
   EXPECT_EQ(sentNumbers(), std::vector<int>{454});
-  push(Mod_Chess::REQUEST_MOVE_RESULT, ChessBody().moved(true, {}, ChessData::AUTO_MOVE_FLAG_CHESS));
+  push(Mod_Chess::REQUEST_MOVE_RESULT,
+       ChessBody().moved(true, {}, ChessData::AUTO_MOVE_FLAG_CHESS));
   EXPECT_EQ(sentNumbers(), std::vector<int>{452}) << "flag 1 throws on without a tap";
 }
 

@@ -1,5 +1,8 @@
 #include "loot/chess/ChessView.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/view/ChessWarView.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
@@ -12,6 +15,7 @@
 #include "hud/EventQueueData.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "items/ItemData.h"
+#include "launcher/File.h"
 #include "launcher/URI.h"
 #include "loot/ChessData.h"
 #include "loot/ChessViewLang.h"
@@ -37,6 +41,7 @@ namespace loot {
 
 namespace {
 
+constexpr std::uint64_t kPercent = 100;
 constexpr const char* kRefreshText = "今日白龙香车活动已经结束，请刷新";
 constexpr const char* kShortOfPoints = "活力值不足";
 
@@ -124,27 +129,36 @@ void ChessView::update() {
 void ChessView::getMapData() {
   _view->showLoading(ChessViewLang::LoadingData(), 100);
   const auto request = ++m_mapRequest;
-  model()->getMapConfig(
-      platform::whileAlive(this, [request](ChessView& self, const std::vector<int>& cells) {
-        self._view->hideLoading();
-        if (!self.m_layout || request != self.m_mapRequest) return;
-        self._view->showLoading(ChessViewLang::LoadingImg(), 0);
-        const auto picture = ui::Image::create(std::nullopt, false, 0);
-        self.m_mapPicture = picture;
-        picture->onComplete = platform::whileAlive(
-            &self, [request, cells, weak = std::weak_ptr(picture)](ChessView& view) {
-              view._view->hideLoading();
-              const auto shown = weak.lock();
-              if (!shown || !view.m_layout || request != view.m_mapRequest) return;
-              const auto chess = view.model();
-              view.m_layout->updateChessMap(cells);
-              view.m_layout->updateChessInfo(chess->chessList());
-              view.m_layout->initMyPos(chess->currPos());
-              view.m_layout->bg(shown);
-            });
-        picture->initUrl(launcher::URI::chessIconUrl() + std::to_string(self.model()->currLayer()) +
-                         ".jpg");
-      }));
+  model()->getMapConfig(platform::whileAlive(this, [request](ChessView& self,
+                                                             const std::vector<int>& cells) {
+    self._view->hideLoading();
+    if (!self.m_layout || request != self.m_mapRequest) return;
+    self._view->showLoading(ChessViewLang::LoadingImg(), 0);
+    const auto picture = ui::Image::create(std::nullopt, false, 0);
+    self.m_mapPicture = picture;
+    picture->onComplete = platform::whileAlive(
+        &self, [request, cells, weak = std::weak_ptr(picture)](ChessView& view) {
+          view._view->hideLoading();
+          const auto shown = weak.lock();
+          if (!shown || !view.m_layout || request != view.m_mapRequest) return;
+          const auto chess = view.model();
+          view.m_layout->updateChessMap(cells);
+          view.m_layout->updateChessInfo(chess->chessList());
+          view.m_layout->initMyPos(chess->currPos());
+          view.m_layout->bg(shown);
+        });
+    picture->initUrl(launcher::URI::chessIconUrl() + std::to_string(self.model()->currLayer()) +
+                     ".jpg");
+    // The loading panel follows the download; a picture in the cache has none.
+    if (const auto& file = picture->file()) {
+      file->onProgress = platform::whileAlive(
+          &self, [request](ChessView& view, std::uint64_t total, std::uint64_t loaded) {
+            if (total == 0 || request != view.m_mapRequest) return;
+            view._view->showLoading(ChessViewLang::LoadingImg(),
+                                    static_cast<int>(std::min(loaded, total) * kPercent / total));
+          });
+    }
+  }));
 }
 
 void ChessView::sendThrow(int flag, bool guarded) {
