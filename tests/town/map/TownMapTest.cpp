@@ -8,8 +8,10 @@
 
 #include "FigureSceneFixture.h"
 #include "character/PlayerInfo.h"
+#include "launcher/Config.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/Stage.h"
+#include "platform/formats/Xml.h"
 #include "scene/FrameSprite.h"
 #include "scene/MapClass.h"
 #include "scene/MapInfo.h"
@@ -20,6 +22,8 @@
 #include "scene/MapStatic.h"
 #include "scene/NPCInfo.h"
 #include "scene/PortalInfo.h"
+#include "town/NPCType.h"
+#include "town/TownType.h"
 #include "town/map/TownMap.h"
 
 namespace town {
@@ -74,13 +78,16 @@ class TownMapTest : public scene::testing::FigureSceneFixture {
   }
   ~TownMapTest() override { map->clear(); }
 
-  void load(int x, int y) {
+  static scene::MapInfo openTown() {
     scene::MapInfo info;
     info.mapW = 100;
     info.mapH = 26;
     info.url = "town/test";
     info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
     info.barriers[25].assign(100, 0);
+    return info;
+  }
+  void load(int x, int y, const scene::MapInfo& info = openTown()) {
     map->initMapinfo(info);
     map->backMovie(movie.get());
     map->addPlayer(playerRecord("00000000000000a1", x, y, true));
@@ -149,6 +156,50 @@ TEST_F(TownMapTest, AnNpcWithinEightyPixelsTalksAtOnceAndOneFurtherIsWalkedToFir
   EXPECT_EQ(map->speakNpc(), far);
   EXPECT_EQ(ranges.back(), 2);
   EXPECT_EQ(map->autoObj(), nullptr);
+}
+
+// The stand-in first town's walk grid and NPCs: wherever a tap on an NPC aims the walk (the
+// corners and the middle of the box around it), coming from the road on its right, the walk
+// ends in talking range and the NPC talks. A fence or pond cell in that box would end the
+// walk short of the NPC, out of range, without a word.
+TEST_F(TownMapTest, EveryNpcOfTheStandInFirstTownTalksWhereverTheWalkToItAims) {
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse(readFile(VORN_DEV_CONFIG));
+  TownType::init();
+  NPCType::init();
+  scene::MapInfo town;
+  const std::string grid =
+      readFile(std::string(VORN_ASSET_DIR) + "/assets/map/town/YueHeCun/config.xml");
+  ASSERT_EQ(town.read(grid.data(), grid.size()), "");
+  const auto scenePixels = [](const NPCType::Npc& row, const char* name) {
+    return static_cast<int>(std::stod(row.field(name)) * MapStatic::Scale);
+  };
+  const std::vector<NPCType::Npc>& npcs = NPCType::getNpcList(1);
+  ASSERT_FALSE(npcs.empty());
+  for (const NPCType::Npc& row : npcs) {
+    for (const auto& [aimX, aimY] :
+         {std::pair{0.0, 0.0}, {0.0, 0.999}, {0.999, 0.0}, {0.999, 0.999}, {0.5, 0.5}}) {
+      SCOPED_TRACE(row.field("funcName") + " aimed at " + std::to_string(aimX) + ", " +
+                   std::to_string(aimY));
+      spoken.clear();
+      const int x = scenePixels(row, "x");
+      const int y = scenePixels(row, "z");
+      load(x + 250, 320, town);
+      const auto npc = addNpc(row.id, x, y);
+      // The walk's aim takes two numbers, x's then y's.
+      map->random = [aims = std::vector<double>{aimY, aimX}]() mutable {
+        const double next = aims.empty() ? 0.5 : aims.back();
+        if (!aims.empty()) aims.pop_back();
+        return next;
+      };
+      walkOut();  // the placement's own walk end passes before the tap
+      tapOn(*npc);
+      walkOut();
+      const auto& own = map->players().at("00000000000000a1");
+      EXPECT_EQ(spoken, std::vector<int>{row.id}) << "stopped at " << own->x() << ", " << own->y();
+      map->clear();
+    }
+  }
+  launcher::Config::GAME_CONFIG() = platform::Xml::parse("<Config/>");
 }
 
 TEST_F(TownMapTest, APortalWithinAHundredPixelsOpensAtOnce) {
