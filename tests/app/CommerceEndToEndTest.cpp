@@ -64,6 +64,8 @@ namespace {
 
 using apptest::enterTown;
 using apptest::pumpUntil;
+using apptest::tapUntil;
+using apptest::turnToEntry;
 
 std::string textOf(const commerce::Vip& window, const char* name) {
   const auto field = std::dynamic_pointer_cast<platform::TextField>(window.getChild(name));
@@ -113,17 +115,6 @@ TEST(CommerceEndToEndTest, TheSystemMenuOpensTheVipWindowWithTheSeededLevelAndEx
   vip->close();
   EXPECT_FALSE(vip->inStage());
   EXPECT_TRUE(menu->inStage());
-}
-
-// Taps until done holds, up to five times: a tap can land on the mask that a load or the bag's
-// gift puts up just then, and goes unanswered, as a person's would.
-bool tapUntil(platform::Loop& loop, const std::function<void()>& tap,
-              const std::function<bool()>& done) {
-  for (int again = 0; again < 5 && !done(); ++again) {
-    tap();
-    pumpUntil(loop, done, 10, apptest::kDeadline / 10);
-  }
-  return done();
 }
 
 // The bag's first opening announces the bag's function and may hand out the bag's gift over a
@@ -418,11 +409,7 @@ TEST(CommerceEndToEndTest, TwoGroupsOfTheMarketCostSixIngotsAndBringFortyThousan
   const auto activities = view.activitiesWin();
   ASSERT_TRUE(pumpUntil(loop, [&] { return activities->inStage(); })) << run.log();
   // The entry's page of the daily list.
-  const auto& daily = *activities->layoutObject()->dailyList();
-  for (int page = 1; !entry->mc->stage() && page < daily.pageCount(); ++page) {
-    support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page));
-  }
-  ASSERT_TRUE(entry->mc->stage());
+  ASSERT_TRUE(turnToEntry(loop, stage, *activities->layoutObject()->dailyList(), *entry->mc));
   // The entry closes the activities window as it opens the market.
   ASSERT_TRUE(tapUntil(
       loop, [&] { support::tapCentre(stage, *entry->mc); }, [&] { return !activities->inStage(); }))

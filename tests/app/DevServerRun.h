@@ -19,6 +19,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
 #include "scene/MapStatic.h"
+#include "shell/paging/PageGrid.h"
 #include "support/ChildProcess.h"
 #include "support/Tap.h"
 #include "support/TempDir.h"
@@ -51,6 +52,30 @@ inline bool pumpUntil(platform::Loop& loop, const std::function<bool()>& done,
     if (!done()) loop.advance(stepMs);
   }
   return true;
+}
+
+// With a manual clock: taps until done holds, up to five times. A tap can land on the mask
+// that a load puts up just then, or come before its target takes taps, and go unanswered, as
+// a person's would.
+inline bool tapUntil(platform::Loop& loop, const std::function<void()>& tap,
+                     const std::function<bool()>& done) {
+  for (int again = 0; again < 5 && !done(); ++again) {
+    tap();
+    pumpUntil(loop, done, 10, kDeadline / 10);
+  }
+  return done();
+}
+
+// Turns the activities window's daily list by its page buttons to the page that shows the
+// entry's picture; false when no page does.
+inline bool turnToEntry(platform::Loop& loop, platform::Stage& stage, const shell::PageGrid& daily,
+                        const platform::DisplayObject& entry) {
+  for (int page = 1; !entry.stage() && page < daily.pageCount(); ++page) {
+    tapUntil(
+        loop, [&] { support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page)); },
+        [&] { return daily.pageIndex() == page; });
+  }
+  return entry.stage() != nullptr;
 }
 
 // With a manual clock: pumps until the game is entered (the scene statics point at the stage)

@@ -230,11 +230,8 @@ TEST(HomeEndToEndTest, ThePoolsActivityRowOpensThePoolWhereADrugIsPutInAndGivenT
   support::tapCentre(stage, *view.toolbar()->getControlByName("_ActivitiesBtn"));
   const auto activities = view.activitiesWin();
   ASSERT_TRUE(pumpUntil(loop, [&] { return activities->inStage(); })) << run.log();
-  const auto& daily = *activities->layoutObject()->dailyList();
-  for (int page = 1; !entry->mc->stage() && page < daily.pageCount(); ++page) {
-    support::tapCentre(stage, *daily.pageBtnLayer()->getChildAt(page));
-  }
-  ASSERT_TRUE(entry->mc->stage());
+  ASSERT_TRUE(apptest::turnToEntry(loop, stage, *activities->layoutObject()->dailyList(),
+                                   *entry->mc));
   support::tapCentre(stage, *entry->mc);
   const auto pool = view.expPool();
   ASSERT_TRUE(pumpUntil(loop, [&] { return pool->inStage() && model->poolExp == 0; })) << run.log();
