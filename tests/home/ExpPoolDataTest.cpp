@@ -21,12 +21,15 @@ namespace {
 
 class PoolBody : public support::BodyWriter<PoolBody> {};
 
-// Level 30 holds 5000; grade 2 adds 1000, grade 6 3000; level 31 has no pool row.
+// Level 30 holds 5000; grade 2 adds 1000, grade 6 3000, grade 5 more than 64 bits hold; level
+// 31 has no pool row.
 const char* kConfig =
     "<Config><ExperiencePoolLevels>"
     "<ExperiencePoolLevel level=\"30\" storageExpLimit=\"5000\"/></ExperiencePoolLevels>"
     "<DanYaos><DanYao index=\"2\" provideexp=\"1000\" name=\"a\" color=\"FF0000\" icon=\"a.png\"/>"
     "<DanYao index=\"6\" provideexp=\"3000\" name=\"f\" color=\"00FF00\" icon=\"f.png\"/>"
+    "<DanYao index=\"5\" provideexp=\"99999999999999999999\" name=\"e\" color=\"0000FF\" "
+    "icon=\"e.png\"/>"
     "</DanYaos><petExps><petExp level=\"5\" needExp=\"700\" baseHangupExp=\"2\" "
     "flyExpFactor=\"15000\" flyCostMoneyFactor=\"500\"/></petExps></Config>";
 
@@ -83,8 +86,9 @@ TEST_F(ExpPoolDataTest, TheCapacityDecidesFullAndWillBeFull) {
   const Case cases[] = {{30, 4000, 2, false, false},  // lands exactly on the capacity
                         {30, 4001, 2, true, false},  {30, 2000, 6, false, false},
                         {30, 2001, 6, true, false},  {30, 5000, 2, true, true},
-                        {31, 0, 2, true, true},        // no row: capacity 0
-                        {30, 4999, 3, false, false}};  // a grade without a row adds nothing
+                        {31, 0, 2, true, true},       // no row: capacity 0
+                        {30, 4999, 3, false, false},  // a grade without a row adds nothing
+                        {30, 1, 5, true, false}};     // no sum past 64 bits
   for (const Case& c : cases) {
     data.player()->roleInfo.level = c.level;
     pool->poolExp = c.exp;
@@ -106,7 +110,7 @@ TEST_F(ExpPoolDataTest, TheControllerAndTheTablesGiveWhatTheWindowDraws) {
   EXPECT_EQ(info.storageExpLimit, 5000);
   EXPECT_EQ(info.drugLevel, 6);
 
-  ASSERT_EQ(PoolType::getDanYaoList().size(), 2U);
+  ASSERT_EQ(PoolType::getDanYaoList().size(), 3U);
   EXPECT_EQ(PoolType::getDanYaoList()[1].at("color"), "00FF00");
   EXPECT_TRUE(PoolType::getDanYao(4).empty());
   EXPECT_EQ(RobotType::getPetExp(5).needExp, 700);

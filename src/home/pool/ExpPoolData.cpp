@@ -18,6 +18,12 @@ constexpr std::array<std::int32_t ExpPoolData::*, 4> kFields = {
     &ExpPoolData::todayInputCount, &ExpPoolData::freeFreshCount, &ExpPoolData::poolExp,
     &ExpPoolData::drugLevel};
 
+// A configuration number; one past 64 bits reads as the nearest 64-bit value.
+std::int64_t configNumber(const core::CustomObject::Record& row, const char* name) {
+  const auto found = row.find(name);
+  return found == row.end() ? 0 : std::strtoll(found->second.c_str(), nullptr, 10);
+}
+
 }  // namespace
 
 void ExpPoolData::updatePool(platform::ByteArray& body) {
@@ -38,9 +44,7 @@ void ExpPoolData::updatePool(platform::ByteArray& body) {
 
 std::int64_t ExpPoolData::storageExpLimit() const {
   const std::int64_t level = _data == nullptr ? 0 : _data->player()->roleInfo.level;
-  const auto& row = PoolType::getExperiencePoolLevel(static_cast<int>(level));
-  const auto found = row.find("storageExpLimit");
-  return found == row.end() ? 0 : std::atoll(found->second.c_str());
+  return configNumber(PoolType::getExperiencePoolLevel(static_cast<int>(level)), "storageExpLimit");
 }
 
 std::pair<int, std::int64_t> ExpPoolData::getPutInCost() const {
@@ -52,10 +56,11 @@ std::pair<int, std::int64_t> ExpPoolData::getPutInCost() const {
 }
 
 bool ExpPoolData::poolWillFull() const {
-  const auto& row = PoolType::getDanYao(drugLevel);
-  const auto found = row.find("provideexp");
-  const std::int64_t drug = found == row.end() ? 0 : std::atoll(found->second.c_str());
-  return drug + poolExp > storageExpLimit();
+  const std::int64_t drug = configNumber(PoolType::getDanYao(drugLevel), "provideexp");
+  std::int64_t after = 0;
+  // A sum past 64 bits overfills any pool, or empties it when the drug takes away.
+  if (__builtin_add_overflow(drug, std::int64_t{poolExp}, &after)) return drug > 0;
+  return after > storageExpLimit();
 }
 
 bool ExpPoolData::poolIsFull() const { return poolExp >= storageExpLimit(); }
