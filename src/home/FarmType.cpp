@@ -1,6 +1,10 @@
 #include "home/FarmType.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "core/RowCache.h"
 #include "core/RunContext.h"
@@ -83,13 +87,18 @@ int FarmType::getCropIDByTypeAndLevel(int type, int level) {
 }
 
 int FarmType::toSeconds(const std::string& times) {
-  static constexpr std::array<int, 3> kUnits = {3600, 60, 1};
+  static constexpr std::array<std::int64_t, 3> kUnits = {3600, 60, 1};
   const auto parts = core::CustomObject::splitList(times);
-  int seconds = 0;
+  // Each part is cut to 32 bits, the sum to what an int holds: no count overflows.
+  std::int64_t seconds = 0;
   for (std::size_t i = 0; i < parts.size() && i < kUnits.size(); ++i) {
-    seconds += std::atoi(parts[i].c_str()) * kUnits[i];
+    const std::int64_t part = std::clamp<std::int64_t>(std::strtoll(parts[i].c_str(), nullptr, 10),
+                                                       std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    seconds += part * kUnits[i];
   }
-  return seconds;
+  return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace home

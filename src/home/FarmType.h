@@ -46,7 +46,8 @@ class FarmType {
   static int getGodCD();
   // The first crop of that kind and level; -1 for none.
   static int getCropIDByTypeAndLevel(int type, int level);
-  // "h,m,s" as seconds; missing or unreadable parts count 0.
+  // "h,m,s" as seconds; missing or unreadable parts count 0, a sum past an int's range is cut
+  // to it.
   static int toSeconds(const std::string& times);
 
   static inline pugi::xml_node FarmLevels_XML;

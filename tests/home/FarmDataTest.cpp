@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,12 @@ TEST_F(FarmDataTest, TheTablesReadTheirRows) {
   EXPECT_EQ(FarmType::getGodCD(), 1800);
   EXPECT_EQ(FarmType::getFarmLevel(1).at("fields"), "4");
   EXPECT_EQ(FarmType::elementName(5), "");
+  for (const auto& [times, seconds] : {std::pair{"1,2,3", 3723},
+                                       {"0,,x", 0},
+                                       {"9999999999,0,0", std::numeric_limits<int>::max()},
+                                       {"-9999999999", std::numeric_limits<int>::min()}}) {
+    EXPECT_EQ(FarmType::toSeconds(times), seconds) << times;
+  }
 }
 
 }  // namespace
