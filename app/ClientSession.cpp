@@ -100,11 +100,10 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_root = launcher::ClientAndroid::create(*m_app, m_webServerUri);
   m_root->setQuitQuestion(launcher::DesktopExtension::quitQuestion());
   m_stage->addChild(m_root);
-  m_input.schedule(
-      *m_loop, m_stage,
-      {[this](const std::string& name) { saveShot(name); }, [this] { m_loop->quit(0); },
-       [this](const std::string& why) { failInput(why); },
-       [this](const std::string& path) { fetch(path); }});
+  m_input.schedule(*m_loop, m_stage,
+                   {[this](const std::string& name) { saveShot(name); },
+                    [this] { m_loop->quit(0); }, [this](const std::string& why) { failInput(why); },
+                    [this](const std::string& path) { fetch(path); }});
   if (platform::LogOutput::enabled()) logFirstTownFrame();
 }
 
