@@ -46,6 +46,11 @@ class MingHunUpLevelViewTest : public test::HandWindowFixture {
     std::snprintf(hex, sizeof hex, "%06X", field->getTextFormat(0, 1).color.value_or(0));
     return hex;
   }
+  std::string lineValue(int line, const char* name) {
+    const auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        upLevel()->layout()->lines()->getChildAt(line));
+    return std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName(name))->text();
+  }
 };
 
 TEST_F(MingHunUpLevelViewTest, TheNeedTurnsRedOneShortAndTheLevelUpAsksThenSends) {
@@ -114,6 +119,38 @@ TEST_F(MingHunUpLevelViewTest, ATopSoulShowsItselfTwiceWithoutButtonAndABagSoulI
   EXPECT_EQ(text("_TxtNeedHunLi"), "--");
   EXPECT_TRUE(boxes[0]->lock());
   EXPECT_EQ(boxes[0]->numText()->text(), "");
+}
+
+TEST_F(MingHunUpLevelViewTest, AnotherSoulsButtonWhileOpenShowsThatSoulItsCostAndItsRequest) {
+  hand->addMingHun(1, test::soul(test::kSoul1, 2, "c1"), true);  // 200 soul power, no item
+  hand->addMingHun(2, test::soul(test::kSoul1, 1, "c2"), true);  // 100 and two stones
+  ItemData::addItem(ItemData::EM_ITEM_CONTAINER_BAG, items::ItemBase::CreateItem(test::kPill), 0,
+                    true);
+  ItemData::addItem(ItemData::EM_ITEM_CONTAINER_BAG, items::ItemBase::CreateItem(test::kPill), 1,
+                    true);
+  data.player()->roleInfo.hunLi = 300;
+  open();
+  pressTileButton(handCell(1));
+  const auto& layout = *upLevel()->layout();
+  const auto& box = *layout.costBoxes()[0];
+  EXPECT_EQ(text("_TxtNeedHunLi"), "300/200");
+  EXPECT_TRUE(box.lock());
+
+  pressTileButton(handCell(2));
+  EXPECT_EQ(text("_TxtNeedHunLi"), "300/100");
+  EXPECT_FALSE(box.lock());
+  EXPECT_EQ(box.numText()->text(), "2/2");
+  EXPECT_EQ(lineValue(1, "_TxtValue"), "5") << "the second soul's attributes";
+
+  layout.getChild("_BtnUpgrade")->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  EXPECT_EQ(alertText(), "需要魂力100");
+  answerAlert("_yes");
+  const auto sent = requestsOf(Mod_MingPai::MingHunLevelUp, 1);
+  ASSERT_EQ(sent.size(), 1u);
+  platform::ByteArray body = sent[0].body;
+  EXPECT_EQ(body.readByte(), kHand);
+  EXPECT_EQ(body.readByte(), 2) << "the second soul's cell";
+  EXPECT_EQ(core::DataUtils::read(core::DataUtils::GuidUtil, body).asText(), "c2");
 }
 
 TEST_F(MingHunUpLevelViewTest, ALevelPushOfAShownSoulClosesTheWindowEvenWithTheHandClosed) {

@@ -39,6 +39,11 @@ void MingHunUpLevelView::selectItemMingHun(items::ItemPtr soul) {
 }
 
 void MingHunUpLevelView::show() {
+  // Loading returns at once while the window is open: an open window shows the soul anew.
+  if (inStage()) {
+    render();
+    return;
+  }
   loadAssets(
       MingHunUpLevel::ASSET, [this] { render(); }, loading());
 }
