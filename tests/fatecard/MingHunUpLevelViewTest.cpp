@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "fatecard/Mod_MingPai.h"
 #include "fatecard/hand/MingHunUpLevel.h"
 #include "fatecard/hand/MingHunUpLevelView.h"
-#include "items/MCPageBox.h"
 #include "items/ItemMingHun.h"
+#include "items/ItemTip.h"
+#include "items/MCPageBox.h"
+#include "shell/effects/MovieEffect.h"
+#include "shell/tip/Tip.h"
 #include "support/ReplyFrame.h"
 
 namespace fatecard {
@@ -45,6 +49,14 @@ class MingHunUpLevelViewTest : public test::HandWindowFixture {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%06X", field->getTextFormat(0, 1).color.value_or(0));
     return hex;
+  }
+  // The name line of the item tip registered for the target; "(none)" without one.
+  static std::string tipName(const platform::DisplayObjectPtr& target) {
+    const auto& targets = shell::Tip::getInstance().targets();
+    const auto found = targets.find(target);
+    if (found == targets.end() || found->second.contents.empty()) return "(none)";
+    const auto tip = std::dynamic_pointer_cast<items::ItemTip>(found->second.contents[0]);
+    return tip ? tip->tipName() : "(not an item tip)";
   }
   std::string lineValue(int line, const char* name) {
     const auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
@@ -135,11 +147,15 @@ TEST_F(MingHunUpLevelViewTest, AnotherSoulsButtonWhileOpenShowsThatSoulItsCostAn
   const auto& box = *layout.costBoxes()[0];
   EXPECT_EQ(text("_TxtNeedHunLi"), "300/200");
   EXPECT_TRUE(box.lock());
+  EXPECT_EQ(tipName(box.content()), "(none)");
+  EXPECT_NE(tipName(layout.soulHolder(0)).find("青龙二"), std::string::npos);
 
   pressTileButton(handCell(2));
   EXPECT_EQ(text("_TxtNeedHunLi"), "300/100");
   EXPECT_FALSE(box.lock());
   EXPECT_EQ(box.numText()->text(), "2/2");
+  EXPECT_NE(tipName(box.content()).find("魂石"), std::string::npos);
+  EXPECT_NE(tipName(layout.soulHolder(0)).find("青龙一"), std::string::npos);
   EXPECT_EQ(lineValue(1, "_TxtValue"), "5") << "the second soul's attributes";
 
   layout.getChild("_BtnUpgrade")->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
@@ -151,6 +167,31 @@ TEST_F(MingHunUpLevelViewTest, AnotherSoulsButtonWhileOpenShowsThatSoulItsCostAn
   EXPECT_EQ(body.readByte(), kHand);
   EXPECT_EQ(body.readByte(), 2) << "the second soul's cell";
   EXPECT_EQ(core::DataUtils::read(core::DataUtils::GuidUtil, body).asText(), "c2");
+}
+
+TEST_F(MingHunUpLevelViewTest, TheUpgradeEffectPlaysOnceOverEachSoulFromItsHolder) {
+  inHand(0, test::kSoul1);
+  open();
+  pressTileButton(handCell(0));
+  const std::string movie =
+      std::string("assets/") + shell::MovieEffect::FOLDER + "upgrade" + launcher::URI::MOVIE_SUFFIX;
+  inPackage(movie, readFile(std::filesystem::path(VORN_ASSET_DIR) / movie));
+  const auto& layout = *upLevel()->layout();
+  upLevel()->layout()->showUpgradeEffect();
+  const auto first = layout.upgradeEffect(0);
+  for (int at : {0, 1}) {
+    const auto& effect = layout.upgradeEffect(at);
+    ASSERT_TRUE(effect) << at;
+    EXPECT_EQ(effect->id(), shell::MovieEffect::EFFECT_UPGRADE);
+    EXPECT_EQ(effect->parent(), layout.content());
+    ASSERT_TRUE(waitFor([&] { return !effect->frames().empty(); }));
+    EXPECT_TRUE(effect->isPlaying());
+    const auto holder = layout.getChild(at == 0 ? "_McIcon" : "_McIconNext");
+    EXPECT_EQ(effect->x(), holder->x()) << at;
+    EXPECT_EQ(effect->y(), holder->y()) << at;
+  }
+  upLevel()->layout()->showUpgradeEffect();
+  EXPECT_EQ(layout.upgradeEffect(0), first) << "made once";
 }
 
 TEST_F(MingHunUpLevelViewTest, ALevelPushOfAShownSoulClosesTheWindowEvenWithTheHandClosed) {
