@@ -32,11 +32,23 @@ class MingHunUpLevelViewTest : public test::HandWindowFixture {
   std::shared_ptr<MingHunUpLevelView> upLevel() { return view->getView<MingHunUpLevelView>(); }
   // The level-up button of the tile a cell shows, pressed.
   void pressTileButton(const items::BoxGrid& grid) {
+    tileButton(grid)->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+    ASSERT_TRUE(waitFor([this] { return upLevel()->inStage(); }));
+  }
+  // The same, tapped through the stage as a person would.
+  void tapTileButton(const items::BoxGrid& grid) {
+    const auto bounds = tileButton(grid)->getBounds(stage.get());
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    stage->input().pointerMove(x, y);
+    stage->input().pointerDown(x, y);
+    stage->input().pointerUp(x, y);
+    ASSERT_TRUE(waitFor([this] { return upLevel()->inStage(); }));
+  }
+  static platform::DisplayObjectPtr tileButton(const items::BoxGrid& grid) {
     const auto tile = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
         grid.box()->icon()->getChildAt(0));
-    tile->getChildByName("_levelUp")->dispatchEvent(
-        platform::Event(platform::MouseEvent::CLICK, true));
-    ASSERT_TRUE(waitFor([this] { return upLevel()->inStage(); }));
+    return tile->getChildByName("_levelUp");
   }
   std::string text(const char* name) {
     return std::dynamic_pointer_cast<platform::TextField>(upLevel()->layout()->getChild(name))
@@ -142,7 +154,7 @@ TEST_F(MingHunUpLevelViewTest, AnotherSoulsButtonWhileOpenShowsThatSoulItsCostAn
                     true);
   data.player()->roleInfo.hunLi = 300;
   open();
-  pressTileButton(handCell(1));
+  tapTileButton(handCell(1));
   const auto& layout = *upLevel()->layout();
   const auto& box = *layout.costBoxes()[0];
   EXPECT_EQ(text("_TxtNeedHunLi"), "300/200");
@@ -150,7 +162,7 @@ TEST_F(MingHunUpLevelViewTest, AnotherSoulsButtonWhileOpenShowsThatSoulItsCostAn
   EXPECT_EQ(tipName(box.content()), "(none)");
   EXPECT_NE(tipName(layout.soulHolder(0)).find("青龙二"), std::string::npos);
 
-  pressTileButton(handCell(2));
+  tapTileButton(handCell(2));
   EXPECT_EQ(text("_TxtNeedHunLi"), "300/100");
   EXPECT_FALSE(box.lock());
   EXPECT_EQ(box.numText()->text(), "2/2");
