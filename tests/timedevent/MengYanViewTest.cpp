@@ -14,6 +14,7 @@
 #include "core/mvc/connection/DataListener.h"
 #include "core/protocols/Mod.h"
 #include "core/utils/LangManager.h"
+#include "fatecard/hand/MingPaiChaKanView.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/display/MovieClip.h"
@@ -42,7 +43,8 @@ using support::Request;
 class MengYanViewTest : public shell::testing::HudFixture {
  protected:
   MengYanViewTest() {
-    for (const char* stem : {"meng_yan", "meng_yan_rank", "meng_yan_help", "map"}) {
+    for (const char* stem :
+         {"meng_yan", "meng_yan_rank", "meng_yan_help", "map", "mingpaiview", "ma_jiang"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
@@ -223,6 +225,20 @@ TEST_F(MengYanViewTest, YesToTheQuestionLeavesWithTheLeaveRequestAndClosesRankin
   EXPECT_FALSE(tower->inStage());
   EXPECT_FALSE(view->mengYanRank()->inStage());
   EXPECT_EQ(sentNumbers(), std::vector<int>{999});
+}
+
+TEST_F(MengYanViewTest, TheFunctionBarsFateCardButtonOpensTheHandAsTheToolbarDoes) {
+  enter();
+  tap(ui::requirePart(*tower->layout(), "_FunctionBarBtn"));
+  fatecard::MingPaiChaKanView::open_by_npc() = true;
+  const auto& bar = tower->layout()->functionLayer();
+  EXPECT_TRUE(bar->visible());
+  tap(bar->getChildByName("_BtnVodai"));
+  EXPECT_FALSE(fatecard::MingPaiChaKanView::open_by_npc()) << "the hand opens as the toolbar's";
+  const auto hand = view->mingpaichakan();
+  EXPECT_TRUE(waitFor([&] { return hand->inStage(); }));
+  EXPECT_TRUE(tower->inStage()) << "an ordinary window opens above the super window";
+  hand->close();
 }
 
 TEST_F(MengYanViewTest, TheRankingPagesSixRowsReplacesThemAndDrawsTheOwnInYellow) {
