@@ -106,6 +106,19 @@ class MengYanViewTest : public shell::testing::HudFixture {
         ui::requirePart<platform::DisplayObjectContainer>(*tower->layout(), "_McNum");
     return ui::requirePart<platform::MovieClip>(*number, name);
   }
+  // The layer as the digit clips show it: the text on each shown clip's current frame.
+  std::string layerShown() {
+    std::string shown;
+    for (const char* name : {"_Ten", "_Abit"}) {
+      const auto clip = digit(name);
+      if (!clip->visible()) continue;
+      for (int i = 0; i < clip->numChildren(); ++i) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(clip->getChildAt(i));
+        if (field && field->visible()) shown += field->text();
+      }
+    }
+    return shown;
+  }
   std::string text(const char* name) {
     return ui::requirePart<platform::TextField>(*tower->layout(), name)->text();
   }
@@ -176,6 +189,17 @@ TEST_F(MengYanViewTest, TheLayerNumberShowsItsTwoDigitsOrOne) {
   EXPECT_FALSE(digit("_Ten")->visible());
   EXPECT_EQ(digit("_Abit")->currentFrame(), 8);
   EXPECT_EQ(digit("_Abit")->x(), 10);
+}
+
+TEST_F(MengYanViewTest, TheDigitsShowTheLayerNumberAsItChanges) {
+  enter();
+  MengYanController::Infos info;
+  for (const auto& [layer, shown] : std::vector<std::pair<int, std::string>>{
+           {1, "1"}, {2, "2"}, {9, "9"}, {10, "10"}, {12, "12"}, {3, "3"}}) {
+    info.layer = layer;
+    tower->layout()->updateCurrInfo(info);
+    EXPECT_EQ(layerShown(), shown) << layer;
+  }
 }
 
 TEST_F(MengYanViewTest, ARunOutTimeReadsZeroAndAPassedTowerShowsItsMarkInsteadOfMonsters) {
