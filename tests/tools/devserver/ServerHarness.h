@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ class ServerHarness {
   ~ServerHarness();
 
   void start(const std::string& resourceVersion = "1.0.0");
+  // Starts with the harness's options as `more` changes them.
+  void start(const std::function<void(devserver::Options&)>& more);
   void stop();
   std::uint16_t httpPort() const { return m_server->httpPort(); }
   std::uint16_t gamePort() const { return m_server->gamePort(); }
