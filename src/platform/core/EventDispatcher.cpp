@@ -15,12 +15,14 @@ ListenerId ListenerTable::add(const std::string& type, EventDispatcher::Listener
                               bool useCapture, int priority) {
   const ListenerId id = g_nextListenerId++;
   auto& list = m_byType[type];
+  const bool first = list.empty();
   auto entry = std::make_shared<Entry>(Entry{id, useCapture, priority, false, std::move(listener)});
   // Keep the list sorted: higher priority first, equal priorities in registration order.
   auto pos = std::find_if(list.begin(), list.end(),
                           [priority](const auto& e) { return e->priority < priority; });
   list.insert(pos, std::move(entry));
   m_typeOf.emplace(id, type);
+  if (first && m_watch && type == m_watchedType) m_watch(true);
   return id;
 }
 
@@ -36,8 +38,16 @@ bool ListenerTable::remove(ListenerId id) {
     (*pos)->removed = true;
     list.erase(pos);
   }
-  if (list.empty()) m_byType.erase(listIt);
+  if (!list.empty()) return true;
+  const bool watched = m_watch && listIt->first == m_watchedType;
+  m_byType.erase(listIt);
+  if (watched) m_watch(false);
   return true;
+}
+
+void ListenerTable::watch(std::string type, std::function<void(bool)> changed) {
+  m_watchedType = std::move(type);
+  m_watch = std::move(changed);
 }
 
 bool ListenerTable::has(const std::string& type) const { return m_byType.count(type) != 0; }

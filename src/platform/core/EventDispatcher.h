@@ -68,6 +68,9 @@ class ListenerTable {
   bool remove(ListenerId id);
   bool has(const std::string& type) const;
   std::size_t size() const { return m_typeOf.size(); }
+  // Calls changed(true) when the first listener of the type comes and changed(false) when the
+  // last goes; an empty function stops it.
+  void watch(std::string type, std::function<void(bool)> changed);
   // faultSource: run each listener inside the fault guard under it (null: unguarded).
   void notify(Event& event, bool capturePhase, const char* faultSource = nullptr);
 
@@ -81,6 +84,8 @@ class ListenerTable {
   };
   std::unordered_map<std::string, std::vector<std::shared_ptr<Entry>>> m_byType;
   std::unordered_map<ListenerId, std::string> m_typeOf;
+  std::string m_watchedType;
+  std::function<void(bool)> m_watch;
 };
 
 }  // namespace platform

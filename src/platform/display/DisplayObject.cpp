@@ -1,28 +1,18 @@
 #include "platform/display/DisplayObject.h"
 
 #include <cmath>
-#include <map>
 #include <numbers>
 
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FramePulse.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
 
 namespace {
 
-// Every display object of this thread, by serial, so the stage can reach objects that are
-// off the display list (frame events, playing clips).
-struct Registry {
-  std::uint64_t nextSerial = 1;
-  std::map<std::uint64_t, DisplayObject*> live;
-};
-
-Registry& registry() {
-  thread_local Registry r;
-  return r;
-}
+thread_local std::uint64_t t_nextSerial = 1;
 
 double normalizedDegrees(double degrees) {
   double r = std::fmod(degrees, 360.0);
@@ -33,23 +23,18 @@ double normalizedDegrees(double degrees) {
 
 }  // namespace
 
-DisplayObject::DisplayObject() : m_serial(registry().nextSerial++) {
-  registry().live.emplace(m_serial, this);
+DisplayObject::DisplayObject() : m_serial(t_nextSerial++) {
+  listenerTable().lock()->watch(
+      Event::ENTER_FRAME, [this](bool listening) { FramePulse::setListening(*this, listening); });
 }
 
 DisplayObject::~DisplayObject() {
-  registry().live.erase(m_serial);
+  listenerTable().lock()->watch({}, nullptr);
+  FramePulse::forget(m_serial);
   if (m_mask) m_mask->m_maskOwner = nullptr;
 }
 
-void DisplayObject::forEachLive(const std::function<void(const DisplayObjectPtr&)>& fn) {
-  std::vector<DisplayObjectPtr> snapshot;
-  snapshot.reserve(registry().live.size());
-  for (const auto& [serial, object] : registry().live) {
-    if (auto strong = object->weak_from_this().lock()) snapshot.push_back(std::move(strong));
-  }
-  for (const auto& object : snapshot) fn(object);
-}
+std::uint64_t DisplayObject::nextSerial() { return t_nextSerial; }
 
 DisplayObjectPtr DisplayObject::root() {
   DisplayObjectPtr node = weak_from_this().lock();

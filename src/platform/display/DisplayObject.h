@@ -125,9 +125,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // --- Internal to the display list
   // A number that grows with creation order; frame events go out in this order.
   std::uint64_t serial() const { return m_serial; }
-  // Calls fn on every live display object of this thread that is held by a shared_ptr, in
-  // creation order. Objects made during the walk are not visited.
-  static void forEachLive(const std::function<void(const DisplayObjectPtr&)>& fn);
+  // The serial the next object of this thread will get.
+  static std::uint64_t nextSerial();
 
  protected:
   // Called when the object joins (stage != nullptr) or leaves a stage, for subclasses that

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/display/FramePulse.h"
+
 namespace platform {
 
 namespace {
@@ -22,7 +24,7 @@ class FlagScope {
 
 }  // namespace
 
-MovieClip::MovieClip() : m_frames(1) {}
+MovieClip::MovieClip() : m_frames(1) { FramePulse::clipMayAdvance(*this); }
 
 MovieClip::~MovieClip() = default;
 
@@ -32,6 +34,7 @@ void MovieClip::setTimeline(std::vector<TimelineFrame> frames) {
   if (m_frames.empty()) m_frames.resize(1);
   m_currentFrame = 1;
   m_scriptPending = true;
+  FramePulse::clipMayAdvance(*this);
   applyFrame(0);
   invalidate();
 }
@@ -66,7 +69,10 @@ std::string MovieClip::currentFrameLabel() const {
   return {};
 }
 
-void MovieClip::play() { m_playing = true; }
+void MovieClip::play() {
+  m_playing = true;
+  FramePulse::clipMayAdvance(*this);
+}
 
 void MovieClip::stop() { m_playing = false; }
 
@@ -82,6 +88,7 @@ void MovieClip::prevFrame() {
 
 void MovieClip::gotoAndPlay(int frame) {
   m_playing = true;
+  FramePulse::clipMayAdvance(*this);
   enterFrame(std::clamp(frame, 1, totalFrames()));
 }
 
@@ -114,6 +121,7 @@ void MovieClip::enterFrame(int frame) {
   const int previous = m_currentFrame;
   m_currentFrame = frame;
   m_scriptPending = true;
+  FramePulse::clipMayAdvance(*this);
   applyFrame(previous);
   invalidate();
   runPendingScripts();

@@ -59,6 +59,8 @@ class MovieClip : public Sprite {
   int currentFrame() const { return m_currentFrame; }
   int totalFrames() const { return static_cast<int>(m_frames.size()); }
   bool isPlaying() const { return m_playing; }
+  // The current frame's script has yet to run (on the next pulse, unless a goto runs it).
+  bool scriptPending() const { return m_scriptPending; }
   // The label of the nearest labelled frame at or before the playhead ("" if none).
   std::string currentLabel() const;
   // The label of the current frame itself ("" if none).

@@ -1,10 +1,9 @@
 #include "platform/display/Stage.h"
 
-#include "platform/core/FaultGuard.h"
 #include "platform/core/Loop.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/FocusEvent.h"
-#include "platform/display/MovieClip.h"
+#include "platform/display/FramePulse.h"
 
 namespace platform {
 
@@ -56,25 +55,6 @@ void Stage::setFocus(const InteractiveObjectPtr& object) {
   }
 }
 
-void Stage::pulse() {
-  std::vector<MovieClipPtr> clips;
-  DisplayObject::forEachLive([&clips](const DisplayObjectPtr& object) {
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(object)) clips.push_back(clip);
-  });
-  // Each clip and each listener alone: one that fails keeps none of the others from its frame.
-  for (const auto& clip : clips) FaultGuard::run("frame", [&clip] { clip->advanceFrame(); });
-
-  std::vector<DisplayObjectPtr> listeners;
-  DisplayObject::forEachLive([&listeners](const DisplayObjectPtr& object) {
-    if (object->hasEventListener(Event::ENTER_FRAME)) listeners.push_back(object);
-  });
-  for (const auto& object : listeners) {
-    // A broadcast: the object alone hears it, with no capture or bubbling.
-    FaultGuard::run("frame", [&object] {
-      Event enterFrame(Event::ENTER_FRAME);
-      object->EventDispatcher::dispatchEvent(enterFrame);
-    });
-  }
-}
+void Stage::pulse() { FramePulse::run(); }
 
 }  // namespace platform
