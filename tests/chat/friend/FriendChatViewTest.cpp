@@ -117,6 +117,15 @@ TEST_F(FriendChatViewTest, AnOwnLineShowsOnlyWhenItsCopyComesBack) {
   EXPECT_NE(shown(*amy).find(std::string(kOwnName) + " 刚刚说"), std::string::npos);
 }
 
+TEST_F(FriendChatViewTest, AnInputThatLostTheFocusStopsListeningUntilItIsTapped) {
+  const auto amy = open(kAmy, "Amy");
+  ASSERT_TRUE(amy->listening());
+  stage->setFocus(nullptr);
+  EXPECT_FALSE(amy->listening());
+  tap(amy->input());
+  EXPECT_TRUE(amy->listening());
+}
+
 TEST_F(FriendChatViewTest, ALineToAPartnerGoneOfflineShowsTheServersRefusal) {
   core::LangManager::init(platform::Xml::parse(
       R"(<Language><Langs><Lang id="1773"><text>该玩家不在线</text></Lang></Langs></Language>)"));
