@@ -48,6 +48,8 @@ struct State {
   std::map<std::string, SharedMovie> movies;  // by address: effect and mount movies
   platform::SpritePtr textLayer = std::make_shared<platform::Sprite>();
   platform::MovieClipPtr levelUp, questAdd, questOk;
+  // Each shared clip whose effect still runs, with the figure that plays it.
+  std::map<const platform::MovieClip*, const MapPlayerAvatar*> holders;
 };
 
 State& state() { return core::RunContext::current().get<State>(); }
@@ -87,17 +89,25 @@ void withMovie(const std::string& address, std::function<void(const launcher::Fi
   entry.file->load(address);
 }
 
+void detach(const platform::DisplayObjectPtr& object) {
+  if (!object) return;
+  if (const auto parent = object->parent()) parent->removeChild(object);
+}
+
+// An effect clip plays once: its last frame stops it, and takes it off when its effect has
+// already ended (else the end of the effect takes it off).
 platform::MovieClipPtr clipOf(const launcher::File& file, const std::string& name) {
   auto clip = std::dynamic_pointer_cast<platform::MovieClip>(file.getClassObject(name));
   if (!clip) throw std::runtime_error(name + " of " + file.uri() + " is no clip");
   clip->setMouseEnabled(false);
   clip->setMouseChildren(false);
+  clip->addFrameScript(clip->totalFrames(), [weak = std::weak_ptr(clip)] {
+    const auto played = weak.lock();
+    if (!played) return;
+    played->stop();
+    if (!state().holders.contains(played.get())) detach(played);
+  });
   return clip;
-}
-
-void detach(const platform::DisplayObjectPtr& object) {
-  if (!object) return;
-  if (const auto parent = object->parent()) parent->removeChild(object);
 }
 
 }  // namespace
@@ -225,6 +235,8 @@ void MapPlayerAvatar::dispose() {
   hideFollow();
   m_effects.clear();
   m_busy = false;
+  if (releaseClip()) detach(m_effectClip);
+  m_effectClip.reset();
   for (const Floating& entry : _showList) detach(entry.bitmap);
   _showList.clear();
 }
@@ -411,7 +423,7 @@ void MapPlayerAvatar::playLevelUp() {
     clip->setY(body->y());
     addChild(clip);
   }
-  clip->gotoAndPlay(1);
+  holdClip(clip);
   m_effectEnd.delay(loop(),
                     platform::whileAlive(this, [](MapPlayerAvatar& self) { self.endEffect(); }),
                     LEVEL_UP_MS);
@@ -427,13 +439,32 @@ void MapPlayerAvatar::playQuest(int kind) {
   clip->setX(at.x);
   clip->setY(at.y);
   into->addChild(clip);
-  clip->gotoAndPlay(1);
+  holdClip(clip);
   m_effectEnd.delay(loop(),
                     platform::whileAlive(this, [](MapPlayerAvatar& self) { self.endEffect(); }),
                     QUEST_MS);
 }
 
+void MapPlayerAvatar::holdClip(const platform::MovieClipPtr& clip) {
+  m_effectClip = clip;
+  state().holders[clip.get()] = this;
+  clip->gotoAndPlay(1);
+}
+
+bool MapPlayerAvatar::releaseClip() {
+  if (!m_effectClip) return false;
+  auto& holders = state().holders;
+  const auto held = holders.find(m_effectClip.get());
+  // A clip that another figure took meanwhile is that figure's now.
+  if (held == holders.end() || held->second != this) return false;
+  holders.erase(held);
+  return true;
+}
+
 void MapPlayerAvatar::endEffect() {
+  // A clip still playing leaves at its last frame.
+  if (releaseClip() && !m_effectClip->isPlaying()) detach(m_effectClip);
+  m_effectClip.reset();
   m_busy = false;
   playNext();
 }

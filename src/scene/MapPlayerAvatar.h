@@ -106,6 +106,10 @@ class MapPlayerAvatar : public FrameAvatar {
   void playLevelUp();
   void playQuest(int kind);
   void endEffect();
+  // Puts this figure's running effect on the shared clip and plays it from frame 1.
+  void holdClip(const platform::MovieClipPtr& clip);
+  // Ends this figure's hold on its effect clip; true when it still held it.
+  bool releaseClip();
   void showMount();
   void removeMount();
   void workOn(unsigned key);
@@ -127,6 +131,7 @@ class MapPlayerAvatar : public FrameAvatar {
   platform::DisplayObjectPtr m_flag;
   std::deque<int> m_effects;
   bool m_busy = false;
+  platform::MovieClipPtr m_effectClip;  // the shared clip of the running effect
   std::deque<Floating> _showList;
   std::int64_t _lastShowTime = 0;
   unsigned m_work = 0;

@@ -15,6 +15,7 @@
 #include "activity/ActivitiesWinView.h"
 #include "activity/HuoDongType.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/protocols/DataUtils.h"
 #include "core/protocols/Mod.h"
@@ -25,7 +26,9 @@
 #include "formation/DanTiaoController.h"
 #include "formation/DantTiaoType.h"
 #include "formation/dantiao/DanTiaoView.h"
+#include "hud/FunctionEnum.h"
 #include "hud/FunctionType.h"
+#include "hud/functionopen/FunctionOpenView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "launcher/Config.h"
 #include "launcher/InitLoadingView.h"
@@ -70,9 +73,10 @@ class ActivitiesWinViewTest : public shell::testing::HudFixture {
         R"(</HuoDongs><DanTiaos/></Config>)");
     HuoDongType::init();
     formation::DantTiaoType::init();
-    core::LangManager::init(
-        platform::Xml::parse(std::string(R"(<Language><Langs><Lang id="3985"><text>)") +
-                             kBossClose + R"(</text></Lang></Langs></Language>)"));
+    core::LangManager::init(platform::Xml::parse(
+        std::string(R"(<Language><Langs><Lang id="3985"><text>)") + kBossClose +
+        R"(</text></Lang>)" + R"(<Lang id="1000"><text>竞技场</text></Lang>)" +
+        R"(<Lang id="1005"><text>爬塔</text></Lang></Langs></Language>)"));
     for (const int module : {character::Mod_Player::MODULE, familywar::Mod_FamilyWar::MODULE}) {
       core::Mod::Modules().at(module).bind(data);
     }
@@ -263,6 +267,33 @@ TEST_F(ActivitiesWinViewTest, TheDailyTabListsWindowKeysGlowingFirstThreeToAPage
   // A removed key leaves the list at once.
   strip()->removeActivity(FunctionType::Tower);
   EXPECT_EQ(grid->dataProvide().size(), 3u);
+}
+
+TEST_F(ActivitiesWinViewTest, UnlocksOfALevelReachedInPlayListEachKeyOnceUnderItsOwnName) {
+  showStrip();
+  open();
+  strip()->removeActivity(FunctionType::MiJi);
+  // The announcement of a level-up switches on the arena and the tower; their buttons glow a
+  // while later, as the player had a level before.
+  ctrl.playerCtrl()->ownData->oldDatas[character::PlayerDetailAttrEnum::LEVEL] = core::Value(14);
+  view->functionOpen()->openFunc(hud::FunctionEnum::SUPER_SPORT);
+  view->functionOpen()->openFunc(hud::FunctionEnum::TOWER);
+  loop.advance(hud::FunctionOpenView::GLOW_DELAY_MS);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened);
+    if (reopened) {
+      window()->close();
+      open();
+    }
+    std::vector<std::string> names;
+    for (const auto& item : layout()->dailyList()->itemList()) {
+      const auto row = std::dynamic_pointer_cast<ActivitiesItem>(item);
+      if (row->activity() != nullptr && row->content()->visible())
+        names.push_back(text(*row, "_name"));
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"爬塔", "竞技场"}));
+  }
 }
 
 TEST_F(ActivitiesWinViewTest, ARowButtonStartsTheKeyThroughTheStripWhichClosesTheWindow) {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "UnlockFixture.h"
-#include "activity/ActivitiesWinView.h"
 #include "activity/ActivitiesView.h"
+#include "activity/ActivitiesWinView.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/DelayType.h"
@@ -177,14 +177,24 @@ TEST_F(FunctionOpenViewTest, ALevelUpHeldBackDuringTheAnnouncementPlaysWhenItClo
 }
 
 TEST_F(FunctionOpenViewTest, SwitchingOnSetsTheSwitchesAndQueuesBarButtons) {
+  // The friend and research unlocks of a level reached in play bring their bar buttons, as a
+  // login at that level does; the bar animates one button at a time.
   announcements->openFunc(1);
   EXPECT_TRUE(FunctionType::enabled(FunctionType::FriendEnabled));
-  EXPECT_FALSE(FunctionType::isOpened(FunctionType::Friend));  // the friend list adds it
   announcements->openFunc(8);
-  EXPECT_TRUE(FunctionType::isOpened(FunctionType::Practice));
+  announcements->openFunc(24);
+  EXPECT_TRUE(FunctionType::enabled(FunctionType::QiShuEnabled));
   EXPECT_TRUE(FunctionType::tempOpenList().empty());
-  ASSERT_TRUE(view->toolbar()->functionBar());
-  EXPECT_TRUE(view->toolbar()->functionBar()->animating());
+  const auto& bar = view->toolbar()->functionBar();
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->animating());
+  ASSERT_TRUE(settle([&] { return !bar->animating(); }));
+  EXPECT_EQ(FunctionType::DefaultList(),
+            (Names{"Body", "Pack", "QiShu", "Friend", "Practice", "QuestBtn"}));
+  for (const char* name : {"_QiShu", "_Friend", "_Practice"}) {
+    EXPECT_TRUE(bar->getChild(name)->visible()) << name;
+    EXPECT_EQ(bar->getChild(name)->alpha(), 1) << name;
+  }
   announcements->openFunc(31);
   EXPECT_TRUE(activities()->hasActivity(FunctionType::FamilyWar));
   announcements->openFunc(32);  // no unlock: nothing

@@ -31,6 +31,7 @@
 #include "mission/reward/MissionChest.h"
 #include "mission/reward/MissionGet.h"
 #include "mission/reward/MissionRewardView.h"
+#include "platform/display/InputRouter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
@@ -414,6 +415,24 @@ TEST_F(MissionMapViewTest, OneBoxRequestUntilTheBoxOrABagRefusalThenPickingUpRet
   push(127, left, [&] { return view->screen()->currentMap() == town; });
   EXPECT_FALSE(data.mission()->isSelfInMission);
   EXPECT_EQ(sentSoFar(), enterRequest(1, player()->avatarInfo->x(), player()->avatarInfo->y()));
+}
+
+// Where the last fight left the player, a tap on the waiting chest's lid, its middle or its
+// bottom strip, through the stage, asks for the box.
+TEST_F(MissionMapViewTest, ATapAnywhereOnTheWaitingChestAsksForTheBox) {
+  for (const double part : {0.2, 0.5, 0.9}) {
+    SCOPED_TRACE(part);
+    enterMission();
+    reachChest();
+    const platform::Rectangle box = mission->chest()->content()->getBounds(stage.get());
+    const double x = box.x + box.width / 2;
+    const double y = box.y + box.height * part;
+    stage->input().pointerMove(x, y);
+    stage->input().pointerDown(x, y);
+    stage->input().pointerUp(x, y);
+    EXPECT_EQ(framesOf(sentSoFar(), 234).size(), 1U);
+    mission->clear();
+  }
 }
 
 TEST_F(MissionMapViewTest, TheFirstPassOfMission1109OpensTheStoryPanelBeforeTheAdvance) {

@@ -8,6 +8,7 @@
 #include "character/PlayerInfo.h"
 #include "character/RoleType.h"
 #include "launcher/Config.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
@@ -128,6 +129,46 @@ TEST_F(MapPlayerAvatarTest, EffectsPlayInTurnAndSkillLevelUpsHoldNothingUp) {
   EXPECT_EQ(avatar->queuedEffects(), 0u);
   loop.advance(MapPlayerAvatar::QUEST_MS);
   EXPECT_FALSE(avatar->effectBusy());
+}
+
+TEST_F(MapPlayerAvatarTest, AnEndedEffectTakesItsClipOffTheEffectLayer) {
+  const auto effects = std::make_shared<platform::Sprite>();
+  stage->addChild(effects);
+  MapStatic::effectLayder() = effects;
+  const auto avatar = figure(record(100, 300, true));
+  const auto clipOn = [&]() -> platform::MovieClipPtr {
+    for (int i = 0; i < effects->numChildren(); ++i)
+      if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(effects->getChildAt(i)))
+        return clip;
+    return nullptr;
+  };
+  // The quest clip plays once, stops at its last frame and leaves when the effect ends.
+  avatar->showQuestOk();
+  ASSERT_TRUE(waitFor([&] { return clipOn() != nullptr; }));
+  loop.advance(MapPlayerAvatar::QUEST_MS - 100);
+  const auto clip = clipOn();
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(clip->isPlaying());
+  EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+  loop.advance(100);
+  EXPECT_FALSE(clipOn());
+  EXPECT_FALSE(avatar->effectBusy());
+
+  // The level-up effect ends after 200 ms; its clip plays on to its last frame, then leaves.
+  avatar->showLevelUp();
+  ASSERT_TRUE(waitFor([&] { return clipOn() != nullptr; }));
+  loop.advance(MapPlayerAvatar::LEVEL_UP_MS);
+  EXPECT_FALSE(avatar->effectBusy());
+  EXPECT_TRUE(clipOn());
+  loop.advance(1000);
+  EXPECT_FALSE(clipOn());
+
+  // A figure disposed during its effect takes its clip along.
+  avatar->showQuestAdd();
+  ASSERT_TRUE(waitFor([&] { return clipOn() != nullptr; }));
+  avatar->dispose();
+  EXPECT_FALSE(clipOn());
+  MapStatic::effectLayder() = nullptr;
 }
 
 TEST_F(MapPlayerAvatarTest, AnEffectWhoseMovieFailsEndsSoTheNextPlays) {

@@ -511,6 +511,8 @@ void GameSession::raiseLevel(int level) {
     log("pushed " + describe(hud::Mod_GuideTip::Guide_Function_Open) + ": " + std::to_string(id));
     if (id == hud::FunctionEnum::FRIEND) sendRecommendations();
   }
+  // The goal the new level reaches becomes claimable.
+  sendGoal();
 }
 
 // The role enters the town at the position it stands at (design units): the request's

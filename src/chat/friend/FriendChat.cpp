@@ -114,8 +114,10 @@ void FriendChat::listenKeyboard() {
   m_keyListeners.listen(*m_input, platform::Event::CHANGE,
                         [this](platform::Event&) { refreshCounter(); });
   m_keyListeners.listen(*m_input, platform::FocusEvent::FOCUS_OUT,
-                        [this](platform::Event&) { m_keyListeners.clear(); });
+                        [this](platform::Event&) { focusOutHandler(); });
 }
+
+void FriendChat::focusOutHandler() { m_keyListeners.clear(); }
 
 void FriendChat::onButton(const std::string& name) {
   if (name == "_SendMsg") {

@@ -101,6 +101,8 @@ class FriendChat : public core::TitleWindow {
 
  private:
   void listenKeyboard();
+  // The input lost the focus: Enter no longer sends and typing no longer counts.
+  void focusOutHandler();
   platform::TextFieldPtr textChild(const std::string& name) const;
   void onButton(const std::string& name);
   // The face box as a click-to-open tip above and left of the face button.

@@ -174,7 +174,9 @@ void FriendListView::onFirstRecommand() {
 }
 
 void FriendListView::announceOpened() {
-  if (hud::FunctionType::enabled(hud::FunctionType::FriendEnabled)) {
+  // The unlock itself may have brought the button already.
+  if (hud::FunctionType::enabled(hud::FunctionType::FriendEnabled) &&
+      !hud::FunctionType::isOpened(hud::FunctionType::Friend)) {
     hud::FunctionType::open(hud::FunctionType::Friend);
     _view->toolbar()->triggerOpenFunction();
   }

@@ -44,7 +44,9 @@ struct SwitchOn {
 };
 
 const SwitchOn kSwitchOn[] = {
-    {FunctionEnum::FRIEND, nullptr, false, FunctionType::FriendEnabled, nullptr, false},
+    // The friend and research buttons join the bar as they do at a login at that level.
+    {FunctionEnum::FRIEND, nullptr, false, FunctionType::FriendEnabled, FunctionType::Friend,
+     false},
     {FunctionEnum::TAKE_BIBLE, FunctionType::TakeBibleActivity, true, {}, nullptr, false},
     {FunctionEnum::SUPER_SPORT, FunctionType::PK, true, {}, nullptr, false},
     {FunctionEnum::HERO_MISSION, FunctionType::HERO_MISSION, true, {}, nullptr, false},
@@ -61,7 +63,7 @@ const SwitchOn kSwitchOn[] = {
      nullptr, false},
     {FunctionEnum::SAO_DANG, nullptr, false, FunctionType::SaoDangEnabled, nullptr, false},
     {FunctionEnum::QIANG_HUA, nullptr, false, {}, FunctionType::Strengthen, false},
-    {FunctionEnum::QI_SHU, nullptr, false, FunctionType::QiShuEnabled, nullptr, false},
+    {FunctionEnum::QI_SHU, nullptr, false, FunctionType::QiShuEnabled, FunctionType::QiShu, false},
     {FunctionEnum::LING_TIAN, nullptr, false, {}, FunctionType::Farm, false},
     {FunctionEnum::JIA_ZU, nullptr, false, {}, FunctionType::Faction, false},
     {FunctionEnum::LING_SHI, nullptr, false, {}, FunctionType::LingShi, false},

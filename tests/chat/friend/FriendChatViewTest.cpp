@@ -5,10 +5,16 @@
 
 #include "FriendBody.h"
 #include "PrivateChatFixture.h"
+#include "character/Mod_Player.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendData.h"
+#include "core/OperatorTipLang.h"
 #include "core/mvc/window/View.h"
+#include "core/protocols/Mod.h"
+#include "core/utils/LangManager.h"
+#include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
+#include "support/ReplyFrame.h"
 #include "ui/ChatField.h"
 
 namespace chat {
@@ -109,6 +115,32 @@ TEST_F(FriendChatViewTest, AnOwnLineShowsOnlyWhenItsCopyComesBack) {
   ASSERT_EQ(amy->history().size(), 1u);
   EXPECT_NE(amy->history()[0].title.find("f39800"), std::string::npos);
   EXPECT_NE(shown(*amy).find(std::string(kOwnName) + " 刚刚说"), std::string::npos);
+}
+
+TEST_F(FriendChatViewTest, AnInputThatLostTheFocusStopsListeningUntilItIsTapped) {
+  const auto amy = open(kAmy, "Amy");
+  ASSERT_TRUE(amy->listening());
+  stage->setFocus(nullptr);
+  EXPECT_FALSE(amy->listening());
+  tap(amy->input());
+  EXPECT_TRUE(amy->listening());
+}
+
+TEST_F(FriendChatViewTest, ALineToAPartnerGoneOfflineShowsTheServersRefusal) {
+  core::LangManager::init(platform::Xml::parse(
+      R"(<Language><Langs><Lang id="1773"><text>该玩家不在线</text></Lang></Langs></Language>)"));
+  core::OperatorTipLang::intit();
+  core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
+  const auto amy = open(kAmy, "Amy");
+  takeSent(7 + 24);
+  amy->input()->setText("在吗");
+  tap(amy->getChild("_SendMsg"));
+  EXPECT_EQ(takeSent(kChatFrame).size(), kChatFrame);
+  // The server's operation result: code -60 (the partner is offline), parameter 0.
+  game.send(support::replyFrame(130, {0xc4, 0xff, 0xff, 0xff, 0, 0, 0, 0}));
+  ASSERT_TRUE(waitFor([&] { return !tips.empty(); }));
+  EXPECT_NE(tips.back().find("该玩家不在线"), std::string::npos);
+  EXPECT_TRUE(amy->history().empty()) << "no copy of the line comes back";
 }
 
 TEST_F(FriendChatViewTest, ALineThatDidNotGoOutKeepsItsText) {

@@ -99,6 +99,7 @@ class MailFixture : public shell::testing::HudFixture {
       "<Language><Langs>"
       "<Lang id=\"17\"><text>确定</text></Lang><Lang id=\"18\"><text>取消</text></Lang>"
       "<Lang id=\"1009\"><text>提示将自动关闭</text></Lang>"
+      "<Lang id=\"1773\"><text>该玩家不在线</text></Lang>"
       "<Lang id=\"1901\"><text>已读</text></Lang><Lang id=\"1902\"><text>未读</text></Lang>"
       "<Lang id=\"1903\"><text>回复：</text></Lang>"
       "<Lang id=\"1904\"><text>请先选择要删除的邮件</text></Lang>"

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "MailFixture.h"
+#include "character/Mod_Player.h"
 #include "chat/friend/FriendData.h"
 #include "chat/mail/FriendBox.h"
+#include "core/OperatorTipLang.h"
 #include "core/mvc/connection/Data.h"
+#include "core/protocols/Mod.h"
 
 namespace chat {
 namespace {
@@ -95,6 +98,19 @@ TEST_F(MailSendViewTest, ASentMailCarriesItsBlocksAndGoesBackToTheBox) {
   ASSERT_TRUE(waitFor([&] { return box()->inStage(); }));
   EXPECT_FALSE(send()->inStage());
   EXPECT_EQ(writer(), nullptr);
+}
+
+TEST_F(MailSendViewTest, AMailToANameWithoutARoleShowsTheServersRefusal) {
+  core::OperatorTipLang::intit();
+  core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
+  openTo("ffffffffffffffff", "无此人");
+  type("标题", "内容");
+  tap(writer()->getChild("_btnSend"));
+  ASSERT_EQ(requests(kSend + openMail().size()).size(), 2u);
+  // The server's operation result: code -42 (no such player), parameter 0.
+  game.send(support::replyFrame(130, {0xd6, 0xff, 0xff, 0xff, 0, 0, 0, 0}));
+  ASSERT_TRUE(waitFor([&] { return !tips.empty(); }));
+  EXPECT_NE(tips.back().find("该玩家不在线"), std::string::npos);
 }
 
 TEST_F(MailSendViewTest, AMailThatDidNotLeaveKeepsTheWindowAndItsTexts) {

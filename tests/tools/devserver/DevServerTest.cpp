@@ -344,8 +344,9 @@ TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   EXPECT_TRUE(readLogin(client).guids.empty());
 
   const std::string log = server.logText();
-  EXPECT_NE(log.find("unhandled request 573: Mod_Home(module:6), BUILDING_ACTION(action:9), 8 bytes"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("unhandled request 573: Mod_Home(module:6), BUILDING_ACTION(action:9), 8 bytes"),
+      std::string::npos)
       << log;
   EXPECT_NE(log.find("unhandled request 9999: unknown record, 3 bytes"), std::string::npos) << log;
   EXPECT_EQ(log.find("request 1:"), std::string::npos) << log;
@@ -618,6 +619,13 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
     EXPECT_EQ(unlock.body.readInt(), id);
     EXPECT_EQ(unlock.body.bytesAvailable(), 0u);
   }
+  // After them the goal chain's push: the first goal, now claimable.
+  Reply goal = readReply(alice, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+  ASSERT_NE(goal.number, -1);
+  EXPECT_EQ(goal.body.readInt(), core::OperatorResult::HELUO_UPDATE);
+  EXPECT_EQ(goal.body.readInt(), 2);
+  EXPECT_EQ(goal.body.readInt(), 0);
+  EXPECT_EQ(goal.body.readInt(), 1) << "the first goal asks for level 3";
   EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).level, 21);
 
   for (const char* refused : {"name=Alice", "level=30", "name=Alice&level=0",

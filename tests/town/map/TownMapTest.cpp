@@ -25,6 +25,7 @@
 #include "town/NPCType.h"
 #include "town/TownType.h"
 #include "town/map/TownMap.h"
+#include "ui/Image.h"
 
 namespace town {
 namespace {
@@ -219,6 +220,25 @@ TEST_F(TownMapTest, APortalWithinAHundredPixelsOpensAtOnce) {
     }
     map->clear();
   }
+}
+
+// The own figure standing in front of the portal, as a walk to it leaves it: a tap on the
+// gate beside the figure opens it, and one on open ground beside both walks there.
+TEST_F(TownMapTest, BesideTheOwnFigureInFrontOfThePortalTapsActOnWhatShows) {
+  load(630, 310);
+  const auto portal = addPortal(scene::PortalInfo::TypeMission, 600, 300);
+  ASSERT_TRUE(waitFor([&] { return portal->width() > 0 && map->player()->width() > 0; }));
+  // The gate's picture fades in on the frames of the view root, which this scene runs alone.
+  loop.advance(200);
+  ui::Image::enterFrameImage();
+  const platform::Rectangle gate = portal->getBounds(map->avatarLayer().get());
+  ASSERT_LT(gate.x + 12, map->player()->getBounds(map->avatarLayer().get()).x);
+  tapAt(gate.x + 12, gate.y + gate.height / 2);
+  EXPECT_EQ(portals, std::vector<int>{scene::PortalInfo::TypeMission});
+  EXPECT_FALSE(map->inMove());
+  tapAt(gate.x + gate.width + 40, gate.y + gate.height - 10);
+  EXPECT_EQ(clicks.back(), "ground");
+  EXPECT_TRUE(map->inMove());
 }
 
 TEST_F(TownMapTest, AGroundTapBeforeArrivalForgetsTheNpc) {
