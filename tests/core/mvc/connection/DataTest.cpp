@@ -189,7 +189,8 @@ TEST_F(DataTest, RepeatGuard) {
       data.call(Mod_Player::BUY_POWER);
       ASSERT_TRUE(sent(7));
       EXPECT_EQ(server.receivedSize(), 7u) << cases[i].gap;
-      EXPECT_EQ(data.listenerCount(record.module, record.action), 0u) << cases[i].gap;
+      // The held request's callback waits for the replies of the one sent before.
+      EXPECT_EQ(data.listenerCount(record.module, record.action), 1u) << cases[i].gap;
     }
     server.clearReceived();
     loop.advance(201);
@@ -214,7 +215,6 @@ TEST_F(DataTest, RepeatGuard) {
 TEST_F(DataTest, CallAnswersWhetherItSent) {
   EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::Sent);
   EXPECT_EQ(data.call(Mod_Player::BUY_POWER, DataListener([] {})), CallResult::TooSoon);
-  EXPECT_EQ(data.listenerCount(Mod_Player::BUY_POWER.module, Mod_Player::BUY_POWER.action), 0u);
   loop.advance(201);
   EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::Sent);
   ASSERT_TRUE(sent(14));
@@ -223,7 +223,31 @@ TEST_F(DataTest, CallAnswersWhetherItSent) {
   server.closeClient();
   ASSERT_TRUE(loop.runUntil([&] { return !data.connected(); }, support::FakeGameServer::kWait));
   loop.advance(201);
-  EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::NotConnected);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, DataListener([] {}), {"g"}), CallResult::NotConnected);
+  EXPECT_EQ(data.listenerCount(Mod_Home::ENTER_HOME.module, Mod_Home::ENTER_HOME.action), 0u);
+}
+
+// A window that asks within 200 ms of another hears the reply to the request that went out.
+TEST_F(DataTest, AHeldRequestsCallbackHearsTheRepliesOfTheOneSentBefore) {
+  data.registerDataCallback(Mod_Home::ENTER_HOME, recorder("home"));
+  const DataListener first([this] { log.push_back("first"); });
+  const DataListener held([this] { log.push_back("held"); });
+  const DataListener unrecorded([this] { log.push_back("unrecorded"); });
+  ASSERT_EQ(data.call(Mod_Home::ENTER_HOME, first, {"g"}), CallResult::Sent);
+  loop.advance(100);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, held, {"g"}), CallResult::TooSoon);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, held, {"g"}), CallResult::TooSoon);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, unrecorded, {"g"}, false), CallResult::TooSoon);
+  data.call(Mod_Player::BUY_POWER);
+  ASSERT_TRUE(sent(27 + 7));
+  EXPECT_EQ(server.receivedSize(), 27u + 7u);  // one home request and the later one
+
+  serve(frame(557, {}));
+  EXPECT_EQ(log, (std::vector<std::string>{"home:0", "unrecorded", "held", "first"}));
+
+  // A refusal of the request that went out drops the callbacks that waited on it.
+  data.cancelRequest(Mod_Home::ENTER_HOME);
+  EXPECT_EQ(data.listenerCount(Mod_Home::ENTER_HOME.module, Mod_Home::ENTER_HOME.action), 0u);
 }
 
 TEST_F(DataTest, FramesAreReassembledAcrossReads) {
