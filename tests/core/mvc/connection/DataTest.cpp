@@ -397,14 +397,18 @@ TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndRoutingGoesOn) {
     reply.body.readInt();
     log.push_back("read past the end");
   });
-  // A raw reader that ends early still lets its record's listeners run, and the other
-  // readers of a shared number.
+  // A raw reader that ends early refuses the reply: its record's listeners do not run, the
+  // other readers of a shared number and their listeners do.
   data.patch(Mod_Home::GET_FARM_INFO, DataListener([this] { log.push_back("farm listener"); }));
   data.registerDataCallback(Mod_Player::OperatorResult,
                             [](const Reply& reply) { reply.body.readDouble(); });
+  data.patch(Mod_Player::OperatorResult,
+             DataListener([this] { log.push_back("result listener"); }));
   data.registerDataCallback(formation::Mod_Deploy::Active_Deploy, [this](const Reply& reply) {
     log.push_back("deploy@" + std::to_string(reply.body.position()));
   });
+  data.patch(formation::Mod_Deploy::Active_Deploy,
+             DataListener([this] { log.push_back("deploy listener"); }));
   data.registerDataCallback(Mod_Player::UPDATE_PRACTICE,
                             [this](const Reply&) { log.push_back("decoded"); });
   data.registerDataCallback(Mod_Home::MSG_UPDATE, recorder("msg"));
@@ -416,7 +420,7 @@ TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndRoutingGoesOn) {
   const std::string logged = testing::internal::GetCapturedStderr();
   platform::LogOutput::setEnabled(false);
 
-  EXPECT_EQ(log, (std::vector<std::string>{"farm listener", "deploy@0", "msg:1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"deploy@0", "deploy listener", "msg:1"}));
   EXPECT_NE(logged.find("error: reply 560 ended early at byte 1 of 3\n"), std::string::npos)
       << logged;
   EXPECT_NE(logged.find("error: reply 141 ended early at byte 4 of 4\n"), std::string::npos)
