@@ -10,6 +10,7 @@
 #include "core/mvc/connection/Data.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 
 namespace character {
@@ -49,11 +50,21 @@ void increment(std::int64_t& added, std::int64_t old, std::int64_t now) {
 
 void PlayerData::connect(platform::ByteArray& body) {
   body.setEndian(platform::Endian::Little);
-  body.setPosition(body.position() + kOpenIdSize);
-  body.readInt();
-  const std::int32_t roles = body.readInt();
+  std::int32_t roles = 0;
   std::string last;
-  for (std::int32_t i = 0; i < roles; ++i) last = readGuid(body);
+  try {
+    body.setPosition(body.position() + kOpenIdSize);
+    body.readInt();
+    roles = body.readInt();
+    for (std::int32_t i = 0; i < roles; ++i) last = readGuid(body);
+  } catch (const platform::EndOfDataError&) {
+    // A login reply cut short is a refused login: its listener says so, where a dropped reply
+    // would leave the start-up waiting for ever.
+    platform::LogOutput::write("error", "login reply ended early at byte", body.position(), "of",
+                               body.length());
+    logined = 0;
+    return;
+  }
   if (roles <= 0) {
     logined = Mod_Player::FIRST_TIME;
     return;

@@ -34,7 +34,12 @@ void sendPacket(const core::ActionRecord& record, const core::ValueList& values,
   if (!core::Data::hasInstance()) return;
   auto& data = core::Data::getInstance();
   const int guard = kPacketGuardBase + static_cast<int>(values.front().asInt());
-  if (!data.connected() || data.hasNotAllow(Mod_Family::MODULE, guard)) return;
+  if (!data.connected()) return;
+  // A packet the guard holds goes unsent, but its callback hears the replies of the one before.
+  if (data.hasNotAllow(Mod_Family::MODULE, guard)) {
+    data.patch(record, callback);
+    return;
+  }
   if (data.call(record, callback, values, false) == core::CallResult::Sent) {
     data.addNotAllow(Mod_Family::MODULE, guard);
   }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "OwnFamilyFixture.h"
+#include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "family/FamilyKTView.h"
 #include "family/FamilyNameView.h"
+#include "family/FamilyPerson.h"
 #include "family/FamilyPersonView.h"
 #include "family/FamilyRecruitView.h"
 #include "family/FamilySignSelect.h"
@@ -19,6 +21,7 @@
 #include "platform/display/MovieClip.h"
 #include "shell/effects/MovieEffect.h"
 #include "support/Leftovers.h"
+#include "support/ServerExchange.h"
 #include "ui/Image.h"
 #include "ui/ProgressBar.h"
 #include "ui/SymbolParts.h"
@@ -350,6 +353,30 @@ TEST_F(MyFamilyViewTest, TheWindowTabsAndTheLeaderButtonsOpenTheirWindows) {
   own()->onSelect(4);
   EXPECT_FALSE(view->familysign()->inStage());
   EXPECT_EQ(alertText(), "更换族徽需要50元宝，确定吗？");
+}
+
+// The members tab tapped at once: the members window's request is held by the repeat guard of
+// the own family window's, and the reply to that one draws the members window's rows.
+TEST_F(MyFamilyViewTest, TheMembersTabTappedWithinTheRepeatGuardDrawsTheReplysMembers) {
+  ctrl.playerCtrl()->ownData = data.player();
+  own()->show();
+  ASSERT_EQ(sentOf(770, 2).size(), 2u);
+  ASSERT_TRUE(waitFor([&] { return own()->inStage() && log() != nullptr; }));
+  server.clearReceived();
+  tap(window()->getChild("_tabPerson"));
+  ASSERT_TRUE(waitFor([&] { return view->familyPerson()->inStage(); }));
+  server.send(detail({}));
+  server.send(memberList({{kOwnGuid, "自己", Family::LEADER},
+                          {"0000000100000002", "乙", Family::MEMBER},
+                          {"0000000100000003", "丙", Family::ELDER}}));
+  ASSERT_TRUE(waitFor([] {
+    const FamilyPtr family = Family::SelfFamily();
+    return family && family->MemberList.size() == 3;
+  }));
+  EXPECT_EQ(view->familyPerson()->layoutObject()->rows().size(), 3u);
+  EXPECT_TRUE(
+      support::requestsBefore(loop, data, server, character::Mod_Player::Server_Tick, {}).empty())
+      << "the held request stays unsent";
 }
 
 // Measured after a first round, which loads the movies and makes the view's lasting

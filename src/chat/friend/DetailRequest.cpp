@@ -21,7 +21,8 @@ core::CallResult DetailRequest::send(core::Data& data, const std::string& guid, 
   m_guid = guid;
   const core::CallResult sent = data.call(Mod_Player::Get_OtherPlayer_Detail, m_listener,
                                           {guid, character::PlayerInfoRequestEnum::DEFAULT}, guard);
-  if (sent != core::CallResult::Sent) m_guid.clear();
+  // A request the guard held still waits: the reply to the one before may be about the player.
+  if (sent == core::CallResult::NotConnected) m_guid.clear();
   return sent;
 }
 

@@ -5,6 +5,8 @@
 
 #include "FriendFixture.h"
 #include "character/Mod_Home.h"
+#include "chat/ChatExt.h"
+#include "chat/ChatView.h"
 #include "chat/friend/FriendAdd.h"
 #include "chat/friend/FriendListView.h"
 #include "chat/friend/FriendWin.h"
@@ -95,6 +97,32 @@ TEST_F(FriendListViewTest, BeforeTheFirstListTheWindowShowsItsEmptyTextAndAsksAg
   loop.advance(300);
   friends()->show();
   EXPECT_TRUE(nothingSent());
+}
+
+// Replies that end early run no listener: the first list still counts as missing, and a state
+// push after a real "went offline" one adds no second line.
+TEST_F(FriendListViewTest, RelationRepliesThatEndEarlyChangeNothingShown) {
+  friends()->init();
+  EXPECT_EQ(sent(Mod_Friend::FRINED_REQUEST_LIST.protocol_req, kHeader).size(), 1U);
+  game.send(support::replyFrame(Mod_Friend::GET_FRIEND_LIST.protocol_res,
+                                testing::FriendBody().i16(1).i32(2).entry("a", "A", 1).bytes()));
+  loop.advance(300);
+  friends()->show();
+  ASSERT_TRUE(friends()->inStage());
+  EXPECT_EQ(sent(Mod_Friend::FRINED_REQUEST_LIST.protocol_req, kHeader).size(), 1U)
+      << "the cut list is asked for again";
+  push(Mod_Friend::GET_FRIEND_LIST, testing::FriendBody().i16(1).i32(1).entry("a", "A", 1));
+
+  view->chat()->show();
+  const auto& lines = view->chat()->layoutObject()->allList();
+  const std::size_t before = lines.size();
+  push(Mod_Friend::FRINED_ONLINE_STATE,
+       testing::FriendBody().guid("a").i32(FriendData::EM_NOTIFY_OFFLINE));
+  ASSERT_EQ(lines.size(), before + 1);
+  game.send(support::replyFrame(Mod_Friend::FRINED_ONLINE_STATE.protocol_res,
+                                testing::FriendBody().guid("a").bytes()));
+  push(Mod_Friend::GET_FRIEND_LIST, testing::FriendBody().i16(1).i32(1).entry("a", "A", 0));
+  EXPECT_EQ(lines.size(), before + 1);
 }
 
 TEST_F(FriendListViewTest, EachTabHasItsMenuAndTheBlacklistNeitherAddsNorChats) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "PrivateChatFixture.h"
+#include "character/Mod_Player.h"
+#include "character/PlayerDetailAttrEnum.h"
+#include "character/PlayerDetailDelta.h"
 #include "chat/friend/FriendMessage.h"
 #include "chat/friend/FriendMessageBox.h"
 #include "core/mvc/window/View.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/RichTextField.h"
 #include "platform/text/TextField.h"
+#include "support/ServerExchange.h"
 
 namespace chat {
 namespace {
@@ -84,6 +88,27 @@ TEST_F(FriendMessageViewTest, OpenStartsThePrivateChatWhichTakesTheLines) {
   ASSERT_TRUE(box() && box()->chat(kAmy));
   EXPECT_EQ(box()->chat(kAmy)->history().size(), 2u);
   EXPECT_EQ(notice()->messageCount(), 1u);
+}
+
+// Open tapped while the box slides in: the chat's detail request is held by the repeat guard
+// of the notice's own, and the reply to that one opens the chat.
+TEST_F(FriendMessageViewTest, OpenTappedWhileTheBoxSlidesInOpensTheChatOnTheNoticesReply) {
+  character::Mod_Player::registerHandlers(data);
+  receive(kAmy, "Amy", "a1");
+  notice()->show();
+  loop.advance(FriendMessageBox::TICK_MS);
+  ASSERT_TRUE(messageBox()->sliding());
+  tap(messageBox()->getChild("_open"));
+  EXPECT_FALSE(notice()->inStage());
+  platform::ByteArray body;
+  body.setEndian(platform::Endian::Little);
+  character::PlayerDetailDelta::write(body, kAmy,
+                                      {{character::PlayerDetailAttrEnum::NAME, std::string("Amy")},
+                                       {character::PlayerDetailAttrEnum::LEVEL, 20}});
+  support::pushReply(loop, data, game, character::Mod_Player::Get_OtherPlayer_Detail, body.bytes());
+  ASSERT_TRUE(box() && box()->chat(kAmy));
+  EXPECT_EQ(box()->chat(kAmy)->history().size(), 1u);
+  EXPECT_TRUE(chats()->inStage());
 }
 
 TEST_F(FriendMessageViewTest, TheNoticeHeedsOnlyTheDetailOfItsSender) {

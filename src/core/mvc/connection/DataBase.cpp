@@ -35,13 +35,24 @@ void DataBase::addNotAllow(int module, int action) {
 CallResult DataBase::call(const ActionRecord& dataFormat, const DataListener& callback,
                           const ValueList& data, bool checkDataLegal) {
   if (!_sock.connected()) return CallResult::NotConnected;
+  std::vector<DataListener>& waiting =
+      m_requestCallbacks[keyOf(dataFormat.module, dataFormat.action)];
+  // A held request's callback waits for the replies of the request that went out before it.
   if (hasNotAllow(dataFormat.module, dataFormat.action)) {
     platform::LogOutput::write("alert", Protocol::describeRequest(dataFormat), " 请求间隔太短。");
+    if (callback) {
+      addListener(dataFormat, callback);
+      if (std::find(waiting.begin(), waiting.end(), callback) == waiting.end())
+        waiting.push_back(callback);
+    }
     return CallResult::TooSoon;
   }
   if (checkDataLegal) addNotAllow(dataFormat.module, dataFormat.action);
-  if (callback) addListener(dataFormat, callback);
-  m_requestCallbacks[keyOf(dataFormat.module, dataFormat.action)] = callback;
+  waiting.clear();
+  if (callback) {
+    addListener(dataFormat, callback);
+    waiting.push_back(callback);
+  }
   FrameHeader header{.number = static_cast<std::int16_t>(dataFormat.protocol_req), .key = 1};
   m_frame.setLength(0);
   header.write(m_frame);
@@ -98,9 +109,9 @@ void DataBase::cancelPatch(const ActionRecord& dataFormat, const DataListener& c
 
 void DataBase::cancelRequest(const ActionRecord& dataFormat) {
   const auto it = m_requestCallbacks.find(keyOf(dataFormat.module, dataFormat.action));
-  if (it == m_requestCallbacks.end() || !it->second) return;
-  const DataListener callback = std::exchange(it->second, {});
-  cancelPatch(dataFormat, callback);
+  if (it == m_requestCallbacks.end()) return;
+  const std::vector<DataListener> callbacks = std::exchange(it->second, {});
+  for (const DataListener& callback : callbacks) cancelPatch(dataFormat, callback);
 }
 
 void DataBase::dispatch(int module, int action) {

@@ -50,15 +50,16 @@ class DataBase : public SuperBase {
   void removeNotAllow(int, int) {}
 
   // --- Sending and listening
-  // Dropped while disconnected or within the repeat guard, without adding the callback; a
-  // wrong value count throws ProtocolError and sends nothing.
+  // Dropped while disconnected, without adding the callback, or within the repeat guard, where
+  // the callback is still added; a wrong value count throws ProtocolError and sends nothing.
   CallResult call(const ActionRecord& dataFormat, const DataListener& callback = {},
                   const ValueList& data = {}, bool checkDataLegal = true);
   void patch(const ActionRecord& dataFormat, const DataListener& callback);
   // Without a callback every listener of the record's key goes.
   void cancelPatch(const ActionRecord& dataFormat, const DataListener& callback = {});
-  // Drops the callback of the record's latest sent request, for a request the server
-  // refused; listeners that others patched on the record stay.
+  // Drops the callbacks that wait on the record's latest sent request (its own and those of
+  // the requests the guard held after it), for a request the server refused; listeners that
+  // others patched on the record stay.
   void cancelRequest(const ActionRecord& dataFormat);
   // Runs the key's listeners, last added first, each once.
   void dispatch(int module, int action);
@@ -140,8 +141,8 @@ class DataBase : public SuperBase {
   platform::ByteArray buffer;
   std::unordered_map<Key, ListenerList> _eventList;
   std::unordered_map<Key, std::int64_t> _notAllowList;
-  // The callback of each key's latest sent request (empty: it had none).
-  std::unordered_map<Key, DataListener> m_requestCallbacks;
+  // The callbacks that wait on each key's latest sent request.
+  std::unordered_map<Key, std::vector<DataListener>> m_requestCallbacks;
   // The serial of the frame being routed; the first frame is 1.
   std::uint64_t m_frameSerial = 0;
 

@@ -18,7 +18,8 @@ struct Reply {
   const ValueList* values = nullptr;
   std::uint64_t serial = 0;
   // Raw delivery: whether the record's listeners run after the handler. A reader that takes
-  // nothing from the reply clears it (core::bindStrictReader).
+  // nothing from the reply clears it (core::bindStrictReader); the router clears it for a
+  // reader that ends early.
   mutable bool listen = true;
 };
 

@@ -50,9 +50,10 @@ void Data::parseSocketData(platform::ByteArray& body, int number) {
       try {
         if (*route.handler) (*route.handler)(reply);
       } catch (const platform::EndOfDataError& e) {
-        // A raw reader past the body's end keeps its model as it was; the record's listeners
-        // (unless the reader withheld them) and the frame's other readers still run.
+        // A raw reader past the body's end refuses the reply: its model stays as it was and
+        // its record's listeners do not run; the frame's other readers still do.
         endedEarly(e, body, number);
+        reply.listen = false;
       }
       if (reply.listen) dispatchList(route.listeners, route.record->module, route.record->action);
     }

@@ -17,13 +17,12 @@ void bindReader(Data& data, const ActionRecord& record,
 }
 
 // Binds the record's reply to a model's reader that tells whether it took the reply: one that
-// ends early or returns false runs none of the record's listeners.
+// returns false runs none of the record's listeners, as one that ends early.
 template <class Model>
 void bindStrictReader(Data& data, const ActionRecord& record,
                       bool (Model::*reader)(platform::ByteArray&)) {
   const auto model = data.createObject<Model>();
   data.registerDataCallback(record, [model, reader](const Reply& reply) {
-    reply.listen = false;
     reply.listen = ((*model).*reader)(reply.body);
   });
 }

@@ -189,7 +189,8 @@ TEST_F(DataTest, RepeatGuard) {
       data.call(Mod_Player::BUY_POWER);
       ASSERT_TRUE(sent(7));
       EXPECT_EQ(server.receivedSize(), 7u) << cases[i].gap;
-      EXPECT_EQ(data.listenerCount(record.module, record.action), 0u) << cases[i].gap;
+      // The held request's callback waits for the replies of the one sent before.
+      EXPECT_EQ(data.listenerCount(record.module, record.action), 1u) << cases[i].gap;
     }
     server.clearReceived();
     loop.advance(201);
@@ -214,7 +215,6 @@ TEST_F(DataTest, RepeatGuard) {
 TEST_F(DataTest, CallAnswersWhetherItSent) {
   EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::Sent);
   EXPECT_EQ(data.call(Mod_Player::BUY_POWER, DataListener([] {})), CallResult::TooSoon);
-  EXPECT_EQ(data.listenerCount(Mod_Player::BUY_POWER.module, Mod_Player::BUY_POWER.action), 0u);
   loop.advance(201);
   EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::Sent);
   ASSERT_TRUE(sent(14));
@@ -223,7 +223,31 @@ TEST_F(DataTest, CallAnswersWhetherItSent) {
   server.closeClient();
   ASSERT_TRUE(loop.runUntil([&] { return !data.connected(); }, support::FakeGameServer::kWait));
   loop.advance(201);
-  EXPECT_EQ(data.call(Mod_Player::BUY_POWER), CallResult::NotConnected);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, DataListener([] {}), {"g"}), CallResult::NotConnected);
+  EXPECT_EQ(data.listenerCount(Mod_Home::ENTER_HOME.module, Mod_Home::ENTER_HOME.action), 0u);
+}
+
+// A window that asks within 200 ms of another hears the reply to the request that went out.
+TEST_F(DataTest, AHeldRequestsCallbackHearsTheRepliesOfTheOneSentBefore) {
+  data.registerDataCallback(Mod_Home::ENTER_HOME, recorder("home"));
+  const DataListener first([this] { log.push_back("first"); });
+  const DataListener held([this] { log.push_back("held"); });
+  const DataListener unrecorded([this] { log.push_back("unrecorded"); });
+  ASSERT_EQ(data.call(Mod_Home::ENTER_HOME, first, {"g"}), CallResult::Sent);
+  loop.advance(100);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, held, {"g"}), CallResult::TooSoon);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, held, {"g"}), CallResult::TooSoon);
+  EXPECT_EQ(data.call(Mod_Home::ENTER_HOME, unrecorded, {"g"}, false), CallResult::TooSoon);
+  data.call(Mod_Player::BUY_POWER);
+  ASSERT_TRUE(sent(27 + 7));
+  EXPECT_EQ(server.receivedSize(), 27u + 7u);  // one home request and the later one
+
+  serve(frame(557, {}));
+  EXPECT_EQ(log, (std::vector<std::string>{"home:0", "unrecorded", "held", "first"}));
+
+  // A refusal of the request that went out drops the callbacks that waited on it.
+  data.cancelRequest(Mod_Home::ENTER_HOME);
+  EXPECT_EQ(data.listenerCount(Mod_Home::ENTER_HOME.module, Mod_Home::ENTER_HOME.action), 0u);
 }
 
 TEST_F(DataTest, FramesAreReassembledAcrossReads) {
@@ -373,14 +397,18 @@ TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndRoutingGoesOn) {
     reply.body.readInt();
     log.push_back("read past the end");
   });
-  // A raw reader that ends early still lets its record's listeners run, and the other
-  // readers of a shared number.
+  // A raw reader that ends early refuses the reply: its record's listeners do not run, the
+  // other readers of a shared number and their listeners do.
   data.patch(Mod_Home::GET_FARM_INFO, DataListener([this] { log.push_back("farm listener"); }));
   data.registerDataCallback(Mod_Player::OperatorResult,
                             [](const Reply& reply) { reply.body.readDouble(); });
+  data.patch(Mod_Player::OperatorResult,
+             DataListener([this] { log.push_back("result listener"); }));
   data.registerDataCallback(formation::Mod_Deploy::Active_Deploy, [this](const Reply& reply) {
     log.push_back("deploy@" + std::to_string(reply.body.position()));
   });
+  data.patch(formation::Mod_Deploy::Active_Deploy,
+             DataListener([this] { log.push_back("deploy listener"); }));
   data.registerDataCallback(Mod_Player::UPDATE_PRACTICE,
                             [this](const Reply&) { log.push_back("decoded"); });
   data.registerDataCallback(Mod_Home::MSG_UPDATE, recorder("msg"));
@@ -392,7 +420,7 @@ TEST_F(DataTest, RepliesThatEndEarlyAreLoggedAlikeAndRoutingGoesOn) {
   const std::string logged = testing::internal::GetCapturedStderr();
   platform::LogOutput::setEnabled(false);
 
-  EXPECT_EQ(log, (std::vector<std::string>{"farm listener", "deploy@0", "msg:1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"deploy@0", "deploy listener", "msg:1"}));
   EXPECT_NE(logged.find("error: reply 560 ended early at byte 1 of 3\n"), std::string::npos)
       << logged;
   EXPECT_NE(logged.find("error: reply 141 ended early at byte 4 of 4\n"), std::string::npos)
