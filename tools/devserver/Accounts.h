@@ -156,6 +156,10 @@ class Accounts {
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
   RoleStats stats(std::string_view guid);
+  // Whether each role hears one line of every announced chat channel as it enters (the
+  // --announce start option).
+  void setEntryAnnouncements(bool on) { m_entryAnnouncements = on; }
+  bool entryAnnouncements() const { return m_entryAnnouncements; }
   // Every role is read at this level at least, stored or not (the --least-level start option).
   void setLeastLevel(int level) { m_leastLevel = level; }
   // Every role is read with this much silver at least (the --least-silver start option).
@@ -212,6 +216,7 @@ class Accounts {
   std::unique_ptr<ArenaStore> m_arena;
   std::unique_ptr<EscortStore> m_escorts;
   int m_leastLevel = 1;
+  bool m_entryAnnouncements = false;
   std::int64_t m_leastSilver = 0;
   std::int64_t m_leastIngots = 0;
   int m_leastVip = 0;

@@ -42,7 +42,7 @@ ServerHarness::ServerHarness() {
 ServerHarness::~ServerHarness() { stop(); }
 
 void ServerHarness::start(const std::string& resourceVersion) {
-  devserver::Options options;
+  devserver::Options options = m_options;
   options.httpPort = 0;
   options.gamePort = 0;
   options.resources = resources();

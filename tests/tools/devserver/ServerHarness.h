@@ -14,6 +14,7 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/Value.h"
 #include "devserver/DevServer.h"
+#include "devserver/Options.h"
 #include "platform/core/ByteArray.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,8 @@ class ServerHarness {
   ServerHarness();
   ~ServerHarness();
 
+  // The start options beyond ports, folders and key, which start() fills in.
+  devserver::Options& options() { return m_options; }
   void start(const std::string& resourceVersion = "1.0.0");
   void stop();
   std::uint16_t httpPort() const { return m_server->httpPort(); }
@@ -40,6 +43,7 @@ class ServerHarness {
 
  private:
   support::TempDir m_dir;
+  devserver::Options m_options;
   std::unique_ptr<devserver::DevServer> m_server;
   std::thread m_thread;
 };
