@@ -10,6 +10,7 @@
 
 #include "devserver/ActivityStore.h"
 #include "devserver/ArenaStore.h"
+#include "devserver/DailyCountStore.h"
 #include "devserver/EscortStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
@@ -128,6 +129,8 @@ class Accounts {
   FamilyWarStore& familyWar() { return *m_familyWar; }
   // The daily rewards the roles took, in the same file.
   ActivityStore& activities() { return *m_activities; }
+  // The day's counts of the counted activities, in the same file.
+  DailyCountStore& dailyCounts() { return *m_dailyCounts; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -231,6 +234,7 @@ class Accounts {
   std::unique_ptr<FamilyStore> m_families;
   std::unique_ptr<FamilyWarStore> m_familyWar;
   std::unique_ptr<ActivityStore> m_activities;
+  std::unique_ptr<DailyCountStore> m_dailyCounts;
   std::unique_ptr<WorldBossStore> m_worldBoss;
   std::unique_ptr<NightmareStore> m_nightmare;
   sqlite3_stmt* m_stats = nullptr;

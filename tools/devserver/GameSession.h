@@ -18,6 +18,7 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
+#include "devserver/DailyCountStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/EscortStore.h"
 #include "devserver/FamilyStore.h"
@@ -172,8 +173,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendGoal();
   void onGetAward(const core::ValueList& values);
   // The daily guide's counts (1003 → 1006): the action points bought today of the VIP row's
-  // purchases; the other five features count none used of their stand-in allowances.
+  // purchases; the pool's refreshes, the tower's fights, the escorts and the arena's challenges
+  // done today of their stand-in allowances; no dice-board purchase.
   void onGuideCounts(const core::ValueList& values);
+  // One more time today of a counted activity, done by the connection's role.
+  void countToday(DailyCountStore::Kind kind);
   void enterScienceMuseum();
   void onTechnologyAction(const core::ValueList& values);
   // Push 611 of every technology, or of one.
