@@ -461,9 +461,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
+  // The hand's card (224): mode 1 changes it, mode 0 raises its star (raiseCardStar).
   void onMingPaiLevelUp(const core::ValueList& values);
-  // The soul bag, the own hand (221, all) and the soul power, after the scene info; a new
-  // role first gets its starting souls.
+  // The card becomes its star row's next card, its level lowered, for the row's soul power and
+  // chips: 221 with the card and the purse; a card without a row is refused in the log, a
+  // level, soul power or chips short answer results -652, -650 and -653.
+  void raiseCardStar();
+  // A soul bought with chips (215 operation 5) by its exchange id: the soul into the soul bag
+  // (201) and the purse; chips short answer -653, a full soul bag -654.
+  void exchangeChips(int id);
+  // The soul bag, the own hand (221, all) and the purse (soul power and chips), after the
+  // scene info; a new role first gets its starting souls.
   void sendFateCards();
   void sendSoulPower();
   // A move from or to the soul bag or the hand, answered by 222 and 203; false for a move
