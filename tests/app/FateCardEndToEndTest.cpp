@@ -18,6 +18,8 @@
 #include "fatecard/hand/MingPaiChaKan.h"
 #include "fatecard/hand/MingPaiChaKanView.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "fatecard/hand/MingPaiShengJie.h"
+#include "fatecard/hand/MingPaiShengJieView.h"
 #include "fatecard/room/MingHunExchangeInfo.h"
 #include "fatecard/room/MingPaiDuiHuan.h"
 #include "fatecard/room/MingPaiDuiHuanView.h"
@@ -232,6 +234,47 @@ TEST(FateCardEndToEndTest, TheHandLeadsToTheCardRoomWhereFlipAllTurnsEveryCard) 
   EXPECT_EQ(stored.fateCards().chips(guid), 80);
   // Nine paid flips of the free room: 4 + 5 + ... + 12 silver, and 200 won back.
   EXPECT_EQ(stored.stats(guid).silver, 500 - 72 + 200);
+}
+
+// A level-40 account with the starting soul power and chips: the star-up window, given the own
+// hand (nothing in the client gives it one), raises the first card into the second for 500
+// soul power and 20 chips, which the server keeps.
+TEST(FateCardEndToEndTest, TheStarUpWindowRaisesTheOwnHandsCardAgainstTheServer) {
+  apptest::DevServerRun run;
+  std::string guid;
+  {
+    devserver::Accounts seeded(run.accounts());
+    const auto player = seeded.create("e2e-star", "升星手", 1);
+    ASSERT_TRUE(player.role);
+    guid = player.role->guid;
+    seeded.setStats(guid, {.level = 40, .silver = 100, .ingots = 100});
+  }
+  ASSERT_TRUE(run.start()) << run.ports;
+  ClientSession session(run.client("e2e-star"), platform::Loop::Clock::Manual);
+  platform::Loop& loop = session.loop();
+  platform::Stage& stage = session.stage();
+  ASSERT_TRUE(enterTown(loop, stage)) << run.log();
+  const auto card = [&guid] {
+    const auto hand = fatecard::MingPaiData::GetMingPaiByOwnerGUID(guid);
+    return hand ? hand->cardId() : 0;
+  };
+  ASSERT_TRUE(pumpUntil(loop, [&] { return card() == FateCardStore::FIRST_CARD; })) << run.log();
+  const auto star = core::View::getInstance().mingpaistar();
+  star->setMjOwnerGuid(guid);
+  star->show();
+  ASSERT_TRUE(pumpUntil(loop, [&] { return star->layout() && star->inStage(); })) << run.log();
+  star->layout()
+      ->getChild("_starBtn")
+      ->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  ASSERT_TRUE(pumpUntil(loop, [&] { return card() == FateCardStore::SECOND_CARD; })) << run.log();
+  EXPECT_TRUE(pumpUntil(loop, [] {
+    const auto& role = core::Data::getInstance().player()->roleInfo;
+    return role.hunLi == 0 && role.mingHunBreak == 80;
+  }));
+  devserver::Accounts stored(run.accounts());
+  EXPECT_EQ(stored.fateCards().hand(guid).card, FateCardStore::SECOND_CARD);
+  EXPECT_EQ(stored.fateCards().soulPower(guid), 0);
+  EXPECT_EQ(stored.fateCards().chips(guid), 80);
 }
 
 }  // namespace
