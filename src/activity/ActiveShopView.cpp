@@ -91,7 +91,11 @@ void ActiveShopView::exchange(int slot, int tableId) {
   const int price = good->ShopSaleValue();
   switch (good->ShopSaleType()) {
     case MONEY_ACTIVE:
-      if (_data->active()->MonthActiveValue() >= price) buy(slot, tableId);
+      if (_data->active()->MonthActiveValue() < price) {
+        _view->showTip(ShopViewLang::MonthActiveLess());
+        return;
+      }
+      buy(slot, tableId);
       return;
     case MONEY_INGOT:
       if (!_view->ingotEnough(price)) return;

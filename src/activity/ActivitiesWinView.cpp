@@ -6,7 +6,6 @@
 #include "activity/ActiveData.h"
 #include "activity/ActivitiesView.h"
 #include "activity/ActivitiesWin.h"
-#include "challenge/tower/TowerExtView.h"
 #include "character/Mod_Player.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/Layout.h"
@@ -19,6 +18,7 @@
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "platform/core/WhileAlive.h"
+#include "timedevent/MengYanView.h"
 #include "timedevent/WorldBossMapView.h"
 #include "timedevent/WorldBossMapViewLang.h"
 
@@ -51,7 +51,7 @@ const std::vector<Join>& joins() {
        [](core::View& view, int) {
          view.familyFuncList()->operate(familywar::FamilyWarActivityEnum::BETTING);
        }},
-      {{14, 15, 16, 17}, [](core::View& view, int) { view.towerExt()->switchSelf(); }},
+      {{14, 15, 16, 17}, [](core::View& view, int) { view.mengYan()->switchSelf(); }},
       {{18, 19, 20, 21, 22, 23}, [](core::View& view, int) { view.dantiao()->show(); }},
       {{28}, [](core::View& view, int) { ActivitiesView::openByName(view, "dragon", false); }},
       {{29, 30}, [](core::View& view, int) { view.takeBibleRoad()->show(); }},

@@ -13,7 +13,8 @@ namespace activity {
 namespace {
 
 constexpr const char* EVERY_DAY = "1,2,3,4,5,6,7";
-constexpr std::array<const char*, 7> DAY_WORDS{"一", "二", "三", "四", "五", "六", "日"};
+// The day words of the days 1 (Monday) to 7.
+constexpr std::array<const char*, 7> Nums{"一", "二", "三", "四", "五", "六", "日"};
 
 struct State {
   core::RowCache<std::string, core::CustomObject::Record> rows;
@@ -33,7 +34,7 @@ std::pair<std::string, std::string> hourAndMinute(const std::string& text) {
 std::string dayText(const std::string& opendays) {
   if (opendays == EVERY_DAY) return "每日";
   if (opendays.size() != 1 || opendays[0] < '1' || opendays[0] > '7') return "";
-  return std::string("周") + DAY_WORDS[opendays[0] - '1'];
+  return std::string("周") + Nums[opendays[0] - '1'];
 }
 
 }  // namespace

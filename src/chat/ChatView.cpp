@@ -135,6 +135,15 @@ void ChatView::chatVisible(bool visible) {
   panel->setVisible(visible && _view->chatWin()->inStage());
 }
 
+void ChatView::bringToTop() {
+  if (_popupLayer == nullptr) return;
+  platform::DisplayObjectPtr top = content();
+  while (top && top->parent() && top->parent().get() != _popupLayer) top = top->parent();
+  if (top && top->parent().get() == _popupLayer) {
+    _popupLayer->setChildIndex(top, _popupLayer->numChildren() - 1);
+  }
+}
+
 void ChatView::postVisible(bool visible) {
   if (m_chat) m_chat->visiblePost(visible);
 }

@@ -44,6 +44,8 @@ class ChatView : public core::SubView {
   // False hides the panel; true shows it again only inside an open chat window.
   void chatVisible(bool visible);
   void postVisible(bool visible);
+  // Raises the panel, or the window holding it, above every window of the window layer.
+  void bringToTop();
   void changeChannel(int type = 99);
   // Masks and sends the line; whether it went out.
   bool chatWithPlayers(const ChatSend& line);

@@ -79,9 +79,9 @@ void TakeBibleData::fill(TakeBibleInfo& record, const Entry& entry) const {
 
 void TakeBibleData::updatePlayerList(platform::ByteArray& body) {
   const std::string guid = readGuid(body);
-  const int role = body.readInt();
-  const int escorts = body.readInt();
-  const int robs = body.readInt();
+  const int defaultRoleId = body.readInt();
+  const int husongTimes = body.readInt();
+  const int robTimes = body.readInt();
   const int cd = body.readInt();
   const std::size_t count = readCount(body, ENTRY_SIZE);
   std::vector<Entry> entries;
@@ -89,9 +89,9 @@ void TakeBibleData::updatePlayerList(platform::ByteArray& body) {
   for (std::size_t i = 0; i < count; ++i) entries.push_back(readEntry(body));
 
   const std::string own = ownId();
-  m_currentRole = role;
-  canTakeBibleTimes = notNegative(escorts);
-  canRobTimes = notNegative(robs);
+  m_currentRole = defaultRoleId;
+  canTakeBibleTimes = notNegative(husongTimes);
+  canRobTimes = notNegative(robTimes);
   cdTime = guid == own ? notNegative(cd) : -1;
   m_list.clear();
   for (const Entry& entry : entries) {
@@ -111,20 +111,20 @@ void TakeBibleData::addPlayer(platform::ByteArray& body) {
   const std::string subject = readGuid(body);
   const int kind = body.readInt();
   const int cd = body.readInt();
-  const int role = body.readInt();
-  const int escorts = body.readInt();
-  const int robs = body.readInt();
+  const int tempCurrentRole = body.readInt();
+  const int tempCanTakeBibleTimes = body.readInt();
+  const int tempCanRobTimes = body.readInt();
   const Entry entry = readEntry(body);
 
   const std::string own = ownId();
   const bool ownSubject = subject == own;
   cdTime = ownSubject ? notNegative(cd) : -1;
-  // A change's counters are kept as sent; only the snapshot clamps them.
+  // A negative count reads as none left, as in the snapshot.
   const auto takeCounters = [&] {
-    m_currentRole = role;
+    m_currentRole = tempCurrentRole;
     leftTakeBibleTime = entry.leftTime;
-    canTakeBibleTimes = escorts;
-    canRobTimes = robs;
+    canTakeBibleTimes = notNegative(tempCanTakeBibleTimes);
+    canRobTimes = notNegative(tempCanRobTimes);
   };
 
   TakeBibleInfoPtr record;

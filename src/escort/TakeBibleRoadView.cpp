@@ -104,6 +104,9 @@ void TakeBibleRoadView::wire() {
   _takeBibleRoad->onClose([this] { onQuit(); });
   _takeBibleRoad->onOpenReady([this] { _view->takeBibleReady()->switchSelf(); });
   _takeBibleRoad->onSpeedUp([this](const std::string&, int) { onSpeedUp(); });
+  _takeBibleRoad->onMaxSpeedUp([this](const std::string&, int option) {
+    _data->call(Mod_Take_Bible::Vip_Speed_Up, {}, {ownId(), option});
+  });
   _takeBibleRoad->onRob([this](const TakeBibleInfoPtr& record, const std::string& guid, int, int,
                                int robsLeft, bool, bool isMine) {
     onRob(record, guid, isMine, robsLeft);

@@ -9,19 +9,24 @@ namespace loot {
 
 namespace {
 
-// The part of a cell before its first "|", as numbers.
-std::vector<int> firstPart(pugi::xml_node row, const char* name) {
+// The part of a cell before its first "|".
+std::string firstPart(pugi::xml_node row, const char* name) {
   const std::string cell = ConfigCells::text(row, name);
-  return ConfigCells::numbers(cell.substr(0, cell.find('|')));
+  return cell.substr(0, cell.find('|'));
 }
 
 DragonAttackType::Attack readAttack(pugi::xml_node row) {
   if (!row) return {};
-  return {ConfigCells::number(row, "style"),      ConfigCells::number(row, "consumetype"),
-          ConfigCells::number(row, "consumevalue"), ConfigCells::number(row, "consumenum"),
-          ConfigCells::text(row, "hurtrate"),     ConfigCells::text(row, "minihurt"),
-          ConfigCells::text(row, "maxhurt"),      ConfigCells::number(row, "dropnum"),
-          firstPart(row, "item"),                 firstPart(row, "itemrate")};
+  return {ConfigCells::number(row, "style"),
+          ConfigCells::number(row, "consumetype"),
+          ConfigCells::number(row, "consumevalue"),
+          ConfigCells::number(row, "consumenum"),
+          ConfigCells::text(row, "hurtrate"),
+          ConfigCells::text(row, "minihurt"),
+          ConfigCells::text(row, "maxhurt"),
+          ConfigCells::number(row, "dropnum"),
+          ConfigCells::numbers(firstPart(row, "item")),
+          ConfigCells::rates(firstPart(row, "itemrate"))};
 }
 
 using Attacks = core::RowCache<int, DragonAttackType::Attack>;

@@ -12,7 +12,7 @@ namespace loot {
 class DragonAttackType {
  public:
   // One style row. `item` and `itemrate` hold the part before the first "|", split at ",";
-  // -1 in `item` marks an empty position.
+  // -1 in `item` marks an empty position; the rates are real numbers, 0 for a bad cell part.
   struct Attack {
     int style = -1;
     int consumetype = -1;
@@ -23,7 +23,7 @@ class DragonAttackType {
     std::string maxhurt;
     int dropnum = 0;
     std::vector<int> item;
-    std::vector<int> itemrate;
+    std::vector<double> itemrate;
   };
 
   static void init();

@@ -72,6 +72,15 @@ MatrixsInfo* QiShuData::getMatrixById(int id) {
   return nullptr;
 }
 
+int QiShuData::leftTimeOf(int typeId, int id) {
+  if (typeId == TYPE_TECH) {
+    const TechInfo* tech = getTechById(id);
+    return tech ? tech->leftTime() : 0;
+  }
+  const MatrixsInfo* matrix = getMatrixById(id);
+  return matrix ? matrix->leftTime() : 0;
+}
+
 bool QiShuData::updateTechnology(platform::ByteArray& body) {
   if (body.bytesAvailable() < 4) return false;
   const std::int32_t index = body.readInt();

@@ -51,6 +51,9 @@ class QiShuData : public core::SubData {
   // Null for ids 0, 6, 7 and any other id without a record.
   TechInfo* getTechById(int id);
   MatrixsInfo* getMatrixById(int id);
+  // The seconds left now of the record of that kind (TYPE_TECH or TYPE_MATRIXS) and id; 0
+  // without a record.
+  int leftTimeOf(int typeId, int id);
   // The technologies in open-level order; the formations in id order.
   const std::vector<std::unique_ptr<TechInfo>>& getTechList();
   const std::vector<std::unique_ptr<MatrixsInfo>>& getMatrixsList();

@@ -36,7 +36,6 @@ using character::Mod_Home;
 using core::OperatorResult;
 using hud::EventQueueData;
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kEarthBead = 4;
 
 // The operation codes of the home table's research requests.
@@ -135,7 +134,7 @@ void QiShuView::updateCoolTime(int seconds) {
 }
 
 void QiShuView::askSpeedUp(int secondsLeft, std::function<void()> speedUp) {
-  const int minutes = (secondsLeft + kSecondsPerMinute - 1) / kSecondsPerMinute;
+  const int minutes = minutesUp(secondsLeft);
   if (!_view->ingotEnough(minutes)) return;
   _view->alert()->confirmYesOrNo(
       QiShuViewLang::SpeedUp(minutes), QiShuViewLang::Yes(), QiShuViewLang::No(),
@@ -146,16 +145,15 @@ void QiShuView::askSpeedUp(int secondsLeft, std::function<void()> speedUp) {
 
 void QiShuView::onItemClick(const QiShuController::Entry& entry) {
   if (!EventQueueData::hasFreeQueue(EventQueueData::EM_QUEUE_SCICENCE)) {
+    // Busy with at least its limit left: the queue's own speed-up prompt, and nothing sent.
     const auto queue = EventQueueData::getMinLeftItemQueue(EventQueueData::EM_QUEUE_SCICENCE);
     const double limit = queue && queue->Config ? queue->Config->timeupperlimit : 0;
-    if (queue && queue->leftSeconds() > limit) _view->toolbar()->onQueueBtnClick(queue->EventId);
+    if (queue && queue->leftSeconds() >= limit) _view->toolbar()->onQueueBtnClick(queue->EventId);
     return;
   }
-  const auto model = _data->qiShu();
+  const int left = _data->qiShu()->leftTimeOf(entry.typeId, entry.id);
+  const int id = entry.id;
   if (entry.typeId == QiShuData::TYPE_TECH) {
-    const TechInfo* tech = model->getTechById(entry.id);
-    const int left = tech ? tech->leftTime() : 0;
-    const int id = entry.id;
     if (left > 0) {
       askSpeedUp(left, platform::whileAlive(this, [id](QiShuView& self) {
                    self._data->call(Mod_Home::TECHNOLOGY_ACTION, {},
@@ -167,8 +165,6 @@ void QiShuView::onItemClick(const QiShuController::Entry& entry) {
                 {core::Value(entry.level == 0 ? TECH_LEARN : TECH_UPGRADE), core::Value(id)});
     return;
   }
-  const MatrixsInfo* matrix = model->getMatrixById(entry.id);
-  const int left = matrix ? matrix->leftTime() : 0;
   if (left > 0) {
     const QiShuController::Entry copy = entry;
     askSpeedUp(left, platform::whileAlive(this, [copy](QiShuView& self) {

@@ -9,13 +9,9 @@
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
-#include "crafting/EquipView.h"
-#include "formation/DeployView.h"
 #include "hud/FunctionType.h"
-#include "items/PackageView.h"
+#include "hud/toolbar/ToolbarView.h"
 #include "platform/core/WhileAlive.h"
-#include "progress/QiShuView.h"
-#include "role/RoleDetailInfoView.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "shell/alert/AlertViewLang.h"
@@ -110,11 +106,14 @@ void MengYanView::loadComplete() {
     m_layout->setOnClose([this] { close(); });
     m_layout->setOnRanking([this] { _view->mengYanRank()->switchSelf(); });
     m_layout->setOnHelp([this] { _view->mengYanHelp()->switchSelf(); });
-    m_layout->setOnFunction("Character", [this] { _view->roleDetailInfo()->switchSelf(); });
-    m_layout->setOnFunction("Pack", [this] { _view->pack()->switchSelf(); });
-    m_layout->setOnFunction("Upgrade", [this] { _view->equip()->switchSelf(); });
-    m_layout->setOnFunction("Research", [this] { _view->qishu()->switchSelf(); });
-    m_layout->setOnFunction("Deploy", [this] { _view->deploy()->switchSelf(); });
+    // The function buttons do what the toolbar's own buttons do.
+    const auto toolbar = _view->toolbar();
+    m_layout->setOnFunction("Character", [toolbar] { toolbar->onBody(); });
+    m_layout->setOnFunction("Pack", [toolbar] { toolbar->onPack(); });
+    m_layout->setOnFunction("Upgrade", [toolbar] { toolbar->onStrengthen(); });
+    m_layout->setOnFunction("Research", [toolbar] { toolbar->onQiShu(); });
+    m_layout->setOnFunction("Deploy", [toolbar] { toolbar->onDeploy(); });
+    m_layout->setOnFunction("Vodai", [toolbar] { toolbar->onVodai(); });
     m_layout->setOnMonsterClick([this](int pos, int id) { onMonsterClick(pos, id); });
     m_layout->setOnMoveLayerCom([this] { onMoveLayerCom(); });
     m_layout->setOnShowChat([this] { _view->chatWin()->show(); });

@@ -372,7 +372,11 @@ void WorldBossMapView::reviveAsk() {
 }
 
 void WorldBossMapView::revive() {
-  if (_view->ingotEnough(REVIVE_COST)) _data->call(Mod_Boss::PLAYER_DEATH_REBIRTH, {}, {});
+  if (ctrlPlayer()->ingot() < REVIVE_COST) {
+    _view->showTip(Lang::IngotLess());
+    return;
+  }
+  _data->call(Mod_Boss::PLAYER_DEATH_REBIRTH, {}, {});
 }
 
 // --- Auto fight

@@ -61,9 +61,10 @@ class ActiveShopViewTest : public shell::testing::HudFixture {
         R"( color="ffffff" levelUser="-1"/><item id="12040001" name="幸运石" icon="12040001")"
         R"( color="00aeef" levelUser="10"/></commonitems></Config>)");
     items::ItemType::init();
-    core::LangManager::init(
-        platform::Xml::parse(R"(<Language><Langs><Lang id="9"><text>活跃度</text></Lang>)"
-                             R"(<Lang id="2"><text>元宝</text></Lang></Langs></Language>)"));
+    core::LangManager::init(platform::Xml::parse(
+        R"(<Language><Langs><Lang id="9"><text>活跃度</text></Lang>)"
+        R"(<Lang id="2"><text>元宝</text></Lang><Lang id="722"><text>当月活跃度不足</text></Lang>)"
+        R"(</Langs></Language>)"));
     for (const int module :
          {character::Mod_Player::MODULE, town::Mod_Npc::MODULE, family::Mod_Family::MODULE}) {
       core::Mod::Modules().at(module).bind(data);
@@ -158,10 +159,12 @@ TEST_F(ActiveShopViewTest, FiveGoodsMakeTwoPagesAndAGoodOfPageTwoIsBoughtWithIts
             "当月活跃度     440");
 }
 
-TEST_F(ActiveShopViewTest, APriceOverTheMonthsValueSendsNothing) {
+TEST_F(ActiveShopViewTest, APriceOverTheMonthsValueSendsNothingAndSaysWhy) {
   monthValue(25);
   open(shopList({30, 20}));
   tap(ActiveShop::row(0)->getChild("_exchangeBtn"));
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_NE(tips[0].find("当月活跃度不足"), std::string::npos) << tips[0];
   tap(ActiveShop::row(1)->getChild("_exchangeBtn"));
   auto sent = buys();
   ASSERT_EQ(sent.size(), 1u);
@@ -169,6 +172,7 @@ TEST_F(ActiveShopViewTest, APriceOverTheMonthsValueSendsNothing) {
   sent[0].readInt();
   EXPECT_EQ(sent[0].readInt(), kPotion);
   EXPECT_TRUE(view->alert()->boxVisible() == false);
+  EXPECT_EQ(tips.size(), 1u) << "a good within the value buys without a tip";
 }
 
 TEST_F(ActiveShopViewTest, AGoodPricedInIngotsChecksTheIngotsAndAsksFirst) {

@@ -37,6 +37,8 @@
 #include "support/ReplyFrame.h"
 #include "support/ServerExchange.h"
 #include "timedevent/BossInfo.h"
+#include "timedevent/MengYanData.h"
+#include "timedevent/Mod_MengYan.h"
 #include "timedevent/WorldBossData.h"
 #include "timedevent/WorldBossMapController.h"
 #include "timedevent/WorldBossMapView.h"
@@ -383,6 +385,39 @@ TEST_F(ActivitiesWinViewTest, JoinsLeadByActivityId) {
   window()->joinTimeAct(31, 0);
   EXPECT_FALSE(window()->inStage());
   EXPECT_EQ(tips.size(), tipsBefore);
+}
+
+TEST_F(ActivitiesWinViewTest, TheNightmareIdsAskForTheTowersLayerBetweenTheWarAndTheDuel) {
+  enum class Leads { FamilyTab, Nightmare, Duel };
+  struct Case {
+    int id;
+    Leads leads;
+  };
+  data.mengYan()->setCurrLayer(2);
+  const int monsterList = timedevent::Mod_MengYan::REQUST_MONSTER_LIST.protocol_req;
+  for (const Case c :
+       {Case{13, Leads::FamilyTab}, Case{14, Leads::Nightmare}, Case{15, Leads::Nightmare},
+        Case{16, Leads::Nightmare}, Case{17, Leads::Nightmare}, Case{18, Leads::Duel}}) {
+    SCOPED_TRACE(c.id);
+    open();
+    loop.advance(kRepeatGuardMs);
+    game.clearReceived();
+    window()->joinTimeAct(c.id, 0);
+    EXPECT_EQ(window()->inStage(), c.leads == Leads::FamilyTab);
+    const auto asked = sentUpToNow(monsterList);
+    if (c.leads == Leads::Nightmare) {
+      ASSERT_EQ(asked.size(), 1u);
+      auto body = asked[0];
+      EXPECT_EQ(body.readInt(), 2) << "the current layer";
+    } else {
+      EXPECT_TRUE(asked.empty());
+    }
+    if (c.leads == Leads::Duel) {
+      EXPECT_TRUE(waitFor([&] { return view->dantiao()->inStage(); }));
+      view->dantiao()->close();
+    }
+    window()->close();
+  }
 }
 
 TEST_F(ActivitiesWinViewTest, ClosingAClosedWindowChangesNothing) {

@@ -79,7 +79,8 @@ class EscortWindowFixture : public shell::testing::WindowFixture {
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><quJings>)"
         R"(<quJing id="1" name="白龙马" color="FFFFFF" time="1200" money="100" reputation="100"/>)"
-        R"(<quJing id="2" name="沙和尚" color="22AC38" time="1800" money="150" reputation="50"/>)"
+        R"(<quJing id="2" name="沙和尚" color="22AC38" time="1800" money="150" reputation="50")"
+        R"( accelerateslow="30" acceleratefaster="55.5"/>)"
         R"(<quJing id="3" name="猪八戒" color="00AEEF" time="1230" money="100" reputation="100"/>)"
         R"(<quJing id="5" name="唐僧" color="FFF100" time="600" money="300" reputation="300"/>)"
         R"(</quJings><humanExps><humanExp level="40" exp="1" money="1000" prestige="33"/></humanExps>)"

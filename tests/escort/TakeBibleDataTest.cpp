@@ -128,12 +128,13 @@ TEST_F(TakeBibleDataTest, AJoinAppendsOrReplacesTheListedRecordInPlace) {
   EXPECT_EQ(model->newPlayer, found);
 }
 
-TEST_F(TakeBibleDataTest, TheOwnRunnersChangesCarryTheCountersAsSent) {
-  change(EscortBody().change(0, {.uid = kOwn, .leftTime = 900}, kOwn, -3, 4, -1, 6));
+TEST_F(TakeBibleDataTest, TheOwnRunnersChangesCarryItsCountersWithNegativesAsNone) {
+  change(EscortBody().change(0, {.uid = kOwn, .leftTime = 900}, kOwn, -3, 4, -1, -2));
   EXPECT_TRUE(model->newPlayer->isMine);
   EXPECT_EQ(model->currentRole(), 4);
   EXPECT_EQ(model->leftTakeBibleTime, 900);
-  EXPECT_EQ(model->canTakeBibleTimes, -1) << "a change keeps a negative count as sent";
+  EXPECT_EQ(model->canTakeBibleTimes, 0) << "a negative count reads as none left";
+  EXPECT_EQ(model->canRobTimes, 0);
   EXPECT_EQ(model->cdTime, 0);
   change(EscortBody().change(1, {.uid = kOwn, .leftTime = 300, .robbed = 1}, kOwn, 20, 4, 0, 5));
   EXPECT_EQ(model->newPlayer, nullptr);

@@ -1,13 +1,17 @@
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "EscortWindowFixture.h"
 #include "battle/view/TakeBibleWarView.h"
+#include "core/mvc/registry/GlobalFunction.h"
 #include "escort/ready/TakeBibleReadyView.h"
+#include "escort/road/SpeedWin.h"
 #include "mission/Mod_Mission.h"
 #include "shell/alert/Alert.h"
 #include "support/Tap.h"
+#include "ui/ClickItem.h"
 
 namespace escort {
 namespace {
@@ -145,6 +149,56 @@ TEST_F(TakeBibleRoadViewTest, TheSpeedUpAsksByVipLevelAndIngots) {
     road()->close();
     loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
   }
+}
+
+TEST_F(TakeBibleRoadViewTest, TheSpeedUpDialogOffersTheRolesPricesAndSendsTheChosenOption) {
+  open({{.uid = kOwn, .role = 2, .leftTime = 1500}});
+  layout()->showSpeedWin(2);
+  const auto dialog = layout()->speedWin();
+  ASSERT_TRUE(dialog);
+  const auto child = [&dialog](const char* name) { return dialog->getChild(name); };
+  const auto checked = [&child](const char* name) {
+    return std::dynamic_pointer_cast<ui::ClickItem>(child(name))->checked();
+  };
+  const auto offer = [&child](const char* name) {
+    return std::dynamic_pointer_cast<platform::TextField>(child(name))->text();
+  };
+  EXPECT_EQ(offer("_t0"), "1：花费 30 元宝，加速10分钟。");
+  EXPECT_EQ(offer("_t1"), "2：花费 55 元宝，加速20分钟。");
+  EXPECT_EQ(dialog->content()->parent(), layout()->content());
+  EXPECT_FALSE(checked("_r0"));
+  EXPECT_FALSE(checked("_r1"));
+  tap(child("_ok"));
+  EXPECT_EQ(sent(921, 21)[20], 1) << "no choice made: the 20-minute offer";
+  EXPECT_EQ(dialog->content()->parent(), nullptr);
+
+  loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+  layout()->showSpeedWin(2);
+  EXPECT_EQ(layout()->speedWin(), dialog) << "made once";
+  tap(child("_t0"));
+  EXPECT_TRUE(checked("_r0"));
+  tap(child("_r1"));
+  EXPECT_FALSE(checked("_r0"));
+  EXPECT_TRUE(checked("_r1"));
+  tap(child("_r0"));
+  tap(child("_r0"));
+  EXPECT_TRUE(checked("_r0")) << "a tap on the chosen offer keeps it";
+  tap(child("_ok"));
+  const Bytes low = sent(921, 21);
+  EXPECT_EQ(std::string(low.begin(), low.begin() + 16), kOwn);
+  EXPECT_EQ(low[20], 0);
+
+  loop.advance(core::DataBase::REPEAT_GUARD_MS + 1);
+  for (const char* leave : {"_cancel", "TitleWindowClose"}) {
+    layout()->showSpeedWin(2);
+    tap(core::GlobalFunction::getUI(leave, dialog->content()));
+    EXPECT_EQ(dialog->content()->parent(), nullptr) << leave;
+  }
+  EXPECT_FALSE(game.waitForBytes(loop, 1, std::chrono::milliseconds(100)))
+      << "closing sends nothing";
+  layout()->showSpeedWin(2);
+  road()->close();
+  EXPECT_EQ(dialog->content()->parent(), nullptr) << "the road's clear takes it off";
 }
 
 TEST_F(TakeBibleRoadViewTest, TheQuitButtonClosesThePreparationWindowTooAndGivesTheKeysBack) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "character/ExpType.h"
+#include "core/utils/LangManager.h"
+#include "escort/TakeBibleControllerLang.h"
 #include "escort/TakeBibleType.h"
 #include "launcher/Config.h"
 #include "platform/formats/Xml.h"
@@ -41,6 +43,18 @@ TEST_F(TakeBibleTypeTest, TheRoleTipNamesTheRoleInItsColourWithTheRewardAtTheLev
   EXPECT_NE(tip.find(">16<"), std::string::npos) << tip;
   EXPECT_TRUE(TakeBibleType::getRoleTip(4, 31).empty()) << "no level row";
   EXPECT_TRUE(TakeBibleType::getRoleTip(3, 30).empty()) << "no role row";
+}
+
+TEST(TakeBibleControllerLang, TextsAreItsOwnRangeOfTheLanguageTable) {
+  core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
+    <Lang id="3579"><text>前</text></Lang><Lang id="3580"><text>首</text></Lang>
+    <Lang id="3596"><text>白龙马</text></Lang><Lang id="3597"><text>后</text></Lang>
+  </Langs></Language>)"));
+  EXPECT_EQ(TakeBibleControllerLang::Text(3580), "首");
+  EXPECT_EQ(TakeBibleControllerLang::Text(3596), "白龙马");
+  EXPECT_EQ(TakeBibleControllerLang::Text(3579), "");
+  EXPECT_EQ(TakeBibleControllerLang::Text(3597), "");
+  EXPECT_STREQ(TakeBibleControllerLang::NONE, "无");
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include "DragonFixture.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
+#include "items/ItemType.h"
+#include "launcher/Config.h"
+#include "loot/DragonAttackType.h"
+#include "loot/DragonCavesType.h"
 #include "loot/dragon/DragonAttackInfo.h"
 #include "loot/dragon/DragonCaveInfo.h"
+#include "platform/formats/Xml.h"
 
 namespace loot {
 namespace {
@@ -123,6 +128,36 @@ TEST_F(DragonRulesTest, DropPreviewsSkipEmptyAndRatelessPositionsAndMergeOnce) {
   cave.state = -1;
   EXPECT_TRUE(cave.attackList().empty());
   EXPECT_TRUE(cave.dropList().empty());
+}
+
+TEST_F(DragonRulesTest, RatesAreRealNumbersAndABadRateDropsNothing) {
+  struct Case {
+    const char* rate;
+    bool drops;
+  };
+  for (const Case& c :
+       {Case{"0.5", true}, Case{" 2 ", true}, Case{"1e-3", true}, Case{"0", false},
+        Case{"-0.5", false}, Case{"", false}, Case{"half", false}, Case{"0.5x", false},
+        Case{"nan", false}, Case{"inf", false}, Case{"1e999", false}}) {
+    SCOPED_TRACE(c.rate);
+    launcher::Config::GAME_CONFIG() =
+        platform::Xml::parse(std::string(R"(<Config><commonitems>
+          <item id="12040001" name="幸运石" color="00aeef" icon="12040001" rule="2"/>
+          <item id="12040002" name="高级幸运石" color="c040ff" icon="12040002" rule="2"/>
+        </commonitems>
+        <DragonCaves><DragonCave level="1" openlevel="1" costtype="-1" attckstyle="1"/></DragonCaves>
+        <DragonAttacks><DragonAttack style="1" item="12040001,12040002" itemrate=")") +
+                             c.rate + R"(,1"/></DragonAttacks></Config>)");
+    items::ItemType::init();
+    DragonCavesType::init();
+    DragonAttackType::init();
+    const std::vector<int> expected =
+        c.drops ? std::vector<int>{kStone, kGem} : std::vector<int>{kGem};
+    EXPECT_EQ(values(DragonAttackInfo(1).dropList()), expected);
+    DragonCaveInfo cave(1, &data);
+    EXPECT_EQ(cave.dropListStr().find("幸运石</font>,<font") != std::string::npos, c.drops)
+        << cave.dropListStr();
+  }
 }
 
 TEST_F(DragonRulesTest, TheDragonIsWoundedAtAFifthOfItsMaximumAndNamedByState) {

@@ -7,16 +7,18 @@
 
 #include "DragonFixture.h"
 #include "activity/ActivitiesView.h"
+#include "core/mvc/window/LoadResponder.h"
+#include "core/utils/FilterUtils.h"
 #include "hud/FunctionType.h"
+#include "loot/dragon/Dragon.h"
 #include "loot/dragon/DragonHelp.h"
 #include "loot/dragon/DragonHelpView.h"
 #include "loot/dragon/DragonKingView.h"
-#include "core/mvc/window/LoadResponder.h"
-#include "loot/dragon/Dragon.h"
 #include "loot/dragon/DragonMc.h"
 #include "loot/dragon/DragonView.h"
 #include "loot/dragon/ItemBox.h"
 #include "loot/dragon/Role.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -108,10 +110,19 @@ TEST_F(DragonViewTest, TheGridShowsEveryDropAndPicksBySlot) {
 }
 
 TEST_F(DragonViewTest, TheBigDragonGreysTheLittlePanelAndHidesItsLife) {
+  data.player()->level = 25;
   open(1, 1, 1500);
   EXPECT_EQ(panelValue("_mcDragonInfo"), "0/0");
-  EXPECT_FALSE(layout().headPanel("_mcDragonInfo")->filters().empty());
+  const auto greyed = [](const platform::DisplayObjectPtr& object) {
+    const auto& filters = object->filters();
+    const auto* matrix = filters.size() == 1
+                             ? dynamic_cast<platform::ColorMatrixFilter*>(filters[0].get())
+                             : nullptr;
+    return matrix && matrix->matrix == core::FilterUtils::filterGray2()->matrix;
+  };
+  EXPECT_TRUE(greyed(layout().headPanel("_mcDragonInfo")));
   EXPECT_TRUE(layout().headPanel("_mcNextDragonInfo")->filters().empty());
+  EXPECT_TRUE(greyed(layout().caveButton(1))) << "cave 2 opens at level 30";
   EXPECT_EQ(layout().dragonMc()->type(), 1);
   push(Mod_Dragon::FIGHT_RESULT, DragonBody().i32(1).i32(0).i32(200));
   EXPECT_EQ(panelValue("_mcDragonInfo"), "200/1000");

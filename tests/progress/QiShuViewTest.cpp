@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "character/Mod_Home.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
+#include "core/OperatorResult.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/Mod.h"
@@ -19,7 +21,10 @@
 #include "hud/QueueType.h"
 #include "launcher/Config.h"
 #include "launcher/URI.h"
+#include "platform/core/ByteArray.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "progress/QiShuData.h"
@@ -27,10 +32,12 @@
 #include "progress/TechnologyTpye.h"
 #include "progress/research/QiShu.h"
 #include "progress/research/QiShuBox.h"
+#include "shell/tip/Tip.h"
+#include "shell/tip/TipView.h"
 #include "support/BodyWriter.h"
-#include "ui/TxtComponent.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "ui/TxtComponent.h"
 
 namespace progress {
 namespace {
@@ -226,7 +233,7 @@ TEST_F(QiShuViewTest, ATapLearnsUpgradesOrAsksToSpeedUp) {
   expectNothingSent();
 }
 
-TEST_F(QiShuViewTest, ABusyQueueSendsOnlyBelowItsLimit) {
+TEST_F(QiShuViewTest, ABusyQueueSendsBelowItsLimitAndPromptsFromItOn) {
   open();
   requests(kEnter);
   struct Case {
@@ -234,14 +241,48 @@ TEST_F(QiShuViewTest, ABusyQueueSendsOnlyBelowItsLimit) {
     bool sends;
   };
   for (const Case c : {Case{59'000, true}, Case{60'000, false}, Case{61'000, false}}) {
+    SCOPED_TRACE(c.ms);
     setQueue(EventQueueData::EM_QUEUE_BUSY, c.ms);
     tapCell(0);
     if (c.sends) {
-      EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {1, 1}}})) << c.ms;
+      EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {1, 1}}}));
+      EXPECT_EQ(alertText(), "(no box)");
     } else {
+      EXPECT_NE(alertText(), "(no box)") << "the queue's speed-up prompt";
+      answerAlert("_no");
       expectNothingSent();
     }
   }
+}
+
+TEST_F(QiShuViewTest, TheSpeedUpTipTellsTheMinutesLeftWhenShown) {
+  open();
+  requests(kEnter);
+  loop.advance(1000 - loop.getTimer() % 1000);
+  push(Body().i32(1).u32(150).i32(3));
+  const auto button = cell(0)->getChild("_BtnUpgrade");
+  // The texts of the hover box as the pointer comes over the button and moves on it.
+  const auto shown = [&] {
+    button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::MOUSE_OVER));
+    button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::MOUSE_MOVE));
+    std::string texts;
+    std::function<void(const platform::DisplayObjectPtr&)> walk = [&](const auto& object) {
+      if (const auto field = std::dynamic_pointer_cast<platform::TextField>(object)) {
+        texts += field->text();
+      } else if (const auto box =
+                     std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
+        for (int i = 0; i < box->numChildren(); ++i) walk(box->getChildAt(i));
+      }
+    };
+    walk(dynamic_cast<shell::Tip&>(view->tipV()->tip()).content());
+    button->dispatchEvent(platform::MouseEvent(platform::MouseEvent::MOUSE_OUT));
+    return texts;
+  };
+  EXPECT_EQ(shown(), "清除冷却需要 3 元宝");
+  loop.advance(60'000);
+  EXPECT_EQ(shown(), "清除冷却需要 2 元宝") << "90 seconds left, no redraw since the push";
+  loop.advance(89'000);
+  EXPECT_EQ(shown(), "清除冷却需要 1 元宝");
 }
 
 TEST_F(QiShuViewTest, TheCoolDownIsRedAboveTwentyMinutesAndGoneAtZero) {
@@ -259,20 +300,30 @@ TEST_F(QiShuViewTest, TheCoolDownIsRedAboveTwentyMinutesAndGoneAtZero) {
   EXPECT_FALSE(clip->visible());
 }
 
-TEST_F(QiShuViewTest, ALockedCellIgnoresItsButtonUntilAResultGivesItBack) {
+TEST_F(QiShuViewTest, AResultDrawsEveryButtonAgainFromItsEntry) {
   open();
   requests(kEnter);
+  const auto button = [&](std::size_t index) {
+    return std::dynamic_pointer_cast<platform::InteractiveObject>(
+        cell(index)->getChild("_BtnUpgrade"));
+  };
   const auto locked = cell(1);
-  const auto button =
-      std::dynamic_pointer_cast<platform::InteractiveObject>(locked->getChild("_BtnUpgrade"));
   EXPECT_FALSE(locked->Instance()->filters().empty());
-  EXPECT_FALSE(button->mouseEnabled());
+  EXPECT_FALSE(button(1)->mouseEnabled());
   tap(locked->getChild("_btn"));
   EXPECT_EQ(requests(kAction), (std::vector<Sent>{{608, {1, 2}}})) << "_btn always takes taps";
 
-  layout()->showAllItemBtn();
-  EXPECT_TRUE(button->mouseEnabled());
-  EXPECT_TRUE(button->filters().empty());
+  layout()->enabledOneBtn(*cell(0)->entry(), false);
+  EXPECT_FALSE(button(0)->filters().empty());
+  platform::ByteArray result;
+  result.setEndian(platform::Endian::Little);
+  result.writeInt(core::OperatorResult::TECH_LEVEL_UP_BEGIN);
+  game.send(
+      support::replyFrame(character::Mod_Home::HOME_ACTION_RESULT.protocol_res, result.bytes()));
+  ASSERT_TRUE(waitFor([&] { return button(0)->mouseEnabled(); }));
+  EXPECT_TRUE(button(0)->filters().empty());
+  EXPECT_FALSE(button(1)->mouseEnabled()) << "a locked entry still ignores its button";
+  EXPECT_FALSE(locked->Instance()->filters().empty());
 }
 
 TEST_F(QiShuViewTest, AnEmptyListShowsTheNothingText) {

@@ -14,6 +14,7 @@
 #include "core/mvc/connection/DataListener.h"
 #include "core/protocols/Mod.h"
 #include "core/utils/LangManager.h"
+#include "fatecard/hand/MingPaiChaKanView.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/display/MovieClip.h"
@@ -42,7 +43,8 @@ using support::Request;
 class MengYanViewTest : public shell::testing::HudFixture {
  protected:
   MengYanViewTest() {
-    for (const char* stem : {"meng_yan", "meng_yan_rank", "meng_yan_help", "map"}) {
+    for (const char* stem :
+         {"meng_yan", "meng_yan_rank", "meng_yan_help", "map", "mingpaiview", "ma_jiang"}) {
       const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
@@ -103,6 +105,19 @@ class MengYanViewTest : public shell::testing::HudFixture {
     const auto number =
         ui::requirePart<platform::DisplayObjectContainer>(*tower->layout(), "_McNum");
     return ui::requirePart<platform::MovieClip>(*number, name);
+  }
+  // The layer as the digit clips show it: the text on each shown clip's current frame.
+  std::string layerShown() {
+    std::string shown;
+    for (const char* name : {"_Ten", "_Abit"}) {
+      const auto clip = digit(name);
+      if (!clip->visible()) continue;
+      for (int i = 0; i < clip->numChildren(); ++i) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(clip->getChildAt(i));
+        if (field && field->visible()) shown += field->text();
+      }
+    }
+    return shown;
   }
   std::string text(const char* name) {
     return ui::requirePart<platform::TextField>(*tower->layout(), name)->text();
@@ -176,6 +191,17 @@ TEST_F(MengYanViewTest, TheLayerNumberShowsItsTwoDigitsOrOne) {
   EXPECT_EQ(digit("_Abit")->x(), 10);
 }
 
+TEST_F(MengYanViewTest, TheDigitsShowTheLayerNumberAsItChanges) {
+  enter();
+  MengYanController::Infos info;
+  for (const auto& [layer, shown] : std::vector<std::pair<int, std::string>>{
+           {1, "1"}, {2, "2"}, {9, "9"}, {10, "10"}, {12, "12"}, {3, "3"}}) {
+    info.layer = layer;
+    tower->layout()->updateCurrInfo(info);
+    EXPECT_EQ(layerShown(), shown) << layer;
+  }
+}
+
 TEST_F(MengYanViewTest, ARunOutTimeReadsZeroAndAPassedTowerShowsItsMarkInsteadOfMonsters) {
   enter();
   tower->layout()->endTimeSec(0);
@@ -223,6 +249,20 @@ TEST_F(MengYanViewTest, YesToTheQuestionLeavesWithTheLeaveRequestAndClosesRankin
   EXPECT_FALSE(tower->inStage());
   EXPECT_FALSE(view->mengYanRank()->inStage());
   EXPECT_EQ(sentNumbers(), std::vector<int>{999});
+}
+
+TEST_F(MengYanViewTest, TheFunctionBarsFateCardButtonOpensTheHandAsTheToolbarDoes) {
+  enter();
+  tap(ui::requirePart(*tower->layout(), "_FunctionBarBtn"));
+  fatecard::MingPaiChaKanView::open_by_npc() = true;
+  const auto& bar = tower->layout()->functionLayer();
+  EXPECT_TRUE(bar->visible());
+  tap(bar->getChildByName("_BtnVodai"));
+  EXPECT_FALSE(fatecard::MingPaiChaKanView::open_by_npc()) << "the hand opens as the toolbar's";
+  const auto hand = view->mingpaichakan();
+  EXPECT_TRUE(waitFor([&] { return hand->inStage(); }));
+  EXPECT_TRUE(tower->inStage()) << "an ordinary window opens above the super window";
+  hand->close();
 }
 
 TEST_F(MengYanViewTest, TheRankingPagesSixRowsReplacesThemAndDrawsTheOwnInYellow) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 #include "battle/MonsterType.h"
 #include "battle/view/WorldBossWarView.h"
 #include "character/Mod_Player.h"
+#include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
+#include "character/PlayerRoleInfo.h"
 #include "character/RoleStunt.h"
 #include "character/RoleType.h"
 #include "core/mvc/connection/DataListener.h"
@@ -69,6 +72,8 @@ class WorldBossMapViewTest : public town::testing::TownFixture {
     town::TownType::towns()[kBossTown] = {
         {"id", "11"}, {"name", "首领之地"}, {"url", "YueHeCun"}, {"sound", ""}, {"type", "2"}};
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
+      <Lang id="39"><text><![CDATA[元宝不足，无法复活]]></text></Lang>
+      <Lang id="715"><text><![CDATA[元宝不足]]></text></Lang>
       <Lang id="3648"><text><![CDATA[剩余]]></text></Lang>
       <Lang id="3957"><text><![CDATA[$<1> $<2>级]]></text></Lang>
       <Lang id="3979"><text><![CDATA[即将开始]]></text></Lang>
@@ -229,6 +234,31 @@ TEST_F(WorldBossMapViewTest, TheOwnDeathShowsTheCountdownAndPullsTheFigureBackTh
   pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({0}));
   EXPECT_FALSE(revive->visible());
   EXPECT_EQ(player()->avatarInfo->warState_boss, 0);
+}
+
+TEST_F(WorldBossMapViewTest, AReviveWithTooFewIngotsShowsItsOwnTipAndSendsNothing) {
+  character::PlayerRoleInfo& own = *ctrl.playerCtrl()->roleInfo();
+  own.gold = WorldBossMapView::REVIVE_COST - 1;
+  enterBoss(0);
+  pushHeard(Mod_Boss::PLAYER_DEATH_REBIRTH, ints({30}));
+  const auto revive = [&] {
+    const auto panel =
+        ui::requirePart<platform::DisplayObjectContainer>(*boss->bossUI()->content(), "_mcFuHuo");
+    tap(ui::requirePart(*panel, "_btn"));
+    answerAlert("_yes");
+  };
+  revive();
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NE(tips.back().find("元宝不足，无法复活"), std::string::npos) << tips.back();
+  const std::vector<int> refused = numbers();
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), 905), 0);
+
+  own.gold = WorldBossMapView::REVIVE_COST;
+  const std::size_t tipsBefore = tips.size();
+  revive();
+  EXPECT_EQ(tips.size(), tipsBefore);
+  const std::vector<int> sent = numbers();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), 905), 1);
 }
 
 TEST_F(WorldBossMapViewTest, ATownWithoutABossIsRefusedAndTheTownStays) {

@@ -62,6 +62,7 @@ DevServer::DevServer(const Options& options)
   m_accounts.items().setSeedStones(options.stoneKit);
   m_accounts.homes().setStartWaterings(options.treeWaterings);
   m_accounts.nightmare().setOpen(options.nightmareOpen);
+  m_accounts.nightmare().setDaily(options.nightmareDaily);
   m_accounts.families().setLeastBeads(options.leastEarthBeads);
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
   GameSession::seedRankedRoles(m_accounts, options.rankedRoles);

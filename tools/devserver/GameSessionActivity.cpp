@@ -68,6 +68,8 @@ struct Timed {
 };
 constexpr Timed kTimed[] = {{1, 0, -1, 20}, {3, 0, 0, 20},  {18, 1, 0, 30}, {19, 1, 0, 30},
                             {20, 1, 0, 30}, {21, 1, 0, 30}, {22, 1, 0, 30}, {23, 1, 0, 30}};
+// The nightmare tower's row, listed while the tower is open.
+constexpr Timed kNightmareTimed{14, 1, 0, 30};
 
 constexpr int kNewHandPack = 1;
 constexpr int kSalaryPack = 3;
@@ -250,8 +252,10 @@ void GameSession::onTimeActivity(const core::ValueList&) {
   platform::ByteArray body = littleEndian();
   body.writeInt(now.tm_wday == 0 ? 7 : now.tm_wday);
   body.writeInt(now.tm_hour * 100 + now.tm_min);
-  body.writeInt(static_cast<std::int32_t>(std::size(kTimed)));
-  for (const Timed& timed : kTimed) {
+  std::vector<Timed> listed(std::begin(kTimed), std::end(kTimed));
+  if (m_accounts.nightmare().open()) listed.push_back(kNightmareTimed);
+  body.writeInt(static_cast<std::int32_t>(listed.size()));
+  for (const Timed& timed : listed) {
     body.writeInt(timed.id);
     body.writeInt(timed.state);
     body.writeInt(timed.param);

@@ -87,7 +87,7 @@ void GameSession::onNightmareMonsters(const core::ValueList& values) {
   log("answered " + what + " of layer " + std::to_string(layer));
   sendFrame(Mod_MengYan::REQUST_MONSTER_LIST.protocol_res, body);
   if (climb.visiting) return;
-  const bool admitted = climb.visitDay != serverDay();
+  const bool admitted = !tower.daily() || climb.visitDay != serverDay();
   if (admitted) {
     climb.visitDay = serverDay();
     climb.visiting = true;

@@ -46,10 +46,14 @@ class NightmareStore {
   // Whether the tower is open (the --nightmare start option); closed, nobody is told of it.
   bool open() const { return m_open; }
   void setOpen(bool open) { m_open = open; }
+  // Whether a role is admitted once a day (the default) or to every visit.
+  bool daily() const { return m_daily; }
+  void setDaily(bool daily) { m_daily = daily; }
 
  private:
   sqlite::Statements m_statements;
   bool m_open = false;
+  bool m_daily = true;
 };
 
 }  // namespace devserver

@@ -129,7 +129,9 @@ Options Options::parse(const std::vector<std::string>& args) {
        }},
       {"--nightmare",
        [](Options& o, const std::string& v) {
-         o.nightmareOpen = numberIn("--nightmare", v, 0, 1) == 1;
+         const int mode = numberIn("--nightmare", v, 0, 2);
+         o.nightmareOpen = mode >= 1;
+         o.nightmareDaily = mode != 2;
        }},
       {"--least-earth-beads",
        [](Options& o, const std::string& v) {
@@ -212,7 +214,8 @@ std::string Options::usage() {
          "  --least-vip-exp N        every role has this VIP experience at least (0 to 100000000)\n"
          "  --stone-kit N            N spirit stones and N luck stones for a role holding none\n"
          "  --tree-waterings N       every gold tree's cycle starts with N waterings (0 to 9)\n"
-         "  --nightmare N            the nightmare tower is open all day (1) or closed (0)\n"
+         "  --nightmare N            the nightmare tower is open all day (1), open all day to\n"
+         "                           any number of visits (2) or closed (0)\n"
          "  --least-earth-beads N    a role holds at least N earth beads (0 to 100000000)\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"

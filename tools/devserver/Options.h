@@ -37,8 +37,10 @@ struct Options {
   std::int64_t leastVipExp = 0;
   // The waterings every gold tree's cycle starts with (0 to 9).
   int treeWaterings = 0;
-  // The nightmare tower open all day (1) or closed (0).
+  // The nightmare tower open all day (1 or 2) or closed (0); at 2 it admits every visit,
+  // not one a day.
   bool nightmareOpen = false;
+  bool nightmareDaily = true;
   // The earth beads of a role that has never held any; 0 leaves them as stored.
   std::int64_t leastEarthBeads = 0;
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds

@@ -11,6 +11,7 @@
 #include "challenge/arena/SuperSportLang.h"
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
+#include "chat/ChatView.h"
 #include "commerce/VipView.h"
 #include "core/Structure.h"
 #include "core/mvc/connection/Data.h"
@@ -314,7 +315,9 @@ void SuperSportView::battleHandOff() {
     self.startChallenging = false;
     self._view->superSportWar()->opened(false);
     if (!self.inStage() && self._superSport) {
+      // Added again, the window would stand over the chat panel.
       self._popupLayer->addView(self.self(), self._superSport->content());
+      self._view->chat()->bringToTop();
     }
   });
   _view->hideLoading();

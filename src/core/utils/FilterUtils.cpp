@@ -24,6 +24,15 @@ const std::vector<platform::BitmapFilterPtr>& FilterUtils::grayFilterArr() {
   return list;
 }
 
+const std::shared_ptr<ColorMatrixFilter>& FilterUtils::filterGray2() {
+  static const auto filter =
+      std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::Values{0.329, 0.414, 0.055, 0, 3.1,  //
+                                                                    0.209, 0.534, 0.055, 0, 3.1,  //
+                                                                    0.209, 0.414, 0.175, 0, 3.1,  //
+                                                                    0,     0,     0,     1, 0});
+  return filter;
+}
+
 const std::shared_ptr<GlowFilter>& FilterUtils::filter2() {
   static const auto filter = std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 4, 1);
   return filter;

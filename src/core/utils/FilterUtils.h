@@ -20,6 +20,8 @@ class FilterUtils {
   static const std::shared_ptr<platform::ColorMatrixFilter>& filter1();
   // [filter1], the list greyed buttons and icons get.
   static const std::vector<platform::BitmapFilterPtr>& grayFilterArr();
+  // Warm grey of what is not available yet, or not the current one.
+  static const std::shared_ptr<platform::ColorMatrixFilter>& filterGray2();
   // Dark outline of tip texts.
   static const std::shared_ptr<platform::GlowFilter>& filter2();
   // Strong outline of the queue announcement text.

@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "core/utils/TimeFormat.h"
 #include "escort/road/Move.h"
+#include "escort/road/SpeedWin.h"
 #include "escort/road/TakeBibleRoadLang.h"
 #include "escort/road/TakeBibleRoadWrapper.h"
 #include "escort/road/TakeBibleState.h"
@@ -302,7 +303,27 @@ std::shared_ptr<Move> TakeBibleRoad::runner(const std::string& guid) const {
   return found != _takeBibleTeamData.end() ? found->second.mc : nullptr;
 }
 
+void TakeBibleRoad::showSpeedWin(int role) {
+  if (!m_speedWin) {
+    m_speedWin = std::make_shared<SpeedWin>();
+    m_speedWin->onConfirm = [this](const std::string& text, int option) {
+      if (m_onMaxSpeedUp) m_onMaxSpeedUp(text, option);
+    };
+  }
+  const platform::DisplayObjectContainerPtr dialog = m_speedWin->content();
+  if (!dialog) return;
+  if (dialog->parent()) dialog->parent()->removeChild(dialog);
+  dialog->setX((_spriteInstance->width() - dialog->width()) / 2);
+  dialog->setY((_spriteInstance->height() - dialog->height()) / 2);
+  m_speedWin->currentRole(role);
+  m_wrapper->addChild(dialog);
+}
+
 void TakeBibleRoad::clear() {
+  if (m_speedWin) {
+    m_speedWin->clear();
+    m_speedWin.reset();
+  }
   for (auto& [guid, team] : _takeBibleTeamData) {
     team.mc->clear();
     if (_MoveBox) _MoveBox->removeChild(team.mc->content());

@@ -29,6 +29,7 @@ class ChangeColor;
 namespace escort::road {
 
 class Move;
+class SpeedWin;
 class TakeBibleRoadWrapper;
 
 // The own counters handed to the road.
@@ -71,6 +72,8 @@ class TakeBibleRoad : public core::BaseSpritePane, public core::IContent {
   void playerData(const TakeBibleInfoPtr& record);
   void clearTeam(const std::string& guid, bool isMine);
   void clear();
+  // The speed-up dialog for the role, centred over the road; made on the first call and kept.
+  void showSpeedWin(int role);
 
   // Uniform numbers in [0, 1) for the runners' heights; replaceable for tests.
   void setRandom(std::function<double()> random) { m_random = std::move(random); }
@@ -79,6 +82,10 @@ class TakeBibleRoad : public core::BaseSpritePane, public core::IContent {
   void onClose(std::function<void()> fn) { m_onClose = std::move(fn); }
   void onOpenReady(std::function<void()> fn) { m_onOpenReady = std::move(fn); }
   void onSpeedUp(std::function<void(const std::string&, int)> fn) { m_onSpeedUp = std::move(fn); }
+  // The speed-up dialog's choice: its offer's text and option.
+  void onMaxSpeedUp(std::function<void(const std::string&, int)> fn) {
+    m_onMaxSpeedUp = std::move(fn);
+  }
   void onRob(RobCallback fn) { m_onRob = std::move(fn); }
   void onPlayerData(std::function<void(const std::string&)> fn) { m_onPlayerData = std::move(fn); }
   void onMouseOver(std::function<void()> fn) { m_onMouseOver = std::move(fn); }
@@ -91,6 +98,7 @@ class TakeBibleRoad : public core::BaseSpritePane, public core::IContent {
   std::shared_ptr<Move> runner(const std::string& guid) const;
   const platform::DisplayObjectContainerPtr& moveBox() const { return _MoveBox; }
   int takeBibleStatus() const { return _takeBibleStatus; }
+  const std::shared_ptr<SpeedWin>& speedWin() const { return m_speedWin; }
 
  protected:
   void configBaseUI() override;
@@ -146,6 +154,7 @@ class TakeBibleRoad : public core::BaseSpritePane, public core::IContent {
   platform::DisplayObjectPtr _MaxSpeedUp;
   std::shared_ptr<ui::ChangeColor> m_ingotBlinker;
   std::shared_ptr<ui::ChangeColor> m_coinsBlinker;
+  std::shared_ptr<SpeedWin> m_speedWin;
   std::int64_t m_ingotShown = 0;
   std::int64_t m_coinsShown = 0;
   bool m_ingotSet = false;
@@ -154,6 +163,7 @@ class TakeBibleRoad : public core::BaseSpritePane, public core::IContent {
   std::function<void()> m_onClose;
   std::function<void()> m_onOpenReady;
   std::function<void(const std::string&, int)> m_onSpeedUp;
+  std::function<void(const std::string&, int)> m_onMaxSpeedUp;
   RobCallback m_onRob;
   std::function<void(const std::string&)> m_onPlayerData;
   std::function<void()> m_onMouseOver;

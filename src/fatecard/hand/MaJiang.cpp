@@ -118,6 +118,11 @@ void MaJiang::seticon(const std::string& name, bool fromFile) {
 void MaJiang::Quality(int quality) {
   if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(_spriteInstance)) {
     clip->gotoAndStop(quality);
+    // The frame's picture comes in above the button the frames share: the button goes back on
+    // top, so that a tap reaches it.
+    if (m_levelUp && m_levelUp->parent() == clip) {
+      clip->setChildIndex(m_levelUp, clip->numChildren() - 1);
+    }
   }
 }
 

@@ -5,12 +5,15 @@
 #include "core/mvc/window/View.h"
 #include "fatecard/hand/MaJiang.h"
 #include "items/BoxIconCache.h"
+#include "items/ItemTip.h"
 #include "items/MCPageBox.h"
 #include "launcher/Config.h"
 #include "launcher/URI.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "shell/effects/MovieEffect.h"
+#include "shell/tip/ITip.h"
 #include "ui/Image.h"
 
 namespace fatecard {
@@ -30,6 +33,23 @@ MingHunUpLevel::~MingHunUpLevel() {
   for (auto& tile : m_tiles) {
     if (tile) tile->release();
   }
+  for (const auto& effect : m_effects) {
+    if (effect) effect->clear();
+  }
+  for (auto& info : m_soulTips) info.dispose();
+  for (const auto& info : m_boxTips) info->dispose();
+}
+
+void MingHunUpLevel::tip(shell::ITip* service) { m_tip = service; }
+
+void MingHunUpLevel::showTip(const platform::DisplayObjectPtr& target, items::ItemInfo& info) {
+  if (m_tip != nullptr && target) {
+    m_tip->addTarget(target, platform::DisplayObjectPtr(info.getTipsSprite1("", "")));
+  }
+}
+
+void MingHunUpLevel::hideTip(const platform::DisplayObjectPtr& target) {
+  if (m_tip != nullptr && target) m_tip->removeTarget(target);
 }
 
 void MingHunUpLevel::configBaseUI() {
@@ -65,18 +85,17 @@ void MingHunUpLevel::configBaseUI() {
     m_listeners.listen(*instance, platform::MouseEvent::ROLL_OUT, [lit](platform::Event&) {
       if (const auto shown = lit.lock()) shown->setLight(false);
     });
-    emptyBox(*box);
     _spriteInstance->addChild(instance);
     _spriteInstance->removeChild(place);
     m_boxes.push_back(std::move(box));
+    m_boxTips.push_back(std::make_unique<items::ItemInfo>());
+    emptyBox(m_boxes.size() - 1);
   }
   const char* holders[2] = {"_McIcon", "_McIconNext"};
   for (int i = 0; i < 2; ++i) {
     m_holders[i] = std::make_shared<platform::Sprite>();
-    if (const auto holder =
-            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(getChild(holders[i]))) {
-      holder->addChild(m_holders[i]);
-    }
+    m_places[i] = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(getChild(holders[i]));
+    if (m_places[i]) m_places[i]->addChild(m_holders[i]);
   }
   for (int i = 0; i < LINES; ++i) {
     const auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
@@ -99,6 +118,8 @@ void MingHunUpLevel::showSoul(const MingPaiController::MingHunAttr& soul, bool n
   if (m_tiles[at]) m_tiles[at]->release();
   m_tiles[at] = MaJiang::GetMaJiangById(soul.id);
   m_holders[at]->addChild(m_tiles[at]->content());
+  m_soulTips[at].parseMingHun(soul.id, soul.level);
+  showTip(m_holders[at], m_soulTips[at]);
   if (!next) m_lines->removeChildren();
   const std::size_t count = std::min(soul.attrs.size(), m_lineClips.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -113,10 +134,13 @@ void MingHunUpLevel::showSoul(const MingPaiController::MingHunAttr& soul, bool n
   }
 }
 
-void MingHunUpLevel::emptyBox(items::MCPageBox& box) {
+void MingHunUpLevel::emptyBox(std::size_t at) {
+  items::MCPageBox& box = *m_boxes[at];
+  box.setItemId(0);
   box.setLock(true);
   box.setIcon(nullptr);
   box.numText()->setText("");
+  hideTip(box.content());
 }
 
 void MingHunUpLevel::updateCost(const MingPaiController::UpLevelCost& cost) {
@@ -129,7 +153,7 @@ void MingHunUpLevel::updateCost(const MingPaiController::UpLevelCost& cost) {
   for (std::size_t i = 0; i < m_boxes.size(); ++i) {
     items::MCPageBox& box = *m_boxes[i];
     if (i >= cost.item.size()) {
-      emptyBox(box);
+      emptyBox(i);
       continue;
     }
     const auto& item = cost.item[i];
@@ -138,6 +162,8 @@ void MingHunUpLevel::updateCost(const MingPaiController::UpLevelCost& cost) {
                                             true));
     box.setLock(false);
     box.numText()->setText(std::to_string(item.numHas) + "/" + std::to_string(item.numNeed));
+    m_boxTips[i]->parsePack(item.id, 1, 0);
+    showTip(box.content(), *m_boxTips[i]);
   }
 }
 
@@ -146,9 +172,20 @@ void MingHunUpLevel::isTopLevel(bool top) {
   if (const auto notice = getChild("_TxtTopLevel")) notice->setVisible(top);
   if (!top) return;
   m_cost = {};
-  for (const auto& box : m_boxes) emptyBox(*box);
+  for (std::size_t i = 0; i < m_boxes.size(); ++i) emptyBox(i);
   if (const auto need = std::dynamic_pointer_cast<platform::TextField>(getChild("_TxtNeedHunLi"))) {
     need->setText("--");
+  }
+}
+
+void MingHunUpLevel::showUpgradeEffect() {
+  for (int i = 0; i < 2; ++i) {
+    auto& effect = m_effects[i];
+    if (!effect) effect = shell::MovieEffect::create(shell::MovieEffect::EFFECT_UPGRADE);
+    _spriteInstance->addChild(effect);
+    const auto& place = m_places[i];
+    const platform::Point at{place ? place->x() : 0, place ? place->y() : 0};
+    effect->play(at, at, 1);
   }
 }
 

@@ -6,22 +6,20 @@
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
 #include "core/utils/Lang.h"
-#include "core/utils/LangManager.h"
 #include "fatecard/Mod_MingPai.h"
 #include "fatecard/hand/MingHunUpLevel.h"
+#include "fatecard/hand/MingHunUpLevelViewLang.h"
 #include "fatecard/hand/MingPaiChaKanViewLang.h"
 #include "items/ItemMingHun.h"
 #include "items/ItemType.h"
 #include "shell/alert/AlertButtonType.h"
 #include "shell/alert/AlertView.h"
 #include "shell/tip/Tip.h"
+#include "shell/tip/TipView.h"
 
 namespace fatecard {
 
 namespace {
-
-// The loading text while the window's movie loads.
-std::string loading() { return core::LangManager::Text(2030); }
 
 int levelOf(const items::ItemBase& soul) {
   const auto* mingHun = dynamic_cast<const items::ItemMingHun*>(&soul);
@@ -39,14 +37,20 @@ void MingHunUpLevelView::selectItemMingHun(items::ItemPtr soul) {
 }
 
 void MingHunUpLevelView::show() {
+  // Loading returns at once while the window is open: an open window shows the soul anew.
+  if (inStage()) {
+    render();
+    return;
+  }
   loadAssets(
-      MingHunUpLevel::ASSET, [this] { render(); }, loading());
+      MingHunUpLevel::ASSET, [this] { render(); }, MingHunUpLevelViewLang::Loading());
 }
 
 void MingHunUpLevelView::render() {
   if (!_win) {
     _win = core::Layout::getInstance().createLayoutObject<MingHunUpLevel>();
     _ui = std::static_pointer_cast<core::BaseSpritePane>(_win);
+    _win->tip(&_view->tipV()->tip());
     _win->onClose([this] { close(); });
     _win->onUpLevel([this](const MingPaiController::UpLevelCost& cost) { upLevel(cost); });
   }

@@ -9,6 +9,7 @@
 #include "loot/dragon/DragonMc.h"
 #include "loot/dragon/ItemBox.h"
 #include "loot/dragon/Role.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -39,6 +40,12 @@ platform::Point takePlace(platform::Sprite& window, const std::string& name) {
   const platform::Point at{place->x(), place->y()};
   window.removeChild(place);
   return at;
+}
+
+// The window's grey marking of a cave not yet usable and of the dragon not fought now.
+void markGrey(platform::DisplayObject& object, bool grey) {
+  object.setFilters(grey ? std::vector<platform::BitmapFilterPtr>{core::FilterUtils::filterGray2()}
+                         : std::vector<platform::BitmapFilterPtr>{});
 }
 
 }  // namespace
@@ -202,7 +209,7 @@ void Dragon::updateCaveList(const std::vector<DragonCaveInfoPtr>& list) {
       ui::setGreyed(*button.clip, false);
       ui::requirePart(*button.clip, "_canOpen")->setVisible(!button.cave->open);
     } else {
-      ui::setGreyed(*button.clip, true);
+      markGrey(*button.clip, true);
     }
   }
 }
@@ -344,16 +351,16 @@ void Dragon::updateHeadInfo(const DragonCaveInfoPtr& cave) {
   };
   switch (cave->state) {
     case DragonData::DRAGON_COMBAT_LITTLE_DRAGON:
-      ui::setGreyed(*m_info, false);
-      ui::setGreyed(*m_nextInfo, true);
+      markGrey(*m_info, false);
+      markGrey(*m_nextInfo, true);
       setText(m_info, "m_NameText", cave->getDragonName(0));
       setText(m_nextInfo, "m_NameText", cave->getDragonName(cave->stateNext()));
       fillBar(m_info, cave->hp, cave->hpMax(), true);
       keepAbove(m_info, m_nextInfo);
       break;
     case DragonData::DRAGON_COMBAT_BIG_DRAGON:
-      ui::setGreyed(*m_info, true);
-      ui::setGreyed(*m_nextInfo, false);
+      markGrey(*m_info, true);
+      markGrey(*m_nextInfo, false);
       setText(m_info, "m_NameText", cave->getDragonName(cave->stateNext()));
       setText(m_nextInfo, "m_NameText", cave->getDragonName(1));
       fillBar(m_info, 0, 0, false);

@@ -72,7 +72,7 @@ std::string DragonAttackInfo::tipStr() const {
 }
 
 const DragonDropList& DragonAttackInfo::dropList() {
-  if (m_dropList) return *m_dropList;
+  if (_dropList) return *_dropList;
   DragonDropList list;
   const auto& items = m_config->item;
   const auto& rates = m_config->itemrate;
@@ -80,8 +80,8 @@ const DragonDropList& DragonAttackInfo::dropList() {
     if (items[i] == -1 || i >= rates.size() || rates[i] <= 0) continue;
     list.push_back({0, items[i], true});
   }
-  m_dropList = std::move(list);
-  return *m_dropList;
+  _dropList = std::move(list);
+  return *_dropList;
 }
 
 }  // namespace loot

@@ -40,7 +40,7 @@ class DragonAttackInfo {
   int m_style;
   core::Data* m_root;
   const DragonAttackType::Attack* m_config;
-  std::optional<DragonDropList> m_dropList;
+  std::optional<DragonDropList> _dropList;
 };
 
 using DragonAttackInfoPtr = std::shared_ptr<DragonAttackInfo>;

@@ -95,7 +95,7 @@ std::string DragonCaveInfo::tipStr() {
 
 const std::vector<DragonAttackInfoPtr>& DragonCaveInfo::attackList() {
   if (!validState()) return kNoAttacks;
-  auto& cached = m_attackList[static_cast<std::size_t>(state)];
+  auto& cached = _attackList[static_cast<std::size_t>(state)];
   if (cached) return *cached;
   const std::vector<int>* styles[STATE_COUNT] = {&m_config->attckstyle,
                                                  &m_config->dragonattckstyle,
@@ -108,7 +108,7 @@ const std::vector<DragonAttackInfoPtr>& DragonCaveInfo::attackList() {
 
 const DragonDropList& DragonCaveInfo::dropList() {
   if (!validState()) return kNoDrops;
-  auto& cached = m_dropList[static_cast<std::size_t>(state)];
+  auto& cached = _dropList[static_cast<std::size_t>(state)];
   if (cached) return *cached;
   DragonDropList merged;
   for (const auto& attack : attackList()) {

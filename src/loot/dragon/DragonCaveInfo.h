@@ -66,8 +66,8 @@ class DragonCaveInfo {
 
   core::Data* m_root;
   const DragonCavesType::Cave* m_config;
-  std::array<std::optional<std::vector<DragonAttackInfoPtr>>, STATE_COUNT> m_attackList;
-  std::array<std::optional<DragonDropList>, STATE_COUNT> m_dropList;
+  std::array<std::optional<std::vector<DragonAttackInfoPtr>>, STATE_COUNT> _attackList;
+  std::array<std::optional<DragonDropList>, STATE_COUNT> _dropList;
 };
 
 using DragonCaveInfoPtr = std::shared_ptr<DragonCaveInfo>;

@@ -25,7 +25,7 @@ class IQiShu {
   virtual void setTip(shell::ITip* tip) = 0;
   // The grid shows the entries in order; `_TxtNothing` shows exactly when there is none.
   virtual void update(const QiShuController::Entries& entries) = 0;
-  // Every cell's action button active and un-greyed.
+  // Every cell's action button drawn again from its entry: un-greyed, taking taps when usable.
   virtual void showAllItemBtn() = 0;
   virtual void enabledOneBtn(const QiShuController::Entry& entry, bool on) = 0;
   // Whether a science queue is free; the cells draw nothing for it.

@@ -26,4 +26,7 @@ class LeftTime {
   std::int64_t m_startTime = 0;
 };
 
+// Whole minutes of the seconds, rounded up, as the speed-up texts count them.
+inline int minutesUp(int seconds) { return (seconds + 59) / 60; }
+
 }  // namespace progress

@@ -81,7 +81,7 @@ void QiShu::update(const QiShuController::Entries& entries) {
 }
 
 void QiShu::showAllItemBtn() {
-  for (const auto& box : m_boxes) box->visiableBtn(true);
+  for (const auto& box : m_boxes) box->showBtn();
 }
 
 void QiShu::enabledOneBtn(const QiShuController::Entry& entry, bool on) {

@@ -17,6 +17,7 @@
 #include "challenge/arena/SuperSportData.h"
 #include "challenge/arena/SuperSportView.h"
 #include "character/PlayerData.h"
+#include "chat/ChatView.h"
 #include "core/OperatorResult.h"
 #include "core/utils/LangManager.h"
 #include "hud/FunctionType.h"
@@ -68,6 +69,7 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
     ctrl.playerCtrl()->ownData->playerId = kOwn;
     data.registerTables();
     ctrl.superSportCtrl()->ownData = data.superSport();
+    ctrl.missionCtrl()->ownData = data.mission();
     data.connect("127.0.0.1", game.port());
     EXPECT_TRUE(waitFor([this] { return data.connected(); }));
     EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
@@ -234,6 +236,32 @@ TEST_F(SuperSportViewTest, OnlyAnAwaitedReportGoesToTheBattleLauncher) {
   const auto launcher = view->superSportWar();
   reply(mission::Mod_Mission::Fight_Monster, 401, {});
   EXPECT_FALSE(launcher->warData);
+}
+
+TEST_F(SuperSportViewTest, TheWindowComingBackAfterABattleLeavesTheChatPanelOnTop) {
+  const std::string file = std::string("assets/chat") + launcher::URI::MOVIE_SUFFIX;
+  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  bool loaded = false;
+  view->loadResources({"Chat"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
+  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  view->chat()->show();
+  const auto panel = view->chat()->content();
+  const auto depth = [&](const platform::DisplayObjectPtr& object) {
+    return popup().getChildIndex(object);
+  };
+  open(0);
+  const auto window = layout()->content();
+  ASSERT_LT(depth(panel), depth(window));
+  pressCard(0);
+  sent(955, 24);
+  reply(mission::Mod_Mission::Fight_Monster, 401, {});
+  // The battle took the window off the layer; its end adds it again.
+  popup().closeView(*arena());
+  ASSERT_FALSE(arena()->inStage());
+  view->superSportWar()->onClose(true);
+  ASSERT_TRUE(arena()->inStage());
+  EXPECT_GT(depth(panel), depth(window));
+  EXPECT_FALSE(arena()->battleGuard());
 }
 
 TEST_F(SuperSportViewTest, ReportRowsFollowTheListAndReplayTheirStoredFields) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "devserver/FamilyStore.h"
 #include "devserver/FriendStore.h"
 #include "devserver/ItemStore.h"
+#include "devserver/Options.h"
 #include "tools/devserver/GameLogin.h"
 #include "tools/devserver/ServerHarness.h"
 
@@ -97,8 +99,10 @@ class ChatRelayTest : public ::testing::Test {
         accounts.families().saveMember({.role = guidOf(accounts, user), .family = kFamily});
       }
     }
-    server.start();
+    server.start(more);
   }
+  // The start options a fixture sets beyond the harness's own.
+  std::function<void(devserver::Options&)> more = [](devserver::Options&) {};
   static constexpr const char* kFamily = "00000000000f0001";
   static std::string guidOf(devserver::Accounts& accounts, const std::string& user) {
     return accounts.findByOpenId(user)->guid;
@@ -250,8 +254,10 @@ TEST_F(ChatRelayTest, ALinkLookUpAnswersTheOwnersItemOrPetAndNothingForAnUnknown
 class ChatAnnounceTest : public ChatRelayTest {
  protected:
   void SetUp() override {
-    server.options().announce = true;
-    server.options().joinFamily = "同心会";
+    more = [](devserver::Options& options) {
+      options.announce = true;
+      options.joinFamily = "同心会";
+    };
     ChatRelayTest::SetUp();
   }
   // Reads the four lines that each entry hears.

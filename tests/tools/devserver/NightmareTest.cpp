@@ -16,6 +16,7 @@
 namespace devserver_test {
 namespace {
 
+using character::Mod_Player;
 using core::OperatorResult;
 using devserver::NightmareStore;
 using timedevent::Mod_MengYan;
@@ -106,6 +107,47 @@ TEST_F(NightmareSessionTest, AVisitIsAdmittedOnceADayAndTheTrueMonsterLeadsToThe
   EXPECT_FALSE(climb.visiting);
   const std::string log = server.logText();
   EXPECT_NE(log.find("refused request 993: no visit"), std::string::npos) << log;
+}
+
+// The tower open all day to any number of visits (--nightmare 2).
+class OpenNightmareTest : public NightmareSessionTest {
+ protected:
+  void SetUp() override {
+    server.start([](devserver::Options& options) {
+      options.nightmareOpen = true;
+      options.nightmareDaily = false;
+    });
+  }
+};
+
+TEST_F(OpenNightmareTest, TheTimedListCarriesTheTowersRowAndEveryVisitIsAdmitted) {
+  GameClient client(server.gamePort());
+  const std::string guid = newRole(client, "sleeper", 1, "梦游者");
+  enterScene(client, guid);
+
+  client.send(Mod_Player::REQ_TIME_ACTIVITY, {});
+  Reply list = readReply(client, Mod_Player::TIME_ACTIVITY.protocol_res);
+  ASSERT_NE(list.number, -1);
+  list.body.readInt();
+  list.body.readInt();
+  const int count = list.body.readInt();
+  int towerState = -1;
+  for (int i = 0; i < count; ++i) {
+    const int id = list.body.readInt();
+    const int state = list.body.readInt();
+    list.body.readInt();
+    list.body.readInt();
+    if (id == 14) towerState = state;
+  }
+  EXPECT_EQ(towerState, 1) << "listed and joinable";
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    client.send(Mod_MengYan::REQUST_MONSTER_LIST, {1});
+    monsters(client, 1);
+    EXPECT_EQ(result(client, OperatorResult::MENG_YAN_CAN_ENTER_RESULT), 1);
+    client.send(Mod_MengYan::REQUST_QUEST, {});
+  }
 }
 
 }  // namespace

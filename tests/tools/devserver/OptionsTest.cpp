@@ -67,6 +67,19 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.loginKey, "") << "no key unless the settings give one";
 }
 
+TEST(OptionsTest, TheNightmareIsClosedOpenOnceADayOrOpenToEveryVisit) {
+  struct Case {
+    const char* value;
+    bool open;
+    bool daily;
+  };
+  for (const Case c : {Case{"0", false, true}, Case{"1", true, true}, Case{"2", true, false}}) {
+    const Options o = Options::parse({"--nightmare", c.value});
+    EXPECT_EQ(o.nightmareOpen, c.open) << c.value;
+    EXPECT_EQ(o.nightmareDaily, c.daily) << c.value;
+  }
+}
+
 TEST(OptionsTest, TheLoginKeyComesFromTheClientsSettingsFile) {
   support::TempDir dir;
   std::ofstream(dir / "good.json") << R"({"login_key": "secret-key", "web_port": 80})";
@@ -105,6 +118,7 @@ TEST(OptionsTest, RefusesBadArguments) {
       {"--family-war-phase", "11"},
       {"--announce", "2"},
       {"--join-family", " 家族"},
+      {"--nightmare", "3"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(Options::parse(args), std::invalid_argument) << args.front();

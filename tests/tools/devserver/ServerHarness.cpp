@@ -42,14 +42,20 @@ ServerHarness::ServerHarness() {
 ServerHarness::~ServerHarness() { stop(); }
 
 void ServerHarness::start(const std::string& resourceVersion) {
-  devserver::Options options = m_options;
+  start([&resourceVersion](devserver::Options& options) {
+    options.resourceVersion = resourceVersion;
+  });
+}
+
+void ServerHarness::start(const std::function<void(devserver::Options&)>& more) {
+  devserver::Options options;
   options.httpPort = 0;
   options.gamePort = 0;
   options.resources = resources();
   options.db = database();
   options.log = m_dir / "server.log";
-  options.resourceVersion = resourceVersion;
   options.loginKey = kLoginKey;
+  more(options);
   m_server = std::make_unique<devserver::DevServer>(options);
   m_thread = std::thread([server = m_server.get()] { server->run(); });
 }

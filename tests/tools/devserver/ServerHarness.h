@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/Value.h"
 #include "devserver/DevServer.h"
-#include "devserver/Options.h"
 #include "platform/core/ByteArray.h"
 #include "support/TempDir.h"
 
@@ -30,9 +30,9 @@ class ServerHarness {
   ServerHarness();
   ~ServerHarness();
 
-  // The start options beyond ports, folders and key, which start() fills in.
-  devserver::Options& options() { return m_options; }
   void start(const std::string& resourceVersion = "1.0.0");
+  // Starts with the harness's options as `more` changes them.
+  void start(const std::function<void(devserver::Options&)>& more);
   void stop();
   std::uint16_t httpPort() const { return m_server->httpPort(); }
   std::uint16_t gamePort() const { return m_server->gamePort(); }
@@ -43,7 +43,6 @@ class ServerHarness {
 
  private:
   support::TempDir m_dir;
-  devserver::Options m_options;
   std::unique_ptr<devserver::DevServer> m_server;
   std::thread m_thread;
 };
