@@ -107,7 +107,8 @@ run_one() {
   limit=$((left < client_seconds ? left : client_seconds))
   peer=$(sed -n 's/^# peer: //p' "$input")
   if [ -n "$peer" ]; then
-    play "$dir/settings.json" "$here/$peer.peer" "$uid-$lane-$peer" "$out/lanes/$lane/peer-storage" \
+    # The login cuts a user id to 40 bytes: the peer's stays short.
+    play "$dir/settings.json" "$here/$peer.peer" "$uid-$lane-peer" "$out/lanes/$lane/peer-storage" \
       "$dir/peer.log" "$dir/peer" "$limit" &
     peer_pid=$!
   fi

@@ -125,6 +125,7 @@ Accounts::Accounts(const std::filesystem::path& file) {
     m_families = std::make_unique<FamilyStore>(m_db);
     m_familyWar = std::make_unique<FamilyWarStore>(m_db);
     m_activities = std::make_unique<ActivityStore>(m_db);
+    m_dailyCounts = std::make_unique<DailyCountStore>(m_db);
     m_worldBoss = std::make_unique<WorldBossStore>(m_db);
     m_nightmare = std::make_unique<NightmareStore>(m_db);
   } catch (...) {
@@ -155,6 +156,7 @@ void Accounts::release() {
   m_familyWar.reset();
   m_families.reset();
   m_activities.reset();
+  m_dailyCounts.reset();
   m_shops.reset();
   m_worldBoss.reset();
   m_nightmare.reset();

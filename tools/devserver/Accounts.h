@@ -10,6 +10,7 @@
 
 #include "devserver/ActivityStore.h"
 #include "devserver/ArenaStore.h"
+#include "devserver/DailyCountStore.h"
 #include "devserver/EscortStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/FamilyStore.h"
@@ -128,6 +129,8 @@ class Accounts {
   FamilyWarStore& familyWar() { return *m_familyWar; }
   // The daily rewards the roles took, in the same file.
   ActivityStore& activities() { return *m_activities; }
+  // The day's counts of the counted activities, in the same file.
+  DailyCountStore& dailyCounts() { return *m_dailyCounts; }
   // The roles' formations and formation skills, in the same file.
   FormationStore& formations() { return *m_formations; }
   // The missions and the roles' mission records and runs, in the same file.
@@ -156,6 +159,10 @@ class Accounts {
   // least the least level (1 unless set), the silver and the ingots at least their least
   // amounts (0 unless set).
   RoleStats stats(std::string_view guid);
+  // Whether each role hears one line of every announced chat channel as it enters (the
+  // --announce start option).
+  void setEntryAnnouncements(bool on) { m_entryAnnouncements = on; }
+  bool entryAnnouncements() const { return m_entryAnnouncements; }
   // Every role is read at this level at least, stored or not (the --least-level start option).
   void setLeastLevel(int level) { m_leastLevel = level; }
   // Every role is read with this much silver at least (the --least-silver start option).
@@ -212,6 +219,7 @@ class Accounts {
   std::unique_ptr<ArenaStore> m_arena;
   std::unique_ptr<EscortStore> m_escorts;
   int m_leastLevel = 1;
+  bool m_entryAnnouncements = false;
   std::int64_t m_leastSilver = 0;
   std::int64_t m_leastIngots = 0;
   int m_leastVip = 0;
@@ -226,6 +234,7 @@ class Accounts {
   std::unique_ptr<FamilyStore> m_families;
   std::unique_ptr<FamilyWarStore> m_familyWar;
   std::unique_ptr<ActivityStore> m_activities;
+  std::unique_ptr<DailyCountStore> m_dailyCounts;
   std::unique_ptr<WorldBossStore> m_worldBoss;
   std::unique_ptr<NightmareStore> m_nightmare;
   sqlite3_stmt* m_stats = nullptr;

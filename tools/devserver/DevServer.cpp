@@ -6,8 +6,10 @@
 
 #include <asio/post.hpp>
 
+#include "devserver/ChatLineWriter.h"
 #include "devserver/GameSession.h"
 #include "devserver/Towns.h"
+#include "platform/text/HtmlEscape.h"
 
 namespace devserver {
 
@@ -47,7 +49,12 @@ DevServer::DevServer(const Options& options)
   m_http.routeWithQuery(WORLD_BOSS_CONTROL, [this](std::string_view rest, std::string_view query) {
     return rest.empty() ? openWorldBoss(query) : HttpResponse::error(404);
   });
+  m_http.routeWithQuery(ANNOUNCE_CONTROL, [this](std::string_view rest, std::string_view query) {
+    return rest.empty() ? announce(query) : HttpResponse::error(404);
+  });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
+  m_accounts.setEntryAnnouncements(options.announce);
+  m_accounts.families().setEntryFamily(options.joinFamily);
   m_accounts.setLeastLevel(options.leastLevel);
   m_accounts.setLeastSilver(options.leastSilver);
   m_accounts.setLeastIngots(options.leastIngots);
@@ -142,6 +149,30 @@ HttpResponse DevServer::openWorldBoss(std::string_view query) {
   });
   if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
   return {200, "text/plain", "world boss open\n"};
+}
+
+HttpResponse DevServer::announce(std::string_view query) {
+  const auto values = CustomerService::parseQuery(query);
+  if (!values || values->size() != 2 || !values->count("channel") || !values->count("text")) {
+    return HttpResponse::error(400);
+  }
+  const std::string& number = values->at("channel");
+  int channel = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), channel);
+  const std::string text = platform::escapeHtml(values->at("text"));
+  if (error != std::errc() || end != number.data() + number.size() ||
+      !GameSession::announcedChannel(channel) || text.empty() ||
+      text.size() > ChatLineWriter::MAX_TEXT) {
+    return HttpResponse::error(400);
+  }
+  auto done = std::make_shared<std::promise<void>>();
+  auto sent = done->get_future();
+  asio::post(m_io, [this, done, channel, text] {
+    GameSession::announce(m_game.online(), channel, text);
+    done->set_value();
+  });
+  if (sent.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
+  return {200, "text/plain", "announced on channel " + std::to_string(channel) + "\n"};
 }
 
 void DevServer::run() { m_io.run(); }

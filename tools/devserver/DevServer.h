@@ -29,6 +29,9 @@ class DevServer {
   static constexpr const char* FAMILY_WAR_CONTROL = "/control/familywar";
   // Opens the world-boss event: ?start=SECONDS until the boss starts&last=SECONDS it lasts.
   static constexpr const char* WORLD_BOSS_CONTROL = "/control/worldboss";
+  // Sends the server's own chat line to everyone online: ?channel=<4, 5, 8 or 9>&text=<text>,
+  // the text HTML-escaped and at most a line's 128 bytes so.
+  static constexpr const char* ANNOUNCE_CONTROL = "/control/announce";
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;
@@ -54,6 +57,7 @@ class DevServer {
   HttpResponse raiseLevel(std::string_view query);
   HttpResponse setFamilyWarPhase(std::string_view query);
   HttpResponse openWorldBoss(std::string_view query);
+  HttpResponse announce(std::string_view query);
 
   asio::io_context m_io;
   RequestLog m_log;

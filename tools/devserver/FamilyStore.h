@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/Sqlite.h"
@@ -98,6 +99,10 @@ class FamilyStore {
   };
   Purse purse(std::string_view role);
   void setLeastBeads(std::int64_t count) { m_leastBeads = count; }
+  // The family that a role in no family joins as it enters (the --join-family start option);
+  // empty, none.
+  void setEntryFamily(std::string name) { m_entryFamily = std::move(name); }
+  const std::string& entryFamily() const { return m_entryFamily; }
   void savePurse(std::string_view role, const Purse& purse);
 
   void addEvent(std::string_view family, const Event& event);
@@ -125,6 +130,7 @@ class FamilyStore {
   sqlite3* m_db;
   sqlite::Statements m_statements;
   std::int64_t m_leastBeads = 0;
+  std::string m_entryFamily;
 };
 
 }  // namespace devserver

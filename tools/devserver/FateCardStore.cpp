@@ -15,6 +15,8 @@ constexpr const char* kSchema =
     " role TEXT PRIMARY KEY, card INTEGER NOT NULL, level INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS fatecard_purse ("
     " role TEXT PRIMARY KEY, hunli INTEGER NOT NULL DEFAULT 0, seeded INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE IF NOT EXISTS fatecard_chips ("
+    " role TEXT PRIMARY KEY, chips INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS fatecard_room ("
     " role TEXT PRIMARY KEY, room INTEGER NOT NULL, deal TEXT NOT NULL,"
     " flips INTEGER NOT NULL, day INTEGER NOT NULL)";
@@ -60,6 +62,27 @@ void FateCardStore::setCard(std::string_view role, int card) {
       "INSERT INTO fatecard_hand (role, card, level) VALUES (?1, ?2, 1)"
       " ON CONFLICT(role) DO UPDATE SET card = ?2, level = 1",
       {role, std::int64_t{card}});
+}
+
+void FateCardStore::setHand(std::string_view role, const Hand& hand) {
+  m_statements.query(
+      "INSERT INTO fatecard_hand (role, card, level) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT(role) DO UPDATE SET card = ?2, level = ?3",
+      {role, std::int64_t{hand.card}, std::int64_t{hand.level}});
+}
+
+std::int64_t FateCardStore::chips(std::string_view role) {
+  std::int64_t value = STARTING_CHIPS;
+  m_statements.query("SELECT chips FROM fatecard_chips WHERE role = ?1", {role},
+                     [&value](sqlite3_stmt* row) { value = sqlite3_column_int64(row, 0); });
+  return value;
+}
+
+void FateCardStore::setChips(std::string_view role, std::int64_t value) {
+  m_statements.query(
+      "INSERT INTO fatecard_chips (role, chips) VALUES (?1, ?2)"
+      " ON CONFLICT(role) DO UPDATE SET chips = ?2",
+      {role, value});
 }
 
 std::int64_t FateCardStore::soulPower(std::string_view role) {

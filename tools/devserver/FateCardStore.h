@@ -38,8 +38,15 @@ class FateCardStore {
   Hand hand(std::string_view role);
   // A changed card starts at level 1.
   void setCard(std::string_view role, int card);
+  // The card and its level after a star-up.
+  void setHand(std::string_view role, const Hand& hand);
   std::int64_t soulPower(std::string_view role);
   void setSoulPower(std::string_view role, std::int64_t value);
+  // Soul chips, which buy souls and card stars; a role without a stored count holds the
+  // starting chips.
+  static constexpr std::int64_t STARTING_CHIPS = 100;
+  std::int64_t chips(std::string_view role);
+  void setChips(std::string_view role, std::int64_t value);
   // Marks the starting souls given; whether they were not given before.
   bool takeStartingSouls(std::string_view role);
   // The role's card room: the room on show, its twelve prizes {kind, value}, per card the

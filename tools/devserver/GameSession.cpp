@@ -459,6 +459,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
                  .session = this});
   tellFriendsOnline(true);
   sendPlayerDetail(*role);
+  joinEntryFamily();
   if (m_accounts.items().seed(m_role)) log("seeded the items of " + m_role);
   if (m_accounts.items().topUpStones(m_role)) log("topped up the stones of " + m_role);
   sendContainer(ItemStore::BAG);
@@ -482,6 +483,7 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   }
   // The client starts from none bought; only a day with purchases is told.
   if (m_accounts.shops().marketGroups(m_role, serverDay()) > 0) sendMarket();
+  sendEntryAnnouncements();
 }
 
 std::string GameSession::roleName() {

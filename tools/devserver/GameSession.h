@@ -18,6 +18,7 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/FrameHeader.h"
 #include "core/protocols/Value.h"
+#include "devserver/DailyCountStore.h"
 #include "devserver/DuelStore.h"
 #include "devserver/EscortStore.h"
 #include "devserver/FamilyStore.h"
@@ -87,6 +88,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens the world-boss event in its town, the boss starting after `startIn` seconds and the
   // event ending `lasting` seconds later, and tells every online player (925).
   static void openWorldBoss(Accounts& accounts, OnlinePlayers& online, int startIn, int lasting);
+  // The server's own chat line of a channel (4 notice, 5 post, 8 corner message, 9 notify) to
+  // every online player, without a sender (GameSessionChat.cpp). False, sending nothing, for
+  // another channel or a text over the line's 128 bytes.
+  static bool announce(OnlinePlayers& online, int channel, const std::string& text);
+  static bool announcedChannel(int channel);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
@@ -167,8 +173,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendGoal();
   void onGetAward(const core::ValueList& values);
   // The daily guide's counts (1003 → 1006): the action points bought today of the VIP row's
-  // purchases; the other five features count none used of their stand-in allowances.
+  // purchases; the pool's refreshes, the tower's fights, the escorts and the arena's challenges
+  // done today of their stand-in allowances; no dice-board purchase.
   void onGuideCounts(const core::ValueList& values);
+  // One more time today of a counted activity, done by the connection's role.
+  void countToday(DailyCountStore::Kind kind);
   void enterScienceMuseum();
   void onTechnologyAction(const core::ValueList& values);
   // Push 611 of every technology, or of one.
@@ -388,15 +397,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // experience) or by silver, the best climbers of the tower, or no one, in 50 rows.
   void onRankDetail(const core::ValueList& values);
   // Chat (GameSessionChat.cpp), as the connection's role: a world line goes to everyone online,
-  // a family line back to its sender (no families yet), a private line to the partner its GUID
+  // a family line to the family's members online, a private line to the partner its GUID
   // names and, echoed with param 1 under the partner's id and name, to the sender; the two
-  // become each other's recent contacts. A world or
-  // family line naming another GUID, a private line to oneself or to one not online, and a
-  // line of another channel are refused in the log.
+  // become each other's recent contacts. A world or family line naming another GUID, a family
+  // line of a role in no family, a private line to oneself and a line of another channel are
+  // refused in the log; a private line to one not online answers result -60.
   void onSendChat(const core::ValueList& values);
   // A link's item (kind 0, any container of the owner) or pet (kind 1) as 146; anything else
   // is refused in the log.
   void onLinkInfo(const core::ValueList& values);
+  // One line of each announced channel to this connection, at its entry (--announce).
+  void sendEntryAnnouncements();
   // Mail (GameSessionMail.cpp), for the connection's own box: the list answers 981; marking
   // read and deleting (one, or every mail with GUID_INVALID and -1) answer nothing; a sent
   // mail goes into the receiver's box under the sender's login name, and the receiver hears
@@ -450,9 +461,17 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendSkillList();
   void sendReply(int number, const core::TypeList& types, const core::ValueList& values);
   void sendFrame(int number, const platform::ByteArray& body);
+  // The hand's card (224): mode 1 changes it, mode 0 raises its star (raiseCardStar).
   void onMingPaiLevelUp(const core::ValueList& values);
-  // The soul bag, the own hand (221, all) and the soul power, after the scene info; a new
-  // role first gets its starting souls.
+  // The card becomes its star row's next card, its level lowered, for the row's soul power and
+  // chips: 221 with the card and the purse; a card without a row is refused in the log, a
+  // level, soul power or chips short answer results -652, -650 and -653.
+  void raiseCardStar();
+  // A soul bought with chips (215 operation 5) by its exchange id: the soul into the soul bag
+  // (201) and the purse; chips short answer -653, a full soul bag -654.
+  void exchangeChips(int id);
+  // The soul bag, the own hand (221, all) and the purse (soul power and chips), after the
+  // scene info; a new role first gets its starting souls.
   void sendFateCards();
   void sendSoulPower();
   // A move from or to the soul bag or the hand, answered by 222 and 203; false for a move
@@ -676,6 +695,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                         const std::string& family = {}, const std::string& role = {});
   // The role's family GUID and name (105), to the role when online.
   void pushFamilyOf(const std::string& role);
+  // A role in no family joins the family named by --join-family as it enters, founding it as
+  // its leader when there is none of that name.
+  void joinEntryFamily();
   // Stores the event and pushes it (775) to the family's online members.
   void familyEvent(const std::string& family, int type, const std::string& content);
   // Result 120 to the family's leader and elders online: param 1 while applicants wait, else

@@ -50,12 +50,14 @@ constexpr std::array<int, kChests> kLoginNeeds{1, 7, 14, 28};
 constexpr std::array<int, kChests> kChestPacks{5, 6, 7, 8};
 constexpr int kMonthDays = 31;
 
-struct Event {
-  int id;
-  int done;
-  int total;
-};
-constexpr Event kEvents[] = {{1, 1, 1}, {2, 2, 5}, {3, 0, 1}};
+// The day's events of the active-event table: the sign-in, done by the login; the arena's
+// challenges and the family incense, counted as they are done; and the family war, listed
+// while the war is on, whose row opens the war's tip.
+constexpr int kSignInEvent = 1;
+constexpr int kArenaEvent = 2;
+constexpr int kArenaEventTimes = 5;
+constexpr int kIncenseEvent = 3;
+constexpr int kFamilyWarEvent = 4;
 
 // A timed activity: schedule id, state, param (the world boss's town, -1 none), open level.
 struct Timed {
@@ -179,11 +181,23 @@ void GameSession::onActiveValue(const core::ValueList&) {
     body.writeByte(d <= now.tm_mday ? 1 : 0);
     body.writeByte(store.marked(m_role, "login@" + day(now, d)) ? 1 : 0);
   }
-  body.writeByte(static_cast<int>(std::size(kEvents)));
-  for (const Event& event : kEvents) {
-    body.writeInt(event.id);
-    body.writeByte(event.done);
-    body.writeByte(event.total);
+  DailyCountStore& counts = m_accounts.dailyCounts();
+  const auto done = [&](DailyCountStore::Kind kind, int times) {
+    return std::min(counts.count(m_role, kind, serverDay()), times);
+  };
+  // Event id, times done, times required.
+  std::vector<std::array<int, 3>> events{
+      {kSignInEvent, 1, 1},
+      {kArenaEvent, done(DailyCountStore::ARENA, kArenaEventTimes), kArenaEventTimes},
+      {kIncenseEvent, done(DailyCountStore::INCENSE, 1), 1}};
+  if (m_accounts.familyWar().phase() != FamilyWarStore::NO_PHASE) {
+    events.push_back({kFamilyWarEvent, 0, 1});
+  }
+  body.writeByte(static_cast<int>(events.size()));
+  for (const auto& [id, times, total] : events) {
+    body.writeInt(id);
+    body.writeByte(times);
+    body.writeByte(total);
   }
   log("answered " + describe(Mod_Player::RequestActiveValue) + " for " + m_role);
   sendFrame(Mod_Player::RequestActiveValue.protocol_res, body);

@@ -175,6 +175,7 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   const int ownBefore = own.rank;
   if (won && rival->rank < own.rank) std::swap(own.rank, rival->rank);
   own.left -= 1;
+  countToday(DailyCountStore::ARENA);
   own.wins += won ? 1 : 0;
   own.coolUntil = now() + kCoolDownSeconds;
   arena.put(own);

@@ -1,14 +1,17 @@
-// Chat of module 7: lines relayed between the players online, and the item and pet records
-// behind the links that players put into their lines.
+// Chat of module 7: lines relayed between the players online (family lines to the family's
+// members online), and the item and pet records behind the links that players put into their
+// lines.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "chat/Mod_Chat.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/ChatLineWriter.h"
+#include "devserver/FamilyStore.h"
 #include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
@@ -20,6 +23,7 @@ namespace {
 
 using chat::Mod_Chat;
 using core::DataUtils;
+using core::OperatorResult;
 
 constexpr int kItemLink = 0;
 constexpr int kPetLink = 1;
@@ -56,19 +60,30 @@ void GameSession::onSendChat(const core::ValueList& values) {
   const std::string what = describe(Mod_Chat::SEND_CHAT) + " channel " + std::to_string(channel);
   if (channel == Mod_Chat::WORLD || channel == Mod_Chat::FACTION) {
     if (named != me->guid) return log("refused " + what + " from " + me->guid + " naming " + named);
-    const platform::ByteArray body = ChatLineWriter::body(line);
     if (channel == Mod_Chat::WORLD) {
-      m_online.sendToAll(Mod_Chat::RECEIVE_CHAT.protocol_res, body);
-    } else {
-      sendFrame(Mod_Chat::RECEIVE_CHAT.protocol_res, body);
+      m_online.sendToAll(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
+      return log("relayed " + what + " from " + me->guid);
     }
-    return log("relayed " + what + " from " + me->guid);
+    const auto member = m_accounts.families().memberOf(me->guid);
+    if (!member) return log("refused " + what + " from " + me->guid + ": in no family");
+    line.familyGuid = member->family;
+    const platform::ByteArray body = ChatLineWriter::body(line);
+    int heard = 0;
+    for (const FamilyStore::Member& other : m_accounts.families().members(member->family)) {
+      if (m_online.sendTo(other.role, Mod_Chat::RECEIVE_CHAT.protocol_res, body)) ++heard;
+    }
+    return log("relayed " + what + " from " + me->guid + " to " + std::to_string(heard) +
+               " of family " + member->family);
   }
   if (channel != Mod_Chat::PRIVATE) return log("refused " + what + " from " + me->guid);
   const OnlinePlayers::Player* partner = m_online.find(named);
-  if (named == me->guid || partner == nullptr) {
-    return log("refused " + what + " from " + me->guid + " to " + named +
-               (partner == nullptr ? ": not online" : ": the sender itself"));
+  if (named == me->guid) {
+    return log("refused " + what + " from " + me->guid + " to " + named + ": the sender itself");
+  }
+  if (partner == nullptr) {
+    // The sender hears why: the same result as a look-up of a player gone offline.
+    sendResult(OperatorResult::ASKDETAIL_DEST_OFFLINE, 0);
+    return log("refused " + what + " from " + me->guid + " to " + named + ": not online");
   }
   // Stored before either hears of the line, so that a list asked for on it holds the other.
   m_accounts.friends().makeRecentContacts(me->guid, partner->guid);
@@ -78,6 +93,37 @@ void GameSession::onSendChat(const core::ValueList& values) {
   line.param = kEchoed;
   sendFrame(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
   log("relayed " + what + " from " + me->guid + " to " + partner->guid);
+}
+
+bool GameSession::announcedChannel(int channel) {
+  return channel == Mod_Chat::NOTICE || channel == Mod_Chat::SYSTEM ||
+         channel == Mod_Chat::MESSAGE || channel == Mod_Chat::NOTIFY;
+}
+
+bool GameSession::announce(OnlinePlayers& online, int channel, const std::string& text) {
+  if (!announcedChannel(channel) || text.size() > ChatLineWriter::MAX_TEXT) return false;
+  ChatLineWriter::Line line;
+  line.channel = channel;
+  line.text = text;
+  online.sendToAll(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
+  return true;
+}
+
+void GameSession::sendEntryAnnouncements() {
+  if (!m_accounts.entryAnnouncements()) return;
+  static const std::map<int, std::string> lines{
+      {Mod_Chat::NOTICE, "开发服务器公告"},
+      {Mod_Chat::SYSTEM, "开发服务器系统消息"},
+      {Mod_Chat::MESSAGE, "开发服务器角落消息"},
+      {Mod_Chat::NOTIFY, "开发服务器通知"},
+  };
+  for (const auto& [channel, text] : lines) {
+    ChatLineWriter::Line line;
+    line.channel = channel;
+    line.text = text;
+    sendFrame(Mod_Chat::RECEIVE_CHAT.protocol_res, ChatLineWriter::body(line));
+  }
+  log("announced " + std::to_string(lines.size()) + " lines at the entry of " + m_role);
 }
 
 void GameSession::onLinkInfo(const core::ValueList& values) {

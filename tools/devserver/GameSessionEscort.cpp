@@ -203,6 +203,7 @@ void GameSession::onEscortStart(const core::ValueList&) {
   }
   counters.escortsLeft -= 1;
   escorts.putCounters(m_role, now(), counters);
+  countToday(DailyCountStore::ESCORT);
   const EscortStore::Run run{m_role, role->name, m_accounts.stats(m_role).level, counters.nextRole,
                              now() + EscortStore::roleTime(counters.nextRole), 0};
   escorts.putRun(run);

@@ -370,6 +370,31 @@ void GameSession::familyCreate(platform::ByteArray& body) {
               FamilyRules::playerLink(m_role, roleName()) + "创建了家族");
 }
 
+void GameSession::joinEntryFamily() {
+  FamilyStore& store = m_accounts.families();
+  const std::string& name = store.entryFamily();
+  if (name.empty() || store.memberOf(m_role)) return;
+  const std::int64_t time = serverSeconds();
+  auto family = store.familyByName(name);
+  if (!family) {
+    FamilyStore::Family founded;
+    founded.guid = m_accounts.newGuid();
+    founded.name = name;
+    founded.leader = m_role;
+    founded.creator = m_role;
+    founded.created = time;
+    founded.leaderChanged = time;
+    store.save(founded);
+    family = founded;
+  } else if (static_cast<int>(store.members(family->guid).size()) >= Family::MAX_MEMBER_NUM) {
+    return log("left " + m_role + " out of the full family " + family->guid);
+  }
+  const int post = family->leader == m_role ? Family::LEADER : Family::MEMBER;
+  store.clearPending(m_role);
+  store.saveMember({.role = m_role, .family = family->guid, .post = post, .joined = time});
+  log("joined " + m_role + " to the family " + family->guid + " \"" + name + "\" at its entry");
+}
+
 void GameSession::familyDismiss(platform::ByteArray&) {
   using E = FamilyEnum;
   FamilyStore& store = m_accounts.families();

@@ -76,6 +76,7 @@ void GameSession::familyIncense(platform::ByteArray& body) {
   m_accounts.setStats(m_role, stats);
   ++offered.used;
   store.saveIncense(m_role, offered);
+  countToday(DailyCountStore::INCENSE);
   const std::int32_t contribution = numbers.contribution * family->level;
   const std::int32_t exp = numbers.exp * family->level;
   const std::int32_t reputation = numbers.reputation * family->level;

@@ -4,6 +4,7 @@
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/FateCardStore.h"
@@ -32,6 +33,30 @@ constexpr int kSoulPowerPerSoul = 50;
 constexpr int kStartingSoulPower = 500;
 constexpr int kSoulPowerPerLevel = 100;
 constexpr int kTopSoulLevel = 4;
+
+// The stand-in card star table (Mingpaistars): the card it becomes, the player level it needs,
+// its soul power and chips, and the card levels it loses.
+struct StarUp {
+  int card;
+  int becomes;
+  int needLevel;
+  std::int64_t soulPower;
+  std::int64_t chips;
+  int loseLevels;
+};
+constexpr StarUp kStarUps[] = {
+    {FateCardStore::FIRST_CARD, FateCardStore::SECOND_CARD, 40, 500, 20, 1}};
+
+// The souls that chips buy (Minghuns with an exchangechip): the exchange id (the row's index),
+// the soul's table id and its price in chips.
+struct Exchange {
+  int id;
+  int soul;
+  std::int64_t chips;
+};
+constexpr Exchange kExchanges[] = {{1, 17010001, 20},   {103, 17010002, 40},  {107, 17010003, 60},
+                                   {111, 17010004, 80}, {115, 17010005, 100}, {119, 17010006, 120},
+                                   {123, 17010007, 140}};
 
 platform::ByteArray littleEndian() {
   platform::ByteArray body;
@@ -73,7 +98,8 @@ void GameSession::onMingPaiLevelUp(const core::ValueList& values) {
   const std::string owner = values.at(1).asText();
   const int card = static_cast<int>(values.at(4).asInt());
   if (m_role.empty() || owner != m_role) return log("refused " + name + ": not the own hand");
-  if (mode != 1) return log("refused " + name + ": no star-up here");
+  if (mode == 0) return raiseCardStar();
+  if (mode != 1) return log("refused " + name + ": mode " + std::to_string(mode));
   if (!FateCardStore::owns(card))
     return log("refused " + name + ": no card " + std::to_string(card));
   m_accounts.fateCards().setCard(m_role, card);
@@ -81,6 +107,66 @@ void GameSession::onMingPaiLevelUp(const core::ValueList& values) {
   body.writeInt(card);
   sendFrame(Mod_MingPai::newMingPai.protocol_res, body);
   log("answered " + name + ": card " + std::to_string(card));
+}
+
+void GameSession::raiseCardStar() {
+  const std::string name = describe(Mod_MingPai::MingPaiLevelUp) + " star-up";
+  FateCardStore& cards = m_accounts.fateCards();
+  FateCardStore::Hand hand = cards.hand(m_role);
+  const auto row = std::find_if(std::begin(kStarUps), std::end(kStarUps),
+                                [&hand](const StarUp& star) { return star.card == hand.card; });
+  if (row == std::end(kStarUps)) {
+    return log("refused " + name + ": card " + std::to_string(hand.card) + " has no next star");
+  }
+  const std::int64_t power = cards.soulPower(m_role);
+  const std::int64_t chips = cards.chips(m_role);
+  if (m_accounts.stats(m_role).level < row->needLevel) {
+    log("refused " + name + ": below level " + std::to_string(row->needLevel));
+    return sendResult(core::OperatorResult::MINGHUNLEVELUP_LEVEL_FAIL, 0);
+  }
+  if (power < row->soulPower) {
+    log("refused " + name + ": " + std::to_string(power) + " soul power");
+    return sendResult(core::OperatorResult::MINGHUNLEVELUP_HUNLI_ISNOT_ENOUGH, 0);
+  }
+  if (chips < row->chips) {
+    log("refused " + name + ": " + std::to_string(chips) + " chips");
+    return sendResult(core::OperatorResult::MINGHUNLEVELUP_MINGHUN_BREAK_ISNOT_ENOUGH, 0);
+  }
+  cards.setSoulPower(m_role, power - row->soulPower);
+  cards.setChips(m_role, chips - row->chips);
+  hand = {row->becomes, std::max(1, hand.level - row->loseLevels)};
+  cards.setHand(m_role, hand);
+  platform::ByteArray body = handBody(m_role, MingPaiData::MINGPAI_FRESH_USEMINGPAI);
+  body.writeInt(hand.card);
+  sendFrame(Mod_MingPai::newMingPai.protocol_res, body);
+  sendSoulPower();
+  log("answered " + name + ": card " + std::to_string(hand.card) + " at level " +
+      std::to_string(hand.level));
+}
+
+void GameSession::exchangeChips(int id) {
+  const std::string name = describe(Mod_SwapCard::OperatorItem) + " exchange " + std::to_string(id);
+  const auto row = std::find_if(std::begin(kExchanges), std::end(kExchanges),
+                                [id](const Exchange& exchange) { return exchange.id == id; });
+  if (row == std::end(kExchanges)) return log("refused " + name + ": no such exchange");
+  FateCardStore& cards = m_accounts.fateCards();
+  const std::int64_t chips = cards.chips(m_role);
+  if (chips < row->chips) {
+    log("refused " + name + ": " + std::to_string(chips) + " chips");
+    return sendResult(core::OperatorResult::MINGHUNLEVELUP_MINGHUN_BREAK_ISNOT_ENOUGH, 0);
+  }
+  ItemStore& items = m_accounts.items();
+  const int slot = items.firstFree(m_role, FateCardStore::SOUL_BAG);
+  if (slot < 0) {
+    log("refused " + name + ": the soul bag is full");
+    return sendResult(core::OperatorResult::MINGHUN_BAG_FULL, 0);
+  }
+  cards.setChips(m_role, chips - row->chips);
+  items.put(m_role, {FateCardStore::SOUL_BAG, slot, m_accounts.newGuid(), row->soul, 1, 1});
+  sendContainer(FateCardStore::SOUL_BAG);
+  sendSoulPower();
+  log("answered " + name + ": soul " + std::to_string(row->soul) + " for " +
+      std::to_string(row->chips) + " chips");
 }
 
 void GameSession::sendFateCards() {
@@ -120,7 +206,9 @@ void GameSession::sendSoulPower() {
   character::PlayerDetailDelta::write(
       delta, m_role,
       {{character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_HunLi,
-        m_accounts.fateCards().soulPower(m_role)}});
+        m_accounts.fateCards().soulPower(m_role)},
+       {character::PlayerDetailAttrEnum::HUMAN_DETAIL_ATTR_MingHunBreak,
+        m_accounts.fateCards().chips(m_role)}});
   sendFrame(Mod_Player::Get_Player_Detail.protocol_res, delta);
 }
 
@@ -134,8 +222,8 @@ bool GameSession::moveSoul(const core::ValueList& values) {
   const std::string guid = values.at(2).asText();
   ItemStore& items = m_accounts.items();
   const auto moving = m_role.empty() ? std::nullopt : items.at(m_role, from, fromSlot);
-  if (!soulContainer(from) || !soulContainer(to) || !moving || moving->guid != guid ||
-      toSlot < 0 || toSlot >= items.size(m_role, to) || (from == to && fromSlot == toSlot)) {
+  if (!soulContainer(from) || !soulContainer(to) || !moving || moving->guid != guid || toSlot < 0 ||
+      toSlot >= items.size(m_role, to) || (from == to && fromSlot == toSlot)) {
     log("refused " + name + " of a soul from " + std::to_string(from) + "/" +
         std::to_string(fromSlot));
     return true;
@@ -188,7 +276,7 @@ void GameSession::onSoulLevelUp(const core::ValueList& values) {
   const std::string guid = values.at(2).asText();
   ItemStore& items = m_accounts.items();
   auto soul = m_role.empty() || !soulContainer(container) ? std::nullopt
-                                                           : items.at(m_role, container, slot);
+                                                          : items.at(m_role, container, slot);
   if (!soul || soul->guid != guid) {
     return log("refused " + name + ": no soul at " + std::to_string(container) + "/" +
                std::to_string(slot));
@@ -243,6 +331,8 @@ void GameSession::onSoulOperation(const core::ValueList& values) {
     consumed.push_back(*soul);
   } else if (operation == fatecard::MingHunEnum::MINGHUN_REQUEST_ALLZHURU) {
     consumed = items.list(m_role, FateCardStore::SOUL_BAG);
+  } else if (operation == fatecard::MingHunEnum::MINGHUN_REQUEST_DUIHUANMINGHUN) {
+    return exchangeChips(static_cast<int>(values.at(1).asInt()));
   } else {
     return log("refused " + name + ": operation " + std::to_string(operation));
   }

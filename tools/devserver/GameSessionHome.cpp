@@ -607,6 +607,7 @@ void GameSession::refreshDrug(bool toTop) {
                std::to_string(price));
   }
   if (free) --pool.freeRefreshes;
+  countToday(DailyCountStore::POOL);
   // The development server's refresh always rises one grade.
   pool.drug = toTop ? HomeStore::TOP_DRUG : pool.drug + 1;
   homes.setPool(m_role, pool);

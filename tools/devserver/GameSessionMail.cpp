@@ -6,6 +6,7 @@
 
 #include "chat/mail/MailData.h"
 #include "chat/mail/Mod_Mail.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
@@ -19,6 +20,7 @@ namespace {
 using chat::MailData;
 using chat::Mod_Mail;
 using core::DataUtils;
+using core::OperatorResult;
 
 void writeText(platform::ByteArray& body, const std::string& text, std::size_t width) {
   body.writeBytes(DataUtils::transStrToByteArray(text, width).data(), width);
@@ -104,12 +106,18 @@ void GameSession::onDeleteMail(const core::ValueList& values) {
 
 void GameSession::onSendMail(const core::ValueList& values) {
   if (!ownMailRequest(Mod_Mail::SEED_MAIL, values.at(0).asText())) return;
-  const std::string receiver = values.at(1).asText();
-  if (!m_accounts.findByGuid(receiver)) {
+  // A name typed into the write window comes without a GUID: the role of that name receives.
+  const std::string guid = values.at(1).asText();
+  const std::string name = values.at(3).asText();
+  const auto role =
+      guid == DataUtils::GUID_INVALID ? m_accounts.findByName(name) : m_accounts.findByGuid(guid);
+  if (!role) {
+    sendResult(OperatorResult::RELATION_CANNOT_FIND_TARGET, 0);
     log("refused mail request " + std::to_string(Mod_Mail::SEED_MAIL.protocol_req) + " to \"" +
-        receiver + "\", no such role");
+        guid + "\" named \"" + name + "\", no such role");
     return;
   }
+  const std::string receiver = role->guid;
   const auto [date, time] = stamp();
   MailStore::Mail mail;
   mail.type = MailData::MAIL_TYPE_PLAYER;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
@@ -69,17 +71,28 @@ void GameSession::onGuideCounts(const core::ValueList&) {
   // `buyActionPointTimes` of the stand-in Vips rows, and the allowances of the exp pool, the
   // tower, the escort, the arena and the dice board's action points.
   constexpr std::array<int, 6> kPowerBuysByVip{2, 4, 6, 8, 10, 12};
-  constexpr std::array<int, 5> kAllowed{3, 10, 4, 15, 5};
+  // The dice board's purchases are not counted: 0 of them.
+  constexpr std::pair<std::optional<DailyCountStore::Kind>, int> kCounted[] = {
+      {DailyCountStore::POOL, 3},
+      {DailyCountStore::TOWER, 10},
+      {DailyCountStore::ESCORT, 4},
+      {DailyCountStore::ARENA, 15},
+      {std::nullopt, 5}};
   const int vip = std::clamp(m_accounts.stats(m_role).vipLevel, 0, 5);
   platform::ByteArray body = littleEndian();
   body.writeInt(static_cast<std::int32_t>(m_powerBuys));
   body.writeInt(kPowerBuysByVip[static_cast<std::size_t>(vip)]);
-  for (const int allowed : kAllowed) {
-    body.writeInt(0);
+  for (const auto& [kind, allowed] : kCounted) {
+    body.writeInt(kind ? m_accounts.dailyCounts().count(m_role, *kind, serverDay()) : 0);
     body.writeInt(allowed);
   }
   log("answered " + describe(progress::Mod_MiJi::REQUEST_DATA));
   sendFrame(progress::Mod_MiJi::REQUEST_DATA.protocol_res, body);
+}
+
+void GameSession::countToday(DailyCountStore::Kind kind) {
+  m_accounts.dailyCounts().add(m_role, kind, serverDay());
+  log("counted activity " + std::to_string(kind) + " of " + m_role + " today");
 }
 
 void GameSession::sendTechnologies() {
@@ -126,8 +139,8 @@ void GameSession::enterScienceMuseum() {
 void GameSession::onTechnologyAction(const core::ValueList& values) {
   const int operation = static_cast<int>(values.at(0).asInt());
   const int id = static_cast<int>(values.at(1).asInt());
-  const std::string what = describe(Mod_Home::TECHNOLOGY_ACTION) + " " +
-                           std::to_string(operation) + " of technology " + std::to_string(id);
+  const std::string what = describe(Mod_Home::TECHNOLOGY_ACTION) + " " + std::to_string(operation) +
+                           " of technology " + std::to_string(id);
   if (m_role.empty() || id < ProgressStore::FIRST_TECH || id > ProgressStore::LAST_TECH) {
     return log("refused " + what);
   }
@@ -147,11 +160,12 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
     return sendQueues();
   }
   if (operation != kLearn && operation != kUpgrade) return log("refused " + what);
-  const int code = left > 0                                                ? OperatorResult::TECH_IN_LEVEL_UP
-                   : tech.level >= ProgressStore::MAX_LEVEL                ? OperatorResult::TECH_LEVEL_UP_MAXLEVEL
-                   : m_accounts.stats(m_role).level < ProgressStore::openLevel(id) ? OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL
-                   : !m_queues.isFree(kResearchQueue)                     ? OperatorResult::TECH_LEVEL_UP_FULL_QUEQUE
-                                                                            : OperatorResult::TECH_LEVEL_UP_BEGIN;
+  const int code = left > 0                                 ? OperatorResult::TECH_IN_LEVEL_UP
+                   : tech.level >= ProgressStore::MAX_LEVEL ? OperatorResult::TECH_LEVEL_UP_MAXLEVEL
+                   : m_accounts.stats(m_role).level < ProgressStore::openLevel(id)
+                       ? OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL
+                   : !m_queues.isFree(kResearchQueue) ? OperatorResult::TECH_LEVEL_UP_FULL_QUEQUE
+                                                      : OperatorResult::TECH_LEVEL_UP_BEGIN;
   if (code != OperatorResult::TECH_LEVEL_UP_BEGIN) {
     log("refused " + what + " with " + std::to_string(code));
     return sendHomeResult(code);

@@ -161,6 +161,7 @@ void GameSession::fightTowerLayer(int layer) {
       guid, name, 1, {{guid, 0, name, layer, 300 + 40 * layer, 60 + 5 * layer, 4, -1}}};
   const WarReportWriter::Fight fight = FightScript::run(player, guard);
   const bool won = fight.winner == m_role;
+  countToday(DailyCountStore::TOWER);
   platform::ByteArray report;
   report.setEndian(platform::Endian::Little);
   WarReportWriter::writeTower(report, layer, fight, 0);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "devserver/NameCheck.h"
 #include "formation/DanTiaoData.h"
 #include "platform/formats/Json.h"
 
@@ -150,6 +151,15 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.worldBossStart = numberIn("--world-boss", v, 0, WORLD_BOSS_SECONDS);
        }},
+      {"--announce",
+       [](Options& o, const std::string& v) { o.announce = numberIn("--announce", v, 0, 1) == 1; }},
+      {"--join-family",
+       [](Options& o, const std::string& v) {
+         if (!NameCheck::acceptable(v)) {
+           throw std::invalid_argument("--join-family needs a family name, not \"" + v + "\"");
+         }
+         o.joinFamily = v;
+       }},
       {"--stone-kit",
        [](Options& o, const std::string& v) { o.stoneKit = numberIn("--stone-kit", v, 0, 99); }},
       {"--resource-version",
@@ -212,6 +222,10 @@ std::string Options::usage() {
          "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)\n"
          "  --world-boss N           the world boss event is open, its boss starting in N\n"
          "                           seconds (0 to 3600), for an hour\n"
+         "  --announce N             each role hears one notice, post, corner message and\n"
+         "                           notification as it enters (1) or none (0)\n"
+         "  --join-family NAME       a role in no family joins the family NAME as it enters,\n"
+         "                           founding it when there is none\n"
          "  --help                   show this text\n";
 }
 

@@ -55,6 +55,10 @@ struct Options {
   // an hour); the event lasts an hour. None leaves it as stored.
   static constexpr int WORLD_BOSS_SECONDS = 3600;
   std::optional<int> worldBossStart;
+  // Each role hears one line of every announced chat channel as it enters.
+  bool announce = false;
+  // The family that a role in no family joins as it enters; empty, none.
+  std::string joinFamily;
   bool help = false;
 
   // Throws std::invalid_argument naming the faulty argument.

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,7 +88,15 @@ TEST_F(ActivityTest, TheActiveValueMarksTheLoginAndOnlyReachedUnclaimedChestsAre
     logins += reply.body.readByte();
   }
   EXPECT_EQ(logins, 1);
-  EXPECT_EQ(reply.body.readByte(), 3);
+  // The sign-in done, no arena challenge or incense yet, and the family war in its sign-up.
+  ASSERT_EQ(reply.body.readByte(), 4);
+  std::vector<std::array<int, 3>> events;
+  for (int i = 0; i < 4; ++i) {
+    const int id = reply.body.readInt();
+    const int done = reply.body.readByte();
+    events.push_back({id, done, reply.body.readByte()});
+  }
+  EXPECT_EQ(events, (std::vector<std::array<int, 3>>{{1, 1, 1}, {2, 0, 5}, {3, 0, 1}, {4, 0, 1}}));
 
   client().send(Mod_Player::ReceiveAward, {0, 1});
   Reply bits = readReply(client(), Mod_Player::ReceiveAwardInfo.protocol_res);
@@ -316,8 +325,7 @@ TEST_F(FindBackQuizTest, AnAnswerIsAcceptedWhileTheQuizQueueIsFreeThenItCools) {
   using Q = hud::EventQueueData;
   using Attr = character::PlayerDetailAttrEnum;
   client().send(Mod_Player::Answer_Request, {0, 1});
-  EXPECT_EQ(nextResult(),
-            (std::pair<int, int>{core::OperatorResult::ANSWER_QUEST_SUCCESS, 0}));
+  EXPECT_EQ(nextResult(), (std::pair<int, int>{core::OperatorResult::ANSWER_QUEST_SUCCESS, 0}));
   Reply queues = readReply(client(), Mod_Player::QueueUpdate.protocol_res);
   Q board;
   board.QueueUpdate(queues.body);

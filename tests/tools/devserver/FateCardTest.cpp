@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Player.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "devserver/FateCardStore.h"
@@ -43,10 +46,11 @@ TEST(FateCardSessionTest, ACardChangeOfTheOwnHandIsAnsweredAndStored) {
     enterScene(client, guid);
     EXPECT_EQ(devserver::Accounts(server.database()).fateCards().hand(guid).card,
               FateCardStore::FIRST_CARD);
-    // Another owner's hand, a card not owned and a star-up are refused; the change is answered.
+    // Another owner's hand, a card not owned and an unknown mode are refused; the change is
+    // answered.
     client.send(Mod_MingPai::MingPaiLevelUp, {1, "someone", -1, "ffffffffffffffff", 18010002});
     client.send(Mod_MingPai::MingPaiLevelUp, {1, guid, -1, "ffffffffffffffff", 18019999});
-    client.send(Mod_MingPai::MingPaiLevelUp, {0, guid, -1, "ffffffffffffffff", 18010002});
+    client.send(Mod_MingPai::MingPaiLevelUp, {2, guid, -1, "ffffffffffffffff", 18010002});
     client.send(Mod_MingPai::MingPaiLevelUp, {1, guid, -1, "ffffffffffffffff", 18010002});
     const HandPush changed = readHand(client);
     EXPECT_EQ(changed.owner, guid);
@@ -55,11 +59,81 @@ TEST(FateCardSessionTest, ACardChangeOfTheOwnHandIsAnsweredAndStored) {
     const std::string log = server.logText();
     EXPECT_NE(log.find("not the own hand"), std::string::npos) << log;
     EXPECT_NE(log.find("no card 18019999"), std::string::npos) << log;
-    EXPECT_NE(log.find("no star-up here"), std::string::npos) << log;
+    EXPECT_NE(log.find("MingPaiLevelUp(action:4): mode 2"), std::string::npos) << log;
   }
   const auto hand = devserver::Accounts(server.database()).fateCards().hand(guid);
   EXPECT_EQ(hand.card, FateCardStore::SECOND_CARD);
   EXPECT_EQ(hand.level, 1);
+}
+
+int result(GameClient& client) {
+  Reply reply = readReply(client, character::Mod_Player::OperatorResult.protocol_res);
+  return reply.body.length() >= 4 ? reply.body.readInt() : 0;
+}
+
+// Chips buy a soul and, with soul power, the hand card's next star; what is short is refused
+// with its result and spends nothing.
+TEST(FateCardSessionTest, ASoulExchangeAndAStarUpSpendChipsAndRefuseWhatIsShort) {
+  using core::OperatorResult;
+  ServerHarness server;
+  server.start();
+  GameClient client(server.gamePort());
+  const std::string guid = newRole(client, "starrer", 1, "升星");
+  devserver::Accounts accounts(server.database());
+  devserver::RoleStats stats = accounts.stats(guid);
+  stats.level = 39;
+  accounts.setStats(guid, stats);
+  enterScene(client, guid);
+  FateCardStore& cards = accounts.fateCards();
+  EXPECT_EQ(cards.chips(guid), FateCardStore::STARTING_CHIPS);
+
+  // 麒麟魂 for all 100 chips; then 20 more are short and an unknown exchange is refused.
+  client.send(Mod_SwapCard::OperatorItem, {5, 115, -1, -1});
+  readReply(client, character::Mod_Player::NewItem.protocol_res);
+  EXPECT_EQ(cards.chips(guid), 0);
+  const auto souls = accounts.items().list(guid, FateCardStore::SOUL_BAG);
+  EXPECT_EQ(
+      std::count_if(souls.begin(), souls.end(),
+                    [](const devserver::StoredItem& soul) { return soul.tableId == 17010005; }),
+      1);
+  client.send(Mod_SwapCard::OperatorItem, {5, 1, -1, -1});
+  EXPECT_EQ(result(client), OperatorResult::MINGHUNLEVELUP_MINGHUN_BREAK_ISNOT_ENOUGH);
+  client.send(Mod_SwapCard::OperatorItem, {5, 2, -1, -1});
+
+  // The star-up wants level 40, 500 soul power and 20 chips, each refused while short.
+  const auto starUp = [&] {
+    client.send(Mod_MingPai::MingPaiLevelUp, {0, guid, -1, "ffffffffffffffff", 0});
+  };
+  starUp();
+  EXPECT_EQ(result(client), OperatorResult::MINGHUNLEVELUP_LEVEL_FAIL);
+  stats.level = 40;
+  accounts.setStats(guid, stats);
+  cards.setSoulPower(guid, 499);
+  cards.setChips(guid, 20);
+  starUp();
+  EXPECT_EQ(result(client), OperatorResult::MINGHUNLEVELUP_HUNLI_ISNOT_ENOUGH);
+  cards.setSoulPower(guid, 500);
+  cards.setChips(guid, 19);
+  starUp();
+  EXPECT_EQ(result(client), OperatorResult::MINGHUNLEVELUP_MINGHUN_BREAK_ISNOT_ENOUGH);
+  cards.setChips(guid, 20);
+  starUp();
+  const HandPush raised = readHand(client);
+  EXPECT_EQ(raised.flag, 1);
+  EXPECT_EQ(raised.card, FateCardStore::SECOND_CARD);
+  EXPECT_EQ(cards.hand(guid).card, FateCardStore::SECOND_CARD);
+  EXPECT_EQ(cards.hand(guid).level, 1) << "level 1 loses one level and stays at 1";
+  EXPECT_EQ(cards.soulPower(guid), 0);
+  EXPECT_EQ(cards.chips(guid), 0);
+  cards.setSoulPower(guid, 1000);
+  cards.setChips(guid, 100);
+  starUp();
+  client.send(Mod_SwapCard::OperatorItem, {5, 1, -1, -1});
+  readReply(client, character::Mod_Player::NewItem.protocol_res);
+  EXPECT_EQ(cards.chips(guid), 80) << "the second card has no next star: nothing was spent";
+  const std::string log = server.logText();
+  EXPECT_NE(log.find("exchange 2: no such exchange"), std::string::npos);
+  EXPECT_NE(log.find("card 18010002 has no next star"), std::string::npos);
 }
 
 // The card room: the first entry deals the free room face down; a free flip answers the card,

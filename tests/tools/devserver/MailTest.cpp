@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "character/Mod_Player.h"
 #include "chat/mail/MailData.h"
 #include "chat/mail/Mod_Mail.h"
+#include "core/OperatorResult.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
 #include "tools/devserver/GameLogin.h"
@@ -14,18 +16,20 @@
 namespace devserver_test {
 namespace {
 
+using character::Mod_Player;
 using chat::MailData;
 using chat::Mod_Mail;
 using core::DataUtils;
+using core::OperatorResult;
 using Rows = std::vector<std::pair<int, std::string>>;
 
 // A send body: own GUID, receiver GUID, the two names, title and content as their blocks.
 core::ValueList sendValues(const std::string& own, const std::string& receiver,
-                           const std::string& title) {
+                           const std::string& title, const std::string& receiverName = "收件人") {
   return {own,
           receiver,
           DataUtils::transStrToByteArray("冒名", DataUtils::SIZE32),
-          DataUtils::transStrToByteArray("收件人", DataUtils::SIZE32),
+          DataUtils::transStrToByteArray(receiverName, DataUtils::SIZE32),
           DataUtils::transStrToByteArray(title, MailData::MAX_MAIL_TITLE),
           DataUtils::transStrToByteArray("内容", MailData::MAX_MAIL_CONTEX)};
 }
@@ -83,15 +87,27 @@ TEST_F(MailTest, RequestsNamingAnotherRoleAsTheOwnOrNoRoleAsReceiverAreRefused) 
   readReply(bob, Mod_Mail::HAS_NEW_MAIL.protocol_res);
 
   alice.send(Mod_Mail::SEED_MAIL, sendValues(b, a, "冒充"));
-  alice.send(Mod_Mail::SEED_MAIL, sendValues(a, "00000000000000ff", "无人"));
   alice.send(Mod_Mail::OPEN_MAIL, {b});
+  // A receiver without a role, by GUID or by a typed name, is answered with its result.
+  for (const auto& [guid, name] : std::vector<std::pair<std::string, std::string>>{
+           {"00000000000000ff", "鲍勃"}, {DataUtils::GUID_INVALID, "无人"}}) {
+    alice.send(Mod_Mail::SEED_MAIL, sendValues(a, guid, "无人", name));
+    Reply result = readReply(alice, Mod_Player::OperatorResult.protocol_res);
+    EXPECT_EQ(result.body.readInt(), OperatorResult::RELATION_CANNOT_FIND_TARGET) << name;
+  }
   EXPECT_TRUE(list(alice, a).empty());
   EXPECT_EQ(stored(b).size(), 1u);
   const std::string log = server.logText();
   EXPECT_NE(log.find("refused mail request 984 naming \"" + b), std::string::npos);
   EXPECT_NE(log.find("refused mail request 980 naming \"" + b), std::string::npos);
-  EXPECT_NE(log.find("refused mail request 984 to \"00000000000000ff\", no such role"),
-            std::string::npos);
+  EXPECT_NE(
+      log.find("refused mail request 984 to \"00000000000000ff\" named \"鲍勃\", no such role"),
+      std::string::npos);
+
+  // A typed name without a GUID reaches the role of that name.
+  alice.send(Mod_Mail::SEED_MAIL, sendValues(a, DataUtils::GUID_INVALID, "按名", "鲍勃"));
+  readReply(bob, Mod_Mail::HAS_NEW_MAIL.protocol_res);
+  EXPECT_EQ(list(bob, b), (Rows{{2, "按名"}, {1, "自己的"}}));
 }
 
 TEST_F(MailTest, ABoxMarksReadAndDeletesOneOrAllOfItsOwnMails) {

@@ -32,7 +32,11 @@ TEST(OptionsTest, ReadsEveryOption) {
                                     "--least-ingots",
                                     "300",
                                     "--family-war-phase",
-                                    "-1"});
+                                    "-1",
+                                    "--announce",
+                                    "1",
+                                    "--join-family",
+                                    "同心会"});
   EXPECT_EQ(o.httpPort, 0);
   EXPECT_EQ(o.gamePort, 9002);
   EXPECT_EQ(o.resources, "/srv/res");
@@ -44,6 +48,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.leastSilver, 5000);
   EXPECT_EQ(o.leastIngots, 300);
   EXPECT_EQ(o.familyWarPhase, -1);
+  EXPECT_TRUE(o.announce);
+  EXPECT_EQ(o.joinFamily, "同心会");
   EXPECT_FALSE(o.help);
 
   const Options defaults = Options::parse({"--help"});
@@ -56,6 +62,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.duelActivity, 0);
   EXPECT_EQ(defaults.leastLevel, 1);
   EXPECT_FALSE(defaults.familyWarPhase) << "the stored phase stays";
+  EXPECT_FALSE(defaults.announce);
+  EXPECT_EQ(defaults.joinFamily, "");
   EXPECT_EQ(defaults.loginKey, "") << "no key unless the settings give one";
 }
 
@@ -108,6 +116,8 @@ TEST(OptionsTest, RefusesBadArguments) {
       {"--least-silver", "100000001"},
       {"--family-war-phase", "-2"},
       {"--family-war-phase", "11"},
+      {"--announce", "2"},
+      {"--join-family", " 家族"},
       {"--nightmare", "3"},
   };
   for (const auto& args : bad) {

@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "character/PlayerDetailDelta.h"
 #include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
+#include "devserver/DailyCountStore.h"
 #include "devserver/ProgressStore.h"
+#include "escort/Mod_Take_Bible.h"
 #include "progress/Mod_HeLuo.h"
 #include "progress/Mod_MiJi.h"
 #include "support/TempDir.h"
@@ -180,14 +183,46 @@ TEST_F(ResearchSessionTest, TheGoalChainMovesOnByClaimsOfTheCurrentReachedGoal) 
   EXPECT_EQ(accounts.progress().goal(guid), ProgressStore::GOALS_DONE);
 }
 
-TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveInts) {
+TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveIntsThatFollowWhatWasDoneToday) {
   GameClient client(server.gamePort());
-  player(client, 20, 0);
-  client.send(progress::Mod_MiJi::REQUEST_DATA, {});
-  Reply counts = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
-  ASSERT_EQ(counts.body.length(), 48U);
-  EXPECT_EQ(counts.body.readInt(), 0);
-  EXPECT_EQ(counts.body.readInt(), 2) << "VIP 0 buys action points twice a day";
+  const std::string guid = player(client, 20, 0);
+  const auto counts = [&client] {
+    client.send(progress::Mod_MiJi::REQUEST_DATA, {});
+    Reply reply = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
+    EXPECT_EQ(reply.body.length(), 48U);
+    std::vector<int> values;
+    while (reply.body.bytesAvailable() >= 4) values.push_back(reply.body.readInt());
+    return values;
+  };
+  // Bought and allowed: action points (2 a day at VIP 0), pool refreshes, tower fights,
+  // escorts, arena challenges, dice-board points.
+  EXPECT_EQ(counts(), (std::vector<int>{0, 2, 0, 3, 0, 10, 0, 4, 0, 15, 0, 5}));
+  client.send(escort::Mod_Take_Bible::START, {});
+  EXPECT_EQ(counts(), (std::vector<int>{0, 2, 0, 3, 0, 10, 1, 4, 0, 15, 0, 5}));
+  devserver::Accounts(server.database()).dailyCounts().reset();
+  EXPECT_EQ(counts()[6], 0) << "a day boundary starts the counts anew";
+  EXPECT_NE(server.logText().find("counted activity 1 of " + guid), std::string::npos);
+}
+
+TEST(DailyCountStoreTest, CountsEachRoleAndKindForItsDayOnly) {
+  support::TempDir dir;
+  devserver::Accounts accounts(dir / "accounts.sqlite");
+  devserver::DailyCountStore& store = accounts.dailyCounts();
+  using K = devserver::DailyCountStore;
+  for (int i = 0; i < 3; ++i) store.add("a", K::ARENA, 100);
+  store.add("a", K::TOWER, 100);
+  store.add("b", K::ARENA, 100);
+  EXPECT_EQ(store.count("a", K::ARENA, 100), 3);
+  EXPECT_EQ(store.count("a", K::TOWER, 100), 1);
+  EXPECT_EQ(store.count("b", K::ARENA, 100), 1);
+  EXPECT_EQ(store.count("a", K::ESCORT, 100), 0);
+  EXPECT_EQ(store.count("a", K::ARENA, 101), 0) << "the next day reads none";
+  store.add("a", K::ARENA, 101);
+  EXPECT_EQ(store.count("a", K::ARENA, 101), 1) << "the next day starts at one";
+  EXPECT_EQ(store.count("a", K::ARENA, 100), 0) << "the old day is gone";
+  store.reset();
+  EXPECT_EQ(store.count("a", K::TOWER, 100), 0);
+  EXPECT_EQ(store.count("a", K::ARENA, 101), 0);
 }
 
 }  // namespace
