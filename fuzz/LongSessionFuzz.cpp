@@ -3,8 +3,8 @@
 // of its clock pass, so whatever a frame leaves behind adds up from input to input. The heap
 // the client gains across all inputs may not pass a fixed budget: no run of replies grows
 // memory without bound (a lookup of ids that the configuration lacks stores nothing).
-// After its own frames each input also arrives as the rows of a long family, mail and
-// relation list, twice as long as each list's cap, so the caps are reached on every input.
+// After its own frames each input also arrives as the rows of a long family, mail, relation
+// and arena ranking list, twice as long as each list's cap, so the caps are reached on every input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "challenge/Mod_SuperSport.h"
+#include "challenge/arena/SuperSportData.h"
 #include "chat/Mod_Friend.h"
 #include "chat/friend/FriendData.h"
 #include "chat/mail/MailData.h"
@@ -90,7 +92,11 @@ void readLongLists(core::Data& data, const std::uint8_t* bytes, std::size_t size
                2 * chat::MailData::MAX_MAIL_NUM, chat::MailData::RECORD_SIZE, bytes, size),
       // The flags (int16) name the friend group alone.
       longList(chat::Mod_Friend::GET_FRIEND_LIST, {1, 0}, 2 * chat::FriendData::MAX_RELATION_NUM,
-               kRelationRoom, bytes, size)};
+               kRelationRoom, bytes, size),
+      // A GUID before the count.
+      longList(challenge::Mod_SuperSport::GET_RANK_LIST, std::vector<std::uint8_t>(20),
+               2 * challenge::arena::SuperSportData::MAX_RANK_NUM,
+               challenge::arena::SuperSportData::RANK_SIZE, bytes, size)};
   for (auto& list : lists) data.readFrames(list);
 }
 
