@@ -11,6 +11,7 @@
 #include "core/CustomObject.h"
 #include "core/RunContext.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/ListCap.h"
 #include "core/mvc/registry/SubData.h"
 #include "core/mvc/window/View.h"
 #include "core/mvc/window/ViewNames.h"
@@ -349,9 +350,10 @@ bool Family::onOperatorResult(platform::ByteArray& body) {
 bool Family::ListFamily(platform::ByteArray& body) {
   body.setEndian(platform::Endian::Little);
   const std::size_t count = core::SubData::readCount(body, kListRowSize);
+  const std::size_t kept = core::ListCap::keptCount(count, MAX_LIST_NUM, "family list");
   std::vector<FamilyPtr> families;
   std::vector<commerce::RankInfo> ranks;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < kept; ++i) {
     const std::size_t rowEnd = body.position() + kListRowSize;
     auto family = std::make_shared<Family>();
     family->guid = core::SubData::readGuid(body);

@@ -19,13 +19,16 @@ namespace family {
 
 // The family list window, the symbol "FamilySearch" of the "FamilySearch" movie: the search
 // field and button, the not-full filter, the create button, and a scrolled column of rows
-// where `_mcScrollarea` stood. The rows come from a pool that every opening shares: one row
-// per list position, made on first use and kept for the run.
+// where `_mcScrollarea` stood. The column is as tall as the whole list, but only the families
+// in view have rows: a pool of PAGE_ROWS rows, shared by every opening, that the scroll
+// moves down the list and fills anew, so a long list costs no more rows than a short one.
 class FamilySearch : public core::TitleWindow, public IFamilySearch {
  public:
   static constexpr const char* ASSET = "FamilySearch";
-  // Rows the pool has room for before it first grows.
+  // Rows the list area shows at once, and the pooled rows: one more for the row cut by the
+  // area's edges while scrolled.
   static constexpr std::size_t MAX_INFO = 7;
+  static constexpr std::size_t PAGE_ROWS = MAX_INFO + 1;
   static constexpr double ROW_X = 2;
   static constexpr double SCROLL_MOVE_NUM = 2;
   static constexpr int SCROLL_SPEED = 4;
@@ -46,8 +49,9 @@ class FamilySearch : public core::TitleWindow, public IFamilySearch {
   void clear() override;
 
   // --- Read by tests
-  // The rows in the container, top to bottom.
+  // The rows in the container, top to bottom, and the families the whole column lists.
   const std::vector<std::shared_ptr<FamilyItem>>& rows() const { return m_shown; }
+  const std::vector<std::string>& listed() const { return m_listed; }
   const platform::SpritePtr& rowContainer() const { return m_container; }
 
  protected:
@@ -56,15 +60,22 @@ class FamilySearch : public core::TitleWindow, public IFamilySearch {
 
  private:
   void removeRows();
-  void showRow(std::size_t index, const std::string& guid);
-  // Lays the rows out top to bottom and scrolls back to the top.
-  void layoutRows();
+  // Lists these families in the column, scrolled back to the top.
+  void list(std::vector<std::string> guids);
+  // Fills the pooled rows with the families from list position `first` on.
+  void showFrom(std::size_t first);
+  // The first list position in view, as the scroll has moved the column.
+  std::size_t firstInView() const;
 
   std::shared_ptr<ui::ClickItem> m_checkfree;
   platform::TextFieldPtr m_searchName;
   platform::SpritePtr m_container;
   std::shared_ptr<ui::ScrollBar> m_scroll;
   double m_areaY = 0;
+  double m_areaWidth = 0;
+  double m_rowHeight = 0;
+  std::vector<std::string> m_listed;
+  std::size_t m_first = 0;
   std::vector<std::shared_ptr<FamilyItem>> m_shown;
   mutable platform::DisplayObjectContainerPtr m_content;
   Callback m_onClose;

@@ -28,7 +28,8 @@ class IFamilySearch : public core::IContent {
   virtual void updata() = 0;
   // Shows that family alone, or no row for a GUID the registry lacks.
   virtual void updataSearchResult(const std::string& guid) = 0;
-  // The pooled row of a list position, made on first use.
+  // The pooled row of a slot of the shown page (top first), made on first use; null past
+  // the pool.
   virtual std::shared_ptr<FamilyItem> getInfoByIndex(std::size_t index) = 0;
   virtual void clear() = 0;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FamilySearchFixture.h"
+#include "family/Family.h"
 #include "shell/tip/Tip.h"
 #include "shell/tip/TipView.h"
 #include "support/Leftovers.h"
@@ -50,8 +51,7 @@ TEST_F(FamilySearchViewTest, TheListShowsEveryKnownFamilyInRankOrderTopToBottom)
   EXPECT_EQ(listWindow()->getChild("_mcScrollarea"), nullptr);
 }
 
-// The filter counts positions in the whole list, so hiding full families among the first
-// seven never makes two shown families share a pooled row.
+// Hiding full families among the first seven never makes two shown families share a row.
 TEST_F(FamilySearchViewTest, TheNotFullFilterHidesFamiliesOfTwentyOrMoreEachShownOneInItsOwnRow) {
   const int members[] = {20, 5, 25, 19, 20, 3, 20, 7, 1};
   std::vector<testing::Row> rows;
@@ -62,14 +62,57 @@ TEST_F(FamilySearchViewTest, TheNotFullFilterHidesFamiliesOfTwentyOrMoreEachShow
                     .members = members[i]});
   }
   openList(rows);
-  ASSERT_EQ(listWindow()->rows().size(), 9u);
+  ASSERT_EQ(listWindow()->listed().size(), 9u);
+  ASSERT_EQ(listWindow()->rows().size(), FamilySearch::PAGE_ROWS);
   tap(listWindow()->getChild("_checkfree"));
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"家族1", "家族3", "家族5", "家族7", "家族8"}));
   const auto& shown = listWindow()->rows();
   EXPECT_EQ(std::set<std::shared_ptr<FamilyItem>>(shown.begin(), shown.end()).size(), 5u);
   EXPECT_EQ(shown[1]->y(), shown[0]->height());
   tap(listWindow()->getChild("_checkfree"));
-  EXPECT_EQ(listWindow()->rows().size(), 9u);
+  EXPECT_EQ(listWindow()->listed().size(), 9u);
+}
+
+// A long list costs one page of rows: the scroll moves the pooled rows down the column and
+// fills them with the families it brings into view.
+TEST_F(FamilySearchViewTest, ALongListKeepsOnePageOfRowsThatTheScrollMovesDownTheList) {
+  std::vector<testing::Row> rows;
+  for (int i = 0; i < 5000; ++i) {
+    rows.push_back(
+        {.guid = "f" + std::to_string(i), .name = "家族" + std::to_string(i), .rank = i});
+  }
+  openList(rows);
+  const auto window = listWindow();
+  const auto& column = window->rowContainer();
+  ASSERT_EQ(window->listed().size(), Family::MAX_LIST_NUM);
+  ASSERT_EQ(window->rows().size(), FamilySearch::PAGE_ROWS);
+  EXPECT_EQ(window->getInfoByIndex(FamilySearch::PAGE_ROWS), nullptr);
+  const std::set<std::shared_ptr<FamilyItem>> page(window->rows().begin(), window->rows().end());
+  const int children = column->numChildren();
+  EXPECT_LE(children, static_cast<int>(FamilySearch::PAGE_ROWS) + 2);
+  const double height = window->rows()[0]->height();
+  EXPECT_GE(column->height(), height * static_cast<double>(Family::MAX_LIST_NUM));
+
+  const double top = column->y();
+  const struct {
+    double scrolled;  // in rows
+    int first;        // the family of the top row
+  } cases[] = {
+      {500.5, 500}, {3.25, 3}, {1e6, Family::MAX_LIST_NUM - FamilySearch::PAGE_ROWS}, {0, 0}};
+  for (const auto& c : cases) {
+    column->setY(top - height * c.scrolled);
+    stage->pulse();
+    const auto& shown = window->rows();
+    ASSERT_EQ(shown.size(), FamilySearch::PAGE_ROWS) << c.scrolled;
+    EXPECT_EQ(std::set<std::shared_ptr<FamilyItem>>(shown.begin(), shown.end()), page);
+    EXPECT_EQ(column->numChildren(), children);
+    for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+      const std::size_t family = static_cast<std::size_t>(c.first) + slot;
+      EXPECT_EQ(shown[slot]->guid(), "f" + std::to_string(family)) << c.scrolled;
+      EXPECT_EQ(textOf(*shown[slot], "_id"), std::to_string(family + 1));
+      EXPECT_EQ(shown[slot]->y(), height * static_cast<double>(family));
+    }
+  }
 }
 
 TEST_F(FamilySearchViewTest,

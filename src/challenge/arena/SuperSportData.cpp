@@ -7,6 +7,7 @@
 #include "character/RoleType.h"
 #include "core/CustomObject.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/ListCap.h"
 #include "items/GiftType.h"
 #include "launcher/URI.h"
 #include "platform/core/ByteArray.h"
@@ -120,7 +121,8 @@ void SuperSportData::updateInfo(platform::ByteArray& body) {
 
 void SuperSportData::updateRankList(platform::ByteArray& body) {
   readGuid(body);
-  const std::size_t k = readCount(body, RANK_SIZE);
+  const std::size_t k =
+      core::ListCap::keptCount(readCount(body, RANK_SIZE), MAX_RANK_NUM, "arena ranking");
   std::vector<SportRankData> rows(k);
   for (SportRankData& row : rows) {
     row.rank = shownRank(body.readInt());

@@ -11,6 +11,7 @@
 #include "chat/friend/FriendListViewLang.h"
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/connection/ReplyReader.h"
+#include "core/mvc/registry/ListCap.h"
 #include "core/mvc/window/View.h"
 #include "core/protocols/DataUtils.h"
 #include "core/utils/Lang.h"
@@ -113,9 +114,11 @@ void FriendData::getFriendList(platform::ByteArray& body) {
   for (int group = 0; group < Mod_Friend::EM_RELATION_NUMBER; ++group) {
     if ((flags & (1 << group)) == 0) continue;
     const std::size_t count = readCount(body, kEntrySize);
+    const std::size_t kept = core::ListCap::keptCount(count, MAX_RELATION_NUM, "relation list");
     auto& list = lists[group].emplace();
-    list.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) list.push_back(readEntry(body, group));
+    list.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i) list.push_back(readEntry(body, group));
+    core::ListCap::skipRecords(body, count - kept, kEntrySize);
   }
   for (int group = 0; group < Mod_Friend::EM_RELATION_NUMBER; ++group) {
     if (lists[group]) listOf(group) = std::move(*lists[group]);

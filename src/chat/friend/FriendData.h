@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class FriendData : public core::SubData {
  public:
   // Kinds of the online-state push.
   static constexpr int EM_NOTIFY_INVALID = -1;
+  // Entries a relation list reply keeps per group (friends, blacklist, recent contacts), the
+  // first ones: the server bounds the friend list and the blacklist far below this, so more
+  // is a faulty reply, and the friend window's rows stay a list a player scrolls through.
+  static constexpr std::size_t MAX_RELATION_NUM = 500;
   static constexpr int EM_NOTIFY_ONLINE = 0;
   static constexpr int EM_NOTIFY_OFFLINE = 1;
   static constexpr int EM_NOTIFY_ON_ADDED = 2;

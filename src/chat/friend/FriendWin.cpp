@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 #include "chat/Mod_Friend.h"
@@ -13,7 +14,8 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
-#include "shell/paging/PageContainer.h"
+#include "shell/paging/IPageGridItem.h"
+#include "shell/paging/PageGrid.h"
 #include "shell/tip/ITip.h"
 #include "ui/Label.h"
 #include "ui/SymbolParts.h"
@@ -43,6 +45,32 @@ std::string emptyText(int tab) {
 
 bool hasHomeWork(const FriendInfo& entry) { return entry.canFarm == 1 || entry.canGoldTree == 1; }
 
+FriendInfoPtr entryOf(const shell::IPageGridItem::Datum& datum) {
+  return std::const_pointer_cast<FriendInfo>(std::static_pointer_cast<const FriendInfo>(datum));
+}
+
+// A row as a cell of the page grid: an entry fills it, none hides it.
+class FriendCell : public shell::IPageGridItem {
+ public:
+  using Fill = std::function<void(McList&, const FriendInfoPtr&)>;
+  FriendCell(std::shared_ptr<McList> row, Fill fill)
+      : m_row(std::move(row)), m_fill(std::move(fill)) {}
+  platform::DisplayObjectPtr content() const override { return m_row->content(); }
+  Datum data() const override { return m_datum; }
+  void setData(Datum datum) override {
+    m_datum = std::move(datum);
+    m_row->content()->setVisible(m_datum != nullptr);
+    m_row->setFriendData(entryOf(m_datum));
+    if (m_datum) m_fill(*m_row, entryOf(m_datum));
+  }
+  void clear() override { m_row->clear(); }
+
+ private:
+  std::shared_ptr<McList> m_row;
+  Fill m_fill;
+  Datum m_datum;
+};
+
 }  // namespace
 
 FriendWin::FriendWin() { setSpriteInstance("FriendList", ASSET); }
@@ -67,8 +95,11 @@ void FriendWin::configBaseUI() {
   });
   m_nullText = ui::requirePart<ui::Label>(*this, "_NullText");
   m_nullText->setVisible(false);
-  m_list = shell::PageContainer::create(ROWS, 1, 0, 0);
-  m_list->setPageBtnType(shell::PageContainer::PAGE_BTN_TYPE_MULTIPLE);
+  m_list = shell::PageGrid::create(1, ROWS, 0, 0);
+  m_list->setNewItemFunction([this] {
+    return std::make_shared<FriendCell>(
+        makeRow(), [this](McList& row, const FriendInfoPtr& entry) { fillRow(row, entry); });
+  });
   ui::placeInstead(*this, "_item0", m_list);
   for (std::size_t tab = 0; tab < kTabNames.size(); ++tab) {
     auto clip = ui::requirePart<platform::MovieClip>(*this, kTabNames[tab]);
@@ -117,17 +148,49 @@ void FriendWin::tapTab(int tab) {
 }
 
 void FriendWin::clearRows() {
-  for (const auto& row : m_rows) {
-    row->clear();
-    if (m_list) m_list->removeChild(row->content());
-  }
+  for (const auto& row : m_rows) row->clear();
   m_rows.clear();
+  if (m_list) m_list->clear();
+}
+
+std::vector<std::shared_ptr<McList>> FriendWin::rows() const {
+  std::vector<std::shared_ptr<McList>> shown;
+  for (const auto& row : m_rows) {
+    if (row->friendData()) shown.push_back(row);
+  }
+  return shown;
+}
+
+std::shared_ptr<McList> FriendWin::makeRow() {
+  auto row = std::make_shared<McList>();
+  row->onSenderData = [this](const FriendInfoPtr& entry) { m_current = entry; };
+  row->onClick = [this](int index, bool menu) {
+    const FriendInfoPtr& entry = m_shown[static_cast<std::size_t>(index)];
+    if (!menu) {
+      if (onEnterFarm) onEnterFarm(entry);
+      return;
+    }
+    m_current = entry;
+    openMenu(entry);
+  };
+  row->onDoubleData = [this](int index) {
+    if (m_tab == FriendListView::GROUP_BLACK) return;
+    if (m_tip != nullptr) m_tip->hideOpened();
+    if (onChatShow) onChatShow(m_shown[static_cast<std::size_t>(index)]);
+  };
+  m_rows.push_back(row);
+  return row;
+}
+
+void FriendWin::fillRow(McList& row, const FriendInfoPtr& entry) {
+  const auto at = std::find(m_shown.begin(), m_shown.end(), entry);
+  row.setBoxId(static_cast<int>(at - m_shown.begin()));
+  row.getOnLine(entry->onLine);
+  row.getMsgNum(entry->msgNum);
 }
 
 void FriendWin::getFriendList(const std::vector<FriendInfoPtr>& list) {
   const int page = m_list->pageIndex();
-  clearRows();
-  m_shown.clear();
   const auto band = [](const FriendInfo& e) { return hasHomeWork(e) ? 0 : e.onLine != 0 ? 1 : 2; };
   m_shown = list;
   std::stable_sort(
@@ -138,31 +201,8 @@ void FriendWin::getFriendList(const std::vector<FriendInfoPtr>& list) {
     m_nullText->setHtmlText(
         core::HtmlFormat::format(emptyText(m_tab), kNullTextSize, kNullTextColor, true));
   }
-  for (std::size_t i = 0; i < m_shown.size(); ++i) {
-    auto row = std::make_shared<McList>();
-    row->setBoxId(static_cast<int>(i));
-    row->setFriendData(m_shown[i]);
-    row->onSenderData = [this](const FriendInfoPtr& entry) { m_current = entry; };
-    row->onClick = [this](int index, bool menu) {
-      const FriendInfoPtr& entry = m_shown[static_cast<std::size_t>(index)];
-      if (!menu) {
-        if (onEnterFarm) onEnterFarm(entry);
-        return;
-      }
-      m_current = entry;
-      openMenu(entry);
-    };
-    row->onDoubleData = [this](int index) {
-      if (m_tab == FriendListView::GROUP_BLACK) return;
-      if (m_tip != nullptr) m_tip->hideOpened();
-      if (onChatShow) onChatShow(m_shown[static_cast<std::size_t>(index)]);
-    };
-    m_list->addChild(row->content());
-    row->getOnLine(m_shown[i]->onLine);
-    row->getMsgNum(m_shown[i]->msgNum);
-    m_rows.push_back(std::move(row));
-  }
-  m_list->setPageIndex(std::min(page, std::max(0, m_list->pageCount() - 1)));
+  m_list->setDataProvide(std::vector<shell::PageGrid::Datum>(m_shown.begin(), m_shown.end()));
+  m_list->setPageIndex(page);
 }
 
 std::vector<DownBoxRecord> FriendWin::menuOf(int tab) {

@@ -10,7 +10,7 @@
 #include "platform/display/declarations.h"
 
 namespace shell {
-class PageContainer;
+class PageGrid;
 }  // namespace shell
 namespace ui {
 class Label;
@@ -21,7 +21,8 @@ namespace chat {
 class McList;
 
 // The friend window (symbol "FriendList"): three tabs over pages of five rows, ordered in
-// bands (something to do at home, online, offline), with a row menu per tab.
+// bands (something to do at home, online, offline), with a row menu per tab. The five rows
+// are made once and show the entries of whichever page is turned up.
 class FriendWin : public core::TitleWindow, public IFriendWin {
  public:
   static constexpr const char* ASSET = "FriendList";
@@ -41,9 +42,10 @@ class FriendWin : public core::TitleWindow, public IFriendWin {
   platform::DisplayObjectContainerPtr content() const override;
 
   int tab() const { return m_tab; }
-  const std::vector<std::shared_ptr<McList>>& rows() const { return m_rows; }
+  // The rows of the page shown that hold an entry, top to bottom.
+  std::vector<std::shared_ptr<McList>> rows() const;
   const FriendInfoPtr& currentEntry() const { return m_current; }
-  const std::shared_ptr<shell::PageContainer>& list() const { return m_list; }
+  const std::shared_ptr<shell::PageGrid>& list() const { return m_list; }
   DownBox& menu() { return m_menu; }
   // The menu entries of a tab, in menu order.
   static std::vector<DownBoxRecord> menuOf(int tab);
@@ -55,6 +57,9 @@ class FriendWin : public core::TitleWindow, public IFriendWin {
  private:
   void tapTab(int tab);
   void clearRows();
+  // A new row of the page, wired to this window.
+  std::shared_ptr<McList> makeRow();
+  void fillRow(McList& row, const FriendInfoPtr& entry);
   void openMenu(const FriendInfoPtr& entry);
   void act(int action, const FriendInfoPtr& entry);
 
@@ -64,7 +69,7 @@ class FriendWin : public core::TitleWindow, public IFriendWin {
   FriendInfoPtr m_current;
   DownBox m_menu;
   shell::ITip* m_tip = nullptr;  // the hover tip service, lives for the run
-  std::shared_ptr<shell::PageContainer> m_list;
+  std::shared_ptr<shell::PageGrid> m_list;
   std::shared_ptr<ui::Label> m_nullText;
   platform::DisplayObjectPtr m_add;
   std::vector<platform::MovieClipPtr> m_tabs;  // by tab number

@@ -5,6 +5,7 @@
 
 #include "core/GameEvent.h"
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/registry/ListCap.h"
 #include "core/protocols/DataUtils.h"
 #include "platform/core/ByteArray.h"
 
@@ -30,7 +31,8 @@ bool MailData::updateMailList(platform::ByteArray& buffer) {
   buffer.setPosition(0);
   readGuid(buffer);
   readGuid(buffer);
-  const std::size_t count = readCount(buffer, RECORD_SIZE);
+  const std::size_t count =
+      core::ListCap::keptCount(readCount(buffer, RECORD_SIZE), MAX_MAIL_NUM, "mail list");
   std::vector<MailInfoPtr> mails;
   mails.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {

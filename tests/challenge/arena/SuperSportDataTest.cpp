@@ -4,8 +4,8 @@
 #include "challenge/arena/SuperSportData.h"
 #include "character/RoleType.h"
 #include "launcher/Config.h"
-#include "platform/formats/Xml.h"
 #include "platform/core/ByteArray.h"
+#include "platform/formats/Xml.h"
 
 namespace challenge::arena {
 namespace {
@@ -134,6 +134,16 @@ TEST(SuperSportData, RankingRowsGiveSexAndPowerAndFollowTheirCount) {
   auto lying = ArenaBody().guid("x").i32(2).rankRow(0, "1", 3, 0, 0, 0).buffer();
   EXPECT_THROW(model.updateRankList(lying), platform::EndOfDataError);
   EXPECT_EQ(model.rankList().size(), 1u);
+  // A reply over the cap keeps its first rows.
+  ArenaBody many;
+  many.guid("x").i32(static_cast<std::int32_t>(SuperSportData::MAX_RANK_NUM + 5));
+  for (std::size_t i = 0; i < SuperSportData::MAX_RANK_NUM + 5; ++i) {
+    many.rankRow(static_cast<int>(i), "0000000000000001", 3, 0, 0, 0);
+  }
+  auto manyRows = many.buffer();
+  model.updateRankList(manyRows);
+  ASSERT_EQ(model.rankList().size(), SuperSportData::MAX_RANK_NUM);
+  EXPECT_EQ(model.rankList().back()->rank, static_cast<int>(SuperSportData::MAX_RANK_NUM));
 }
 
 }  // namespace

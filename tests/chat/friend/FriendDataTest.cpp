@@ -76,6 +76,19 @@ TEST_F(FriendDataTest, TheListReplacesOnlyTheGroupsItsFlagsName) {
   EXPECT_TRUE(model->friendList.empty() && model->blackList.empty() && model->recentList.empty());
 }
 
+// A group over the cap keeps its first entries, and the groups after it still line up.
+TEST_F(FriendDataTest, AGroupOverTheCapKeepsItsFirstEntriesAndTheNextGroupReadsWhole) {
+  const std::size_t sent = FriendData::MAX_RELATION_NUM + 3;
+  FriendBody body;
+  body.i16(3).i32(static_cast<std::int32_t>(sent));
+  for (std::size_t i = 0; i < sent; ++i) body.entry("g" + std::to_string(i), std::to_string(i));
+  list(body.i32(1).entry("c", "C"));
+  ASSERT_FALSE(ended);
+  ASSERT_EQ(model->friendList.size(), FriendData::MAX_RELATION_NUM);
+  EXPECT_EQ(model->friendList.back()->name, std::to_string(FriendData::MAX_RELATION_NUM - 1));
+  EXPECT_EQ(names(model->blackList), (std::vector<std::string>{"C"}));
+}
+
 TEST_F(FriendDataTest, AFriendIsFoundBeforeTheSameGuidAmongRecentContacts) {
   fill();
   EXPECT_EQ(model->getFriendByGuid("a"), model->friendList[0]);

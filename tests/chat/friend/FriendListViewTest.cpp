@@ -17,7 +17,7 @@
 #include "home/FarmView.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "shell/paging/PageContainer.h"
+#include "shell/paging/PageGrid.h"
 #include "ui/Label.h"
 
 namespace chat {
@@ -253,6 +253,32 @@ TEST_F(FriendListViewTest, SixFriendsMakeTwoPagesAndATabChangeShowsPageOne) {
   friends()->close();
   friends()->show();
   EXPECT_EQ(friends()->currentTab(), FriendListView::GROUP_RECENTCONTACT);
+}
+
+// A long list costs one page of rows; each page turned up fills them with its own entries,
+// and a row acts on the entry it shows.
+TEST_F(FriendListViewTest, ALongListKeepsOnePageOfRowsThatEveryPageRefills) {
+  testing::FriendBody body;
+  const std::size_t sent = FriendData::MAX_RELATION_NUM + 100;
+  body.i16(1).i32(static_cast<std::int32_t>(sent));
+  for (std::size_t i = 0; i < sent; ++i) body.entry("g" + std::to_string(i), std::to_string(i), 1);
+  open(body);
+  const int pages = static_cast<int>(FriendData::MAX_RELATION_NUM) / FriendWin::ROWS;
+  ASSERT_EQ(win().list()->pageCount(), pages);
+  const auto pool = win().list()->itemList();
+  ASSERT_EQ(pool.size(), static_cast<std::size_t>(FriendWin::ROWS));
+  for (const int page : {37, pages - 1, 0}) {
+    win().list()->setPageIndex(page);
+    EXPECT_EQ(win().list()->itemList(), pool);
+    const auto rows = win().rows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(FriendWin::ROWS)) << page;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i]->friendData()->name, std::to_string(page * FriendWin::ROWS + i));
+    }
+    tap(rows[1]->content());
+    ASSERT_TRUE(win().currentEntry());
+    EXPECT_EQ(win().currentEntry()->name, std::to_string(page * FriendWin::ROWS + 1));
+  }
 }
 
 TEST_F(FriendListViewTest, TheFirstRecommendationAnnouncesTheFunctionOnce) {

@@ -29,6 +29,21 @@ TEST_F(MailViewTest, TenMailsFillThreePagesAndTheLastPageHidesItsEmptySlots) {
             "未读");
 }
 
+// A reply of 5,000 mails is cut to the cap, and the box still holds one page of rows.
+TEST_F(MailViewTest, AHugeListIsCutToTheCapAndTheBoxKeepsOnePageOfRows) {
+  std::vector<testing::MailRow> rows;
+  for (int index = 5000; index >= 1; --index) rows.push_back({.index = index, .state = 1});
+  openBox(rows);
+  ASSERT_EQ(mails().mailList().size(), MailData::MAX_MAIL_NUM);
+  const int pages = static_cast<int>(MailData::MAX_MAIL_NUM) / Mail::ROWS;
+  ASSERT_EQ(window()->grid()->pageCount(), pages);
+  EXPECT_EQ(window()->rows().size(), static_cast<std::size_t>(Mail::ROWS));
+  window()->grid()->setPageIndex(pages - 1);
+  const int last = 5000 - static_cast<int>(MailData::MAX_MAIL_NUM) + 1;  // the last mail kept
+  EXPECT_EQ(shownRows(), (std::vector<int>{last + 3, last + 2, last + 1, last}));
+  EXPECT_EQ(window()->rows().size(), static_cast<std::size_t>(Mail::ROWS));
+}
+
 TEST_F(MailViewTest, TheFiltersShowTheirTypesAndAnEmptyTabKeepsTheTickAllBoxWhileTheBoxHasMail) {
   openBox({{.index = 3, .type = 0}, {.index = 2, .type = 2}, {.index = 1, .type = 0}});
   const auto tickAll = std::dynamic_pointer_cast<ui::CheckBox>(window()->getChild("_CheckBox"));
