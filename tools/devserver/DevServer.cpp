@@ -56,6 +56,7 @@ DevServer::DevServer(const Options& options)
   m_accounts.homes().setStartWaterings(options.treeWaterings);
   m_accounts.nightmare().setOpen(options.nightmareOpen);
   m_accounts.families().setLeastBeads(options.leastEarthBeads);
+  m_accounts.homes().setLeastBeads(options.leastBeads);
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
   GameSession::seedRankedRoles(m_accounts, options.rankedRoles);
   if (options.worldBossStart) {

@@ -174,6 +174,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Push 611 of every technology, or of one.
   void sendTechnologies();
   void sendTechnology(int id);
+  // Formation upgrades (606): 0 starts one from the role's beads on the research queue, 1
+  // buys its end for ingots; every change pushes 613 of the formation and the formation list.
+  void onDeployAction(const core::ValueList& values);
+  // Push 613 of every formation (id -1), or of one.
+  void sendFormationUpdate(int id);
   // Ends the role's running upgrades whose time is over and waits for the next.
   void finishResearch();
   // Ends every running upgrade now: the research queue was sped up.

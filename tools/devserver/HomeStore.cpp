@@ -108,6 +108,7 @@ std::array<std::int64_t, 5> HomeStore::beads(std::string_view role) {
                          counts[static_cast<std::size_t>(type)] = sqlite3_column_int64(row, 1);
                        }
                      });
+  for (std::int64_t& count : counts) count = std::max(count, m_leastBeads);
   return counts;
 }
 

@@ -93,7 +93,7 @@ class HomeStore {
   // The twelve fields, a growing crop past its time read as ripe.
   std::array<Field, FIELDS> fields(std::string_view role, std::int64_t now);
   void setField(std::string_view role, int id, const Field& field);
-  // The role's spirit beads by kind 0..4.
+  // The role's spirit beads by kind 0..4, each at least the least count set.
   std::array<std::int64_t, 5> beads(std::string_view role);
   void addBeads(std::string_view role, int type, std::int64_t count);
   void setBeads(std::string_view role, int type, std::int64_t count);
@@ -112,6 +112,8 @@ class HomeStore {
   void countWatering(std::string_view waterer, std::int64_t day);
   // Every tree's cycle starts with this many waterings (the --tree-waterings start option).
   void setStartWaterings(int count) { m_startWaterings = count; }
+  // Every role holds at least this many beads of each kind (the --least-beads start option).
+  void setLeastBeads(std::int64_t count) { m_leastBeads = count; }
 
   // The role's experience pool; a role without a stored one has the starting pool.
   Pool pool(std::string_view role);
@@ -123,6 +125,7 @@ class HomeStore {
  private:
   sqlite::Statements m_statements;
   int m_startWaterings = 0;
+  std::int64_t m_leastBeads = 0;
 };
 
 }  // namespace devserver

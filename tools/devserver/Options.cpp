@@ -134,6 +134,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.leastEarthBeads = numberIn("--least-earth-beads", v, 0, kMaxLeastSilver);
        }},
+      {"--least-beads",
+       [](Options& o, const std::string& v) {
+         o.leastBeads = numberIn("--least-beads", v, 0, kMaxLeastSilver);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--family-war-phase",
@@ -204,6 +208,8 @@ std::string Options::usage() {
          "  --tree-waterings N       every gold tree's cycle starts with N waterings (0 to 9)\n"
          "  --nightmare N            the nightmare tower is open all day (1) or closed (0)\n"
          "  --least-earth-beads N    a role holds at least N earth beads (0 to 100000000)\n"
+         "  --least-beads N          a role holds at least N metal, wood, water and fire beads\n"
+         "                           each (0 to 100000000)\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
          "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)\n"
