@@ -806,6 +806,8 @@ void GameSession::sendPlayerDetail(const Role& role) {
   using Attr = character::PlayerDetailAttrEnum;
   auto attrs = detailOf(role, m_accounts.stats(role.guid));
   attrs[Attr::ACTION_POINT].value = m_actionPoints;
+  attrs[Attr::HUMAN_DETAIL_ATTR_CurrentReputation].value =
+      m_accounts.arena().reputation(role.guid);
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES].value = m_powerBuys;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY].value =
       std::int64_t{m_accounts.progress().draws(role.guid, serverDay())};

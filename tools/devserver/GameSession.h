@@ -372,6 +372,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onArenaOperate(const core::ValueList& values);
   void onArenaRankList(const core::ValueList& values);
   void onArenaViewReport(const core::ValueList& values);
+  // Credits a fight's silver and reputation and tells both.
+  void payArenaFight(std::int64_t silver, std::int64_t reputation);
   void sendArenaInfo();
   // The role's ingots after a spend, as a 105 delta; false, logged, when they do not cover it.
   bool spendIngots(std::int64_t price, const std::string& what);

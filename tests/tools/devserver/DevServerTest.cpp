@@ -344,8 +344,9 @@ TEST_F(DevServerTest, UnansweredRequestsAreLoggedAndTheTickIsIgnored) {
   EXPECT_TRUE(readLogin(client).guids.empty());
 
   const std::string log = server.logText();
-  EXPECT_NE(log.find("unhandled request 573: Mod_Home(module:6), BUILDING_ACTION(action:9), 8 bytes"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("unhandled request 573: Mod_Home(module:6), BUILDING_ACTION(action:9), 8 bytes"),
+      std::string::npos)
       << log;
   EXPECT_NE(log.find("unhandled request 9999: unknown record, 3 bytes"), std::string::npos) << log;
   EXPECT_EQ(log.find("request 1:"), std::string::npos) << log;
@@ -1840,6 +1841,16 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   Reply fight = client.read();
   ASSERT_EQ(fight.number, Mod_Mission::Fight_Monster.protocol_res);
   const std::vector<std::uint8_t> report = fight.body.bytes();
+  // The win pays what the rival's entry offered: silver and reputation, stored and told.
+  const auto paid = readDelta(client, guid);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_MONEY), rival->sucMoney);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_CurrentReputation), rival->sucRep);
+  EXPECT_EQ(rival->sucRep, 4);
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.stats(guid).silver, rival->sucMoney);
+    EXPECT_EQ(accounts.arena().reputation(guid), 4);
+  }
   info();
   EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED) << "a won challenge swaps the ranks";
   EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES - 1);
@@ -1854,6 +1865,8 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   client.send(Mod_SuperSport::OPERATE, {guid, 0});
   EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 20) << "10 minutes: 10";
   EXPECT_EQ(client.read().number, Mod_SuperSport::CLEAR_CD_SUC.protocol_res);
+  info();
+  EXPECT_EQ(arena.cdTime, 0) << "fresh info tells the cleared cool-down";
   client.send(Mod_SuperSport::OPERATE, {guid, 1});
   EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 0);
   info();
