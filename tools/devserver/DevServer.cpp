@@ -47,6 +47,10 @@ DevServer::DevServer(const Options& options)
   m_http.routeWithQuery(WORLD_BOSS_CONTROL, [this](std::string_view rest, std::string_view query) {
     return rest.empty() ? openWorldBoss(query) : HttpResponse::error(404);
   });
+  m_http.routeWithQuery(NEW_DAY_CONTROL, [this](std::string_view rest, std::string_view query) {
+    if (!rest.empty()) return HttpResponse::error(404);
+    return query.empty() ? turnDay() : HttpResponse::error(400);
+  });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_accounts.setLeastLevel(options.leastLevel);
   m_accounts.setLeastSilver(options.leastSilver);
@@ -142,6 +146,18 @@ HttpResponse DevServer::openWorldBoss(std::string_view query) {
   });
   if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
   return {200, "text/plain", "world boss open\n"};
+}
+
+HttpResponse DevServer::turnDay() {
+  auto done = std::make_shared<std::promise<std::int64_t>>();
+  auto turned = done->get_future();
+  asio::post(m_io, [this, done] {
+    GameSession::turnDay(m_accounts, m_game.online());
+    m_log.write("turned the day: " + std::to_string(m_accounts.daysTurned()) + " days on");
+    done->set_value(m_accounts.daysTurned());
+  });
+  if (turned.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
+  return {200, "text/plain", std::to_string(turned.get()) + " days on\n"};
 }
 
 void DevServer::run() { m_io.run(); }

@@ -29,6 +29,8 @@ class DevServer {
   static constexpr const char* FAMILY_WAR_CONTROL = "/control/familywar";
   // Opens the world-boss event: ?start=SECONDS until the boss starts&last=SECONDS it lasts.
   static constexpr const char* WORLD_BOSS_CONTROL = "/control/worldboss";
+  // Turns the server's day, so that every daily count starts again: "/control/newday".
+  static constexpr const char* NEW_DAY_CONTROL = "/control/newday";
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;
@@ -54,6 +56,7 @@ class DevServer {
   HttpResponse raiseLevel(std::string_view query);
   HttpResponse setFamilyWarPhase(std::string_view query);
   HttpResponse openWorldBoss(std::string_view query);
+  HttpResponse turnDay();
 
   asio::io_context m_io;
   RequestLog m_log;

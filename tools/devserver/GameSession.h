@@ -26,6 +26,7 @@
 #include "devserver/LootStore.h"
 #include "devserver/NightmareStore.h"
 #include "devserver/GuideScript.h"
+#include "devserver/HomeStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
 #include "devserver/QueueBoard.h"
@@ -87,6 +88,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens the world-boss event in its town, the boss starting after `startIn` seconds and the
   // event ending `lasting` seconds later, and tells every online player (925).
   static void openWorldBoss(Accounts& accounts, OnlinePlayers& online, int startIn, int lasting);
+  // Turns the server's day (/control/newday): every daily count starts again, and every online
+  // player hears the market's count of the new day (616).
+  static void turnDay(Accounts& accounts, const OnlinePlayers& online);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
@@ -438,10 +442,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                        const std::function<bool(StoredFormation&)>& change);
 
   // --- Writing
+  // Whole days of server time and the days the control turned, for the counters that start
+  // again each day.
+  std::int64_t serverDay() const;
   // The server time the client is sent: seconds since the epoch.
   static std::int64_t serverSeconds();
-  // Whole days of server time, for the counters that start again each day.
-  static std::int64_t serverDay();
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
   // The player detail delta of a role with every attribute.
@@ -619,6 +624,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // VIP 4, ingots) → 625, the beads or ingots (105) and the pet's level and experience (116).
   void onPoolAction(const core::ValueList& values);
   void sendPool();
+  // The role's pool with the put-ins counted today.
+  HomeStore::Pool todaysPool();
   void fillPool();
   void givePoolExp(int mode, std::int64_t amount, int position, const std::string& pet);
   void refreshDrug(bool toTop);

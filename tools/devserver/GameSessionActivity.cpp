@@ -326,7 +326,6 @@ namespace {
 constexpr int kLoginDays = activity::LoginGiftData::MAX_DAY_COUNT;
 // Day n's box is the gift pack 100 + n (config.xml: LoginChests, GiftPacks 101 to 115).
 constexpr int kLoginPackBase = 100;
-constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
 }  // namespace
 
@@ -370,10 +369,11 @@ void GameSession::onBuyActiveShopGood(const core::ValueList& values) {
 
 int GameSession::loginGiftDay() {
   ActivityStore& store = m_accounts.activities();
-  store.mark(m_role, "logingift-start", nowSeconds());
-  const std::int64_t started = store.marked(m_role, "logingift-start").value_or(nowSeconds());
-  const std::int64_t day = (nowSeconds() - started) / kDaySeconds + 1;
-  return static_cast<int>(std::min<std::int64_t>(day, kLoginDays));
+  // The run counts server days from the first day the role asked for it.
+  store.mark(m_role, "logingift-startday", serverDay());
+  const std::int64_t started = store.marked(m_role, "logingift-startday").value_or(serverDay());
+  const std::int64_t day = serverDay() - started + 1;
+  return static_cast<int>(std::clamp<std::int64_t>(day, 1, kLoginDays));
 }
 
 void GameSession::sendLoginGiftList() {

@@ -64,9 +64,9 @@ class HomeStore {
     std::array<std::pair<int, int>, 2> entries{{{-1, 0}, {-1, 0}}};
   };
 
-  // An experience pool: put-ins today, free refreshes left, stored experience and the drug
-  // grade on offer. The drugs, capacities and pet levels mirror the stand-in configuration
-  // (DanYaos, ExperiencePoolLevels, petExps).
+  // An experience pool: put-ins on the day they were counted, free refreshes left, stored
+  // experience and the drug grade on offer. The drugs, capacities and pet levels mirror the
+  // stand-in configuration (DanYaos, ExperiencePoolLevels, petExps).
   static constexpr int FREE_REFRESHES = 3;
   static constexpr int START_DRUG = 1;
   static constexpr int TOP_DRUG = 6;
@@ -75,6 +75,7 @@ class HomeStore {
     int freeRefreshes = FREE_REFRESHES;
     std::int64_t exp = 0;
     int drug = START_DRUG;
+    std::int64_t inputsDay = 0;  // the server day the put-ins count for
   };
   // The experience one drug of the grade adds; 0 for no grade.
   static std::int64_t drugExp(int grade);

@@ -237,6 +237,19 @@ TEST_F(RewardShopTest, TodaysBoxIsClaimedOnceAndGivesGoOnlyToAFriendOnce) {
   client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 1});
   client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 2});
   expectNoAnswerBefore();
+
+  // A turned day is the run's second, its box not claimed yet.
+  ASSERT_EQ(httpStatus(
+                httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  client().send(Mod_LoginGift::REQUEST_GIFT_LIST, {});
+  List second = nextList();
+  EXPECT_EQ(second.day, 2);
+  EXPECT_EQ(second.hadGet, 0);
+  EXPECT_EQ(second.given, 1u);
+  client().send(Mod_Gift::GIF_ACTION, {102, 0});
+  nextReward();
+  EXPECT_EQ(nextList().hadGet, 1);
 }
 
 // The find-back rows and the quiz's answers of a role with a purse.
@@ -316,8 +329,7 @@ TEST_F(FindBackQuizTest, AnAnswerIsAcceptedWhileTheQuizQueueIsFreeThenItCools) {
   using Q = hud::EventQueueData;
   using Attr = character::PlayerDetailAttrEnum;
   client().send(Mod_Player::Answer_Request, {0, 1});
-  EXPECT_EQ(nextResult(),
-            (std::pair<int, int>{core::OperatorResult::ANSWER_QUEST_SUCCESS, 0}));
+  EXPECT_EQ(nextResult(), (std::pair<int, int>{core::OperatorResult::ANSWER_QUEST_SUCCESS, 0}));
   Reply queues = readReply(client(), Mod_Player::QueueUpdate.protocol_res);
   Q board;
   board.QueueUpdate(queues.body);

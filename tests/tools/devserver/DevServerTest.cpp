@@ -2060,6 +2060,17 @@ TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanks
   EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).ingots, 0);
   tower(4, 0);
   EXPECT_EQ(next(Mod_Player::OperatorResult.protocol_res).body.readInt(), -758) << "none left";
+  // A new day gives the resets back, the first free again: three for VIP 2.
+  ASSERT_EQ(httpStatus(
+                httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  tower(4, 0);
+  Reply renewed = next(Mod_Tower::GET_INFO.protocol_res);
+  renewed.body.readInt();
+  renewed.body.readInt();
+  renewed.body.readInt();
+  EXPECT_EQ(renewed.body.readInt(), 2) << "resets left of the new day";
+  EXPECT_EQ(devserver::Accounts(server.database()).towers().climb(guid).resets, 1);
 
   client.send(commerce::Mod_Rank::RankDetail, {guid, 2});
   Reply ranking = next(commerce::Mod_Rank::RankDetail.protocol_res);
