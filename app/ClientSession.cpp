@@ -26,6 +26,8 @@
 #include "platform/core/Timer.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieLoader.h"
+#include "platform/net/URLLoader.h"
+#include "platform/net/URLRequest.h"
 #include "platform/system/Clipboard.h"
 #include "scene/FrameBitmapMovie.h"
 #include "scene/SceneClasses.h"
@@ -98,13 +100,10 @@ ClientSession::ClientSession(const CommandLine& line, platform::Loop::Clock cloc
   m_root = launcher::ClientAndroid::create(*m_app, m_webServerUri);
   m_root->setQuitQuestion(launcher::DesktopExtension::quitQuestion());
   m_stage->addChild(m_root);
-  m_input.schedule(
-      *m_loop, m_stage,
-      {[this](const std::string& name) { saveShot(name); }, [this] { m_loop->quit(0); },
-       [this](const std::string& why) {
-         std::cerr << "vorn: --input " << m_line.input << " " << why << "\n";
-         m_loop->quit(1);
-       }});
+  m_input.schedule(*m_loop, m_stage,
+                   {[this](const std::string& name) { saveShot(name); },
+                    [this] { m_loop->quit(0); }, [this](const std::string& why) { failInput(why); },
+                    [this](const std::string& path) { fetch(path); }});
   if (platform::LogOutput::enabled()) logFirstTownFrame();
 }
 
@@ -160,6 +159,30 @@ void ClientSession::loadKit() {
   ui::ImageClass::installKit(m_kitLoader->movie());
 }
 
+void ClientSession::failInput(const std::string& why) {
+  std::cerr << "vorn: --input " << m_line.input << " " << why << "\n";
+  m_loop->quit(1);
+}
+
+void ClientSession::fetch(const std::string& path) {
+  auto loader = std::make_shared<platform::URLLoader>(*m_loop);
+  platform::URLLoader* const raw = loader.get();
+  // A loader goes after its own event, not in it.
+  const auto done = [this, raw] { m_loop->post([this, raw] { m_fetches.erase(raw); }); };
+  loader->setDataFormat(platform::URLLoaderDataFormat::Text);
+  loader->addEventListener(platform::Event::COMPLETE, [path, done](platform::Event&) {
+    platform::LogOutput::write("debug", "fetched " + path);
+    done();
+  });
+  loader->addEventListener(platform::ErrorEvent::IO_ERROR, [this, path, done](platform::Event& e) {
+    const auto& error = static_cast<platform::ErrorEvent&>(e);
+    done();
+    failInput("fetch " + path + " failed: " + std::to_string(error.errorID) + " " + error.text);
+  });
+  m_fetches.emplace(raw, loader);
+  loader->load(platform::URLRequest(m_webServerUri + path.substr(1)));
+}
+
 void ClientSession::saveShot(const std::string& name) {
   const std::string file =
       (std::filesystem::path(m_line.screenshot).parent_path() / (name + ".png")).string();
@@ -205,6 +228,7 @@ void ClientSession::shutdown() {
   m_stage->removeChild(m_root);
   m_root.reset();
   launcher::NativeOperator::shutdown();
+  m_fetches.clear();
   ui::ImageClass::installKit(nullptr);
   m_kitLoader->unload();
   m_kitLoader.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/core/declarations.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/declarations.h"
+#include "platform/net/declarations.h"
 #include "platform/render/Window.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/system/Application.h"
@@ -58,6 +60,11 @@ class ClientSession {
   // The input script's shot: NAME.png in the folder of --screenshot's file, else the working
   // folder.
   void saveShot(const std::string& name);
+  // Ends the run with 1, the input script's reason on standard error.
+  void failInput(const std::string& why);
+  // The input script's fetch: a GET of the path on the resource server, failing the run when
+  // it is not answered with 2xx. The loader stays in m_fetches until its answer.
+  void fetch(const std::string& path);
 
   std::unique_ptr<core::RunContext> m_context;
   CommandLine m_line;
@@ -71,6 +78,7 @@ class ClientSession {
   platform::MovieLoaderPtr m_kitLoader;
   launcher::ClientAndroidPtr m_root;
   platform::ListenerScope m_townFrameWatch;
+  std::map<platform::URLLoader*, platform::URLLoaderPtr> m_fetches;
   bool m_shutDown = false;
   bool m_shotFailed = false;
 };

@@ -164,6 +164,9 @@ bool InputPlayer::play(const InputScript::Step& step, const platform::StagePtr& 
     case Kind::Shot:
       m_hooks.shot(step.text);
       break;
+    case Kind::Fetch:
+      m_hooks.fetch(step.text);
+      break;
     case Kind::Quit:
       m_hooks.quit();
       break;

@@ -178,6 +178,22 @@ void shot(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   out.push_back(step);
 }
 
+void fetch(std::int64_t at, std::istream& words, std::vector<Step>& out) {
+  std::string path;
+  if (!(words >> path)) throw std::invalid_argument("wants the path to fetch");
+  endOfLine(words);
+  if (path.front() != '/' || path.size() > InputScript::kMaxFetchPath) {
+    throw std::invalid_argument("wants a path that starts with \"/\", of up to " +
+                                std::to_string(InputScript::kMaxFetchPath) + " bytes, not \"" +
+                                path + "\"");
+  }
+  Step step;
+  step.at = at;
+  step.kind = Kind::Fetch;
+  step.text = path;
+  out.push_back(step);
+}
+
 void quit(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   endOfLine(words);
   Step step;
@@ -197,6 +213,7 @@ const std::map<std::string, Action> kActions{{"tap", tap},
                                              {"wait", rest<Kind::Wait>},
                                              {"gone", rest<Kind::Gone>},
                                              {"shot", shot},
+                                             {"fetch", fetch},
                                              {"quit", quit}};
 
 }  // namespace

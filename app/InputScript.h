@@ -21,6 +21,9 @@
 //   TIME wait WORDS...            nothing more until something shows WORDS
 //   TIME gone WORDS...            nothing more until nothing shows WORDS
 //   TIME shot NAME                a screenshot named NAME (letters, digits, "-" and "_")
+//   TIME fetch PATH               a GET of PATH ("/control/...") on the resource server, which
+//                                 the development server answers; an answer other than 2xx
+//                                 fails the run, and the later steps do not wait for it
 //   TIME quit                     the end of the run, as a quit of the client
 //
 // TIME is in milliseconds from the start of the run; blank lines and lines that start with
@@ -34,7 +37,7 @@
 class InputScript {
  public:
   struct Step {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Press, Wait, Gone, Shot, Quit };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Press, Wait, Gone, Shot, Fetch, Quit };
     std::int64_t at = 0;
     // The script's line, for the message of a failure.
     int line = 0;
@@ -44,7 +47,7 @@ class InputScript {
     double y = 0;
     int keyCode = 0;
     std::uint32_t charCode = 0;
-    // The typed text, the words looked for, or the shot's name.
+    // The typed text, the words looked for, the shot's name or the fetched path.
     std::string text;
 
     bool operator==(const Step&) const = default;
@@ -55,10 +58,12 @@ class InputScript {
     std::function<void(const std::string& name)> shot;
     std::function<void()> quit;
     std::function<void(const std::string& why)> fail;
+    std::function<void(const std::string& path)> fetch;
   };
 
   static constexpr std::int64_t kDefaultDragMs = 300;
   static constexpr std::size_t kMaxShotName = 64;
+  static constexpr std::size_t kMaxFetchPath = 1024;
   static constexpr std::int64_t kWaitMs = 30000;
 
   // Raises std::invalid_argument naming the first line it cannot read and why.

@@ -13,10 +13,11 @@ build=${VORN_BUILD_DIR:-build}
 [ "$sanitize" = 1 ] && build=${VORN_BUILD_DIR:-build-sanitize}
 
 source "$root/scripts/configure.sh"
+source "$root/scripts/phase.sh"
 configure_build "$build" "$sanitize"
-cmake --build "$build" -j"$(nproc)"
+phase build cmake --build "$build" -j"$(nproc)"
 sanitizer_options
-ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
+phase tests ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
 
 # Every test program once more on its own, from its folder as ctest runs it, with its tests
 # shuffled and run twice in one process: no test may lean on the state or the order of another.
@@ -36,7 +37,10 @@ shuffled() {
   fi
 }
 source "$root/scripts/pool.sh"
-while IFS= read -r program; do
-  pool_add shuffled "$program"
-done < <(find "$tests" -type f -executable -name '*_tests' -not -path '*/CMakeFiles/*' | sort)
-pool_end
+shuffle_all() {
+  while IFS= read -r program; do
+    pool_add shuffled "$program"
+  done < <(find "$tests" -type f -executable -name '*_tests' -not -path '*/CMakeFiles/*' | sort)
+  pool_end
+}
+phase shuffled shuffle_all

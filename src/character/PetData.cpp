@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "character/LingPoEnum.h"
 #include "character/PetDataLang.h"
 #include "character/PetTip.h"
 #include "character/PetType.h"
@@ -240,8 +241,12 @@ struct LingPoText {
   const char* text;
 };
 constexpr LingPoText kLingPoTexts[] = {
-    {-1, "合成材料不符条件"}, {0, "合成成功"},         {2, "已经达到最大等级，无法再合成"},
-    {3, "背包空间不足"},      {4, "合成材料数量不够"}, {5, "合成失败"},
+    {LingPoEnum::EM_SOUL_INVALID, "合成材料不符条件"},
+    {LingPoEnum::EM_SOUL_SUCCESS, "合成成功"},
+    {LingPoEnum::EM_SOUL_MAXLEVEL, "已经达到最大等级，无法再合成"},
+    {LingPoEnum::EM_SOUL_BAGFULL, "背包空间不足"},
+    {LingPoEnum::EM_SOUL_NOTENOUGH, "合成材料数量不够"},
+    {LingPoEnum::EM_SOUL_FAIL, "合成失败"},
 };
 constexpr const char* kLingPoOther = "操作非法";
 
@@ -562,7 +567,7 @@ void PetData::MergeLingPo(platform::ByteArray& body) {
   const auto found = std::find_if(std::begin(kLingPoTexts), std::end(kLingPoTexts),
                                   [code](const LingPoText& entry) { return entry.code == code; });
   showTip(found == std::end(kLingPoTexts) ? kLingPoOther : found->text);
-  if (code == 0) {
+  if (code == LingPoEnum::EM_SOUL_SUCCESS) {
     eventDispatcher().dispatchEvent(
         core::GameEvent(core::GameEvent::EM_SPIRITLINGPO_SYNTHETIZE_SUCCESS));
   }

@@ -107,10 +107,15 @@ void VIPType::init() {
     vips.vipLabels.push_back("VIP" + std::to_string(level));
   }
   vips.vipExps.clear();
+  vips.jossSticksLimit = 0;
+  vips.jossSticksTimesLimit = 0;
+  // Level 0 may be the first that allows buying, so a found flag and not the level tells.
+  bool jossSticksFound = false;
   for (const auto& row : Xml::rows(vips.Vips_XML, "Vip")) {
     vips.vipExps.push_back(Xml::attribute(row, "exp"));
     const int times = numberOf(Xml::attribute(row, "buyJossSticksTimes"));
-    if (vips.jossSticksLimit == 0 && times > 0) {
+    if (!jossSticksFound && times > 0) {
+      jossSticksFound = true;
       vips.jossSticksLimit = numberOf(Xml::attribute(row, "level"));
       vips.jossSticksTimesLimit = times;
     }

@@ -1,6 +1,5 @@
 #include "crafting/PetRecruitViewBase.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "character/HomeConst.h"
@@ -39,8 +38,6 @@ const std::vector<std::int32_t>& PetRecruitViewBase::PetResults() {
 }
 
 void PetRecruitViewBase::requestRecruit(const PetRecruitEntry& entry) {
-  const std::int64_t price = std::atoll(entry.cost.c_str());
-  if (price > 0 && !_view->coinEnough(price)) return;
   _data->call(Mod_Home::PET_RECRUIT_ACTION, {},
               {core::Value(core::ValueList{ZOO_REQUEST_RECUIT_PET, entry.pos, entry.tableId,
                                            core::DataUtils::GUID_INVALID})});

@@ -11,8 +11,8 @@ namespace crafting {
 
 // What both recruit windows do alike: tell the server the player enters the zoo, follow the
 // arriving pets (reply 210) and the recruit states (push 598) while built, recruit an entry
-// without asking once the coins suffice (the server decides the rest), and show the home's
-// pet results (reply 751) as tips while open.
+// without asking or checking its price, whatever currency it asks (the server decides), and
+// show the home's pet results (reply 751) as tips while open.
 class PetRecruitViewBase : public core::SubView {
  public:
   // The operations of the recruit request.
@@ -23,9 +23,8 @@ class PetRecruitViewBase : public core::SubView {
   // The home's pet operation results, shown as tips while the window is open.
   static const std::vector<std::int32_t>& PetResults();
 
-  // With coins short of the price, the coin tip and nothing sent; else sends the recruit
-  // request of the entry, then lets the toolbar show the next function unlock: now in town,
-  // else at the next town entry.
+  // Sends the recruit request of the entry, then lets the toolbar show the next function
+  // unlock: now in town, else at the next town entry.
   void requestRecruit(const PetRecruitEntry& entry);
   virtual void update() = 0;
 

@@ -57,12 +57,15 @@ void UpLevel::init() {
   m_parts.build(
       *this, ATTR_SPACING,
       [this](EquipBox& box) {
-        if (const auto* entry = box.entry()) selecting(entry->guid);
+        // The grid holds this tab's entries, so a cell's entry is an upgrade entry.
+        if (const auto* entry = static_cast<const UpLevelEntry*>(box.entry())) {
+          selecting(entry->guid, entry->manu);
+        }
       },
       [this](const EquipBox& box) { return isSelected(box); },
       [this] {
         if (const auto* entry = selected()) {
-          selecting(entry->guid);
+          selecting(entry->guid, entry->manu);
         } else {
           selecting(std::nullopt);
         }
@@ -94,39 +97,44 @@ const UpLevelEntry* UpLevel::selected() const {
 }
 
 bool UpLevel::isSelected(const EquipBox& cell) const {
-  const EquipEntry* entry = cell.entry();
+  const auto* entry = static_cast<const UpLevelEntry*>(cell.entry());
   const UpLevelEntry* chosen = selected();
-  return entry && chosen && entry->guid == chosen->guid;
+  return entry && chosen && entry->guid == chosen->guid && entry->manu == chosen->manu;
 }
 
 void UpLevel::updateEquip(const std::vector<UpLevelEntry>& list) {
   const std::optional<std::string> before =
       selected() ? std::optional<std::string>(selected()->guid) : std::nullopt;
+  const Manufacture* recipe = selected() ? selected()->manu : nullptr;
   m_list = list;
   m_selected.reset();
   std::vector<shell::PageGrid::Datum> data;
   for (const auto& entry : m_list) {
-    data.push_back(std::static_pointer_cast<const EquipEntry>(
-        std::make_shared<const UpLevelEntry>(entry)));
+    data.push_back(
+        std::static_pointer_cast<const EquipEntry>(std::make_shared<const UpLevelEntry>(entry)));
   }
   if (grid()) grid()->setDataProvide(std::move(data));
   std::optional<std::string> choice = before;
   if (!choice && !m_list.empty()) {
-    const auto lowest = std::min_element(m_list.begin(), m_list.end(), [](const auto& a, const auto& b) {
-      return intOf(a.level) < intOf(b.level);
-    });
+    const auto lowest = std::min_element(
+        m_list.begin(), m_list.end(),
+        [](const auto& a, const auto& b) { return intOf(a.level) < intOf(b.level); });
     choice = lowest->guid;
+    recipe = lowest->manu;
   }
-  selecting(choice);
+  selecting(choice, recipe);
 }
 
 void UpLevel::selectEquBy(const std::string& guid) { selecting(guid); }
 
-void UpLevel::selecting(std::optional<std::string> guid) {
+void UpLevel::selecting(std::optional<std::string> guid, const Manufacture* recipe) {
   m_selected.reset();
   if (guid) {
-    const auto found = std::find_if(m_list.begin(), m_list.end(),
-                                    [&](const UpLevelEntry& entry) { return entry.guid == *guid; });
+    const auto byGuid = [&](const UpLevelEntry& entry) { return entry.guid == *guid; };
+    auto found = std::find_if(m_list.begin(), m_list.end(), [&](const UpLevelEntry& entry) {
+      return byGuid(entry) && entry.manu == recipe;
+    });
+    if (found == m_list.end()) found = std::find_if(m_list.begin(), m_list.end(), byGuid);
     if (found != m_list.end()) {
       m_selected = static_cast<std::size_t>(found - m_list.begin());
     } else if (!m_list.empty()) {
@@ -211,7 +219,8 @@ void UpLevel::updateDetailed(const UpLevelDetail& detail) {
     if (!holder) continue;
     ui::requirePart<platform::TextField>(*holder, "_TxtLabel")->setText(row.label);
     ui::requirePart<platform::TextField>(*holder, "_TxtLabelNext")->setText(row.label);
-    ui::requirePart<platform::TextField>(*holder, "_TxtValue")->setText(std::to_string(row.valueCurr));
+    ui::requirePart<platform::TextField>(*holder, "_TxtValue")
+        ->setText(std::to_string(row.valueCurr));
     ui::requirePart<platform::TextField>(*holder, "_TxtValueNext")
         ->setText(std::to_string(row.valueNext));
     attrBox()->append(holder);

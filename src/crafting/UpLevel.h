@@ -64,13 +64,16 @@ class UpLevel : public core::BaseSpritePane, public IEquipUpLevel {
   void configBaseUI() override;
 
  private:
-  void selecting(std::optional<std::string> guid);
+  // The entry of that piece and recipe; without that recipe the piece's first entry, and
+  // without the piece the list's first entry.
+  void selecting(std::optional<std::string> guid, const Manufacture* recipe = nullptr);
   void draw();
   void drawEmpty();
   // Takes the attribute lines off the box, keeping them for the next detail.
   void poolLines();
   void showItem(ItemBox& box, const std::string& icon, int tableId, int star);
-  void setText(const char* child, const std::string& text, std::optional<std::uint32_t> colour = {});
+  void setText(const char* child, const std::string& text,
+               std::optional<std::uint32_t> colour = {});
   void setButton(const platform::DisplayObjectPtr& button, bool usable);
   void glow(std::shared_ptr<shell::MovieEffect>& effect, const platform::DisplayObject& over,
             bool on);

@@ -82,10 +82,18 @@ void Donate::showTab(int state) {
 }
 
 void Donate::onEntryChange() {
-  if (core::NumberText::readInt(m_entry->text()) > m_max) m_entry->setText(std::to_string(m_max));
+  const std::string typed = m_entry->text();
+  if (core::NumberText::readInt(typed) > m_max) m_entry->setText(std::to_string(m_max));
   if (m_entry->text().empty()) m_entry->setText("0");
   const std::string normal = std::to_string(core::NumberText::readInt(m_entry->text()));
   if (m_entry->text() != normal) m_entry->setText(normal);
+  if (m_entry->text() != typed) caretAtEnd();
+}
+
+void Donate::caretAtEnd() {
+  const int end = m_entry->length();
+  // A lone 0 stands selected, so the next digit typed takes its place.
+  m_entry->setSelection(m_entry->text() == "0" ? 0 : end, end);
 }
 
 void Donate::updateMyDonate(std::int64_t value) {
@@ -98,7 +106,7 @@ void Donate::updateMyResources(std::int32_t value) {
   m_entry->setText("0");
   if (platform::Stage* stage = _spriteInstance->stage()) {
     stage->setFocus(m_entry);
-    m_entry->setSelection(m_entry->length(), m_entry->length());
+    caretAtEnd();
   }
 }
 

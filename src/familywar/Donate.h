@@ -51,6 +51,8 @@ class Donate : public core::TitleWindow, public IDonate {
   void removeRows();
   void showTab(int state);
   void onEntryChange();
+  // The caret after the entry's text, the text selected when it is the placeholder 0.
+  void caretAtEnd();
 
   family::FamilyTabs m_tabs;
   int m_state = STATE_TODAY_DONATE;

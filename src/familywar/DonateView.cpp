@@ -11,10 +11,12 @@
 #include "core/mvc/window/View.h"
 #include "core/mvc/window/ViewNames.h"
 #include "core/structure/PopUp.h"
+#include "core/utils/Lang.h"
 #include "family/Family.h"
 #include "familywar/Donate.h"
 #include "familywar/DonateViewLang.h"
 #include "platform/core/WhileAlive.h"
+#include "shell/alert/AlertView.h"
 
 namespace familywar {
 
@@ -76,7 +78,10 @@ void DonateView::onDonate(std::int32_t thousands) {
     _view->showTip(DonateViewLang::DonateInvaild());
     return;
   }
-  family::Family::Contribute(static_cast<std::uint32_t>(thousands) * 1000u);
+  const std::uint32_t beads = static_cast<std::uint32_t>(thousands) * 1000u;
+  // The amount goes out as asked, whatever the entry shows by the answer.
+  _view->alert()->ask(core::Lang::sprintf(DonateViewLang::DonateConfirm(), beads),
+                      [beads] { family::Family::Contribute(beads); });
 }
 
 void DonateView::close() {

@@ -11,6 +11,8 @@ class DonateViewLang {
   static std::string Loading();
   // The tip for a donation of nothing.
   static std::string DonateInvaild();
+  // The question before a donation, "$<1>" = the earth spirit beads given.
+  static std::string DonateConfirm();
 };
 
 }  // namespace familywar

@@ -14,13 +14,17 @@
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/Layout.h"
 #include "core/mvc/window/View.h"
+#include "core/structure/PopUp.h"
+#include "crafting/Equip.h"
+#include "crafting/EquipController.h"
+#include "crafting/EquipView.h"
 #include "crafting/petstone/MosaicView.h"
 #include "crafting/petstone/PetStoneView.h"
-#include "core/structure/PopUp.h"
 #include "formation/DeployController.h"
 #include "hud/FunctionType.h"
 #include "hud/guide/GuideView.h"
 #include "items/BoxGrid.h"
+#include "items/IBox.h"
 #include "items/ItemBase.h"
 #include "items/ItemData.h"
 #include "items/PackageView.h"
@@ -74,9 +78,7 @@ void RoleDetailInfoView::show() {
   }
 }
 
-void RoleDetailInfoView::close() {
-  leaveWindowLayer();
-}
+void RoleDetailInfoView::close() { leaveWindowLayer(); }
 
 void RoleDetailInfoView::render() {
   if (!m_layout) build();
@@ -139,14 +141,35 @@ void RoleDetailInfoView::buildGrids() {
   m_grids = EquipSlots::makeGrids(m_layout->boxList(), *_data, *_view, m_equipRefresh);
   for (const auto& grid : m_grids) {
     EquipSlots::openTipOnClick(*grid, _view->tipV()->tip());
+    if (const auto upgrade = upgradeOf(*grid)) {
+      _view->tipV()->tip().addTarget(upgrade->btnUpdate(), RoleViewLang::EQUIP_LEVELUP());
+      upgrade->setOnUpdateEquip([this, slot = grid.get()] { upgradeInForge(*slot); });
+    }
   }
+}
+
+std::shared_ptr<items::IBoxUpdateUI> RoleDetailInfoView::upgradeOf(const items::BoxGrid& grid) {
+  return std::dynamic_pointer_cast<items::IBoxUpdateUI>(grid.box());
 }
 
 void RoleDetailInfoView::updateEquips() {
   if (!m_layout || !inStage()) return;
   for (const auto& grid : m_grids) {
-    grid->setItem(items::ItemData::getItem(EquipSlots::EQUIP_CONTAINER, grid->index));
+    const auto item = items::ItemData::getItem(EquipSlots::EQUIP_CONTAINER, grid->index);
+    grid->setItem(item);
+    if (const auto upgrade = upgradeOf(*grid)) {
+      upgrade->setUpdateVisible(item && item->canLevelUp() &&
+                                _ctrl->equip()->getCanUpLeveEqu(item->formula()));
+    }
   }
+}
+
+void RoleDetailInfoView::upgradeInForge(const items::BoxGrid& grid) {
+  if (!grid.item()) return;
+  const auto forge = _view->equip();
+  forge->defaultSelectUpLevelEqu = grid.item()->guid();
+  forge->currState = crafting::Equip::STATE_UPLEVEL;
+  forge->show();
 }
 
 void RoleDetailInfoView::updateTeam() {
@@ -157,7 +180,8 @@ void RoleDetailInfoView::updateTeam() {
   entries.push_back({kPlayer, player->playerId(), record->name, record->level, true});
   if (m_pictures.empty()) {
     const auto info = player->playerInfo();
-    m_pictures.push_back(ui::Image::create(EquipSlots::rolePicture(info ? info->sign : std::string())));
+    m_pictures.push_back(
+        ui::Image::create(EquipSlots::rolePicture(info ? info->sign : std::string())));
   }
   const auto deploy = _ctrl->deployCtrl();
   if (deploy->ownData) {

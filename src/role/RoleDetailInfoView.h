@@ -13,7 +13,8 @@
 
 namespace items {
 class BoxGrid;
-}
+class IBoxUpdateUI;
+}  // namespace items
 namespace ui {
 class Image;
 }
@@ -60,6 +61,9 @@ class RoleDetailInfoView : public core::SubView {
   void ClickTeamRole(int type, const std::string& guid);
   void updateCurrentRole();
   void updateEquips();
+  // The slot's upgrade button opens the forge's upgrade tab on the slot's item.
+  void upgradeInForge(const items::BoxGrid& grid);
+  static std::shared_ptr<items::IBoxUpdateUI> upgradeOf(const items::BoxGrid& grid);
   void updateGrowPoint();
   void distribute(const std::string& guid, const std::function<void()>& done);
   void batchDistribute(const std::string& guid, int points);

@@ -18,6 +18,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
       "560 wait _Pack\n"
       "570 gone 背包\n"
       "580 pressby -5 70.5 村 长\n"
+      "590 fetch /control/newday?x=1\n"
       "600 quit\n");
   std::vector<std::pair<std::int64_t, Kind>> timeline;
   for (const auto& step : script.steps()) timeline.emplace_back(step.at, step.kind);
@@ -59,6 +61,7 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
                                                                   {560, Kind::Wait},
                                                                   {570, Kind::Gone},
                                                                   {580, Kind::Press},
+                                                                  {590, Kind::Fetch},
                                                                   {600, Kind::Quit}}));
   const auto& steps = script.steps();
   EXPECT_DOUBLE_EQ(steps[3].x, 15);
@@ -75,6 +78,7 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
   EXPECT_EQ(steps[13].text, "村 长");
   EXPECT_DOUBLE_EQ(steps[13].x, -5);
   EXPECT_DOUBLE_EQ(steps[13].y, 70.5);
+  EXPECT_EQ(steps[14].text, "/control/newday?x=1");
 }
 
 TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
@@ -101,7 +105,10 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
                           "10 pressby 0 80",
                           "10 pressby 0 x 村长",
                           "10 wait  ",
-                          "10 gone"}) {
+                          "10 gone",
+                          "10 fetch",
+                          "10 fetch control/newday",
+                          "10 fetch /a /b"}) {
     try {
       parse("# fine\n100 tap 1 2\n" + std::string(bad) + "\n200 tap 1 2\n");
       ADD_FAILURE() << bad;
@@ -112,6 +119,8 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
   EXPECT_THROW(parse("10 shot " + std::string(InputScript::kMaxShotName + 1, 'a')),
                std::invalid_argument);
   EXPECT_NO_THROW(parse("10 shot " + std::string(InputScript::kMaxShotName, 'a')));
+  EXPECT_THROW(parse("10 fetch /" + std::string(InputScript::kMaxFetchPath, 'a')),
+               std::invalid_argument);
   EXPECT_THROW(InputScript::load("/nonexistent/script.txt"), CommandLineError);
 }
 
@@ -202,7 +211,8 @@ struct ButtonStage {
                           [this] { ends.push_back(std::to_string(loop.getTimer()) + " quit"); },
                           [this](const std::string& why) {
                             ends.push_back(std::to_string(loop.getTimer()) + " " + why);
-                          }});
+                          },
+                          [](const std::string&) {}});
   }
 
   platform::Loop loop{platform::Loop::Clock::Manual};
@@ -400,6 +410,28 @@ TEST(InputScriptTest, AScriptsShotAndQuitEndARealRun) {
   EXPECT_EQ(session.run(), 0);
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "early.png"));
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "last.png"));
+}
+
+// A fetch asks the resource server for its path while the later steps go on; an answer other
+// than 2xx ends the run with 1.
+TEST(InputScriptTest, AFetchAsksTheResourceServerAndFailsTheRunOnARefusal) {
+  support::HttpTestServer http;
+  http.route("/control/newday", {});
+  for (const auto& [path, code] : std::vector<std::pair<std::string, int>>{
+           {"/control/newday?at=1", 0}, {"/control/none", 1}}) {
+    support::TempDir dir;
+    const std::string file = (dir / "input.txt").string();
+    std::ofstream(file) << "0 fetch " << path << "\n"
+                        << "1000 quit\n";
+    ClientSession session(CommandLine::parse({"--headless", "--package", VORN_ASSET_DIR,
+                                              "--storage", (dir / "storage").string(),
+                                              "--resources", http.url("/"), "--input", file}));
+    EXPECT_EQ(session.run(), code) << path;
+  }
+  std::vector<std::string> controls;
+  for (const auto& target : http.requests())
+    if (target.rfind("/control/", 0) == 0) controls.push_back(target);
+  EXPECT_EQ(controls, (std::vector<std::string>{"/control/newday?at=1", "/control/none"}));
 }
 
 }  // namespace

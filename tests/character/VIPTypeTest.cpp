@@ -75,6 +75,25 @@ TEST(VIPTypeTest, IncenseLimitComesFromTheFirstRowThatAllowsBuying) {
             (std::vector<std::string>{"VIP1", "VIP2", "VIP3", "VIP4", "VIP5"}));
 }
 
+TEST(VIPTypeTest, ALevelZeroThatAllowsBuyingIsTheIncenseLimit) {
+  const struct {
+    const char* times;  // buyJossSticksTimes of levels 0 and 1
+    int limit;
+    int timesLimit;
+  } cases[] = {
+      {"1,2", 0, 1},  // VIP 0 buys already: nobody is sent to VIP 1
+      {"0,2", 1, 2},
+      {"0,0", 0, 0},  // after a table with a limit, none is left over
+  };
+  for (const auto& c : cases) {
+    const std::string times = c.times;
+    readVips(row(0, "buyJossSticksTimes=\"" + times.substr(0, 1) + "\"") +
+             row(1, "buyJossSticksTimes=\"" + times.substr(2) + "\""));
+    EXPECT_EQ(VIPType::BUY_JOSS_STICKS_VIP_LIMIT(), c.limit) << c.times;
+    EXPECT_EQ(VIPType::BUY_JOSS_STICKS_VIP_TIMES_LIMIT(), c.timesLimit) << c.times;
+  }
+}
+
 TEST(VIPTypeTest, WithoutTheSectionEveryAnswerIsItsDefault) {
   launcher::Config::GAME_CONFIG() = platform::Xml::parse("<Config/>");
   VIPType::init();

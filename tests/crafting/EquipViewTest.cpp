@@ -10,16 +10,18 @@
 #include "character/PlayerController.h"
 #include "character/PlayerData.h"
 #include "core/OperatorResult.h"
+#include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/LoadResponder.h"
 #include "core/mvc/window/ViewNames.h"
 #include "crafting/Equip.h"
 #include "crafting/EquipController.h"
 #include "crafting/EquipView.h"
-#include "core/mvc/registry/Controller.h"
 #include "crafting/Strengthen.h"
 #include "crafting/UpLevel.h"
 #include "hud/EventQueueData.h"
+#include "hud/FunctionEnum.h"
 #include "hud/QueueType.h"
+#include "hud/functionopen/FunctionOpenView.h"
 #include "items/ItemData.h"
 #include "platform/display/MovieClip.h"
 #include "shell/alert/AlertView.h"
@@ -218,6 +220,16 @@ TEST_F(EquipViewTest, TheStrengthenSuccessPlaysTheEffectOnlyWhileOpen) {
       << "registered once for the run";
 }
 
+TEST_F(EquipViewTest, TheLuckStoneUnlockShowsItsTabOnTheOpenForgeAndEveryLaterOne) {
+  open();
+  EXPECT_FALSE(forge->layout()->tabButton(Equip::STATE_LINGPO)->visible());
+  view->functionOpen()->openFunc(hud::FunctionEnum::LING_PO);
+  EXPECT_TRUE(forge->layout()->tabButton(Equip::STATE_LINGPO)->visible());
+  forge->close();
+  open();
+  EXPECT_TRUE(forge->layout()->tabButton(Equip::STATE_LINGPO)->visible());
+}
+
 class EquipUpgradeTest : public EquipViewTest {
  protected:
   EquipUpgradeTest() {
@@ -279,8 +291,8 @@ TEST_F(EquipUpgradeTest, TheUpgradesSuccessSelectsTheItemNowInTheSlot) {
   open();
   tap(forge->upLevelPane()->getChild("_BtnUpgrade2"));
   takeSent(41);
-  for (const int code : {core::OperatorResult::LEVELUP_EQUIP_SUCCESS,
-                         core::OperatorResult::MAKE_EQUIP_SUCCESS}) {
+  for (const int code :
+       {core::OperatorResult::LEVELUP_EQUIP_SUCCESS, core::OperatorResult::MAKE_EQUIP_SUCCESS}) {
     ItemData::delItem(kWorn, 0, true);
     const std::string made = code == core::OperatorResult::LEVELUP_EQUIP_SUCCESS
                                  ? "00000000000000f1"

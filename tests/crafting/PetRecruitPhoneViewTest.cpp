@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -141,15 +142,35 @@ TEST_F(PetRecruitPhoneViewTest, ARecruitSendsItsRecordAndTheServersPushesRedraw)
   pets.writeByte(0);
   push(character::Mod_Player::NewPet, pets);
   EXPECT_EQ(label("_TxtMyPetNum"), "0/11");
-  // Coins short of the price: the coin tip, nothing sent; the home's refusal shows its tip.
-  loop.advance(201);
-  tap(cell(2)->getChild("_BtnRecruit"));  // 甲 for 500 of 300 coins
-  EXPECT_TRUE(sentRequests().empty());
-  EXPECT_NE(tips.back().find("银币不足"), std::string::npos);
-  platform::ByteArray full = littleEndian();
-  full.writeInt(core::OperatorResult::PET_CONTAINER_FULL);
-  push(Home::HOME_ACTION_RESULT, full);
-  EXPECT_NE(tips.back().find("宠物栏已满"), std::string::npos);
+  // The home's refusals show their tips.
+  for (const auto& [code, tip] :
+       {std::pair{core::OperatorResult::PET_CONTAINER_FULL, "宠物栏已满"},
+        std::pair{core::OperatorResult::CAVE_MONEY_NOENOUGH, "银币不足"}}) {
+    platform::ByteArray refusal = littleEndian();
+    refusal.writeInt(code);
+    push(Home::HOME_ACTION_RESULT, refusal);
+    EXPECT_NE(tips.back().find(tip), std::string::npos) << code;
+  }
+}
+
+TEST_F(PetRecruitPhoneViewTest, AnOfferInAnyCurrencyGoesToTheServerUnchecked) {
+  // 甲 at position 0 priced 500 in each currency kind, the player holding 300 coins and no
+  // ingots or beads: the client checks none of them, the server decides.
+  for (const char* kind : {"5", "1", "8", "3"}) {
+    std::string config = kConfig;
+    const std::string priced = R"(cost="5" costValue="500")";
+    config.replace(config.find(priced), priced.size(),
+                   std::string(R"(cost=")") + kind + R"(" costValue="500")");
+    launcher::Config::GAME_CONFIG() = platform::Xml::parse(config);
+    character::PetType::init();
+    open();
+    sentRequests();
+    ASSERT_EQ(text(cell(2), "_TxtName"), "甲");
+    tap(cell(2)->getChild("_BtnRecruit"));
+    EXPECT_EQ(sentBytes(), recruit(0, 11)) << "currency " << kind;
+    EXPECT_TRUE(tips.empty()) << "currency " << kind;
+    phone()->close();
+  }
 }
 
 TEST_F(PetRecruitPhoneViewTest, ClosingDropsTheLayoutAndItsListenersAndLeavesNothing) {

@@ -56,7 +56,8 @@ class UpLevelTest : public test::ForgeWindowFixture {
     return field ? field->text() : "(none)";
   }
   bool usable(const char* button) {
-    const auto object = std::dynamic_pointer_cast<platform::InteractiveObject>(pane.getChild(button));
+    const auto object =
+        std::dynamic_pointer_cast<platform::InteractiveObject>(pane.getChild(button));
     return object->mouseEnabled() && object->filters().empty();
   }
 
@@ -81,8 +82,9 @@ TEST_F(UpLevelTest, TheLowestLevelIsSelectedFirstAndAGuidNotListedSelectsTheFirs
   EXPECT_EQ(selections, (std::vector<std::string>{"b"}));
   pane.selectEquBy("zz");
   EXPECT_EQ(pane.selected()->guid, "a");
-  pane.updateEquip({entry("d", "3"), entry("a", "12", 2), entry("a", "12", 1)});
-  EXPECT_EQ(pane.selected()->manu->id, "2") << "the same piece twice: the first of the two";
+  pane.updateEquip({entry("d", "3"), entry("a", "12", 2), entry("a", "12", 3)});
+  EXPECT_EQ(pane.selected()->manu->id, "2")
+      << "the same piece twice without its recipe: the first of the two";
   EXPECT_FALSE(pane.getChild("_TxtNoting")->visible());
 }
 
@@ -149,7 +151,8 @@ TEST_F(UpLevelTest, NothingToUpgradeShowsDashesGreyButtonsAndLockedBoxes) {
 
 TEST_F(UpLevelTest, ACellClickSelectsItsPieceAndAPageChangeAsksForTheDetailAgain) {
   std::vector<UpLevelEntry> list;
-  for (int i = 0; i < 12; ++i) list.push_back(entry("g" + std::to_string(i), std::to_string(20 - i)));
+  for (int i = 0; i < 12; ++i)
+    list.push_back(entry("g" + std::to_string(i), std::to_string(20 - i)));
   pane.updateEquip(list);
   EXPECT_EQ(pane.selected()->guid, "g11");
   const auto cell = std::dynamic_pointer_cast<EquipBox>(pane.grid()->itemList().at(1));
@@ -160,6 +163,23 @@ TEST_F(UpLevelTest, ACellClickSelectsItsPieceAndAPageChangeAsksForTheDetailAgain
   pane.grid()->nextPage();
   EXPECT_EQ(selections.size(), asked + 1);
   EXPECT_EQ(pane.selected()->guid, "g1");
+}
+
+TEST_F(UpLevelTest, ATapOnAPiecesSecondRecipeSelectsThatRecipeAndKeepsIt) {
+  pane.updateEquip({entry("a", "1", 1), entry("a", "1", 2)});
+  ASSERT_EQ(pane.selected()->manu->id, "1");
+  const auto first = std::dynamic_pointer_cast<EquipBox>(pane.grid()->itemList().at(0));
+  const auto second = std::dynamic_pointer_cast<EquipBox>(pane.grid()->itemList().at(1));
+  tap(second->content());
+  EXPECT_EQ(pane.selected()->manu->id, "2");
+  EXPECT_TRUE(second->light());
+  EXPECT_FALSE(first->light()) << "only the tapped cell is the selection";
+  pane.updateEquip({entry("a", "1", 1), entry("a", "1", 2)});
+  EXPECT_EQ(pane.selected()->manu->id, "2") << "a refill keeps the recipe";
+  pane.grid()->nextPage();
+  EXPECT_EQ(pane.selected()->manu->id, "2") << "so does a page change";
+  pane.selectEquBy("a");
+  EXPECT_EQ(pane.selected()->manu->id, "1") << "by GUID alone, the first of the two";
 }
 
 }  // namespace

@@ -109,8 +109,37 @@ TEST_F(DonateViewTest, EntryIsClampedToTheThousandsHeldAndDonatesThemTimesAThous
   tap(win().getChild("_tabDonate"));  // the own tab does nothing
   EXPECT_EQ(win().entry()->text(), "12");
   tap(win().getChild("_BtnDonate"));
+  EXPECT_EQ(alertText(), "确定捐献12000土灵珠吗？");
+  answerAlert("_yes");
   EXPECT_EQ(donations(), std::vector<int>{12000});
   EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(DonateViewTest, TypedDigitsReplaceTheZeroAndTheAmountShownIsAskedAndSent) {
+  open(1000000);
+  const struct {
+    int key;  // a key pressed first, or 0
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {platform::Keyboard::BACKSPACE, "5", "5"},
+      {platform::Keyboard::BACKSPACE, "", "0"},
+      {0, "1", "1"},
+      {0, "0", "10"},
+      {0, "0", "100"},
+  };
+  for (const auto& c : cases) {
+    if (c.key != 0) stage->input().keyDown(c.key);
+    if (*c.typed != '\0') type(c.typed);
+    EXPECT_EQ(win().entry()->text(), c.shown) << c.typed;
+  }
+  tap(win().getChild("_BtnDonate"));
+  EXPECT_EQ(alertText(), "确定捐献100000土灵珠吗？");
+  answerAlert("_no");
+  EXPECT_TRUE(donations().empty()) << "nothing without a yes";
+  tap(win().getChild("_BtnDonate"));
+  answerAlert("_yes");
+  EXPECT_EQ(donations(), std::vector<int>{100000});
 }
 
 TEST_F(DonateViewTest, EntryDropsLeadingZerosAndNeverStandsEmpty) {

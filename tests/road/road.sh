@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # The player's road, run as processes: the development server and the headless client that
-# plays each input file of this folder in name order, as one new player whose account and
-# storage carry over from run to run. A run holds when the client exits 0, its log has no
-# contained fault, failed reply or null child, and the server's log has no HTTP 404. A line
-# "# devserver: OPTIONS" of an input file gives the server more options for that run.
+# plays the input files of this folder. The runs go in lanes (lanes.txt): each lane is one new
+# player, whose account, server file and storage carry over from run to run, and starts with
+# 01-create; a run that no lane names makes a lane of its own after 01-create. Lanes run side by
+# side. A run holds when the client exits 0, its log has no contained fault, failed reply or null
+# child, and the server's log has no HTTP 404. A line "# devserver: OPTIONS" of an input file
+# gives the server more options for that run; a line "# peer: NAME" plays NAME.peer beside it as
+# a second client, a new player of its own, which must hold too (its screenshots and log in the
+# run's peer/ and peer.log).
 #
 # usage: bash tests/road/road.sh [BUILD_DIR [SHOTS_DIR]]
 # BUILD_DIR (default build) holds the built vorn, vorn-devserver and assets; the screenshots
-# and logs of each run stay in SHOTS_DIR/<run>/ (default BUILD_DIR/road). Exits 1 when a run
-# fails. VORN_ROAD_ONLY, an extended regular expression, runs only the runs whose names match it
-# (say "^(01-create|31-fatecard)$" for one feature's run on a new account).
+# and logs of each run stay in SHOTS_DIR/<run>/ (default BUILD_DIR/road), those of a lane's own
+# 01-create in SHOTS_DIR/lanes/<lane>/01-create/. Exits 1 when a run fails. VORN_ROAD_ONLY, an
+# extended regular expression, runs only the runs whose names match it, each lane still from
+# its 01-create (say "^31-fatecard$"). VORN_ROAD_JOBS lanes run at once (half the cores by
+# default).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -25,7 +31,7 @@ sanitizer_options
 for need in "$client" "$server"; do
   [ -x "$need" ] || { echo "road: $need is not built"; exit 1; }
 done
-# Bounds: a client run, the server's start, and the whole road.
+# Bounds: a client run, and the whole road.
 client_seconds=${VORN_ROAD_SECONDS:-150}
 road_end=$((SECONDS + ${VORN_ROAD_TOTAL:-1500}))
 
@@ -34,26 +40,18 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 uid="road-$$-$RANDOM"
 
-server_pid=""
-stop_server() {
-  [ -n "$server_pid" ] || return 0
-  kill -TERM "$server_pid" 2>/dev/null
-  wait "$server_pid" 2>/dev/null
-  server_pid=""
-}
-trap stop_server EXIT
-
-# Starts the server for one run of the input file; sets http and game to its ports.
+# Starts the server of one run in DIR with the lane's accounts file; sets server_pid, http
+# and game.
 start_server() {
-  local dir=$1 input=$2
+  local dir=$1 input=$2 db=$3
   local -a more
   read -r -a more <<<"$(sed -n 's/^# devserver: //p' "$input")"
-  "$server" --http-port 0 --game-port 0 --resources "$assets" --db "$out/accounts.sqlite" \
+  "$server" --http-port 0 --game-port 0 --resources "$assets" --db "$db" \
     --log "$dir/devserver.log" --settings "$settings" --walkers 3 --duel-activity 18 "${more[@]}" \
     >"$dir/devserver.out" 2>"$dir/devserver.err" &
   server_pid=$!
   local ports=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     ports=$(head -n 1 "$dir/devserver.out" 2>/dev/null)
     [ -n "$ports" ] && break
     kill -0 "$server_pid" 2>/dev/null || break
@@ -64,52 +62,125 @@ start_server() {
   [ -n "$http" ] && [ -n "$game" ]
 }
 
-# The reasons a finished run fails, one a line; nothing when it holds.
-faults() {
-  local dir=$1 status=$2
-  [ "$status" = 0 ] || echo "the client exited $status"
-  grep -a -n -E -e "contained fault" -e "reply [0-9]+ failed:" -e "Parameter child must be non-null" \
-    "$dir/client.log" | sed 's/^/client.log:/'
-  grep -a -n -e " -> 404" "$dir/devserver.log" | sed 's/^/devserver.log:/'
+stop_server() {
+  kill -TERM "$server_pid" 2>/dev/null
+  wait "$server_pid" 2>/dev/null
 }
 
-failed=0
-for input in "$here"/*.input; do
+# Plays INPUT as player UID with STORAGE and the run's settings; its log is LOG, its
+# screenshots land in SHOTS.
+play() {
+  local settings=$1 input=$2 id=$3 storage=$4 log=$5 shots=$6 limit=$7
+  mkdir -p "$shots"
+  timeout -k 5 "$limit" "$client" --headless --verbose --server "127.0.0.1:$game" \
+    --resources "http://127.0.0.1:$http/" --package "$assets" --storage "$storage" \
+    --settings "$settings" --uid "$id" --input "$input" \
+    --screenshot "$shots/last.png" >"$log" 2>&1
+}
+
+# The reasons a finished client's run fails, one a line; nothing when it holds.
+client_faults() {
+  local log=$1 status=$2
+  [ "$status" = 0 ] || echo "$(basename "$log" .log) exited $status"
+  grep -a -n -E -e "contained fault" -e "reply [0-9]+ failed:" -e "Parameter child must be non-null" \
+    "$log" | sed "s|^|$(basename "$log"):|"
+}
+
+# Runs one input of a lane; prints what it came to and returns 1 when it failed.
+run_one() {
+  local lane=$1 input=$2 dir=$3
+  local name left limit peer status peer_status=0 peer_pid="" reasons
   name=$(basename "$input" .input)
-  [[ $name =~ ${VORN_ROAD_ONLY:-.} ]] || continue
-  dir="$out/$name"
   mkdir -p "$dir"
   left=$((road_end - SECONDS))
   if [ "$left" -le 10 ]; then
     echo "road: $name not run, the road's time is up"
-    failed=1
-    continue
+    return 1
   fi
-  if ! start_server "$dir" "$input"; then
+  if ! start_server "$dir" "$input" "$out/lanes/$lane/accounts.sqlite"; then
     echo "road: $name: the development server did not start"
     cat "$dir/devserver.err"
-    failed=1
     stop_server
-    continue
+    return 1
   fi
   sed "0,/{/s//{\"web_port\": $http, /" "$settings" >"$dir/settings.json"
   limit=$((left < client_seconds ? left : client_seconds))
-  timeout -k 5 "$limit" "$client" --headless --verbose --server "127.0.0.1:$game" \
-    --resources "http://127.0.0.1:$http/" --package "$assets" --storage "$out/storage" \
-    --settings "$dir/settings.json" --uid "$uid" --input "$input" \
-    --screenshot "$dir/last.png" >"$dir/client.log" 2>&1
+  peer=$(sed -n 's/^# peer: //p' "$input")
+  if [ -n "$peer" ]; then
+    play "$dir/settings.json" "$here/$peer.peer" "$uid-$lane-$peer" "$out/lanes/$lane/peer-storage" \
+      "$dir/peer.log" "$dir/peer" "$limit" &
+    peer_pid=$!
+  fi
+  play "$dir/settings.json" "$input" "$uid-$lane" "$out/lanes/$lane/storage" "$dir/client.log" \
+    "$dir" "$limit"
   status=$?
+  if [ -n "$peer_pid" ]; then
+    wait "$peer_pid"
+    peer_status=$?
+  fi
   stop_server
-  reasons=$(faults "$dir" "$status")
+  reasons=$(
+    client_faults "$dir/client.log" "$status"
+    [ -z "$peer_pid" ] || client_faults "$dir/peer.log" "$peer_status"
+    grep -a -n -e " -> 404" "$dir/devserver.log" | sed 's/^/devserver.log:/'
+  )
   if [ -z "$reasons" ]; then
     echo "road: $name passed ($(find "$dir" -name '*.png' | wc -l) screenshots in $dir)"
-  else
-    echo "road: $name FAILED:"
-    sed 's/^/  /' <<<"$reasons" | head -n 40
-    grep -a "^vorn: " "$dir/client.log" | sed 's/^/  /' | head -n 5
-    echo "  the client log's last lines:"
-    grep -a -v "^ALSA lib" "$dir/client.log" | tail -n 12 | cut -c1-200 | sed 's/^/    /'
-    failed=1
+    return 0
   fi
+  echo "road: $name FAILED:"
+  sed 's/^/  /' <<<"$reasons" | head -n 40
+  grep -a -h "^vorn: " "$dir/client.log" "$dir/peer.log" 2>/dev/null | sed 's/^/  /' | head -n 5
+  echo "  the client log's last lines:"
+  grep -a -v "^ALSA lib" "$dir/client.log" | tail -n 12 | cut -c1-200 | sed 's/^/    /'
+  return 1
+}
+
+# Plays a lane's runs in order after its 01-create; a failed run ends its lane. The lane's
+# report is printed whole at its end.
+run_lane() {
+  local lane=$1
+  shift
+  local log="$out/lanes/$lane/report" failed=0 run dir
+  mkdir -p "$out/lanes/$lane"
+  for run in 01-create "$@"; do
+    dir="$out/$run"
+    [ "$run" = 01-create ] && [ "$lane" != 01-create ] && dir="$out/lanes/$lane/01-create"
+    if ! run_one "$lane" "$here/$run.input" "$dir" >>"$log" 2>&1; then
+      failed=1
+      break
+    fi
+  done
+  cat "$log"
+  return $failed
+}
+
+# The lanes: those of lanes.txt, then a lane for each run it does not name; only the runs that
+# VORN_ROAD_ONLY matches.
+declare -a lanes=()
+declare -A named=([01-create]=1)
+while read -r line; do
+  line=${line%%#*}
+  [ -n "${line// /}" ] || continue
+  kept=""
+  for run in $line; do
+    [ -f "$here/$run.input" ] || { echo "road: lanes.txt names $run, which has no input"; exit 1; }
+    named[$run]=1
+    [[ $run =~ ${VORN_ROAD_ONLY:-.} ]] && kept="$kept $run"
+  done
+  [ -n "$kept" ] && lanes+=("$kept")
+done <"$here/lanes.txt"
+for input in "$here"/*.input; do
+  run=$(basename "$input" .input)
+  [ -n "${named[$run]:-}" ] && continue
+  [[ $run =~ ${VORN_ROAD_ONLY:-.} ]] && lanes+=("$run")
 done
-exit $failed
+if [ ${#lanes[@]} -eq 0 ] && [[ 01-create =~ ${VORN_ROAD_ONLY:-.} ]]; then lanes+=(""); fi
+
+source "$root/scripts/pool.sh"
+pool_jobs=${VORN_ROAD_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
+for lane in "${lanes[@]}"; do
+  read -r -a runs <<<"$lane"
+  pool_add run_lane "${runs[0]:-01-create}" "${runs[@]}"
+done
+pool_end

@@ -3,18 +3,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "ForgeFixture.h"
 #include "RoleInfoFixture.h"
 #include "character/PetData.h"
 #include "character/PlayerData.h"
 #include "character/VIPType.h"
+#include "core/mvc/connection/Data.h"
 #include "core/mvc/registry/Controller.h"
 #include "core/mvc/window/View.h"
+#include "crafting/Equip.h"
+#include "crafting/EquipView.h"
+#include "crafting/UpLevel.h"
 #include "formation/DeployController.h"
+#include "items/IBox.h"
+#include "items/ItemData.h"
 #include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
 #include "platform/formats/Xml.h"
@@ -104,6 +112,70 @@ TEST_F(RoleDetailInfoViewTest, OpensOnTheStripWithThePlayerAndTheCarriedPets) {
   tapItem(2);
   EXPECT_EQ(panel->mode(), RoleDetailInfo::Mode::Pet);
   EXPECT_EQ(panelView->petId(), "0000000200000002");
+}
+
+// The forge's configuration with the sword upgradable by recipe 1 from level 10 and the
+// clothes by recipe 3 from level 50, the forge's movie at hand.
+class RoleDetailUpgradeTest : public RoleDetailInfoViewTest {
+ protected:
+  RoleDetailUpgradeTest() {
+    std::string config = crafting::test::kForgeConfig;
+    for (const auto& [id, extra] :
+         {std::pair{"10010001", R"( formula="1" levelUpNeedLevel="10")"},
+          std::pair{"10020001", R"( formula="3" levelUpNeedLevel="50")"}}) {
+      const std::string head = std::string(R"(<equip id=")") + id + "\"";
+      config.insert(config.find(head) + head.size(), extra);
+    }
+    crafting::test::loadForgeConfig(config.c_str());
+    const std::string file = std::string("assets/equip") + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    crafting::test::hold(kWorn, 0, 10010001, 2, kSword);
+    crafting::test::hold(kWorn, 1, 10020001, 0);
+    crafting::test::hold(kBag, 0, 12010001, 5);
+    // The items read the player's level from the client's data root.
+    core::Data::getInstance(loop).player()->roleInfo.level = 45;
+  }
+  ~RoleDetailUpgradeTest() override {
+    view->equip()->close();
+    crafting::test::clearContainers();
+    core::Data::destroyInstance();
+  }
+  items::IBoxUpdateUI& slot(std::size_t i) {
+    return dynamic_cast<items::IBoxUpdateUI&>(*panel->boxList().at(i));
+  }
+  // Reopens the panel over the items held now.
+  void reopen() {
+    panelView->close();
+    panelView->show();
+    ASSERT_TRUE(waitFor([this] { return panelView->inStage(); }));
+  }
+
+  static constexpr int kWorn = items::ItemData::EM_ITEM_CONTAINER_EQUIP;
+  static constexpr int kBag = items::ItemData::EM_ITEM_CONTAINER_BAG;
+  static constexpr const char* kSword = "00000000000000a1";
+};
+
+TEST_F(RoleDetailUpgradeTest, TheUpgradeButtonShowsOnAWornItemWhoseRecipeIsAtHand) {
+  reopen();
+  EXPECT_FALSE(slot(0).btnUpdate()->visible()) << "the ruby is missing";
+  crafting::test::hold(kBag, 1, 11010001, 1);
+  reopen();
+  EXPECT_TRUE(slot(0).btnUpdate()->visible());
+  EXPECT_FALSE(slot(1).btnUpdate()->visible()) << "the clothes upgrade from level 50";
+  EXPECT_FALSE(slot(2).btnUpdate()->visible()) << "an empty slot";
+}
+
+TEST_F(RoleDetailUpgradeTest, TheUpgradeButtonOpensTheForgesUpgradeTabOnThatItem) {
+  crafting::test::hold(kBag, 1, 11010001, 1);
+  reopen();
+  tap(slot(0).btnUpdate());
+  const auto forge = view->equip();
+  ASSERT_TRUE(waitFor([&] { return forge->inStage(); }));
+  EXPECT_EQ(forge->layout()->state(), crafting::Equip::STATE_UPLEVEL);
+  ASSERT_TRUE(forge->upLevelPane());
+  ASSERT_NE(forge->upLevelPane()->selected(), nullptr);
+  EXPECT_EQ(forge->upLevelPane()->selected()->guid, kSword);
+  EXPECT_EQ(forge->defaultSelectUpLevelEqu, "ffffffffffffffff") << "used once";
 }
 
 TEST_F(RoleDetailInfoViewTest, BuyingSlotsAsksThePriceAndSendsOpenBoxForTheLastOne) {

@@ -13,6 +13,7 @@
 #include "core/mvc/window/DelayType.h"
 #include "core/mvc/window/View.h"
 #include "core/structure/PopUp.h"
+#include "crafting/EquipView.h"
 #include "hud/FcuntionOpenType.h"
 #include "hud/FunctionEnum.h"
 #include "hud/FunctionType.h"
@@ -69,7 +70,6 @@ const SwitchOn kSwitchOn[] = {
     {FunctionEnum::FU_MO_DONG, FunctionType::Dragon, true, {}, nullptr, false},
     {FunctionEnum::FAMILY_WAR, FunctionType::FamilyWar, false, {}, nullptr, false},
     {FunctionEnum::CHESS, FunctionType::Chess, true, {}, nullptr, false},
-    {FunctionEnum::LING_PO, nullptr, false, FunctionType::LingPoEnabled, nullptr, false},
 };
 
 }  // namespace
@@ -203,6 +203,11 @@ void FunctionOpenView::openFunc(int id) {
       return;
     case FunctionEnum::TIME:
       _view->activitiesWin()->visibleTimeAct = true;
+      return;
+    case FunctionEnum::LING_PO:
+      // An open forge shows the luck-stone tab at once; a later one reads the switch.
+      FunctionType::enable(FunctionType::LingPoEnabled);
+      _view->equip()->lingPoVisible(true);
       return;
     case FunctionEnum::PET_FLY: {
       const auto& player = _ctrl->playerCtrl()->ownData;
