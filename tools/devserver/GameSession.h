@@ -91,6 +91,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Turns the server's day (/control/newday): every daily count starts again, and every online
   // player hears the market's count of the new day (616).
   static void turnDay(Accounts& accounts, const OnlinePlayers& online);
+  // Tells every online player the state of the timed activities firstId to lastId (930), as
+  // the server's state now has them.
+  static void pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, int firstId,
+                                  int lastId);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
