@@ -31,6 +31,8 @@ constexpr int kAll = -1;
 constexpr int kLearn = 0;
 constexpr int kUpgrade = 1;
 constexpr int kSpeedUp = 2;
+constexpr int kFormationUpgrade = 0;
+constexpr int kFormationSpeedUp = 1;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
 std::int64_t now() {
@@ -191,7 +193,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
   const int id = static_cast<int>(values.at(1).asInt());
   const std::string what = describe(Mod_Home::DEPLOY_ACTION) + " " + std::to_string(operation) +
                            " of formation " + std::to_string(id);
-  if (m_role.empty() || (operation != kLearn && operation != kUpgrade)) {
+  if (m_role.empty() || (operation != kFormationUpgrade && operation != kFormationSpeedUp)) {
     return log("refused " + what);
   }
   if (id < 1 || id > FormationStore::FORMATIONS) {
@@ -201,8 +203,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
   ProgressStore& store = m_accounts.progress();
   const std::int64_t at = now();
   const std::uint32_t left = secondsUntil(store.formationEnd(m_role, id), at);
-  // Operation 1 of this request is the speed-up.
-  if (operation == kUpgrade) {
+  if (operation == kFormationSpeedUp) {
     if (left == 0) return log("refused " + what + ": no upgrade runs");
     const int price = minutesUp(left);
     if (!chargeIngots(price, what)) return;
