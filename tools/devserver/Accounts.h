@@ -176,6 +176,9 @@ class Accounts {
     m_leastVipExp = exp;
   }
   void setStats(std::string_view guid, const RoleStats& stats);
+  // The days the server's day was turned on from the clock's (/control/newday), none at start.
+  std::int64_t daysTurned() const { return m_daysTurned; }
+  void turnDay() { ++m_daysTurned; }
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
   // A role's pets by slot; a role asking the first time is given the two starting pets.
@@ -222,6 +225,7 @@ class Accounts {
   bool m_entryAnnouncements = false;
   std::int64_t m_leastSilver = 0;
   std::int64_t m_leastIngots = 0;
+  std::int64_t m_daysTurned = 0;
   int m_leastVip = 0;
   std::int64_t m_leastVipExp = 0;
   std::unique_ptr<FormationStore> m_formations;

@@ -20,6 +20,8 @@ constexpr const char* kSchemas[] = {
     " kind INTEGER NOT NULL, other TEXT NOT NULL, other_name TEXT NOT NULL,"
     " win INTEGER NOT NULL, change INTEGER NOT NULL, new_rank INTEGER NOT NULL,"
     " label TEXT NOT NULL, data TEXT NOT NULL, body BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS arena_reputation ("
+    " guid TEXT PRIMARY KEY, reputation INTEGER NOT NULL)",
 };
 constexpr const char* kEntryColumns =
     "guid, name, level, model, rank, wins, left, bought, cool_until";
@@ -33,8 +35,8 @@ struct Rival {
   int model;
 };
 constexpr Rival kRivals[ArenaStore::SEEDED] = {
-    {"擂主", 30, 3},   {"剑客", 28, 1}, {"游侠", 26, 5}, {"女侠", 24, 4}, {"刀客", 22, 2},
-    {"散人", 20, 6},   {"书生", 16, 3}, {"樵夫", 12, 1}, {"渔夫", 8, 5},  {"牧童", 4, 4},
+    {"擂主", 30, 3}, {"剑客", 28, 1}, {"游侠", 26, 5}, {"女侠", 24, 4}, {"刀客", 22, 2},
+    {"散人", 20, 6}, {"书生", 16, 3}, {"樵夫", 12, 1}, {"渔夫", 8, 5},  {"牧童", 4, 4},
 };
 
 using sqlite::bindText;
@@ -50,7 +52,7 @@ std::string rivalGuid(int rank) {
 
 }  // namespace
 
-ArenaStore::ArenaStore(sqlite3* db) : m_db(db) {
+ArenaStore::ArenaStore(sqlite3* db) : m_db(db), m_sql(db, "arena") {
   for (const char* schema : kSchemas) {
     check(sqlite3_exec(m_db, schema, nullptr, nullptr, nullptr), SQLITE_OK, "make a table");
   }
@@ -192,6 +194,18 @@ std::optional<ArenaStore::Report> ArenaStore::report(std::string_view owner,
   bindText(m_report, 2, label);
   if (sqlite3_step(m_report) != SQLITE_ROW) return std::nullopt;
   return readReport(m_report);
+}
+
+std::int64_t ArenaStore::reputation(std::string_view guid) {
+  std::int64_t out = 0;
+  m_sql.query("SELECT reputation FROM arena_reputation WHERE guid = ?1", {guid},
+              [&out](sqlite3_stmt* row) { out = sqlite3_column_int64(row, 0); });
+  return out;
+}
+
+void ArenaStore::setReputation(std::string_view guid, std::int64_t reputation) {
+  m_sql.query("INSERT OR REPLACE INTO arena_reputation (guid, reputation) VALUES (?1, ?2)",
+              {guid, reputation});
 }
 
 }  // namespace devserver

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/Sqlite.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -61,6 +63,9 @@ class ArenaStore {
   // The owner's newest reports first, at most `count`.
   std::vector<Report> reports(std::string_view owner, int count);
   std::optional<Report> report(std::string_view owner, std::string_view label);
+  // The reputation (声望) a role earned in its fights; 0 until stored.
+  std::int64_t reputation(std::string_view guid);
+  void setReputation(std::string_view guid, std::int64_t reputation);
 
  private:
   void check(int code, int expected, const char* what);
@@ -75,6 +80,7 @@ class ArenaStore {
   sqlite3_stmt* m_addReport = nullptr;
   sqlite3_stmt* m_reports = nullptr;
   sqlite3_stmt* m_report = nullptr;
+  sqlite::Statements m_sql;
 };
 
 }  // namespace devserver

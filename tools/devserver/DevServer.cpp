@@ -52,6 +52,10 @@ DevServer::DevServer(const Options& options)
   m_http.routeWithQuery(ANNOUNCE_CONTROL, [this](std::string_view rest, std::string_view query) {
     return rest.empty() ? announce(query) : HttpResponse::error(404);
   });
+  m_http.routeWithQuery(NEW_DAY_CONTROL, [this](std::string_view rest, std::string_view query) {
+    if (!rest.empty()) return HttpResponse::error(404);
+    return query.empty() ? turnDay() : HttpResponse::error(400);
+  });
   m_accounts.duels().setUnstoredActivity(options.duelActivity);
   m_accounts.setEntryAnnouncements(options.announce);
   m_accounts.families().setEntryFamily(options.joinFamily);
@@ -64,6 +68,7 @@ DevServer::DevServer(const Options& options)
   m_accounts.nightmare().setOpen(options.nightmareOpen);
   m_accounts.nightmare().setDaily(options.nightmareDaily);
   m_accounts.families().setLeastBeads(options.leastEarthBeads);
+  m_accounts.homes().setLeastBeads(options.leastBeads);
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
   GameSession::seedRankedRoles(m_accounts, options.rankedRoles);
   if (options.worldBossStart) {
@@ -173,6 +178,18 @@ HttpResponse DevServer::announce(std::string_view query) {
   });
   if (sent.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
   return {200, "text/plain", "announced on channel " + std::to_string(channel) + "\n"};
+}
+
+HttpResponse DevServer::turnDay() {
+  auto done = std::make_shared<std::promise<std::int64_t>>();
+  auto turned = done->get_future();
+  asio::post(m_io, [this, done] {
+    GameSession::turnDay(m_accounts, m_game.online());
+    m_log.write("turned the day: " + std::to_string(m_accounts.daysTurned()) + " days on");
+    done->set_value(m_accounts.daysTurned());
+  });
+  if (turned.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
+  return {200, "text/plain", std::to_string(turned.get()) + " days on\n"};
 }
 
 void DevServer::run() { m_io.run(); }

@@ -32,6 +32,8 @@ class DevServer {
   // Sends the server's own chat line to everyone online: ?channel=<4, 5, 8 or 9>&text=<text>,
   // the text HTML-escaped and at most a line's 128 bytes so.
   static constexpr const char* ANNOUNCE_CONTROL = "/control/announce";
+  // Turns the server's day, so that every daily count starts again: "/control/newday".
+  static constexpr const char* NEW_DAY_CONTROL = "/control/newday";
   // Where the seeded second player stands, from where a new role starts (design units): to the
   // left, clear of the scripted walkers' rounds, which go right.
   static constexpr double SEEDED_OFFSET = -240;
@@ -58,6 +60,7 @@ class DevServer {
   HttpResponse setFamilyWarPhase(std::string_view query);
   HttpResponse openWorldBoss(std::string_view query);
   HttpResponse announce(std::string_view query);
+  HttpResponse turnDay();
 
   asio::io_context m_io;
   RequestLog m_log;

@@ -810,6 +810,7 @@ void GameSession::sendPlayerDetail(const Role& role) {
   using Attr = character::PlayerDetailAttrEnum;
   auto attrs = detailOf(role, m_accounts.stats(role.guid));
   attrs[Attr::ACTION_POINT].value = m_actionPoints;
+  attrs[Attr::HUMAN_DETAIL_ATTR_CurrentReputation].value = m_accounts.arena().reputation(role.guid);
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_BUYACTIONPOINT_TIMES].value = m_powerBuys;
   attrs[Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY].value =
       std::int64_t{m_accounts.progress().draws(role.guid, serverDay())};
@@ -1135,9 +1136,9 @@ std::int64_t GameSession::serverSeconds() {
       .count();
 }
 
-std::int64_t GameSession::serverDay() {
+std::int64_t GameSession::serverDay() const {
   constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
-  return serverSeconds() / kDaySeconds;
+  return serverSeconds() / kDaySeconds + m_accounts.daysTurned();
 }
 
 void GameSession::sendServerTime() {

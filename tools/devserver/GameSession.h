@@ -27,6 +27,7 @@
 #include "devserver/LootStore.h"
 #include "devserver/NightmareStore.h"
 #include "devserver/GuideScript.h"
+#include "devserver/HomeStore.h"
 #include "devserver/MissionStore.h"
 #include "devserver/PetStoneStore.h"
 #include "devserver/QueueBoard.h"
@@ -93,6 +94,13 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // another channel or a text over the line's 128 bytes.
   static bool announce(OnlinePlayers& online, int channel, const std::string& text);
   static bool announcedChannel(int channel);
+  // Turns the server's day (/control/newday): every daily count starts again, and every online
+  // player hears the market's count of the new day (616).
+  static void turnDay(Accounts& accounts, const OnlinePlayers& online);
+  // Tells every online player the state of the timed activities firstId to lastId (930), as
+  // the server's state now has them.
+  static void pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, int firstId,
+                                  int lastId);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
@@ -183,6 +191,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Push 611 of every technology, or of one.
   void sendTechnologies();
   void sendTechnology(int id);
+  // Formation upgrades (606): 0 starts one from the role's beads on the research queue, 1
+  // buys its end for ingots; every change pushes 613 of the formation and the formation list.
+  void onDeployAction(const core::ValueList& values);
+  // Push 613 of every formation (id -1), or of one.
+  void sendFormationUpdate(int id);
   // Ends the role's running upgrades whose time is over and waits for the next.
   void finishResearch();
   // Ends every running upgrade now: the research queue was sped up.
@@ -376,6 +389,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onArenaOperate(const core::ValueList& values);
   void onArenaRankList(const core::ValueList& values);
   void onArenaViewReport(const core::ValueList& values);
+  // Credits a fight's silver and reputation and tells both.
+  void payArenaFight(std::int64_t silver, std::int64_t reputation);
   void sendArenaInfo();
   // The role's ingots after a spend, as a 105 delta; false, logged, when they do not cover it.
   bool spendIngots(std::int64_t price, const std::string& what);
@@ -442,10 +457,11 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
                        const std::function<bool(StoredFormation&)>& change);
 
   // --- Writing
+  // Whole days of server time and the days the control turned, for the counters that start
+  // again each day.
+  std::int64_t serverDay() const;
   // The server time the client is sent: seconds since the epoch.
   static std::int64_t serverSeconds();
-  // Whole days of server time, for the counters that start again each day.
-  static std::int64_t serverDay();
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
   // The player detail delta of a role with every attribute.
@@ -631,6 +647,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // VIP 4, ingots) → 625, the beads or ingots (105) and the pet's level and experience (116).
   void onPoolAction(const core::ValueList& values);
   void sendPool();
+  // The role's pool with the put-ins counted today.
+  HomeStore::Pool todaysPool();
   void fillPool();
   void givePoolExp(int mode, std::int64_t amount, int position, const std::string& pet);
   void refreshDrug(bool toTop);

@@ -25,11 +25,14 @@
 #include "character/PlayerDetailDelta.h"
 #include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
+#include "devserver/FamilyWarStore.h"
 #include "devserver/FriendStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/ItemStore.h"
 #include "devserver/LittleEndian.h"
 #include "devserver/NpcTable.h"
+#include "devserver/OnlinePlayers.h"
+#include "devserver/WorldBossStore.h"
 #include "mission/Mod_Mission.h"
 #include "town/Mod_Npc.h"
 
@@ -66,10 +69,36 @@ struct Timed {
   int param;
   int openLevel;
 };
-constexpr Timed kTimed[] = {{1, 0, -1, 20}, {3, 0, 0, 20},  {18, 1, 0, 30}, {19, 1, 0, 30},
-                            {20, 1, 0, 30}, {21, 1, 0, 30}, {22, 1, 0, 30}, {23, 1, 0, 30}};
-// The nightmare tower's row, listed while the tower is open.
-constexpr Timed kNightmareTimed{14, 1, 0, 30};
+constexpr int kNotOpen = 0;
+constexpr int kJoinable = 1;
+constexpr int kOver = 2;
+constexpr int kWorldBossId = 1;
+// The family war's activities: sign-up (phase 0) and the rounds' bets and fights, one id a
+// phase.
+constexpr int kFamilyWarFirstId = 3;
+constexpr int kNightmareIds[] = {14, 15, 16, 17};
+constexpr int kDuelIds[] = {18, 19, 20, 21, 22, 23};
+// The dragon caves and the escort road's two runs, open all day here.
+constexpr int kAlwaysOpenIds[] = {28, 29, 30};
+
+// The timed activities as the server's own state has them at the moment.
+std::vector<Timed> timedActivities(Accounts& accounts, std::int64_t now) {
+  std::vector<Timed> list;
+  const auto boss = accounts.worldBoss().current(now);
+  list.push_back({kWorldBossId, boss ? kJoinable : kNotOpen, boss ? boss->town : -1, 20});
+  const int phase = accounts.familyWar().phase();
+  for (int p = FamilyWarStore::SIGN_PHASE; p <= FamilyWarStore::LAST_PHASE; ++p) {
+    const int state = phase == FamilyWarStore::NO_PHASE || p > phase ? kNotOpen
+                      : p == phase                                   ? kJoinable
+                                                                     : kOver;
+    list.push_back({kFamilyWarFirstId + p, state, 0, 20});
+  }
+  const int nightmare = accounts.nightmare().open() ? kJoinable : kNotOpen;
+  for (const int id : kNightmareIds) list.push_back({id, nightmare, 0, 30});
+  for (const int id : kDuelIds) list.push_back({id, kJoinable, 0, 30});
+  for (const int id : kAlwaysOpenIds) list.push_back({id, kJoinable, 0, 30});
+  return list;
+}
 
 constexpr int kNewHandPack = 1;
 constexpr int kSalaryPack = 3;
@@ -252,17 +281,28 @@ void GameSession::onTimeActivity(const core::ValueList&) {
   platform::ByteArray body = littleEndian();
   body.writeInt(now.tm_wday == 0 ? 7 : now.tm_wday);
   body.writeInt(now.tm_hour * 100 + now.tm_min);
-  std::vector<Timed> listed(std::begin(kTimed), std::end(kTimed));
-  if (m_accounts.nightmare().open()) listed.push_back(kNightmareTimed);
-  body.writeInt(static_cast<std::int32_t>(listed.size()));
-  for (const Timed& timed : listed) {
-    body.writeInt(timed.id);
-    body.writeInt(timed.state);
-    body.writeInt(timed.param);
-    body.writeInt(timed.openLevel);
+  const std::vector<Timed> timed = timedActivities(m_accounts, serverSeconds());
+  body.writeInt(static_cast<std::int32_t>(timed.size()));
+  for (const Timed& entry : timed) {
+    body.writeInt(entry.id);
+    body.writeInt(entry.state);
+    body.writeInt(entry.param);
+    body.writeInt(entry.openLevel);
   }
   log("answered " + describe(Mod_Player::REQ_TIME_ACTIVITY));
   sendFrame(Mod_Player::TIME_ACTIVITY.protocol_res, body);
+}
+
+void GameSession::pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, int firstId,
+                                      int lastId) {
+  for (const Timed& entry : timedActivities(accounts, serverSeconds())) {
+    if (entry.id < firstId || entry.id > lastId) continue;
+    platform::ByteArray body = littleEndian();
+    body.writeInt(entry.id);
+    body.writeInt(entry.state);
+    body.writeInt(entry.param);
+    online.sendToAll(Mod_Player::TIME_ACTIVITY_UPDATE.protocol_res, body);
+  }
 }
 
 void GameSession::sendGifts() {
@@ -344,7 +384,6 @@ namespace {
 constexpr int kLoginDays = activity::LoginGiftData::MAX_DAY_COUNT;
 // Day n's box is the gift pack 100 + n (config.xml: LoginChests, GiftPacks 101 to 115).
 constexpr int kLoginPackBase = 100;
-constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
 }  // namespace
 
@@ -388,10 +427,11 @@ void GameSession::onBuyActiveShopGood(const core::ValueList& values) {
 
 int GameSession::loginGiftDay() {
   ActivityStore& store = m_accounts.activities();
-  store.mark(m_role, "logingift-start", nowSeconds());
-  const std::int64_t started = store.marked(m_role, "logingift-start").value_or(nowSeconds());
-  const std::int64_t day = (nowSeconds() - started) / kDaySeconds + 1;
-  return static_cast<int>(std::min<std::int64_t>(day, kLoginDays));
+  // The run counts server days from the first day the role asked for it.
+  store.mark(m_role, "logingift-startday", serverDay());
+  const std::int64_t started = store.marked(m_role, "logingift-startday").value_or(serverDay());
+  const std::int64_t day = serverDay() - started + 1;
+  return static_cast<int>(std::clamp<std::int64_t>(day, 1, kLoginDays));
 }
 
 void GameSession::sendLoginGiftList() {

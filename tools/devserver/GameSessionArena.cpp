@@ -50,6 +50,12 @@ int coolDownLeft(const ArenaStore::Entry& entry) {
 // The ingots that clear a cool-down: one for each minute begun.
 int clearPrice(const ArenaStore::Entry& entry) { return (coolDownLeft(entry) + 59) / 60; }
 
+// What a fight against the rival pays, as the info's rival entries tell it.
+int winSilver(const ArenaStore::Entry& rival) { return 100 * rival.level; }
+int winReputation(const ArenaStore::Entry& rival) { return rival.level; }
+int lossSilver(const ArenaStore::Entry& rival) { return 20 * rival.level; }
+constexpr int kLossReputation = 1;
+
 int nextBuyPrice(const ArenaStore::Entry& entry) {
   return entry.bought >= ArenaStore::CHALLENGES ? -1 : kBuyPrice * (entry.bought + 1);
 }
@@ -120,10 +126,10 @@ void GameSession::sendArenaInfo() {
     body.writeInt(rival.model);
     body.writeInt(rival.rank);
     body.writeInt(0);
-    body.writeInt(100 * rival.level);
-    body.writeInt(rival.level);
-    body.writeInt(20 * rival.level);
-    body.writeInt(1);
+    body.writeInt(winSilver(rival));
+    body.writeInt(winReputation(rival));
+    body.writeInt(lossSilver(rival));
+    body.writeInt(kLossReputation);
   }
   body.writeInt(static_cast<std::int32_t>(reports.size()));
   for (const ArenaStore::Report& report : reports) {
@@ -183,7 +189,7 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
 
   WarReportWriter::Outcome outcome;
   outcome.challenged = static_cast<std::uint8_t>(values.at(1).asInt());
-  outcome.coins = won ? 100 * rival->level : 20 * rival->level;
+  outcome.coins = won ? winSilver(*rival) : lossSilver(*rival);
   outcome.label = role->name + " vs " + rival->name;
   outcome.data = "arena_" + std::to_string(now()) + "_" + std::to_string(fight.actions.size());
   platform::ByteArray body;
@@ -205,7 +211,20 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   log("answered " + describe(Mod_SuperSport::CHALLENGE) + " of " + rival->guid + ": " +
       (won ? "won" : "lost") + ", rank " + std::to_string(own.rank));
   sendFrame(mission::Mod_Mission::Fight_Monster.protocol_res, body);
+  payArenaFight(outcome.coins, won ? winReputation(*rival) : kLossReputation);
   sendArenaInfo();
+}
+
+void GameSession::payArenaFight(std::int64_t silver, std::int64_t reputation) {
+  using Attr = character::PlayerDetailAttrEnum;
+  RoleStats stats = m_accounts.stats(m_role);
+  stats.silver += silver;
+  m_accounts.setStats(m_role, stats);
+  ArenaStore& arena = m_accounts.arena();
+  const std::int64_t fame = arena.reputation(m_role) + reputation;
+  arena.setReputation(m_role, fame);
+  sendOwnDelta({{Attr::HUMAN_DETAIL_ATTR_MONEY, stats.silver},
+                {Attr::HUMAN_DETAIL_ATTR_CurrentReputation, fame}});
 }
 
 bool GameSession::spendIngots(std::int64_t price, const std::string& what) {
@@ -240,7 +259,9 @@ void GameSession::onArenaOperate(const core::ValueList& values) {
     arena.put(own);
     log("answered " + what + ": the cool-down cleared");
     platform::ByteArray empty;
-    return sendFrame(Mod_SuperSport::CLEAR_CD_SUC.protocol_res, empty);
+    sendFrame(Mod_SuperSport::CLEAR_CD_SUC.protocol_res, empty);
+    // The window keeps the cool-down and its price until fresh info tells it none runs.
+    return sendArenaInfo();
   }
   if (operation != kBuy || nextBuyPrice(own) < 0) {
     log("refused " + what + " operation " + std::to_string(operation));

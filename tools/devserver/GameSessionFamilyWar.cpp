@@ -146,6 +146,8 @@ void GameSession::setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, i
   accounts.familyWar().setPhase(phase, serverSeconds());
   online.sendToAll(Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
                    warStateBody(accounts.familyWar()));
+  // The war's activities, sign-up (3) to the last round's fight (13).
+  pushTimedActivities(accounts, online, 3, 3 + FamilyWarStore::LAST_PHASE);
 }
 
 void GameSession::startFamilyWarPhase(Accounts& accounts, int phase) {

@@ -484,8 +484,18 @@ void GameSession::enterPool() {
   sendPool();
 }
 
+HomeStore::Pool GameSession::todaysPool() {
+  HomeStore::Pool pool = m_accounts.homes().pool(m_role);
+  // Put-ins of an earlier day are none today.
+  if (pool.inputsDay != serverDay()) {
+    pool.inputs = 0;
+    pool.inputsDay = serverDay();
+  }
+  return pool;
+}
+
 void GameSession::sendPool() {
-  const HomeStore::Pool pool = m_accounts.homes().pool(m_role);
+  const HomeStore::Pool pool = todaysPool();
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   body.writeByte(kWholePool);
@@ -515,7 +525,7 @@ void GameSession::fillPool() {
   using launcher::ServerConfig;
   const std::string name = describe(Mod_Home::POOL_ACTION) + " putting a drug in";
   HomeStore& homes = m_accounts.homes();
-  HomeStore::Pool pool = homes.pool(m_role);
+  HomeStore::Pool pool = todaysPool();
   const std::int64_t capacity = HomeStore::poolCapacity(m_accounts.stats(m_role).level);
   if (pool.exp >= capacity) {
     log("refused " + name + ": the pool is full");

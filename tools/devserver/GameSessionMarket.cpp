@@ -12,6 +12,7 @@
 #include "devserver/FamilyStore.h"
 #include "devserver/GameSession.h"
 #include "devserver/LittleEndian.h"
+#include "devserver/OnlinePlayers.h"
 #include "devserver/ShopStore.h"
 #include "launcher/ServerConfig.h"
 #include "platform/core/ByteArray.h"
@@ -36,6 +37,15 @@ int groupsAllowed(int vipLevel) {
   return kGroupsByVip[static_cast<std::size_t>(std::clamp(vipLevel, 0, last))];
 }
 
+platform::ByteArray marketUpdate(int groups) {
+  platform::ByteArray body = littleEndian();
+  body.writeByte((1 << MarketData::UPDATE_MAKET_DayTradeResourceCount) |
+                 (1 << MarketData::UPDATE_MAKET_GoldDayTradeCount));
+  body.writeInt(groups * (ServerConfig::ResourceCountPerGroup / 1000));
+  body.writeInt(groups);
+  return body;
+}
+
 }  // namespace
 
 std::map<int, GameSession::Handler> GameSession::marketHandlers() {
@@ -45,13 +55,13 @@ std::map<int, GameSession::Handler> GameSession::marketHandlers() {
 
 void GameSession::sendMarket() {
   if (m_role.empty()) return;
-  const int groups = m_accounts.shops().marketGroups(m_role, serverDay());
-  platform::ByteArray body = littleEndian();
-  body.writeByte((1 << MarketData::UPDATE_MAKET_DayTradeResourceCount) |
-                 (1 << MarketData::UPDATE_MAKET_GoldDayTradeCount));
-  body.writeInt(groups * (ServerConfig::ResourceCountPerGroup / 1000));
-  body.writeInt(groups);
-  sendFrame(Mod_Home::MARKET_UPDATE.protocol_res, body);
+  sendFrame(Mod_Home::MARKET_UPDATE.protocol_res,
+            marketUpdate(m_accounts.shops().marketGroups(m_role, serverDay())));
+}
+
+void GameSession::turnDay(Accounts& accounts, const OnlinePlayers& online) {
+  accounts.turnDay();
+  online.sendToAll(Mod_Home::MARKET_UPDATE.protocol_res, marketUpdate(0));
 }
 
 void GameSession::onMarketAction(const core::ValueList& values) {

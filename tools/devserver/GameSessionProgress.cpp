@@ -1,6 +1,6 @@
 // Research of the development server's game session: entering the science museum, learning,
-// upgrading and speeding up technologies through the research queue; the daily guide's counts;
-// the table of the progress helpers' requests.
+// upgrading and speeding up technologies and formations through the research queue; the daily
+// guide's counts; the table of the progress helpers' requests.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -33,6 +33,8 @@ constexpr int kAll = -1;
 constexpr int kLearn = 0;
 constexpr int kUpgrade = 1;
 constexpr int kSpeedUp = 2;
+constexpr int kFormationUpgrade = 0;
+constexpr int kFormationSpeedUp = 1;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
 std::int64_t now() {
@@ -41,8 +43,16 @@ std::int64_t now() {
       .count();
 }
 
+std::uint32_t secondsUntil(std::int64_t endsAt, std::int64_t at) {
+  return static_cast<std::uint32_t>(std::max<std::int64_t>(0, endsAt - at));
+}
+
 std::uint32_t secondsLeft(const ProgressStore::Tech& tech, std::int64_t at) {
-  return static_cast<std::uint32_t>(std::max<std::int64_t>(0, tech.endsAt - at));
+  return secondsUntil(tech.endsAt, at);
+}
+
+int minutesUp(std::uint32_t seconds) {
+  return static_cast<int>((seconds + kSecondsPerMinute - 1) / kSecondsPerMinute);
 }
 
 platform::ByteArray littleEndian() {
@@ -57,6 +67,8 @@ std::map<int, GameSession::Handler> GameSession::progressHandlers() {
   return {
       {Mod_Home::TECHNOLOGY_ACTION.protocol_req,
        {&Mod_Home::TECHNOLOGY_ACTION, {}, &GameSession::onTechnologyAction}},
+      {Mod_Home::DEPLOY_ACTION.protocol_req,
+       {&Mod_Home::DEPLOY_ACTION, {}, &GameSession::onDeployAction}},
       {Mod_Player::ZHAO_CAI_ACTION.protocol_req,
        {&Mod_Player::ZHAO_CAI_ACTION, {}, &GameSession::onZhaoCai}},
       {progress::Mod_HeLuo::GetAward.protocol_req,
@@ -122,16 +134,7 @@ void GameSession::enterScienceMuseum() {
   sendHomeResult(OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   finishResearch();
   sendTechnologies();
-  const std::vector<StoredFormation> formations = m_accounts.formations().list(m_role);
-  platform::ByteArray body = littleEndian();
-  body.writeInt(kAll);
-  body.writeInt(static_cast<std::int32_t>(formations.size()));
-  for (const StoredFormation& formation : formations) {
-    body.writeInt(formation.id);
-    body.writeInt(formation.level);
-    body.writeUnsignedInt(0);
-  }
-  sendFrame(Mod_Home::DEPLOY_UPDATE.protocol_res, body);
+  sendFormationUpdate(kAll);
   // The research queue opens with the museum: the HUD shows no unopened queue to open.
   if (m_queues.open(kResearchQueue)) sendQueues();
 }
@@ -149,7 +152,7 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
   const std::int64_t at = now();
   const std::uint32_t left = secondsLeft(tech, at);
   if (operation == kSpeedUp) {
-    const auto price = static_cast<int>((left + kSecondsPerMinute - 1) / kSecondsPerMinute);
+    const int price = minutesUp(left);
     if (left == 0) return log("refused " + what + ": no upgrade runs");
     if (!chargeIngots(price, what)) return;
     tech.endsAt = at;
@@ -182,6 +185,78 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
   finishResearch();
 }
 
+void GameSession::sendFormationUpdate(int id) {
+  const std::vector<StoredFormation> formations = m_accounts.formations().list(m_role);
+  const std::int64_t at = now();
+  platform::ByteArray body = littleEndian();
+  body.writeInt(id);
+  if (id == kAll) body.writeInt(static_cast<std::int32_t>(formations.size()));
+  for (const StoredFormation& formation : formations) {
+    if (id != kAll && formation.id != id) continue;
+    body.writeInt(formation.id);
+    body.writeInt(formation.level);
+    body.writeUnsignedInt(
+        secondsUntil(m_accounts.progress().formationEnd(m_role, formation.id), at));
+  }
+  sendFrame(Mod_Home::DEPLOY_UPDATE.protocol_res, body);
+}
+
+void GameSession::onDeployAction(const core::ValueList& values) {
+  const int operation = static_cast<int>(values.at(0).asInt());
+  const int id = static_cast<int>(values.at(1).asInt());
+  const std::string what = describe(Mod_Home::DEPLOY_ACTION) + " " + std::to_string(operation) +
+                           " of formation " + std::to_string(id);
+  if (m_role.empty() || (operation != kFormationUpgrade && operation != kFormationSpeedUp)) {
+    return log("refused " + what);
+  }
+  if (id < 1 || id > FormationStore::FORMATIONS) {
+    log("refused " + what + ": no such formation");
+    return sendHomeResult(OperatorResult::MATRIX_LEVEL_UP_NOMATRIX);
+  }
+  ProgressStore& store = m_accounts.progress();
+  const std::int64_t at = now();
+  const std::uint32_t left = secondsUntil(store.formationEnd(m_role, id), at);
+  if (operation == kFormationSpeedUp) {
+    if (left == 0) return log("refused " + what + ": no upgrade runs");
+    const int price = minutesUp(left);
+    if (!chargeIngots(price, what)) return;
+    store.setFormationEnd(m_role, id, at);
+    m_queues.accelerate(kResearchQueue);
+    log("answered " + what + " for " + std::to_string(price) + " ingots");
+    finishResearch();
+    return sendQueues();
+  }
+  const int level = m_accounts.formations().list(m_role)[static_cast<std::size_t>(id - 1)].level;
+  const auto beads = beadCounts();
+  const int cost = ProgressStore::formationBeads(level + 1);
+  const bool beadsShort =
+      std::any_of(beads.begin(), beads.end(), [cost](std::int64_t count) { return count < cost; });
+  const int code = left > 0 ? OperatorResult::MATRIX_LEVEL_UP_TIME
+                   : level >= ProgressStore::MAX_FORMATION_LEVEL
+                       ? OperatorResult::MATRIX_LEVEL_UP_LEVEL_MAX
+                   : m_accounts.stats(m_role).level < ProgressStore::formationOpenLevel(id)
+                       ? OperatorResult::MATRIX_LEVEL_UP_LEVEL_LIMIT
+                   : beadsShort                       ? OperatorResult::MATRIX_LEVEL_UP_LACK_MONEY
+                   : !m_queues.isFree(kResearchQueue) ? OperatorResult::MATRIX_LEVEL_UP_FULL_QUEQUE
+                                                      : OperatorResult::MATRIX_LEVEL_UP_BEGIN;
+  if (code != OperatorResult::MATRIX_LEVEL_UP_BEGIN) {
+    log("refused " + what + " with " + std::to_string(code));
+    return sendHomeResult(code);
+  }
+  for (int type = 0; type < static_cast<int>(beads.size()); ++type) addBeads(type, -cost);
+  const int seconds = ProgressStore::formationSeconds(level + 1);
+  store.setFormationEnd(m_role, id, at + seconds);
+  m_queues.startCooling(kResearchQueue, std::chrono::seconds(seconds));
+  log("answered " + what + ": level " + std::to_string(level + 1) + " in " +
+      std::to_string(seconds) + " seconds");
+  sendHomeResult(code);
+  sendBeads();
+  sendFormationUpdate(id);
+  sendDeployList("pushed ");
+  sendQueues();
+  finishResearch();
+}
+
 void GameSession::endResearchNow() {
   if (m_role.empty()) return;
   ProgressStore& store = m_accounts.progress();
@@ -190,6 +265,9 @@ void GameSession::endResearchNow() {
     if (tech.endsAt <= at) continue;
     tech.endsAt = at;
     store.setTech(m_role, id, tech);
+  }
+  for (int id = 1; id <= FormationStore::FORMATIONS; ++id) {
+    if (store.formationEnd(m_role, id) > at) store.setFormationEnd(m_role, id, at);
   }
   finishResearch();
 }
@@ -212,6 +290,22 @@ void GameSession::finishResearch() {
         std::to_string(tech.level));
     sendHomeResult(OperatorResult::TECH_LEVEL_UP_SUCCESS);
     sendTechnology(id);
+  }
+  for (StoredFormation formation : m_accounts.formations().list(m_role)) {
+    const std::int64_t endsAt = store.formationEnd(m_role, formation.id);
+    if (endsAt == 0) continue;
+    if (endsAt > at) {
+      next = next == 0 ? endsAt : std::min(next, endsAt);
+      continue;
+    }
+    formation.level = std::min(formation.level + 1, ProgressStore::MAX_FORMATION_LEVEL);
+    m_accounts.formations().put(m_role, formation);
+    store.setFormationEnd(m_role, formation.id, 0);
+    log("finished formation " + std::to_string(formation.id) + " of " + m_role + " at level " +
+        std::to_string(formation.level));
+    sendHomeResult(OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
+    sendFormationUpdate(formation.id);
+    sendDeployList("pushed ");
   }
   if (next == 0) return;
   if (!m_researchEnd) m_researchEnd = std::make_unique<asio::steady_timer>(m_socket.get_executor());

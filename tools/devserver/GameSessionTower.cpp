@@ -1,5 +1,7 @@
 // The tower climb of module 18 (its one request carries every kind: open, fight, automatic
 // climb, reset, close, stop) and the tower's ranking of module 22.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <string>
@@ -32,6 +34,9 @@ constexpr int kLayerMax = -759;
 constexpr int kPackNotEnough = -1047;
 // A reset's price by the resets used before it.
 constexpr int kResetPrices[] = {0, 100, 200};
+// The extra resets a day by VIP level: `towerTimesAddition` of the stand-in configuration's
+// Vips rows (assets/dev/library.movie/config.xml).
+constexpr std::array<int, 6> kExtraResetsByVip{0, 1, 2, 3, 4, 5};
 // The monster table's unit that guards every layer (the bandit, whose battle sheet is there).
 constexpr int kGuardMonster = 2;
 constexpr auto kClimbStep = std::chrono::seconds(1);
@@ -80,7 +85,11 @@ std::map<int, GameSession::Handler> GameSession::towerHandlers() {
       {Mod_Tower::GET_INFO.protocol_req, {&Mod_Tower::GET_INFO, {}, &GameSession::onTowerRequest}}};
 }
 
-int GameSession::towerResetsAllowed() { return 1 + m_accounts.stats(m_role).vipLevel; }
+int GameSession::towerResetsAllowed() {
+  const int last = static_cast<int>(kExtraResetsByVip.size()) - 1;
+  const int vip = std::clamp(m_accounts.stats(m_role).vipLevel, 0, last);
+  return 1 + kExtraResetsByVip[static_cast<std::size_t>(vip)];
+}
 
 void GameSession::sendTowerUpdate(const std::string& what, const platform::ByteArray& body) {
   log("pushed the tower update (" + what + ")");
@@ -93,6 +102,8 @@ void GameSession::onTowerRequest(const core::ValueList& values) {
   const int layer = static_cast<int>(values.at(1).asInt());
   TowerStore& towers = m_accounts.towers();
   TowerStore::Climb climb = towers.climb(m_role);
+  // The resets count for one day: a climb's count of an earlier day is none used today.
+  if (climb.resetDay != serverDay()) climb = {climb.layer, climb.best, 0, serverDay()};
   switch (kind) {
     case TowerEnum::PATA_REQUEST_OPEN:
       return sendTowerUpdate(

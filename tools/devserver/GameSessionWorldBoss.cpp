@@ -73,6 +73,7 @@ void GameSession::openWorldBoss(Accounts& accounts, OnlinePlayers& online, int s
   const std::int64_t start = serverSeconds() + std::max(startIn, 0);
   accounts.worldBoss().open(Boss::TOWN, start, start + std::max(lasting, 1));
   online.sendToAll(Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(accounts));
+  pushTimedActivities(accounts, online, 1, 1);
 }
 
 void GameSession::sendBossEntry() {

@@ -31,6 +31,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS home_pools ("
     " role TEXT PRIMARY KEY, inputs INTEGER NOT NULL, free_refreshes INTEGER NOT NULL,"
     " exp INTEGER NOT NULL, drug INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS home_pool_days (role TEXT PRIMARY KEY, day INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS home_pet_exp (pet TEXT PRIMARY KEY, exp INTEGER NOT NULL)";
 
 constexpr std::int64_t kDrugExp[HomeStore::TOP_DRUG] = {1000, 2000, 3000, 4000, 6000, 10000};
@@ -108,6 +109,7 @@ std::array<std::int64_t, 5> HomeStore::beads(std::string_view role) {
                          counts[static_cast<std::size_t>(type)] = sqlite3_column_int64(row, 1);
                        }
                      });
+  for (std::int64_t& count : counts) count = std::max(count, m_leastBeads);
   return counts;
 }
 
@@ -123,11 +125,14 @@ void HomeStore::setBeads(std::string_view role, int type, std::int64_t count) {
 
 HomeStore::Pool HomeStore::pool(std::string_view role) {
   Pool pool;
-  m_statements.query("SELECT inputs, free_refreshes, exp, drug FROM home_pools WHERE role = ?1",
-                     {role}, [&pool](sqlite3_stmt* row) {
-                       pool = {sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
-                               sqlite3_column_int64(row, 2), sqlite3_column_int(row, 3)};
-                     });
+  m_statements.query(
+      "SELECT p.inputs, p.free_refreshes, p.exp, p.drug, COALESCE(d.day, 0) FROM home_pools p"
+      " LEFT JOIN home_pool_days d ON d.role = p.role WHERE p.role = ?1",
+      {role}, [&pool](sqlite3_stmt* row) {
+        pool = {sqlite3_column_int(row, 0), sqlite3_column_int(row, 1),
+                sqlite3_column_int64(row, 2), sqlite3_column_int(row, 3),
+                sqlite3_column_int64(row, 4)};
+      });
   return pool;
 }
 
@@ -137,6 +142,8 @@ void HomeStore::setPool(std::string_view role, const Pool& pool) {
       " VALUES (?1, ?2, ?3, ?4, ?5)",
       {role, std::int64_t{pool.inputs}, std::int64_t{pool.freeRefreshes}, pool.exp,
        std::int64_t{pool.drug}});
+  m_statements.query("INSERT OR REPLACE INTO home_pool_days (role, day) VALUES (?1, ?2)",
+                     {role, pool.inputsDay});
 }
 
 std::int64_t HomeStore::petExp(std::string_view pet) {

@@ -64,9 +64,9 @@ class HomeStore {
     std::array<std::pair<int, int>, 2> entries{{{-1, 0}, {-1, 0}}};
   };
 
-  // An experience pool: put-ins today, free refreshes left, stored experience and the drug
-  // grade on offer. The drugs, capacities and pet levels mirror the stand-in configuration
-  // (DanYaos, ExperiencePoolLevels, petExps).
+  // An experience pool: put-ins on the day they were counted, free refreshes left, stored
+  // experience and the drug grade on offer. The drugs, capacities and pet levels mirror the
+  // stand-in configuration (DanYaos, ExperiencePoolLevels, petExps).
   static constexpr int FREE_REFRESHES = 3;
   static constexpr int START_DRUG = 1;
   static constexpr int TOP_DRUG = 6;
@@ -75,6 +75,7 @@ class HomeStore {
     int freeRefreshes = FREE_REFRESHES;
     std::int64_t exp = 0;
     int drug = START_DRUG;
+    std::int64_t inputsDay = 0;  // the server day the put-ins count for
   };
   // The experience one drug of the grade adds; 0 for no grade.
   static std::int64_t drugExp(int grade);
@@ -93,7 +94,7 @@ class HomeStore {
   // The twelve fields, a growing crop past its time read as ripe.
   std::array<Field, FIELDS> fields(std::string_view role, std::int64_t now);
   void setField(std::string_view role, int id, const Field& field);
-  // The role's spirit beads by kind 0..4.
+  // The role's spirit beads by kind 0..4, each at least the least count set.
   std::array<std::int64_t, 5> beads(std::string_view role);
   void addBeads(std::string_view role, int type, std::int64_t count);
   void setBeads(std::string_view role, int type, std::int64_t count);
@@ -112,6 +113,8 @@ class HomeStore {
   void countWatering(std::string_view waterer, std::int64_t day);
   // Every tree's cycle starts with this many waterings (the --tree-waterings start option).
   void setStartWaterings(int count) { m_startWaterings = count; }
+  // Every role holds at least this many beads of each kind (the --least-beads start option).
+  void setLeastBeads(std::int64_t count) { m_leastBeads = count; }
 
   // The role's experience pool; a role without a stored one has the starting pool.
   Pool pool(std::string_view role);
@@ -123,6 +126,7 @@ class HomeStore {
  private:
   sqlite::Statements m_statements;
   int m_startWaterings = 0;
+  std::int64_t m_leastBeads = 0;
 };
 
 }  // namespace devserver

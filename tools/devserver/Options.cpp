@@ -137,6 +137,10 @@ Options Options::parse(const std::vector<std::string>& args) {
        [](Options& o, const std::string& v) {
          o.leastEarthBeads = numberIn("--least-earth-beads", v, 0, kMaxLeastSilver);
        }},
+      {"--least-beads",
+       [](Options& o, const std::string& v) {
+         o.leastBeads = numberIn("--least-beads", v, 0, kMaxLeastSilver);
+       }},
       {"--duel-activity",
        [](Options& o, const std::string& v) { o.duelActivity = duelActivityOf(v); }},
       {"--family-war-phase",
@@ -217,6 +221,8 @@ std::string Options::usage() {
          "  --nightmare N            the nightmare tower is open all day (1), open all day to\n"
          "                           any number of visits (2) or closed (0)\n"
          "  --least-earth-beads N    a role holds at least N earth beads (0 to 100000000)\n"
+         "  --least-beads N          a role holds at least N metal, wood, water and fire beads\n"
+         "                           each (0 to 100000000)\n"
          "  --family-war-phase N     the family war starts at phase N (-1 to 10), a fight\n"
          "                           phase with its preparation over\n"
          "  --ranked-roles N         N roles from level 61 up for the rankings (0 to 50)\n"

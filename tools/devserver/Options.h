@@ -43,6 +43,8 @@ struct Options {
   bool nightmareDaily = true;
   // The earth beads of a role that has never held any; 0 leaves them as stored.
   std::int64_t leastEarthBeads = 0;
+  // The metal, wood, water and fire beads every role holds at least.
+  std::int64_t leastBeads = 0;
   // Spirit stones and luck stones (0 to 99) put at login into the bag of a role that holds
   // none of that kind.
   int stoneKit = 0;

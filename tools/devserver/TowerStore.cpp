@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS tower_climbs ("
     " role TEXT PRIMARY KEY, layer INTEGER NOT NULL, best INTEGER NOT NULL,"
-    " resets INTEGER NOT NULL)";
+    " resets INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS tower_reset_days (role TEXT PRIMARY KEY, day INTEGER NOT NULL)";
 
 using sqlite::bindText;
 using sqlite::columnText;
@@ -24,7 +25,10 @@ using sqlite::ResetOnExit;
 TowerStore::TowerStore(sqlite3* db) : m_db(db) {
   check(sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr), SQLITE_OK, "make a table");
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
-      {&m_get, "SELECT layer, best, resets FROM tower_climbs WHERE role = ?1"},
+      {&m_get,
+       "SELECT c.layer, c.best, c.resets, COALESCE(d.day, 0) FROM tower_climbs c"
+       " LEFT JOIN tower_reset_days d ON d.role = c.role WHERE c.role = ?1"},
+      {&m_putDay, "INSERT OR REPLACE INTO tower_reset_days (role, day) VALUES (?1, ?2)"},
       {&m_put,
        "INSERT OR REPLACE INTO tower_climbs (role, layer, best, resets) VALUES (?1, ?2, ?3, ?4)"},
       {&m_top, "SELECT role, best FROM tower_climbs WHERE best > 0 ORDER BY best DESC LIMIT ?1"},
@@ -35,14 +39,15 @@ TowerStore::TowerStore(sqlite3* db) : m_db(db) {
 }
 
 TowerStore::~TowerStore() {
-  for (sqlite3_stmt* statement : {m_get, m_put, m_top}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {m_get, m_put, m_top, m_putDay}) sqlite3_finalize(statement);
 }
 
 TowerStore::Climb TowerStore::climb(std::string_view role) {
   ResetOnExit reset{m_get};
   bindText(m_get, 1, role);
   if (sqlite3_step(m_get) != SQLITE_ROW) return {};
-  return {sqlite3_column_int(m_get, 0), sqlite3_column_int(m_get, 1), sqlite3_column_int(m_get, 2)};
+  return {sqlite3_column_int(m_get, 0), sqlite3_column_int(m_get, 1), sqlite3_column_int(m_get, 2),
+          sqlite3_column_int64(m_get, 3)};
 }
 
 void TowerStore::setClimb(std::string_view role, const Climb& climb) {
@@ -52,6 +57,10 @@ void TowerStore::setClimb(std::string_view role, const Climb& climb) {
   sqlite3_bind_int(m_put, 3, climb.best);
   sqlite3_bind_int(m_put, 4, climb.resets);
   check(sqlite3_step(m_put), SQLITE_DONE, "store a climb");
+  ResetOnExit resetDay{m_putDay};
+  bindText(m_putDay, 1, role);
+  sqlite3_bind_int64(m_putDay, 2, climb.resetDay);
+  check(sqlite3_step(m_putDay), SQLITE_DONE, "store a climb's day");
 }
 
 std::vector<TowerStore::Best> TowerStore::top(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@ struct sqlite3_stmt;
 namespace devserver {
 
 // Each role's tower climb in a table of the accounts file: the last layer cleared in the
-// current climb, the best layer ever reached and the resets used today.
+// current climb, the best layer ever reached and the resets used on the day they were counted.
 class TowerStore {
  public:
   static constexpr int LAYERS = 100;
@@ -19,6 +20,7 @@ class TowerStore {
     int layer = 0;
     int best = 0;
     int resets = 0;
+    std::int64_t resetDay = 0;  // the server day the resets count for
   };
   struct Best {
     std::string role;
@@ -45,6 +47,7 @@ class TowerStore {
   sqlite3_stmt* m_get = nullptr;
   sqlite3_stmt* m_put = nullptr;
   sqlite3_stmt* m_top = nullptr;
+  sqlite3_stmt* m_putDay = nullptr;
 };
 
 }  // namespace devserver

@@ -1,8 +1,10 @@
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,20 +120,49 @@ TEST_F(ActivityTest, TheActiveValueMarksTheLoginAndOnlyReachedUnclaimedChestsAre
   EXPECT_EQ(login.body.readByte(), 0x01);
 }
 
-TEST_F(ActivityTest, TheTimedListCarriesItsEntries) {
-  client().send(Mod_Player::REQ_TIME_ACTIVITY, {});
-  Reply reply = readReply(client(), Mod_Player::TIME_ACTIVITY.protocol_res);
-  reply.body.readInt();
-  reply.body.readInt();
-  ASSERT_EQ(reply.body.readInt(), 8);
-  std::vector<int> ids;
-  for (int i = 0; i < 8; ++i) {
-    ids.push_back(reply.body.readInt());
+TEST_F(ActivityTest, TheTimedListCarriesTheServersStateOfEachActivity) {
+  // id → state, param of the next 929.
+  const auto timed = [this] {
+    client().send(Mod_Player::REQ_TIME_ACTIVITY, {});
+    Reply reply = readReply(client(), Mod_Player::TIME_ACTIVITY.protocol_res);
     reply.body.readInt();
     reply.body.readInt();
-    reply.body.readInt();
+    const int count = reply.body.readInt();
+    std::map<int, std::pair<int, int>> entries;
+    for (int i = 0; i < count; ++i) {
+      const int id = reply.body.readInt();
+      const int state = reply.body.readInt();
+      entries[id] = {state, reply.body.readInt()};
+      reply.body.readInt();
+    }
+    EXPECT_EQ(reply.body.bytesAvailable(), 0u);
+    return entries;
+  };
+  auto entries = timed();
+  EXPECT_EQ(entries.size(), 1u + 11u + 4u + 6u + 3u);
+  EXPECT_EQ(entries.at(1), std::make_pair(0, -1)) << "no world boss";
+  EXPECT_EQ(entries.at(3), std::make_pair(1, 0)) << "a new file signs the war up";
+  EXPECT_EQ(entries.at(4).first, 0);
+  EXPECT_EQ(entries.at(14).first, 0) << "the nightmare tower is closed";
+  EXPECT_EQ(entries.at(18).first, 1);
+  for (const int id : {28, 29, 30}) EXPECT_EQ(entries.at(id).first, 1) << id;
+
+  // The family war's control moves its activities on: each online player hears them (930).
+  ASSERT_EQ(httpStatus(httpExchange(server.httpPort(),
+                                    "GET /control/familywar?phase=2 HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  std::map<int, std::pair<int, int>> pushed;
+  for (int i = 0; i < 11; ++i) {
+    Reply update = readReply(client(), Mod_Player::TIME_ACTIVITY_UPDATE.protocol_res);
+    const int id = update.body.readInt();
+    const int state = update.body.readInt();
+    pushed[id] = {state, update.body.readInt()};
   }
-  EXPECT_EQ(ids, (std::vector<int>{1, 3, 18, 19, 20, 21, 22, 23}));  // the duel's six rounds
+  EXPECT_EQ(pushed.at(3).first, 2) << "the sign-up is over";
+  EXPECT_EQ(pushed.at(4).first, 2);
+  EXPECT_EQ(pushed.at(5).first, 1) << "phase 2 is the first round's fight";
+  EXPECT_EQ(pushed.at(6).first, 0);
+  EXPECT_EQ(timed().at(5).first, 1);
 }
 
 TEST_F(ActivityTest, TheActiveValueListsTheGiftsAndAClaimGivesOnceAndListsAgain) {
@@ -246,6 +277,19 @@ TEST_F(RewardShopTest, TodaysBoxIsClaimedOnceAndGivesGoOnlyToAFriendOnce) {
   client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 1});
   client().send(Mod_LoginGift::REQUEST_GIVE_TO_FRIEND, {friendGuid, 2});
   expectNoAnswerBefore();
+
+  // A turned day is the run's second, its box not claimed yet.
+  ASSERT_EQ(httpStatus(
+                httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  client().send(Mod_LoginGift::REQUEST_GIFT_LIST, {});
+  List second = nextList();
+  EXPECT_EQ(second.day, 2);
+  EXPECT_EQ(second.hadGet, 0);
+  EXPECT_EQ(second.given, 1u);
+  client().send(Mod_Gift::GIF_ACTION, {102, 0});
+  nextReward();
+  EXPECT_EQ(nextList().hadGet, 1);
 }
 
 // The find-back rows and the quiz's answers of a role with a purse.

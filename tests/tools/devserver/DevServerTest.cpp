@@ -1848,6 +1848,16 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   Reply fight = client.read();
   ASSERT_EQ(fight.number, Mod_Mission::Fight_Monster.protocol_res);
   const std::vector<std::uint8_t> report = fight.body.bytes();
+  // The win pays what the rival's entry offered: silver and reputation, stored and told.
+  const auto paid = readDelta(client, guid);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_MONEY), rival->sucMoney);
+  EXPECT_EQ(paid.at(Attr::HUMAN_DETAIL_ATTR_CurrentReputation), rival->sucRep);
+  EXPECT_EQ(rival->sucRep, 4);
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.stats(guid).silver, rival->sucMoney);
+    EXPECT_EQ(accounts.arena().reputation(guid), 4);
+  }
   info();
   EXPECT_EQ(arena.rank, devserver::ArenaStore::SEEDED) << "a won challenge swaps the ranks";
   EXPECT_EQ(arena.leftChallengeTimes, devserver::ArenaStore::CHALLENGES - 1);
@@ -1862,6 +1872,8 @@ TEST_F(DevServerTest, TheArenaFightsAtOnceSwapsRanksKeepsReportsAndChargesItsSpe
   client.send(Mod_SuperSport::OPERATE, {guid, 0});
   EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 20) << "10 minutes: 10";
   EXPECT_EQ(client.read().number, Mod_SuperSport::CLEAR_CD_SUC.protocol_res);
+  info();
+  EXPECT_EQ(arena.cdTime, 0) << "fresh info tells the cleared cool-down";
   client.send(Mod_SuperSport::OPERATE, {guid, 1});
   EXPECT_EQ(readDelta(client, guid).at(Attr::HUMAN_DETAIL_ATTR_GOLD), 0);
   info();
@@ -2055,6 +2067,17 @@ TEST_F(DevServerTest, TheTowerFightsLayerByLayerResetsFor0Then100Then200AndRanks
   EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).ingots, 0);
   tower(4, 0);
   EXPECT_EQ(next(Mod_Player::OperatorResult.protocol_res).body.readInt(), -758) << "none left";
+  // A new day gives the resets back, the first free again: three for VIP 2.
+  ASSERT_EQ(httpStatus(
+                httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  tower(4, 0);
+  Reply renewed = next(Mod_Tower::GET_INFO.protocol_res);
+  renewed.body.readInt();
+  renewed.body.readInt();
+  renewed.body.readInt();
+  EXPECT_EQ(renewed.body.readInt(), 2) << "resets left of the new day";
+  EXPECT_EQ(devserver::Accounts(server.database()).towers().climb(guid).resets, 1);
 
   client.send(commerce::Mod_Rank::RankDetail, {guid, 2});
   Reply ranking = next(commerce::Mod_Rank::RankDetail.protocol_res);

@@ -126,6 +126,26 @@ TEST_F(MarketSessionTest, ALoginOnADayWithPurchasesHearsThem) {
   EXPECT_EQ(pushedMarket(again), (Market{40, 2}));
 }
 
+TEST_F(MarketSessionTest, ATurnedDayTellsTheOnlineNoGroupsAndAllowsItsLimitAgain) {
+  GameClient client(server.gamePort());
+  player(client, "market-day", "商人丁", 20);
+  client.send(Mod_Home::MARKET_ACTION, trade(2));
+  EXPECT_EQ(pushedMarket(client), (Market{40, 2}));
+  pushedPurse(client);
+  const auto control = [&](const std::string& target) {
+    return httpStatus(
+        httpExchange(server.httpPort(), "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  };
+  EXPECT_EQ(control("/control/newday?day=3"), 400);
+  EXPECT_EQ(control("/control/newday/3"), 404);
+  ASSERT_EQ(control("/control/newday"), 200);
+  EXPECT_EQ(pushedMarket(client), (Market{0, 0}));
+  // The VIP 1 limit of two groups holds again, at the first group's price.
+  client.send(Mod_Home::MARKET_ACTION, trade(2));
+  EXPECT_EQ(pushedMarket(client), (Market{40, 2}));
+  EXPECT_EQ(pushedPurse(client).first, 20 - 6 - 6);
+}
+
 TEST(MarketStoreTest, TheGroupsOfADayStartAgainOnTheNext) {
   support::TempDir dir;
   devserver::Accounts accounts(dir.path() / "accounts.sqlite");

@@ -108,6 +108,24 @@ TEST_F(PoolSessionTest, ADrugPutInForBeadsIsGivenToAPetThatRisesLevels) {
   EXPECT_EQ(accounts.homes().pool(guid).exp, 1000);
 }
 
+TEST_F(PoolSessionTest, TheDaysPutInsStartAgainWhenTheDayTurns) {
+  GameClient client(server.gamePort());
+  const std::string guid = player(client, 0, 0, 30000);
+  enter(client, guid);
+  EXPECT_EQ(pool(client), (std::vector<std::int32_t>{0, 3, 0, 1}));
+  client.send(Mod_Home::POOL_ACTION, {0, -1, -1, std::string("ffffffffffffffff")});
+  EXPECT_EQ(pool(client), (std::vector<std::int32_t>{1, 3, 1000, 1}));
+  ASSERT_EQ(httpStatus(
+                httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  // The new day's first put-in costs 10000 again, not the 15000 of a second.
+  enter(client, guid);
+  EXPECT_EQ(pool(client), (std::vector<std::int32_t>{0, 3, 1000, 1}));
+  client.send(Mod_Home::POOL_ACTION, {0, -1, -1, std::string("ffffffffffffffff")});
+  EXPECT_EQ(pool(client), (std::vector<std::int32_t>{1, 3, 2000, 1}));
+  EXPECT_EQ(devserver::Accounts(server.database()).families().purse(guid).beads, 10000);
+}
+
 TEST_F(PoolSessionTest, RefreshesSpendTheFreeOnesThenIngotsAndTheTopWantsVipFour) {
   GameClient client(server.gamePort());
   const std::string guid = player(client, 3, 115, 0);

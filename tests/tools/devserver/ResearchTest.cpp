@@ -12,8 +12,12 @@
 #include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
 #include "devserver/DailyCountStore.h"
+#include "devserver/FamilyStore.h"
+#include "devserver/FormationStore.h"
+#include "devserver/HomeStore.h"
 #include "devserver/ProgressStore.h"
 #include "escort/Mod_Take_Bible.h"
+#include "formation/Mod_Deploy.h"
 #include "progress/Mod_HeLuo.h"
 #include "progress/Mod_MiJi.h"
 #include "support/TempDir.h"
@@ -112,6 +116,110 @@ TEST_F(ResearchSessionTest, ATechnologyAboveThePlayersLevelIsRefused) {
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 7});
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 1});
   EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_BEGIN) << "id 7 has no answer";
+}
+
+// The next single 613 after its flag: id, level, seconds left.
+std::tuple<int, int, std::uint32_t> formation(GameClient& client) {
+  Reply reply = readReply(client, Mod_Home::DEPLOY_UPDATE.protocol_res);
+  EXPECT_EQ(reply.body.length(), 16U);
+  reply.body.readInt();
+  const int id = reply.body.readInt();
+  const int level = reply.body.readInt();
+  return {id, level, reply.body.readUnsignedInt()};
+}
+
+void giveBeads(const std::filesystem::path& database, const std::string& guid, int count) {
+  devserver::Accounts accounts(database);
+  for (int type = 0; type < 4; ++type) accounts.homes().setBeads(guid, type, count);
+  devserver::FamilyStore::Purse purse = accounts.families().purse(guid);
+  purse.beads = count;
+  accounts.families().savePurse(guid, purse);
+}
+
+TEST_F(ResearchSessionTest, AFormationIsUpgradedFromItsBeadsOnTheQueueAndSpedUp) {
+  GameClient client(server.gamePort());
+  const std::string guid = player(client, 45, 100);
+  giveBeads(server.database(), guid, 250);
+  client.send(Mod_Home::ENTER_BUILDING,
+              {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
+  EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
+  Reply all = readReply(client, Mod_Home::DEPLOY_UPDATE.protocol_res);
+  EXPECT_EQ(all.body.length(), 4U + 4U + 5U * 12U);
+
+  // Level 2 of formation 2 costs 200 of each bead and an hour and a half.
+  client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
+  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
+  EXPECT_EQ(formation(client), std::make_tuple(2, 1, 5400U));
+  readReply(client, formation::Mod_Deploy::Deploy_List.protocol_res);
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.homes().beads(guid)[0], 50);
+    EXPECT_EQ(accounts.families().purse(guid).beads, 50);
+  }
+  client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
+  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_TIME);
+  client.send(Mod_Home::DEPLOY_ACTION, {0, 3});
+  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_LACK_MONEY);
+
+  // The speed-up costs the started minutes: 90 ingots.
+  client.send(Mod_Home::DEPLOY_ACTION, {1, 2});
+  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
+  EXPECT_EQ(formation(client), std::make_tuple(2, 2, 0U));
+  // The formation list follows each change, so the research window redraws.
+  readReply(client, formation::Mod_Deploy::Deploy_List.protocol_res);
+  devserver::Accounts accounts(server.database());
+  EXPECT_EQ(accounts.stats(guid).ingots, 10);
+  EXPECT_EQ(accounts.formations().list(guid)[1].level, 2);
+  EXPECT_EQ(accounts.progress().formationEnd(guid, 2), 0);
+}
+
+TEST_F(ResearchSessionTest, AFormationUpgradeIsRefusedByItsRule) {
+  GameClient client(server.gamePort());
+  const std::string guid = player(client, 25, 0);
+  giveBeads(server.database(), guid, 1000);
+  {
+    devserver::Accounts accounts(server.database());
+    devserver::StoredFormation top = accounts.formations().list(guid)[0];
+    top.level = devserver::ProgressStore::MAX_FORMATION_LEVEL;
+    accounts.formations().put(guid, top);
+  }
+  client.send(Mod_Home::ENTER_BUILDING,
+              {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
+  EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
+  const struct {
+    int operation, id, code;
+  } cases[] = {
+      {0, 0, OperatorResult::MATRIX_LEVEL_UP_NOMATRIX},
+      {0, 6, OperatorResult::MATRIX_LEVEL_UP_NOMATRIX},
+      {0, 1, OperatorResult::MATRIX_LEVEL_UP_LEVEL_MAX},
+      {0, 4, OperatorResult::MATRIX_LEVEL_UP_LEVEL_LIMIT},
+      {7, 2, -1},  // no such operation: no answer
+      {1, 2, -1},  // no upgrade runs: no answer
+      {0, 2, OperatorResult::MATRIX_LEVEL_UP_BEGIN},
+      // Its upgrade runs now.
+      {0, 2, OperatorResult::MATRIX_LEVEL_UP_TIME},
+  };
+  for (const auto& c : cases) {
+    client.send(Mod_Home::DEPLOY_ACTION, {c.operation, c.id});
+    if (c.code != -1) {
+      EXPECT_EQ(result(client), c.code) << c.operation << " " << c.id;
+    }
+  }
+  EXPECT_NE(server.logText().find("refused Mod_Home(module:6), DEPLOY_ACTION(action:14) 7"),
+            std::string::npos);
+}
+
+TEST_F(ResearchSessionTest, ABusyResearchQueueRefusesAFormation) {
+  GameClient client(server.gamePort());
+  const std::string guid = player(client, 45, 0);
+  giveBeads(server.database(), guid, 1000);
+  client.send(Mod_Home::ENTER_BUILDING,
+              {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
+  EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
+  client.send(Mod_Home::DEPLOY_ACTION, {0, 1});
+  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
+  client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
+  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_FULL_QUEQUE);
 }
 
 TEST_F(ResearchSessionTest, MoneyIsDrawnAtTheRisingPriceWithinTheVipDraws) {

@@ -65,6 +65,12 @@ TEST_F(WorldBossTest, TheControlRouteOpensTheEventAndRefusesBadQueries) {
   Reply pushed = readReply(client(), Mod_Boss::ACTIVITY_SWITCH.protocol_res);
   EXPECT_EQ(pushed.body.readInt(), 1);
   EXPECT_EQ(pushed.body.readInt(), Boss::TOWN);
+  // The timed activity 1 turns joinable, its param the boss town.
+  Reply timed = readReply(client(), character::Mod_Player::TIME_ACTIVITY_UPDATE.protocol_res);
+  EXPECT_EQ(timed.body.readInt(), 1);
+  EXPECT_EQ(timed.body.readInt(), 1);
+  EXPECT_EQ(timed.body.readInt(), Boss::TOWN);
+  EXPECT_EQ(timed.body.bytesAvailable(), 0u);
 }
 
 TEST_F(WorldBossTest, EnteringTheBossTownSendsItsTimingAndRanking) {
