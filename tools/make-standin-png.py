@@ -2,14 +2,16 @@
 """Writes the pictures of the stand-in movies under assets/dev/, with the few stand-ins that
 are not pictures: the manifests of the small shape-only movies and the silent music.
 
-Run it from anywhere: python3 tools/make-standin-png.py. Each picture is drawn from a few
-plain shapes (gradients, discs, bars and strokes), four-by-four supersampled for smooth
+Run it from anywhere: python3 tools/make-standin-png.py (with --check-unlock-icons it only
+lists the unlock pictures the configuration names and whether they are there). Each picture is
+drawn from a few plain shapes (gradients, discs, bars and strokes), four-by-four supersampled for smooth
 edges, and written as an 8-bit RGBA PNG with zlib only. The output is deterministic, so
 running it again leaves the committed files unchanged.
 """
 import math
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "dev")
@@ -543,7 +545,7 @@ def queue_icon(colour, count):
 TRIGGERS = [("friend", (220, 120, 160)), ("strengthen", (210, 140, 40)),
             ("calendar", (70, 150, 210)), ("pk", (200, 60, 50)), ("vodai", (200, 170, 60)),
             ("bible", (170, 130, 80)), ("practice", (90, 170, 160)), ("tower", (110, 110, 200)),
-            ("farm", (90, 170, 70)), ("faction", (150, 80, 170))]
+            ("farm", (90, 170, 70)), ("faction", (150, 80, 170)), ("lingshi", (80, 190, 220))]
 
 
 def trigger_picture(colour):
@@ -779,6 +781,9 @@ def card_pictures():
         60, 60, [(disc(30, 30, 28), (40, 30, 20))] +
         [(disc(30 + 16 * (k - (n - 1) / 2), 30, 8), (240, 200, 40)) for k in range(n)]))
         for star in range(1, 4)]
+    return pictures
+
+
 # The dice board's square pictures (icons/chess/<kind>.png, 30 × 24, stood on the cell's lower
 # part: a disc of the kind's colour, an arrow for the moves) and the layers' backgrounds
 # (icons/chess/<layer>.jpg, 1200 × 1200, a plain gradient of the layer's colours).
@@ -966,7 +971,26 @@ def write(path, data):
         out.write(data)
 
 
+def check_unlock_icons():
+    """Lists the unlock window's picture of each unlock row of the stand-in configuration and
+    whether the resources hold it; false when one is missing."""
+    import xml.etree.ElementTree as ElementTree
+    config = ElementTree.parse(os.path.join(ROOT, "library.movie", "config.xml"))
+    held = True
+    for row in config.iter("FunctionOpen"):
+        icon = row.get("icon", "-1")
+        if icon == "-1":
+            continue
+        path = f"icons/trigger/{icon}.jpg"
+        found = os.path.isfile(os.path.join(ROOT, path))
+        held = held and found
+        print(f"{'held' if found else 'MISSING'}  {path}  ({row.get('name')})")
+    return held
+
+
 def main():
+    if sys.argv[1:] == ["--check-unlock-icons"]:
+        sys.exit(0 if check_unlock_icons() else 1)
     for path, width, height, make in PICTURES:
         write(path, png(width, height, make()))
     for folder, make in MANIFESTS:

@@ -90,7 +90,7 @@ DevServer::DevServer(const Options& options)
 
 HttpResponse DevServer::raiseLevel(std::string_view query) {
   const auto values = CustomerService::parseQuery(query);
-  if (!values || !values->count("name") || !values->count("level")) {
+  if (!values || !values->count("level")) {
     return HttpResponse::error(400);
   }
   const std::string& text = values->at("level");
@@ -102,7 +102,9 @@ HttpResponse DevServer::raiseLevel(std::string_view query) {
   }
   auto done = std::make_shared<std::promise<bool>>();
   auto found = done->get_future();
-  asio::post(m_io, [this, done, name = values->at("name"), level] {
+  const auto named = values->find("name");
+  std::string name = named != values->end() ? named->second : std::string();
+  asio::post(m_io, [this, done, name = std::move(name), level] {
     done->set_value(m_game.raiseLevel(name, level));
   });
   if (found.wait_for(CONTROL_WAIT) != std::future_status::ready || !found.get()) {

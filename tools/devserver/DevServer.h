@@ -23,7 +23,7 @@ class DevServer {
   // Where the resource files are served.
   static constexpr const char* RESOURCE_PREFIX = "/mclient/";
   // The control route that raises a role's level while its client runs:
-  // "/control/level?name=<role name>&level=<1 to 200>".
+  // "/control/level?name=<role name>&level=<1 to 200>"; without a name, the only role in the scene.
   static constexpr const char* LEVEL_CONTROL = "/control/level";
   // The control route that sets the family war's phase: "/control/familywar?phase=<-1 to 10>".
   static constexpr const char* FAMILY_WAR_CONTROL = "/control/familywar";

@@ -32,14 +32,16 @@ void GameServer::stop() {
 }
 
 bool GameServer::raiseLevel(const std::string& roleName, int level) {
-  bool found = false;
+  std::vector<std::shared_ptr<GameSession>> raised;
   for (const auto& weak : m_sessions) {
     const auto session = weak.lock();
-    if (!session || session->roleName() != roleName) continue;
-    session->raiseLevel(level);
-    found = true;
+    if (!session) continue;
+    const std::string name = session->roleName();
+    if (roleName.empty() ? !name.empty() : name == roleName) raised.push_back(session);
   }
-  return found;
+  if (raised.empty() || (roleName.empty() && raised.size() > 1)) return false;
+  for (const auto& session : raised) session->raiseLevel(level);
+  return true;
 }
 
 void GameServer::acceptNext() {

@@ -33,8 +33,9 @@ class GameServer {
   void start();
   // Stops accepting and closes every open session.
   void stop();
-  // Raises the level of the named role on every connection where it entered the scene; false
-  // when none did.
+  // Raises the level of the named role on every connection where it entered the scene, or of
+  // the only role in the scene when the name is empty; false when none did (or, for no name,
+  // when more than one role is in the scene).
   bool raiseLevel(const std::string& roleName, int level);
 
  private:

@@ -9,6 +9,7 @@
 #include "core/OperatorResult.h"
 #include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
+#include "devserver/Options.h"
 #include "devserver/ProgressStore.h"
 #include "launcher/ServerConfig.h"
 
@@ -22,9 +23,8 @@ using launcher::ServerConfig;
 // The draws a day by VIP level: `buyMoneyTimes` of the stand-in configuration's Vips rows
 // (assets/dev/library.movie/config.xml).
 constexpr std::array<int, 6> kDrawsByVip{3, 5, 8, 10, 12, 15};
-// The silver of a draw at levels 1 and 2: `zhaocai` of the stand-in humanExp rows; a level
-// without a row draws none.
-constexpr std::array<std::int64_t, 3> kSilverByLevel{0, 500, 600};
+// The silver of a draw by level: `zhaocai` of the stand-in humanExp rows, 400 + 100 × level for
+// every level a role can reach; a level without a row draws none.
 
 int drawsAllowed(int vipLevel) {
   const auto last = static_cast<int>(kDrawsByVip.size()) - 1;
@@ -32,9 +32,7 @@ int drawsAllowed(int vipLevel) {
 }
 
 std::int64_t silverPerDraw(int level) {
-  return level > 0 && level < static_cast<int>(kSilverByLevel.size())
-             ? kSilverByLevel[static_cast<std::size_t>(level)]
-             : 0;
+  return level > 0 && level <= Options::MAX_LEVEL ? 400 + 100 * std::int64_t{level} : 0;
 }
 
 // The ingots of draws used + 1 to used + count of the day.
@@ -57,8 +55,8 @@ void GameSession::onZhaoCai(const core::ValueList& values) {
   const int used = store.draws(m_role, day);
   RoleStats stats = m_accounts.stats(m_role);
   if (wanted <= 0 || used + wanted > drawsAllowed(stats.vipLevel)) {
-    log("refused " + name + ": " + std::to_string(wanted) + " draws after " +
-        std::to_string(used) + " at VIP " + std::to_string(stats.vipLevel));
+    log("refused " + name + ": " + std::to_string(wanted) + " draws after " + std::to_string(used) +
+        " at VIP " + std::to_string(stats.vipLevel));
     return sendResult(OperatorResult::DRAW_MONEY_FINISH_VIP_TIMES, 0);
   }
   const std::int64_t price = drawPrice(used, wanted);
@@ -73,8 +71,8 @@ void GameSession::onZhaoCai(const core::ValueList& values) {
   m_accounts.setStats(m_role, stats);
   const int drawn = used + static_cast<int>(wanted);
   store.setDraws(m_role, day, drawn);
-  log("answered " + name + ": " + std::to_string(wanted) + " draws for " +
-      std::to_string(price) + " ingots, " + std::to_string(silver) + " silver");
+  log("answered " + name + ": " + std::to_string(wanted) + " draws for " + std::to_string(price) +
+      " ingots, " + std::to_string(silver) + " silver");
   sendResult(OperatorResult::DRAW_MONEY_OK, static_cast<int>(silver));
   using Attr = character::PlayerDetailAttrEnum;
   sendOwnDelta({{Attr::HUMAN_DETAIL_ATTR_GOLD, stats.ingots},

@@ -628,11 +628,14 @@ TEST_F(DevServerTest, TheLevelControlRaisesARoleInPlayAndPushesTheUnlocksItPasse
   EXPECT_EQ(goal.body.readInt(), 1) << "the first goal asks for level 3";
   EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).level, 21);
 
-  for (const char* refused : {"name=Alice", "level=30", "name=Alice&level=0",
-                              "name=Alice&level=201", "name=Alice&level=2x"}) {
+  for (const char* refused :
+       {"name=Alice", "name=Alice&level=0", "name=Alice&level=201", "name=Alice&level=2x"}) {
     EXPECT_EQ(control(refused), 400) << refused;
   }
   EXPECT_EQ(control("name=Bob&level=30"), 404);
+  // Without a name, the only role in the scene.
+  EXPECT_EQ(control("level=22"), 200);
+  EXPECT_EQ(devserver::Accounts(server.database()).stats(guid).level, 22);
 }
 
 TEST_F(DevServerTest, TheFriendUnlockRecommendsTheOtherPlayersOnline) {
@@ -648,6 +651,10 @@ TEST_F(DevServerTest, TheFriendUnlockRecommendsTheOtherPlayersOnline) {
                                     "GET /control/level?name=%E5%AE%89&level=5 HTTP/1.1\r\n"
                                     "Host: x\r\n\r\n")),
             200);
+  // Two roles in the scene: a raise without a name names none of them.
+  EXPECT_EQ(httpStatus(httpExchange(server.httpPort(),
+                                    "GET /control/level?level=6 HTTP/1.1\r\nHost: x\r\n\r\n")),
+            404);
   Reply recommended = readReply(annClient, chat::Mod_Friend::RECOMMAND_FRINED.protocol_res);
   EXPECT_EQ(DataUtils::read(DataUtils::GuidUtil, recommended.body).asText(), ann);
   ASSERT_EQ(recommended.body.readInt(), 1);
