@@ -20,8 +20,10 @@
 #include "home/FarmData.h"
 #include "home/FarmType.h"
 #include "home/FarmView.h"
+#include "home/Field.h"
 #include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/formats/Xml.h"
 #include "platform/render/Renderer.h"
 
@@ -91,16 +93,30 @@ void BM_FarmPush(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmPush)->Unit(benchmark::kMillisecond);
 
-// A render of the stage with the farm window and the unfolded friend panel.
+// A render of the stage with the farm window and the unfolded friend panel, as the pointer
+// passes from field to field: each frame one field loses its highlight, the next one gains it
+// and the tip shows that field's state.
 void BM_FarmRedraw(benchmark::State& state) {
   FarmOpen farm;
-  farm.view->farm()->layoutObject()->setVisibleFrient(true);
+  const auto& window = farm.view->farm()->layoutObject();
+  window->setVisibleFrient(true);
+  const auto& fields = window->fields();
   platform::Renderer renderer;
   renderer.render(*farm.stage);
+  const std::uint64_t drawnBefore = renderer.redrawCount();
   bench::timeFrames(
-      state, [&](int) { farm.loop.advance(33); },
+      state,
+      [&](int frame) {
+        platform::MouseEvent out(platform::MouseEvent::ROLL_OUT, false);
+        fields[frame % fields.size()]->dispatchEvent(out);
+        platform::MouseEvent over(platform::MouseEvent::ROLL_OVER, false);
+        fields[(frame + 1) % fields.size()]->dispatchEvent(over);
+        farm.loop.advance(33);
+      },
       [&] { benchmark::DoNotOptimize(renderer.render(*farm.stage)); });
   state.counters["friends"] = kFriends;
+  state.counters["redraws_per_frame"] =
+      double(renderer.redrawCount() - drawnBefore) / double(state.iterations());
 }
 BENCHMARK(BM_FarmRedraw)->Unit(benchmark::kMillisecond);
 

@@ -10,9 +10,14 @@
 namespace scene {
 
 struct BFS::Graph {
-  // For each row of the grid, the span number of each cell, -1 for a blocked cell.
-  std::vector<std::vector<int>> spanOf;
+  // The span number of each cell, row after row at `stride` cells a row, -1 for a blocked
+  // cell or one past the end of its row.
+  std::vector<int> spanOf;
+  std::size_t rows = 0;
+  std::size_t stride = 0;
   std::vector<Node> spans;
+  // Every span's links, span after span; each span's `canto` views its stretch.
+  std::vector<int> links;
   int width = 0;
   int height = 0;
 };
@@ -67,57 +72,73 @@ void trace(BFS::Cell from, BFS::Cell to, Step step) {
   }
 }
 
-// Links each span of a row with each span of the row below that shares a column, both ways.
-// Both rows run from left to right, so one walk over the two finds every pair, and each span
-// gains its links in ascending span number; the rows are linked from the top down, so a span
-// gains the links of the row above before those of the row below.
-void linkRows(std::vector<Node>& spans, const std::vector<int>& upper,
-              const std::vector<int>& lower) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < upper.size() && j < lower.size()) {
-    Node& above = spans[upper[i]];
-    Node& below = spans[lower[j]];
-    if (above.minX <= below.maxX && below.minX <= above.maxX) {
-      above.canto.push_back(below.id);
-      below.canto.push_back(above.id);
-    }
-    // The span that ends first meets no later span of the other row.
-    if (above.maxX < below.maxX)
-      ++i;
-    else
-      ++j;
-  }
-}
-
+// Cuts each row into spans, numbered from the top row and within a row from the left, then
+// gives each span its links: the spans of the row above that share a column, then those of the
+// row below, each group from the left. Within a row the spans run from left to right, so the
+// first candidate of a neighbouring row only ever moves right, and the whole is linear.
 std::shared_ptr<BFS::Graph> build(const MapInfo::Barriers& grid, int width, int height) {
   auto graph = std::make_shared<BFS::Graph>();
   graph->width = std::max(width, 0);
   graph->height = std::max(height, 0);
   const std::size_t rows = std::min<std::size_t>(graph->height, grid.size());
-  graph->spanOf.resize(rows);
-  std::vector<std::vector<int>> rowSpans(rows);
+  std::size_t stride = 0;
+  for (std::size_t y = 0; y < rows; ++y)
+    stride = std::max(stride, std::min<std::size_t>(graph->width, grid[y].size()));
+  graph->rows = rows;
+  graph->stride = stride;
+  graph->spanOf.assign(rows * stride, -1);
+
+  // The spans counted first, so that their array is allocated once.
+  std::size_t count = 0;
   for (std::size_t y = 0; y < rows; ++y) {
     const auto& row = grid[y];
+    const std::size_t cells = std::min<std::size_t>(graph->width, row.size());
+    for (std::size_t x = 0; x < cells; ++x) count += row[x] == 1 && (x == 0 || row[x - 1] != 1);
+  }
+  std::vector<Node>& spans = graph->spans;
+  spans.reserve(count);
+  std::vector<int> rowStart(rows + 1);  // the first span of each row, then the span count
+  for (std::size_t y = 0; y < rows; ++y) {
+    rowStart[y] = int(spans.size());
+    const auto& row = grid[y];
     const int cells = int(std::min<std::size_t>(graph->width, row.size()));
-    auto& spanOf = graph->spanOf[y];
-    spanOf.assign(cells, -1);
+    int* spanOf = graph->spanOf.data() + y * stride;
     for (int x = 0; x < cells;) {
       if (row[x] != 1) {
         ++x;
         continue;
       }
-      Node span;
-      span.id = int(graph->spans.size());
+      Node& span = spans.emplace_back();
+      span.id = int(spans.size() - 1);
       span.Y = int(y);
       span.minX = x;
       while (x < cells && row[x] == 1) spanOf[x++] = span.id;
       span.maxX = x - 1;
-      rowSpans[y].push_back(span.id);
-      graph->spans.push_back(std::move(span));
     }
   }
-  for (std::size_t y = 0; y + 1 < rows; ++y) linkRows(graph->spans, rowSpans[y], rowSpans[y + 1]);
+  rowStart[rows] = int(spans.size());
+
+  std::vector<int>& links = graph->links;
+  links.reserve(2 * spans.size());
+  std::vector<std::uint32_t> offsets(spans.size() + 1);
+  for (std::size_t y = 0; y < rows; ++y) {
+    // The first span of the row above and of the row below that may share a column.
+    int candidate[2] = {y > 0 ? rowStart[y - 1] : 0, y + 1 < rows ? rowStart[y + 1] : 0};
+    const int neighbourEnd[2] = {y > 0 ? rowStart[y] : 0, y + 1 < rows ? rowStart[y + 2] : 0};
+    for (int id = rowStart[y]; id < rowStart[y + 1]; ++id) {
+      const Node& span = spans[id];
+      offsets[id] = std::uint32_t(links.size());
+      for (int side = 0; side < 2; ++side) {
+        int& k = candidate[side];
+        while (k < neighbourEnd[side] && spans[k].maxX < span.minX) ++k;
+        for (int near = k; near < neighbourEnd[side] && spans[near].minX <= span.maxX; ++near)
+          links.push_back(near);
+      }
+    }
+  }
+  offsets[spans.size()] = std::uint32_t(links.size());
+  for (std::size_t id = 0; id < spans.size(); ++id)
+    spans[id].canto = {links.data() + offsets[id], links.data() + offsets[id + 1]};
   return graph;
 }
 
@@ -129,31 +150,44 @@ void BFS::resetMap(const MapInfo::Barriers& grid, int width, int height, const s
   m_graph = cached;
 }
 
-const Node* BFS::getPointNode(int x, int y) const {
-  if (!m_graph || y < 0 || std::size_t(y) >= m_graph->spanOf.size()) return nullptr;
-  const auto& row = m_graph->spanOf[y];
-  if (x < 0 || std::size_t(x) >= row.size() || row[x] < 0) return nullptr;
-  return &m_graph->spans[row[x]];
+namespace {
+
+// The span number of the cell, -1 when it is blocked or outside the grid.
+int spanAt(const BFS::Graph& graph, int x, int y) {
+  if (y < 0 || std::size_t(y) >= graph.rows || x < 0 || std::size_t(x) >= graph.stride) return -1;
+  return graph.spanOf[std::size_t(y) * graph.stride + std::size_t(x)];
 }
 
-bool BFS::open(int x, int y) const {
-  if (y < 0 || y >= m_graph->height) return true;
-  return walkable(x, y);
+// Whether a straight line may pass a cell: rows outside the grid never stop it, a column
+// outside a row does.
+bool passable(const BFS::Graph& graph, int x, int y) {
+  return y < 0 || y >= graph.height || spanAt(graph, x, y) >= 0;
+}
+
+}  // namespace
+
+const Node* BFS::getPointNode(int x, int y) const {
+  if (!m_graph) return nullptr;
+  const int id = spanAt(*m_graph, x, y);
+  return id < 0 ? nullptr : &m_graph->spans[id];
 }
 
 bool BFS::sees(Cell from, Cell to) const {
+  const Graph& graph = *m_graph;
   bool clear = true;
-  trace(from, to, [this, &clear](Cell, Cell tested, Cell alsoTested) {
-    clear = open(tested.x, tested.y) && open(alsoTested.x, alsoTested.y);
+  trace(from, to, [&graph, &clear](Cell, Cell tested, Cell alsoTested) {
+    clear = passable(graph, tested.x, tested.y) && passable(graph, alsoTested.x, alsoTested.y);
     return clear;
   });
   return clear;
 }
 
 std::vector<BFS::Cell> BFS::straightWalk(Cell from, Cell to) const {
+  const Graph& graph = *m_graph;
   Cell farthest = from;
-  trace(from, to, [this, &farthest](Cell cell, Cell tested, Cell alsoTested) {
-    if (!open(tested.x, tested.y) || !open(alsoTested.x, alsoTested.y)) return false;
+  trace(from, to, [&graph, &farthest](Cell cell, Cell tested, Cell alsoTested) {
+    if (!passable(graph, tested.x, tested.y) || !passable(graph, alsoTested.x, alsoTested.y))
+      return false;
     farthest = cell;
     return true;
   });

@@ -43,9 +43,6 @@ class BFS {
 
  private:
   bool walkable(int x, int y) const { return getPointNode(x, y) != nullptr; }
-  // Whether a straight line may pass a cell: rows outside the grid never stop it, a column
-  // outside a row does.
-  bool open(int x, int y) const;
   bool sees(Cell from, Cell to) const;
   std::vector<Cell> straightWalk(Cell from, Cell to) const;
   std::vector<Cell> search(Cell start, Cell end);

@@ -169,14 +169,20 @@ const TextLayout& TextField::layout() const {
     options.wordWrap = m_wordWrap;
     options.fitWidth = m_autoSize != TextFieldAutoSize::None && !m_wordWrap;
     options.password = m_password;
-    m_layout = std::make_unique<TextLayout>(m_content, options);
+    if (m_reusableFonts != fonts) m_reusable = {};
+    m_layout = std::make_unique<TextLayout>(m_content, options, &m_reusable);
     m_layoutFonts = fonts;
   }
   return *m_layout;
 }
 
 void TextField::layoutChanged() {
-  m_layout.reset();
+  // An empty text in between (a field cleared before its next text) keeps the paragraphs of
+  // the text before it.
+  if (TextLayout::Reusable given = TextLayout::release(std::move(m_layout)); !given.empty()) {
+    m_reusable = std::move(given);
+    m_reusableFonts = m_layoutFonts;
+  }
   applyAutoSize();
   clampState();
   invalidate();

@@ -8,6 +8,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextFormat.h"
+#include "platform/text/TextLayout.h"
 #include "platform/text/TextLineMetrics.h"
 #include "platform/text/declarations.h"
 
@@ -164,6 +165,9 @@ class TextField : public InteractiveObject {
   TextFormat m_defaultFormat;
   mutable std::unique_ptr<TextLayout> m_layout;
   mutable unsigned m_layoutFonts = 0;  // font table generation the layout was built with
+  // The paragraphs of the last layout of a text given up, for the next layout to take over.
+  mutable TextLayout::Reusable m_reusable;
+  mutable unsigned m_reusableFonts = 0;
   std::unique_ptr<CharacterRestriction> m_restriction;
   std::optional<std::string> m_restrict;
 

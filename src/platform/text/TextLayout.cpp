@@ -65,6 +65,11 @@ struct TextLayout::Paragraph {
   std::size_t begin = 0;
   std::vector<unsigned> byteOfChar;  // one entry per character plus the end
   TextFormat format;
+  // What the pango layout was made from: the text, the runs from the paragraph's start, the
+  // wrap width.
+  std::string utf8;
+  std::vector<TextRun> runs;
+  std::optional<double> wrapWidth;
 
   ~Paragraph() {
     if (layout) g_object_unref(layout);
@@ -76,9 +81,24 @@ struct TextLayout::Paragraph {
     auto it = std::lower_bound(byteOfChar.begin(), byteOfChar.end(), static_cast<unsigned>(byte));
     return begin + static_cast<std::size_t>(it - byteOfChar.begin());
   }
+  bool sameAs(const Paragraph& other) const {
+    return utf8 == other.utf8 && runs == other.runs && format == other.format &&
+           wrapWidth == other.wrapWidth;
+  }
 };
 
-TextLayout::TextLayout(const StyledText& text, const TextLayoutOptions& options)
+TextLayout::Reusable::Reusable() = default;
+TextLayout::Reusable::~Reusable() = default;
+TextLayout::Reusable::Reusable(Reusable&&) noexcept = default;
+TextLayout::Reusable& TextLayout::Reusable::operator=(Reusable&&) noexcept = default;
+
+TextLayout::Reusable TextLayout::release(std::unique_ptr<TextLayout> layout) {
+  Reusable out;
+  if (layout && layout->m_length > 0) out.m_paragraphs = std::move(layout->m_paragraphs);
+  return out;
+}
+
+TextLayout::TextLayout(const StyledText& text, const TextLayoutOptions& options, Reusable* reusable)
     : m_length(text.length()) {
   const std::u32string& t = text.text();
   static const TextFormat kDefaults = TextFormat::defaults();
@@ -91,52 +111,67 @@ TextLayout::TextLayout(const StyledText& text, const TextLayoutOptions& options)
     const TextFormat* first = text.formatAt(begin);
     p->format = kDefaults;
     if (first) p->format.merge(*first);
+    const double margins = *p->format.leftMargin + *p->format.rightMargin;
+    if (options.wordWrap) p->wrapWidth = options.width - margins;
 
-    std::string utf8;
     for (std::size_t i = begin; i < end; ++i) {
-      p->byteOfChar.push_back(static_cast<unsigned>(utf8.size()));
-      appendUtf8(utf8, options.password ? U'*' : t[i]);
+      p->byteOfChar.push_back(static_cast<unsigned>(p->utf8.size()));
+      appendUtf8(p->utf8, options.password ? U'*' : t[i]);
     }
-    p->byteOfChar.push_back(static_cast<unsigned>(utf8.size()));
-
-    p->layout = pango_layout_new(FontTable::shared().context());
-    pango_layout_set_text(p->layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    PangoFontDescription* base = describe(p->format);
-    pango_layout_set_font_description(p->layout, base);
-    pango_font_description_free(base);
-    PangoAttrList* attrs = pango_attr_list_new();
+    p->byteOfChar.push_back(static_cast<unsigned>(p->utf8.size()));
     for (const TextRun& r : text.runs()) {
       const std::size_t a = std::max(r.begin, begin);
       const std::size_t b = std::min(r.end, end);
-      if (a >= b) continue;
-      const unsigned ba = p->byteAt(a);
-      const unsigned bb = p->byteAt(b);
-      TextFormat f = kDefaults;
-      f.merge(r.format);
-      PangoFontDescription* d = describe(f);
-      addAttribute(attrs, pango_attr_font_desc_new(d), ba, bb);
-      pango_font_description_free(d);
-      const std::uint32_t c = *f.color;
-      addAttribute(attrs,
-                   pango_attr_foreground_new(static_cast<guint16>(((c >> 16) & 0xFF) * 257),
-                                             static_cast<guint16>(((c >> 8) & 0xFF) * 257),
-                                             static_cast<guint16>((c & 0xFF) * 257)),
-                   ba, bb);
-      if (*f.underline)
-        addAttribute(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), ba, bb);
-      if (*f.letterSpacing != 0)
-        addAttribute(attrs, pango_attr_letter_spacing_new(units(*f.letterSpacing)), ba, bb);
+      if (a < b) p->runs.push_back({a - begin, b - begin, r.format});
     }
-    pango_layout_set_attributes(p->layout, attrs);
-    pango_attr_list_unref(attrs);
 
-    const double margins = *p->format.leftMargin + *p->format.rightMargin;
-    if (options.wordWrap) {
-      pango_layout_set_width(p->layout, std::max(1, units(options.width - margins)));
-      pango_layout_set_wrap(p->layout, PANGO_WRAP_WORD_CHAR);
-      pango_layout_set_justify(p->layout, *p->format.align == TextFormatAlign::Justify);
+    std::unique_ptr<Paragraph>* kept = nullptr;
+    if (reusable != nullptr) {
+      for (auto& candidate : reusable->m_paragraphs) {
+        if (candidate && candidate->sameAs(*p)) {
+          kept = &candidate;
+          break;
+        }
+      }
     }
-    pango_layout_set_indent(p->layout, units(*p->format.indent));
+    if (kept != nullptr) {
+      p = std::move(*kept);
+      p->begin = begin;
+    } else {
+      p->layout = pango_layout_new(FontTable::shared().context());
+      pango_layout_set_text(p->layout, p->utf8.c_str(), static_cast<int>(p->utf8.size()));
+      PangoFontDescription* base = describe(p->format);
+      pango_layout_set_font_description(p->layout, base);
+      pango_font_description_free(base);
+      PangoAttrList* attrs = pango_attr_list_new();
+      for (const TextRun& r : p->runs) {
+        const unsigned ba = p->byteOfChar[r.begin];
+        const unsigned bb = p->byteOfChar[r.end];
+        TextFormat f = kDefaults;
+        f.merge(r.format);
+        PangoFontDescription* d = describe(f);
+        addAttribute(attrs, pango_attr_font_desc_new(d), ba, bb);
+        pango_font_description_free(d);
+        const std::uint32_t c = *f.color;
+        addAttribute(attrs,
+                     pango_attr_foreground_new(static_cast<guint16>(((c >> 16) & 0xFF) * 257),
+                                               static_cast<guint16>(((c >> 8) & 0xFF) * 257),
+                                               static_cast<guint16>((c & 0xFF) * 257)),
+                     ba, bb);
+        if (*f.underline)
+          addAttribute(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), ba, bb);
+        if (*f.letterSpacing != 0)
+          addAttribute(attrs, pango_attr_letter_spacing_new(units(*f.letterSpacing)), ba, bb);
+      }
+      pango_layout_set_attributes(p->layout, attrs);
+      pango_attr_list_unref(attrs);
+      if (p->wrapWidth) {
+        pango_layout_set_width(p->layout, std::max(1, units(*p->wrapWidth)));
+        pango_layout_set_wrap(p->layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_justify(p->layout, *p->format.align == TextFormatAlign::Justify);
+      }
+      pango_layout_set_indent(p->layout, units(*p->format.indent));
+    }
 
     const int count = pango_layout_get_line_count(p->layout);
     for (int i = 0; i < count; ++i) {

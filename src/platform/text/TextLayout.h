@@ -38,8 +38,28 @@ struct TextLine {
 // Lays out styled text with pango, one pango layout per paragraph, and answers the metric
 // questions of a text field. Sizes are pixels; fractions are kept.
 class TextLayout {
+  struct Paragraph;
+
  public:
-  TextLayout(const StyledText& text, const TextLayoutOptions& options);
+  // The laid-out paragraphs of a layout given up. A new layout takes over each one whose text,
+  // formats and width it has again, instead of laying that paragraph out anew.
+  class Reusable {
+   public:
+    Reusable();
+    ~Reusable();
+    Reusable(Reusable&&) noexcept;
+    Reusable& operator=(Reusable&&) noexcept;
+    bool empty() const { return m_paragraphs.empty(); }
+
+   private:
+    friend class TextLayout;
+    std::vector<std::unique_ptr<Paragraph>> m_paragraphs;
+  };
+  // The paragraphs of the layout, none for an empty text.
+  static Reusable release(std::unique_ptr<TextLayout> layout);
+
+  TextLayout(const StyledText& text, const TextLayoutOptions& options,
+             Reusable* reusable = nullptr);
   ~TextLayout();
   TextLayout(const TextLayout&) = delete;
   TextLayout& operator=(const TextLayout&) = delete;
@@ -70,7 +90,6 @@ class TextLayout {
   void draw(cairo_t* cr, std::size_t firstLine = 0) const;
 
  private:
-  struct Paragraph;
   struct LineRef {
     std::size_t paragraph;
     int lineInParagraph;

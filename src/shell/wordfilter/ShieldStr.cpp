@@ -24,8 +24,14 @@ std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0
 
 bool isSpace(char32_t c) { return c == U' ' || c == kIdeographicSpace; }
 
-// The simple one-to-one Unicode mapping, so a lower-cased text keeps its length.
-char32_t lower(char32_t c) { return static_cast<char32_t>(g_unichar_tolower(c)); }
+// The simple one-to-one Unicode mapping, so a lower-cased text keeps its length. ASCII and the
+// caseless run from the CJK symbols to the unified ideographs (U+3000 to U+9FFF), most of a
+// chat text, are mapped here without a call into the Unicode tables.
+char32_t lower(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+  if (c >= 0x3000 && c < 0xA000) return c;
+  return static_cast<char32_t>(g_unichar_tolower(c));
+}
 
 }  // namespace
 
@@ -116,7 +122,7 @@ void ShieldStr::link() {
   }
 }
 
-std::uint32_t ShieldStr::child(std::uint32_t node, char32_t c) const {
+inline std::uint32_t ShieldStr::child(std::uint32_t node, char32_t c) const {
   if (node == kRoot && c < m_rootRow.size()) return m_rootRow[c];
   if (m_firstEdge.empty() || (m_childBits[node] >> (c % 64) & 1) == 0) return kRoot;
   const auto first = m_edges.begin() + m_firstEdge[node];
@@ -127,7 +133,7 @@ std::uint32_t ShieldStr::child(std::uint32_t node, char32_t c) const {
 }
 
 // Down the failure chain to the first node with a child for c; the root's row ends the chain.
-std::uint32_t ShieldStr::step(std::uint32_t node, char32_t c) const {
+inline std::uint32_t ShieldStr::step(std::uint32_t node, char32_t c) const {
   for (; node != kRoot; node = m_nodes[node].fail) {
     if ((m_childBits[node] >> (c % 64) & 1) == 0) continue;
     if (const std::uint32_t next = child(node, c); next != kRoot) return next;

@@ -148,6 +148,58 @@ TEST(TextFieldTest, WrappedLinesAndScrolling) {
   EXPECT_EQ(f.scrollV(), 1);
 }
 
+// A field keeps the laid-out lines of its last text for the next one: lines that moved, a
+// cleared text in between, a line whose format or wrap width changed, all measure as in a
+// field that shows the text from the start.
+TEST(TextFieldTest, TextShownAgainMeasuresAsANewField) {
+  const auto wrapped = [](double width) {
+    auto f = std::make_unique<TextField>();
+    f->setWordWrap(true);
+    f->setMultiline(true);
+    f->setAutoSize(TextFieldAutoSize::Left);
+    f->setWidth(width);
+    return f;
+  };
+  const std::string first = "第一行 one two three<br>second line<br>third line four five";
+  struct Step {
+    std::string html;
+    double width;
+  };
+  const Step steps[] = {
+      {"second line<br>third line four five<br>new", 80},  // moved up, one added
+      {"second line<br><font color=\"#FF0000\">third line four five</font>", 80},
+      {"second line<br>third line four five", 160},  // wider: wrapped again
+      {"<font size=\"24\">second line</font><br>third line four five", 160},
+  };
+  const auto field = wrapped(80);
+  field->setHtmlText(first);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.html);
+    field->setText("");
+    field->setWidth(step.width);
+    field->setHtmlText(step.html);
+    const auto fresh = wrapped(step.width);
+    fresh->setHtmlText(step.html);
+    ASSERT_EQ(field->numLines(), fresh->numLines());
+    EXPECT_EQ(field->height(), fresh->height());
+    for (int i = 0; i < fresh->numLines(); ++i) {
+      const auto line = field->getLineMetrics(i);
+      const auto expected = fresh->getLineMetrics(i);
+      EXPECT_EQ(line.x, expected.x) << i;
+      EXPECT_EQ(line.width, expected.width) << i;
+      EXPECT_EQ(line.ascent, expected.ascent) << i;
+    }
+    for (int i = 0; i < fresh->length(); ++i) {
+      const auto box = field->getCharBoundaries(i);
+      const auto expected = fresh->getCharBoundaries(i);
+      ASSERT_EQ(box.has_value(), expected.has_value()) << i;
+      if (box) {
+        EXPECT_EQ(*box, *expected) << i;
+      }
+    }
+  }
+}
+
 TEST(TextFieldTest, FormatsMergeAndKeepLinks) {
   TextField f;
   TextFormat verdana;

@@ -46,7 +46,8 @@ TEST(ShieldStrTest, MasksEveryListedWordWhereverItStarts) {
       {"坏词", "这是坏词吗", "这是**吗"},
       {"坏词", "真坏词", "真**"},  // a word at the end
       {"坏词", "坏\u3000词", "***"},
-      {"ÄBC", "xäBc", "x***"},                       // case is folded beyond ASCII
+      {"ÄBC", "xäBc", "x***"},     // case is folded beyond ASCII
+      {"ωｂ@[", "ΩＢ@[", "****"},  // cased letters on both sides of the ideographs
       {"a\U0001F600b", "xa\U0001F600by", "x****y"},  // two text units, two asterisks
       {"\U00020000", "\U00020000\U00020001", "**\U00020001"},
       {"abc",
