@@ -339,6 +339,9 @@ TEST_F(FamilyWarEndToEndTest, TheFamilyWindowsAndTheKeepersServicesOpenTheFamily
   ASSERT_TRUE(amount);
   amount->setText("2");  // thousands of beads
   tap(donate->layoutObject()->getChild("_BtnDonate"));
+  ASSERT_TRUE(pumpUntil(loop(), [&] { return view().alert()->boxVisible(); }));
+  EXPECT_NE(alertText().find("2000"), std::string::npos) << alertText();
+  tap(view().alert()->alert()->getChild("_yes"));
   ASSERT_TRUE(pumpUntil(loop(), [&] {
     devserver::Accounts stored(run.accounts());
     return stored.families().purse(memberGuid).beads == 3000;
