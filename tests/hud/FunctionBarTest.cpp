@@ -49,18 +49,18 @@ class FunctionBarTest : public testing::UnlockFixture {
 };
 
 TEST_F(FunctionBarTest, LaysOutRightAlignedOnTheSlotsWithoutAnEndForEqualLists) {
-  // The placed buttons stand 46 apart from _Body at 0: slot k is the x of position 11 - k.
-  ASSERT_EQ(bar->slot(0), 506);
-  ASSERT_EQ(bar->slot(11), 0);
+  // The placed buttons stand 46 apart from _Body at 300: slot k is the x of position 11 - k.
+  ASSERT_EQ(bar->slot(0), 806);
+  ASSERT_EQ(bar->slot(11), 300);
   bar->show(kBase, kBase);
   EXPECT_EQ(visible(),
-            (std::map<std::string, double>{{"Body", 414}, {"Pack", 460}, {"QuestBtn", 506}}));
+            (std::map<std::string, double>{{"Body", 714}, {"Pack", 760}, {"QuestBtn", 806}}));
   advanceFrames(40);
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(bar->light(), nullptr);  // no animation, so the effect is never loaded
 
   const auto pack = bar->getPointByType("Pack");
-  const auto expected = bar->content()->localToGlobal({460, 47});
+  const auto expected = bar->content()->localToGlobal({760, 47});
   EXPECT_EQ(pack.x, expected.x);
   EXPECT_EQ(pack.y, expected.y);
   const auto none = bar->getPointByType("Friend");
@@ -77,30 +77,30 @@ TEST_F(FunctionBarTest, AddingPracticeFliesTheLightGathersAndSpreads) {
 
   // The light reaches slot 1, the place of the new button, on the 20th frame.
   advanceFrames(19);
-  EXPECT_LT(light->x(), 460);
+  EXPECT_LT(light->x(), 760);
   EXPECT_TRUE(light->parent());
-  EXPECT_EQ(bar->getPointByType("Pack").x, bar->content()->localToGlobal({460, 47}).x);
+  EXPECT_EQ(bar->getPointByType("Pack").x, bar->content()->localToGlobal({760, 47}).x);
   advanceFrames(1);
   EXPECT_EQ(light->parent(), nullptr);
   ASSERT_TRUE(bar->burst()->parent());
-  EXPECT_EQ(bar->burst()->x(), 460);
+  EXPECT_EQ(bar->burst()->x(), 760);
 
   // The three old buttons gather on slot 1 over 2.1 frames, ending on the third.
   advanceFrames(2);
   EXPECT_FALSE(button("Practice")->visible());
-  EXPECT_NE(button("Body")->x(), 460);
+  EXPECT_NE(button("Body")->x(), 760);
   advanceFrames(1);
   EXPECT_TRUE(button("Practice")->visible());
   EXPECT_LT(button("Practice")->alpha(), 0.1);
-  EXPECT_EQ(bar->getPointByType("Practice").x, bar->content()->localToGlobal({460, 47}).x);
+  EXPECT_EQ(bar->getPointByType("Practice").x, bar->content()->localToGlobal({760, 47}).x);
 
   // The four spread onto slots 3 to 0 over 8 frames, overshooting on the way.
   advanceFrames(4);
-  EXPECT_LT(button("Body")->x(), 368);  // past its slot on the way
+  EXPECT_LT(button("Body")->x(), 668);  // past its slot on the way
   EXPECT_EQ(ended, 0);
   advanceFrames(4);
   EXPECT_EQ(visible(), (std::map<std::string, double>{
-                           {"Body", 368}, {"Pack", 414}, {"Practice", 460}, {"QuestBtn", 506}}));
+                           {"Body", 668}, {"Pack", 714}, {"Practice", 760}, {"QuestBtn", 806}}));
   EXPECT_EQ(button("Practice")->alpha(), 1);
   EXPECT_EQ(ended, 1);
   advanceFrames(30);
@@ -111,10 +111,10 @@ TEST_F(FunctionBarTest, AButtonAddedAfterEveryOldOneFliesToSlotZero) {
   const Names shown{"Body", "Pack"};
   animate(shown, {"Body", "Pack", "QuestBtn"});
   advanceFrames(20);
-  EXPECT_EQ(bar->burst()->x(), 506);
+  EXPECT_EQ(bar->burst()->x(), 806);
   advanceFrames(2 + 6);
   EXPECT_EQ(visible(),
-            (std::map<std::string, double>{{"Body", 414}, {"Pack", 460}, {"QuestBtn", 506}}));
+            (std::map<std::string, double>{{"Body", 714}, {"Pack", 760}, {"QuestBtn", 806}}));
   EXPECT_EQ(ended, 1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(FunctionBarTest, AShowDuringAnAnimationWaitsForItsEnd) {
   EXPECT_FALSE(button("Friend")->visible());
   advanceFrames(20 + 3 + 10);
   EXPECT_EQ(ended, 2);
-  EXPECT_EQ(visible().at("Friend"), 414);
+  EXPECT_EQ(visible().at("Friend"), 714);
   EXPECT_EQ(button("Friend")->alpha(), 1);
 }
 
@@ -145,11 +145,11 @@ TEST_F(FunctionBarTest, BadgesGoOnFirstArrivalAndStandBesideTheirButtons) {
   bar->show(kBase, kBase);
   bar->addPackFull();
   EXPECT_EQ(packMsg->parent(), bar->content());
-  EXPECT_EQ(packMsg->x(), 460 - 14);
+  EXPECT_EQ(packMsg->x(), 760 - 14);
   bar->show(kWithPractice, kWithPractice);
-  EXPECT_EQ(packMsg->x(), 460 - 14);  // it follows only when asked
+  EXPECT_EQ(packMsg->x(), 760 - 14);  // it follows only when asked
   bar->updatePackMsgXY();
-  EXPECT_EQ(packMsg->x(), 414 - 14);
+  EXPECT_EQ(packMsg->x(), 714 - 14);
   bar->removePackFull();
   EXPECT_EQ(packMsg->parent(), nullptr);
 }
@@ -164,7 +164,7 @@ TEST_F(FunctionBarWithoutEffectTest, AnEffectThatFailsToLoadShowsTheButtonWholeA
   ASSERT_TRUE(settle([&] { return ended > 0; }));
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(visible(), (std::map<std::string, double>{
-                           {"Body", 368}, {"Pack", 414}, {"Practice", 460}, {"QuestBtn", 506}}));
+                           {"Body", 668}, {"Pack", 714}, {"Practice", 760}, {"QuestBtn", 806}}));
   EXPECT_EQ(button("Practice")->alpha(), 1);
   // Later unlocks do not wait for a second load.
   bar->show(kWithPractice, {"Body", "Pack", "Friend", "Practice", "QuestBtn"});

@@ -8,6 +8,7 @@
 #include "ToolbarFixture.h"
 #include "core/Structure.h"
 #include "hud/EventQueueData.h"
+#include "hud/FunctionType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/functionopen/FunctionBar.h"
 #include "hud/functionopen/HeLuoMini.h"
@@ -186,6 +187,37 @@ TEST_F(ToolBarTest, FoldingMovesSnapshotsOfBothBarsForHalfASecondWhileTheButtonW
   EXPECT_TRUE(other->visible());
   EXPECT_EQ(barShot->x(), barX);
   EXPECT_EQ(toolbar->functionBarBtn()->rotation(), 135);
+}
+
+TEST_F(ToolBarTest, EveryOpenBarButtonStandsOnTheStageOnceUnfoldedAndItsTapReachesItsHandler) {
+  const auto hudView = hud();
+  const auto toolbar = std::dynamic_pointer_cast<ToolBar>(hudView->layout());
+  const auto bar = hudView->functionBar();
+  const auto& all = FunctionType::FullList();
+  bar->show(all, all);
+  std::vector<std::string> raised;
+  for (const std::string& name : all) {
+    toolbar->on(name, [&raised, name] { raised.push_back(name); });
+  }
+  for (const std::string& name : all) {
+    // A tap folds the bar after its handler, so each button is tapped after a fresh unfold.
+    toolbar->setFunctionBarVisible(true);
+    loop.advance(kFoldMs);
+    ASSERT_TRUE(toolbar->functionBarVisible());
+    const auto button = bar->getChild("_" + name);
+    ASSERT_TRUE(button && button->visible()) << name;
+    const auto box = button->getBounds(stage.get());
+    EXPECT_GE(box.x, 0) << name;
+    EXPECT_GE(box.y, 0) << name;
+    EXPECT_LE(box.x + box.width, 800) << name;
+    EXPECT_LE(box.y + box.height, 480) << name;
+    click(button);
+    ASSERT_FALSE(raised.empty()) << name;
+    EXPECT_EQ(raised.back(), name);
+    EXPECT_FALSE(toolbar->functionBarVisible()) << name;
+    loop.advance(kFoldMs);
+  }
+  EXPECT_EQ(raised, all);
 }
 
 TEST_F(ToolBarTest, AClickElsewhereLeavesTheBarOpenWhileATutorialArrowPointsIntoIt) {
