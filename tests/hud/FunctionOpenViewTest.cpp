@@ -238,7 +238,8 @@ TEST_F(FunctionOpenViewTest, TheLoginPassWaitsOnceForTheFormationListAndLeavesOt
   ASSERT_TRUE(bar);
   EXPECT_TRUE(bar->getChild("_Deploy")->visible());
 
-  game.send(support::replyFrame(503, {}));
+  // A later list still reaches the other listener: the login pass took its one wait only.
+  game.send(support::replyFrame(503, {0xff, 0xff, 0xff, 0xff, 3, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_TRUE(waitFor([&] { return otherListener == 2; }));
 }
 

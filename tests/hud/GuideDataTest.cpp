@@ -17,6 +17,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 
 namespace hud {
 namespace {
@@ -49,21 +50,18 @@ class GuideDataTest : public ::testing::Test {
     GuidesType::init();
     items::ItemType::init();
     Mod_GuideTip::registerHandlers(data);
-    for (const core::ActionRecord* record :
-         {&Mod_GuideTip::Guide_Function_Open, &Mod_GuideTip::Guide_Tip_Open,
-          &Mod_GuideTip::GUIDE_ITEM_GET}) {
-      data.patch(*record, core::DataListener([this] { ++routed; }));
-    }
     data.onConnect([] {});
     data.connect("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
     server.clearReceived();
   }
 
+  // Waits until the push is routed, whether its reader takes it or refuses it.
   void push(int number, const Bytes& body) {
-    const int before = routed;
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(number, body));
-    ASSERT_TRUE(loop.runUntil([&] { return routed > before; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return data.framesRouted() > before; }, std::chrono::seconds(5)));
   }
   void tip(int id, int flag) { push(1001, le({id}, {flag})); }
   // Request 1002 as the client frames it: number, key byte, length, guide id.
@@ -80,8 +78,7 @@ class GuideDataTest : public ::testing::Test {
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
-  int routed = 0;
+  support::RoutedData data{loop};
 };
 
 TEST_F(GuideDataTest, TipPushesQueueOnceForEachIdAndFlag) {

@@ -23,6 +23,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 
 namespace hud::testing {
 
@@ -85,16 +86,17 @@ class QueueFixture : public ::testing::Test {
     player = std::make_shared<character::PlayerData>();
     core::Controller::getInstance().playerCtrl()->ownData = player;
     core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
-    data.patch(character::Mod_Player::QueueUpdate, core::DataListener([this] { ++routed; }));
     data.onConnect([] {});
     data.connect("127.0.0.1", server.port());
     EXPECT_TRUE(server.waitForClient(loop));
   }
 
+  // Waits until the push is routed, whether its reader takes it or refuses it.
   void pushBytes(const std::vector<std::uint8_t>& body) {
-    const int before = routed;
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(310, body));
-    ASSERT_TRUE(loop.runUntil([&] { return routed > before; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return data.framesRouted() > before; }, std::chrono::seconds(5)));
   }
   void push(const std::vector<QueueEntry>& entries) { pushBytes(queueBody(entries)); }
 
@@ -106,9 +108,8 @@ class QueueFixture : public ::testing::Test {
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
+  support::RoutedData data{loop};
   std::shared_ptr<character::PlayerData> player;
-  int routed = 0;
 };
 
 }  // namespace hud::testing

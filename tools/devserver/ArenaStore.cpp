@@ -20,8 +20,9 @@ constexpr const char* kSchemas[] = {
     " kind INTEGER NOT NULL, other TEXT NOT NULL, other_name TEXT NOT NULL,"
     " win INTEGER NOT NULL, change INTEGER NOT NULL, new_rank INTEGER NOT NULL,"
     " label TEXT NOT NULL, data TEXT NOT NULL, body BLOB NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS arena_reputation ("
-    " guid TEXT PRIMARY KEY, reputation INTEGER NOT NULL)",
+    // One literal in parentheses: two pieces in a list read to the compiler like a lost comma.
+    ("CREATE TABLE IF NOT EXISTS arena_reputation ("
+     " guid TEXT PRIMARY KEY, reputation INTEGER NOT NULL)"),
 };
 constexpr const char* kEntryColumns =
     "guid, name, level, model, rank, wins, left, bought, cool_until";
