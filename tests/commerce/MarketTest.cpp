@@ -133,6 +133,14 @@ class MarketTest : public shell::testing::WindowFixture {
     data.cancelPatch(record, counted);
   }
   void push(Push& body) { serve(character::Mod_Home::MARKET_UPDATE, body.bytes.bytes()); }
+  // A push its reader cuts short runs no listener: it is sent as it is, and waited past with
+  // a push that carries nothing.
+  void pushShort(Push& body) {
+    game.send(
+        support::replyFrame(character::Mod_Home::MARKET_UPDATE.protocol_res, body.bytes.bytes()));
+    Push nothing;
+    push(nothing.flags(0xE0));
+  }
   void groupsBought(int count) {
     Push body;
     push(body.flags(1 << MarketData::UPDATE_MAKET_GoldDayTradeCount).i32(count));
@@ -244,9 +252,9 @@ TEST_F(MarketTest, ThePushSetsTheFieldsOfItsBitsAndAShortOneChangesNothing) {
 
   // Every field before the missing last one stays as it was.
   Push cut;
-  push(cut.flags(0x1F).i32(90).i32(7).f32(2.0f).f32(3.0f));
+  pushShort(cut.flags(0x1F).i32(90).i32(7).f32(2.0f).f32(3.0f));
   Push noCount;
-  push(noCount.flags(1 << MarketData::UPDATE_MAKET_GoldDayTradeCount).i8(5));
+  pushShort(noCount.flags(1 << MarketData::UPDATE_MAKET_GoldDayTradeCount).i8(5));
   EXPECT_EQ(m.dayTradeResourceCount, 40000);
   EXPECT_EQ(m.goldDayTradeCount, 3);
   EXPECT_EQ(m.timeModulus, 1.5);
