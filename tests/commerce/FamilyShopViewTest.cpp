@@ -20,7 +20,6 @@
 #include "commerce/Shop.h"
 #include "commerce/ShopTablesConfig.h"
 #include "commerce/ShopView.h"
-#include "core/mvc/connection/DataListener.h"
 #include "core/utils/FilterUtils.h"
 #include "core/utils/LangManager.h"
 #include "family/Family.h"
@@ -38,6 +37,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "support/Tap.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
@@ -85,10 +85,7 @@ struct Good {
 class FamilyShopViewTest : public shell::testing::WindowFixture {
  protected:
   FamilyShopViewTest() {
-    for (const char* stem : {"shop", "donate"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"shop", "donate"}) packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     items::ItemType::init();
     ShopTablesConfig::init();
@@ -108,13 +105,8 @@ class FamilyShopViewTest : public shell::testing::WindowFixture {
     net.player()->playerId = kOwn;
     net.player()->roleInfo.familyid = kFamilyA;
     net.player()->familycontribute = 30;
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
-    net.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    loadResource("ToolBar");
+    support::connectClient(loop, net, game);
   }
   ~FamilyShopViewTest() override {
     if (shop()->inStage()) shop()->close();
@@ -140,12 +132,7 @@ class FamilyShopViewTest : public shell::testing::WindowFixture {
   }
   // A frame from the server, waited for until the record's listeners have run.
   void serve(const core::ActionRecord& record, const std::vector<std::uint8_t>& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    net.patch(record, counted);
-    game.send(support::replyFrame(record.protocol_res, body));
-    EXPECT_TRUE(waitFor([&heard] { return heard > 0; }));
-    net.cancelPatch(record, counted);
+    support::pushReply(loop, net, game, record, body);
   }
   // The own family's record: led by the player or by someone else.
   void leadFamily(int level, std::uint32_t exp) {
@@ -172,21 +159,7 @@ class FamilyShopViewTest : public shell::testing::WindowFixture {
   // The requests the server read since the last call: a marker request follows them, and
   // once it has arrived everything before it has.
   std::vector<Request> sent() {
-    net.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() ||
-           requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, net, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   static std::vector<std::int32_t> ints(Request request) {
     std::vector<std::int32_t> values;

@@ -19,7 +19,6 @@
 #include "commerce/MarketNewView.h"
 #include "commerce/MarketType.h"
 #include "commerce/VipView.h"
-#include "core/mvc/connection/DataListener.h"
 #include "core/utils/LangManager.h"
 #include "hud/FunctionType.h"
 #include "hud/toolbar/ToolbarView.h"
@@ -31,6 +30,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/DialogBox.h"
@@ -96,23 +96,15 @@ struct Push {
 class MarketTest : public shell::testing::WindowFixture {
  protected:
   MarketTest() {
-    const std::string file = std::string("assets/market_new") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("market_new");
     core::LangManager::init(platform::Xml::parse(kLang));
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     character::VIPType::init();
     MarketType::init();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return amounts; };
-    view->setServices(std::move(services));
+    useAmounts(amounts);
     data.registerTables();
     data.player()->playerId = kOwnGuid;
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
   }
 
   std::shared_ptr<MarketData> model() { return data.market(); }
@@ -125,14 +117,17 @@ class MarketTest : public shell::testing::WindowFixture {
   }
   // A frame from the server, waited for until the record's listeners have run.
   void serve(const core::ActionRecord& record, const std::vector<std::uint8_t>& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
-    game.send(support::replyFrame(record.protocol_res, body));
-    EXPECT_TRUE(waitFor([&heard] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    support::pushReply(loop, data, game, record, body);
   }
   void push(Push& body) { serve(character::Mod_Home::MARKET_UPDATE, body.bytes.bytes()); }
+  // A push its reader cuts short runs no listener: it is sent as it is, and waited past with
+  // a push that carries nothing.
+  void pushShort(Push& body) {
+    game.send(
+        support::replyFrame(character::Mod_Home::MARKET_UPDATE.protocol_res, body.bytes.bytes()));
+    Push nothing;
+    push(nothing.flags(0xE0));
+  }
   void groupsBought(int count) {
     Push body;
     push(body.flags(1 << MarketData::UPDATE_MAKET_GoldDayTradeCount).i32(count));
@@ -149,34 +144,12 @@ class MarketTest : public shell::testing::WindowFixture {
   // once it has arrived everything before it has.
   std::vector<Request> sent() {
     loop.advance(201);
-    data.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() ||
-           requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   std::string info() {
     return ui::requirePart<platform::TextField>(*layout(), "_TxtInfo")->htmlText();
   }
   std::string vipLabel() { return ui::requirePart<ui::Button>(*layout(), "_BtnChongZhi")->text(); }
-  // The stepper's upper bound, as its last button reaches it.
-  std::int32_t stepperMax() {
-    const std::int32_t kept = stepper().value();
-    tap(stepper().getChild("_BtnMax"));
-    const std::int32_t top = stepper().value();
-    stepper().setValue(kept);
-    return top;
-  }
   void buy() { tap(layout()->getChild("_BtnZhaoCai")); }
 
   support::FakeGameServer game;
@@ -244,9 +217,9 @@ TEST_F(MarketTest, ThePushSetsTheFieldsOfItsBitsAndAShortOneChangesNothing) {
 
   // Every field before the missing last one stays as it was.
   Push cut;
-  push(cut.flags(0x1F).i32(90).i32(7).f32(2.0f).f32(3.0f));
+  pushShort(cut.flags(0x1F).i32(90).i32(7).f32(2.0f).f32(3.0f));
   Push noCount;
-  push(noCount.flags(1 << MarketData::UPDATE_MAKET_GoldDayTradeCount).i8(5));
+  pushShort(noCount.flags(1 << MarketData::UPDATE_MAKET_GoldDayTradeCount).i8(5));
   EXPECT_EQ(m.dayTradeResourceCount, 40000);
   EXPECT_EQ(m.goldDayTradeCount, 3);
   EXPECT_EQ(m.timeModulus, 1.5);
@@ -255,10 +228,7 @@ TEST_F(MarketTest, ThePushSetsTheFieldsOfItsBitsAndAShortOneChangesNothing) {
 }
 
 TEST_F(MarketTest, TheGroupsBoughtRefreshTheActivityStripButNotTheOpenWindow) {
-  for (const char* stem : {"activities", "button_effect"}) {
-    const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  }
+  for (const char* stem : {"activities", "button_effect"}) packMovie(stem);
   stage->addChild(view->toolbar()->content());
   const auto strip = view->activities();
   strip->show();
@@ -276,13 +246,13 @@ TEST_F(MarketTest, TheGroupsBoughtRefreshTheActivityStripButNotTheOpenWindow) {
 
   data.player()->vipLevel = 2;
   open();
-  EXPECT_EQ(stepperMax(), 5);
+  EXPECT_EQ(stepperMax(stepper()), 5);
   groupsBought(1);
   EXPECT_FALSE(strip->highlighted(hud::FunctionType::DuoBao));
   // The window keeps its groups left until the next detail.
-  EXPECT_EQ(stepperMax(), 5);
+  EXPECT_EQ(stepperMax(stepper()), 5);
   detail(2);
-  EXPECT_EQ(stepperMax(), 4);
+  EXPECT_EQ(stepperMax(stepper()), 4);
 }
 
 TEST_F(MarketTest, OpeningBoundsTheStepperByTheGroupsLeftAndShowsThePrice) {
@@ -291,7 +261,7 @@ TEST_F(MarketTest, OpeningBoundsTheStepperByTheGroupsLeftAndShowsThePrice) {
   open();
   EXPECT_EQ(stepper().value(), 1);
   EXPECT_EQ(stepper().minnum(), 1);
-  EXPECT_EQ(stepperMax(), 4);
+  EXPECT_EQ(stepperMax(stepper()), 4);
   EXPECT_EQ(vipLabel(), "充值");
   EXPECT_NE(info().find("#00cc00"), std::string::npos) << info();
   EXPECT_NE(info().find("花费4元宝，获得20000土灵珠"), std::string::npos) << info();
@@ -305,7 +275,7 @@ TEST_F(MarketTest, OpeningBoundsTheStepperByTheGroupsLeftAndShowsThePrice) {
   groupsBought(2);
   detail(2);
   EXPECT_EQ(stepper().value(), 1);
-  EXPECT_EQ(stepperMax(), 3);
+  EXPECT_EQ(stepperMax(stepper()), 3);
   // The stepper's field keeps typed numbers within the bounds.
   const auto field = std::dynamic_pointer_cast<platform::TextField>(stepper().getChild("_Txt"));
   field->setText("9");
@@ -320,7 +290,7 @@ TEST_F(MarketTest, NoGroupLeftShowsZeroAndTheBuyButtonOffersTheVipWindow) {
     if (!market()->inStage()) open();
     detail(0);
     EXPECT_EQ(stepper().value(), 0) << bought;
-    EXPECT_EQ(stepperMax(), 0) << bought;
+    EXPECT_EQ(stepperMax(stepper()), 0) << bought;
   }
   EXPECT_EQ(vipLabel(), "成为VIP");
   EXPECT_NE(info().find("#ffff66"), std::string::npos) << info();
@@ -389,7 +359,7 @@ TEST_F(MarketTest, ClosingKeepsTheLayoutAndItsDetailListenerForTheRun) {
 
   // The refresh runs while closed too: a new VIP level raises the groups left.
   detail(2);
-  EXPECT_EQ(stepperMax(), 5);
+  EXPECT_EQ(stepperMax(stepper()), 5);
   market()->switchSelf();
   ASSERT_TRUE(waitFor([&] { return market()->inStage(); }));
   EXPECT_EQ(layout(), kept);

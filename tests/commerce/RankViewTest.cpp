@@ -83,13 +83,8 @@ class RankViewTest : public shell::testing::WindowFixture {
     own.roleInfo.familyid = kOwnFamily;
     data.registerTables();
     // The page buttons are the toolbar movie's.
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    loadResource("ToolBar");
+    support::connectClient(loop, data, game);
   }
   ~RankViewTest() override {
     if (rank()->inStage()) rank()->close();
@@ -295,8 +290,7 @@ TEST_F(RankViewTest, FiftyRowsMakeTenPagesAndTheOwnStandingShowsTheOwnPage) {
 
 TEST_F(RankViewTest, TheRowMenuOffersTheOwnRowNothingAndAFamilyItsInfo) {
   // The menu's rows are the chat movie's.
-  const std::string file = std::string("assets/chat") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  packMovie("chat");
   bool loaded = false;
   view->loadResources({"Chat"},
                       std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));

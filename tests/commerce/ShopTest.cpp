@@ -25,8 +25,7 @@ namespace {
 class ShopTest : public shell::testing::WindowFixture {
  protected:
   ShopTest() {
-    const std::string file = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("shop");
     bool loaded = false;
     view->loadResources({Shop::ASSET},
                         std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));

@@ -32,6 +32,7 @@
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/DialogBox.h"
@@ -74,8 +75,7 @@ constexpr const char* kConfig = R"(<Config>
 class ShopViewTest : public shell::testing::WindowFixture {
  protected:
   ShopViewTest() {
-    const std::string file = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("shop");
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     items::ItemType::init();
     ShopTablesConfig::init();
@@ -83,21 +83,11 @@ class ShopViewTest : public shell::testing::WindowFixture {
         "<Language><Langs><Lang id=\"3475\"><text>商店</text></Lang>"
         "<Lang id=\"725\"><text>声望不足</text></Lang><Lang id=\"1\"><text>银币</text></Lang>"
         "<Lang id=\"3467\"><text>已学会</text></Lang></Langs></Language>"));
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return amounts; };
-    view->setServices(std::move(services));
+    useAmounts(amounts);
     data.registerTables();
     // The shop opens the bag, whose pages are the toolbar movie's.
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    loadResource("ToolBar");
+    support::connectClient(loop, data, game);
   }
   ~ShopViewTest() override {
     if (shop()->inStage()) shop()->close();
@@ -131,12 +121,7 @@ class ShopViewTest : public shell::testing::WindowFixture {
   }
   // A frame from the server, waited for until the record's listeners have run.
   void serve(const core::ActionRecord& record, const Body& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
-    game.send(support::replyFrame(record.protocol_res, body.bytes()));
-    EXPECT_TRUE(waitFor([&heard] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    support::pushReply(loop, data, game, record, body.bytes());
   }
   // Asks for the shop and serves its list; the window is shown after.
   void open(int shopId, const std::vector<int>& goods, int kind = 0, int price = 30) {
@@ -152,22 +137,7 @@ class ShopViewTest : public shell::testing::WindowFixture {
   // The requests the server read since the last call: a marker request follows them, and
   // once it has arrived everything before it has.
   std::vector<Request> sent() {
-    data.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    // One snapshot for the split and the size waited past: the server reads meanwhile.
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() ||
-           requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   static std::vector<std::int32_t> ints(Request request) {
     std::vector<std::int32_t> values;

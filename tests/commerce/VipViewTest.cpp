@@ -22,6 +22,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/DialogBox.h"
 #include "ui/ScrollBar.h"
 #include "ui/Symbol.h"
@@ -58,9 +59,7 @@ class VipViewTest : public shell::testing::WindowFixture {
     character::VIPType::init();
     character::Mod_Player::registerHandlers(data);
     data.player()->playerId = kOwnGuid;
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
   }
 
   std::shared_ptr<VipView> vip() { return view->vip(); }

@@ -32,6 +32,7 @@
 #include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/ProgressBar.h"
 #include "ui/TxtComponent.h"
 
@@ -99,8 +100,7 @@ class ExpPoolViewTest : public shell::testing::WindowFixture {
   static constexpr std::size_t kAction = kHeader + 32;
 
   ExpPoolViewTest() {
-    const std::string file = std::string("assets/exp_pool") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("exp_pool");
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     PoolType::init();
     RobotType::init();
@@ -129,9 +129,7 @@ class ExpPoolViewTest : public shell::testing::WindowFixture {
     view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
     EXPECT_TRUE(waitFor([&] { return loaded; }));
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, model, game);
   }
   ~ExpPoolViewTest() override {
     for (int slot = 0; slot < PetData::MAX_PET_NUM; ++slot) {

@@ -29,6 +29,7 @@
 #include "shell/paging/PageGrid.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/ScrollBar.h"
 
 namespace home {
@@ -54,10 +55,7 @@ const char* kConfig =
 class FarmViewTest : public shell::testing::WindowFixture {
  protected:
   FarmViewTest() {
-    for (const char* stem : {"farm", "farm_msg", "tree"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"farm", "farm_msg", "tree"}) packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     FarmType::init();
     core::LangManager::init(platform::Xml::parse(
@@ -67,25 +65,15 @@ class FarmViewTest : public shell::testing::WindowFixture {
         "<Lang id=\"1630\"><text>熟了</text></Lang><Lang id=\"1631\"><text>可偷熟了</text></Lang>"
         "<Lang id=\"1627\"><text>成熟</text></Lang><Lang id=\"1628\"><text>产量</text></Lang>"
         "<Lang id=\"1629\"><text>强收</text></Lang></Langs></Language>"));
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return amounts; };
-    view->setServices(std::move(services));
+    useAmounts(amounts);
     data.registerTables();
     // The friend panel's page buttons are the toolbar movie's.
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    loadResource("ToolBar");
     data.player()->playerId = kOwn;
     ctrl.playerCtrl()->ownData = data.player();
     // The fixture's controller root has no data root.
     ctrl.farmCtrl()->ownData = data.farm();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
   }
   ~FarmViewTest() override {
     if (view->msgWin()->inStage()) view->msgWin()->close();
@@ -97,12 +85,7 @@ class FarmViewTest : public shell::testing::WindowFixture {
   Field& field(int id) { return *layout()->fields()[static_cast<std::size_t>(id)]; }
 
   void serve(const core::ActionRecord& record, const FarmBody& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
-    game.send(support::replyFrame(record.protocol_res, body.bytes()));
-    EXPECT_TRUE(waitFor([&heard] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    support::pushReply(loop, data, game, record, body.bytes());
   }
   // Opens the own farm and serves it: fields 0 to 2 planted or open as given, the rest locked.
   void openOwn(const FarmBody& fields) {
@@ -114,20 +97,7 @@ class FarmViewTest : public shell::testing::WindowFixture {
   }
   // The requests the server read since the last call, up to a marker request sent now.
   std::vector<Request> sent() {
-    data.call(Mod_Home::HOME_UPLEVEL, {}, {kMarker}, false);
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() || requests.back().number != Mod_Home::HOME_UPLEVEL.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, data, game, Mod_Home::HOME_UPLEVEL, {kMarker});
   }
   static std::vector<std::int32_t> ints(Request request) {
     std::vector<std::int32_t> values;

@@ -43,10 +43,7 @@ constexpr int kMarker = 999;
 class TreeViewTest : public shell::testing::WindowFixture {
  protected:
   TreeViewTest() {
-    for (const char* stem : {"farm", "tree"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"farm", "tree"}) packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         "<Config><WaterCounts><WaterCount id=\"1\" exp=\"100\" money=\"0\" reputation=\"0\" "
         "tulingzhu=\"5\" action=\"0\"/><WaterCount id=\"2\" exp=\"0\"/></WaterCounts></Config>");
@@ -69,10 +66,7 @@ class TreeViewTest : public shell::testing::WindowFixture {
     view->setServices(std::move(services));
     data.registerTables();
     // The friend panel's page buttons are the toolbar movie's.
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    loadResource("ToolBar");
     data.player()->playerId = kOwn;
     ctrl.playerCtrl()->ownData = data.player();
     ctrl.farmCtrl()->ownData = data.farm();
@@ -81,9 +75,7 @@ class TreeViewTest : public shell::testing::WindowFixture {
     pal->name = kPal;
     pal->canGoldTree = 1;
     data.friend_()->friendList.push_back(pal);
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
   }
   ~TreeViewTest() override {
     if (view->farm()->inStage()) view->farm()->close();

@@ -27,6 +27,7 @@
 #include "progress/goal/HeLuoView.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/DialogBox.h"
@@ -56,16 +57,13 @@ constexpr const char* kConfig = R"(<Config>
 class HeLuoViewTest : public shell::testing::WindowFixture {
  protected:
   HeLuoViewTest() {
-    const std::string file = std::string("assets/heluo") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("heluo");
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     HeLuoType::init();
     items::ItemType::init();
     data.registerTables();
     ctrl.heLuoCtrl()->ownData = data.heLuo();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
     core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_counted);
   }
   ~HeLuoViewTest() override {
@@ -86,30 +84,18 @@ class HeLuoViewTest : public shell::testing::WindowFixture {
       body.writeInt(value);
     }
     const int before = *m_pushes;
-    game.send(support::replyFrame(character::Mod_Home::HOME_ACTION_RESULT.protocol_res,
-                                  body.bytes()));
+    game.send(
+        support::replyFrame(character::Mod_Home::HOME_ACTION_RESULT.protocol_res, body.bytes()));
     EXPECT_TRUE(waitFor([&] { return *m_pushes > before; }));
   }
   // The requests the server read since the last call, up to a marker request sent after them.
   std::vector<Request> sent() {
     loop.advance(201);
-    data.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() ||
-           requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
-  std::shared_ptr<ui::Button> getButton() { return ui::requirePart<ui::Button>(*layout(), "_btnGet"); }
+  std::shared_ptr<ui::Button> getButton() {
+    return ui::requirePart<ui::Button>(*layout(), "_btnGet");
+  }
   bool getLive() {
     const auto button = getButton();
     return button->mouseEnabled() && button->filters().empty();

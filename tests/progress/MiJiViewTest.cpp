@@ -79,8 +79,7 @@ constexpr const char* kLang =
 class MiJiViewTest : public shell::testing::WindowFixture {
  protected:
   MiJiViewTest() {
-    const std::string file = std::string("assets/miji") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("miji");
     core::LangManager::init(platform::Xml::parse(kLang));
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     MiJiType::init();
@@ -90,9 +89,7 @@ class MiJiViewTest : public shell::testing::WindowFixture {
     data.player()->roleInfo.familyid = core::DataUtils::GUID_INVALID;
     ctrl.playerCtrl()->ownData = data.player();
     ctrl.miJiCtrl()->ownData = data.miJi();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
     // The explanation page's page container takes its page button from the toolbar's movie.
     bool loaded = false;
     view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
@@ -111,8 +108,9 @@ class MiJiViewTest : public shell::testing::WindowFixture {
     return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   static int count(const std::vector<Request>& requests, int number) {
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                          [number](const Request& r) { return r.number == number; }));
+    return static_cast<int>(
+        std::count_if(requests.begin(), requests.end(),
+                      [number](const Request& r) { return r.number == number; }));
   }
   // Reply 1006 with 2 and 5 at positions 0 and 1, then waits for the redraw it sets off.
   void countsReply() {
@@ -157,7 +155,8 @@ TEST_F(MiJiViewTest, OpeningAsksTheCountsAndListsTheFirstCategory) {
   ASSERT_EQ(layout()->typeBoxes().size(), 2u);
   EXPECT_TRUE(layout()->typeBoxes()[0]->selected());
   EXPECT_EQ(layout()->mainPage()->rows().size(), 7u);
-  EXPECT_EQ(ui::requirePart<platform::TextField>(*layout()->mainPage(), "_Txt")->text(), "每日必做");
+  EXPECT_EQ(ui::requirePart<platform::TextField>(*layout()->mainPage(), "_Txt")->text(),
+            "每日必做");
   // Until the reply the server-counted entries show the local text.
   EXPECT_EQ(num(row(18)), "--");
   EXPECT_EQ(ui::requirePart<platform::MovieClip>(row(43), "_McStar")->currentFrame(), 5);

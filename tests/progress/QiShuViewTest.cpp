@@ -37,6 +37,7 @@
 #include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/TxtComponent.h"
 
 namespace progress {
@@ -54,8 +55,7 @@ class QiShuViewTest : public shell::testing::WindowFixture {
   static constexpr std::size_t kAction = 7 + 8;
 
   QiShuViewTest() {
-    const std::string file = std::string("assets/qishu") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("qishu");
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(R"(<Config>
       <Technologys>
         <Technology id="1" name="灵田" openlevel="1" TechonologyDetaillConfig="T1"/>
@@ -105,9 +105,7 @@ class QiShuViewTest : public shell::testing::WindowFixture {
     view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
     EXPECT_TRUE(waitFor([&] { return loaded; }));
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, model, game);
     setQueue(EventQueueData::EM_QUEUE_FREE, 0);
   }
   ~QiShuViewTest() override {
@@ -163,7 +161,8 @@ class QiShuViewTest : public shell::testing::WindowFixture {
     return std::dynamic_pointer_cast<platform::TextField>(pane.getChild(name))->text();
   }
   std::string label(std::size_t index) {
-    return std::dynamic_pointer_cast<ui::TxtComponent>(cell(index)->getChild("_BtnUpgrade"))->text();
+    return std::dynamic_pointer_cast<ui::TxtComponent>(cell(index)->getChild("_BtnUpgrade"))
+        ->text();
   }
   void tapCell(std::size_t index) {
     loop.advance(250);
@@ -287,7 +286,8 @@ TEST_F(QiShuViewTest, TheSpeedUpTipTellsTheMinutesLeftWhenShown) {
 
 TEST_F(QiShuViewTest, TheCoolDownIsRedAboveTwentyMinutesAndGoneAtZero) {
   open();
-  const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(layout()->getChild("_mcCoolTime"));
+  const auto clip =
+      std::dynamic_pointer_cast<platform::MovieClip>(layout()->getChild("_mcCoolTime"));
   const auto field = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("_txt"));
   EXPECT_FALSE(clip->visible());
   window()->updateCoolTime(1200);

@@ -15,7 +15,6 @@
 #include "character/PlayerDetailDelta.h"
 #include "character/VIPType.h"
 #include "commerce/VipView.h"
-#include "core/mvc/connection/DataListener.h"
 #include "core/utils/LangManager.h"
 #include "launcher/Config.h"
 #include "platform/core/ByteArray.h"
@@ -26,6 +25,7 @@
 #include "shell/stepper/NumStepper.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "ui/Button.h"
 #include "ui/DialogBox.h"
@@ -64,25 +64,17 @@ constexpr const char* kLang =
 class ZhaoCaiViewTest : public shell::testing::WindowFixture {
  protected:
   ZhaoCaiViewTest() {
-    const std::string file = std::string("assets/zhaocai") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("zhaocai");
     core::LangManager::init(platform::Xml::parse(kLang));
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     character::VIPType::init();
     character::ExpType::init();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return amounts; };
-    view->setServices(std::move(services));
+    useAmounts(amounts);
     data.registerTables();
     data.player()->playerId = kOwnGuid;
     data.player()->roleInfo.level = 1;
     ctrl.playerCtrl()->ownData = data.player();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    support::connectClient(loop, data, game);
   }
 
   std::shared_ptr<ZhaoCaiView> window() { return view->ZhaoCai(); }
@@ -100,45 +92,17 @@ class ZhaoCaiViewTest : public shell::testing::WindowFixture {
         body, kOwnGuid,
         {{Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY, core::Value(used)},
          {Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL, core::Value(vipLevel)}});
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(character::Mod_Player::Get_Player_Detail, counted);
-    game.send(support::replyFrame(character::Mod_Player::Get_Player_Detail.protocol_res,
-                                  body.bytes()));
-    EXPECT_TRUE(waitFor([&heard] { return heard > 0; }));
-    data.cancelPatch(character::Mod_Player::Get_Player_Detail, counted);
+    support::pushReply(loop, data, game, character::Mod_Player::Get_Player_Detail, body.bytes());
   }
   // The requests the server read since the last call, up to a marker request sent after them.
   std::vector<Request> sent() {
     loop.advance(201);
-    data.call(town::Mod_Npc::ShowEventList, {}, {kMarker}, false);
-    auto got = game.received();
-    std::vector<Request> requests = support::splitRequests(got);
-    while (requests.empty() ||
-           requests.back().number != town::Mod_Npc::ShowEventList.protocol_req) {
-      if (!game.waitForBytes(loop, got.size() + 1)) {
-        ADD_FAILURE() << "the marker request did not arrive";
-        break;
-      }
-      got = game.received();
-      requests = support::splitRequests(got);
-    }
-    game.clearReceived();
-    if (!requests.empty()) requests.pop_back();
-    return requests;
+    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   std::string info() {
     return ui::requirePart<platform::TextField>(*layout(), "_TxtInfo")->htmlText();
   }
   std::string vipLabel() { return ui::requirePart<ui::Button>(*layout(), "_BtnChongZhi")->text(); }
-  // The stepper's upper bound, as its last button reaches it.
-  std::int32_t stepperMax() {
-    const std::int32_t kept = stepper().value();
-    tap(stepper().getChild("_BtnMax"));
-    const std::int32_t top = stepper().value();
-    stepper().setValue(kept);
-    return top;
-  }
   void type(const std::string& text) {
     const auto field = std::dynamic_pointer_cast<platform::TextField>(stepper().getChild("_Txt"));
     field->setText(text);
@@ -154,8 +118,8 @@ TEST(ZhaoCaiPriceTest, EachDrawOfTheDayCostsTwoIngotsMoreThanTheOneBefore) {
   struct Case {
     std::int64_t used, count, price;
   };
-  for (const Case& c : {Case{0, 1, 2}, Case{0, 3, 12}, Case{2, 2, 14}, Case{4, 1, 10},
-                        Case{0, 0, 0}}) {
+  for (const Case& c :
+       {Case{0, 1, 2}, Case{0, 3, 12}, Case{2, 2, 14}, Case{4, 1, 10}, Case{0, 0, 0}}) {
     EXPECT_EQ(ZhaoCaiView::price(c.used, c.count), c.price) << c.used << " " << c.count;
   }
 }
@@ -164,7 +128,7 @@ TEST_F(ZhaoCaiViewTest, OpeningBoundsTheStepperByTheDrawsLeftAndShowsPriceAndSil
   open();
   EXPECT_EQ(stepper().value(), 1);
   EXPECT_EQ(stepper().minnum(), 1);
-  EXPECT_EQ(stepperMax(), 3);
+  EXPECT_EQ(stepperMax(stepper()), 3);
   EXPECT_EQ(vipLabel(), "成为VIP");
   EXPECT_NE(info().find("花费2元宝，获得500铜钱"), std::string::npos) << info();
   stepper().setValue(3);
@@ -174,7 +138,7 @@ TEST_F(ZhaoCaiViewTest, OpeningBoundsTheStepperByTheDrawsLeftAndShowsPriceAndSil
   detail(2, 1);
   EXPECT_EQ(vipLabel(), "充值");
   EXPECT_EQ(stepper().value(), 1);
-  EXPECT_EQ(stepperMax(), 3);
+  EXPECT_EQ(stepperMax(stepper()), 3);
   stepper().setValue(2);
   EXPECT_NE(info().find("花费14元宝，获得1000铜钱"), std::string::npos) << info();
   // Typing keeps the count within the bounds; an empty field shows the lower bound.
@@ -191,7 +155,7 @@ TEST_F(ZhaoCaiViewTest, NoDrawLeftFixesTheStepperAtZeroAndTheButtonOffersTheVipW
     if (!window()->inStage()) open();
     detail(used, 0);
     EXPECT_EQ(stepper().value(), 0) << used;
-    EXPECT_EQ(stepperMax(), 0) << used;
+    EXPECT_EQ(stepperMax(stepper()), 0) << used;
     EXPECT_NE(info().find("今日招财次数已用完"), std::string::npos) << info();
   }
   draw();
@@ -236,12 +200,12 @@ TEST_F(ZhaoCaiViewTest, ClosedWindowIgnoresTheDetailUntilItOpensAgain) {
       ui::requirePart<ui::DialogBox>(*kept, "_win")->closeSymbol()));
   EXPECT_FALSE(window()->inStage());
   detail(3, 0);
-  EXPECT_EQ(stepperMax(), 3);
+  EXPECT_EQ(stepperMax(stepper()), 3);
   window()->switchSelf();
   ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
   EXPECT_EQ(layout(), kept);
   EXPECT_EQ(stepper().value(), 0);
-  EXPECT_EQ(stepperMax(), 0);
+  EXPECT_EQ(stepperMax(stepper()), 0);
 }
 
 }  // namespace

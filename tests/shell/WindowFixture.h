@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,7 @@
 #include "platform/text/TextField.h"
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
+#include "shell/stepper/NumStepper.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 
@@ -49,8 +51,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     launcher::URI::setWebPort(server.port());
     for (const char* stem :
          {"alert", "system", "send_bug", "setting", "ranking", "vip", "pack", "toolbar"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+      packMovie(stem);
     }
     launcher::Cookie::setDatabase(platform::LocalDatabase::open(dir / "cookies.sqlite"));
     auto game = platform::ApplicationDomain::create("game");
@@ -66,10 +67,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     };
     view->setServices(std::move(services));
     ctrl.playerCtrl()->ownData = std::make_shared<character::PlayerData>();
-    bool alertLoaded = false;
-    view->loadResources(
-        {"Alert"}, std::make_shared<core::LoadResponder>([&alertLoaded] { alertLoaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return alertLoaded; }));
+    loadResource("Alert");
   }
   ~WindowFixture() override {
     core::Layout::getInstance().delLayoutObject<Alert>();
@@ -88,9 +86,39 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   }
 
   core::PopUp& popup() { return *view->structure()->popupLayer(); }
+  // The built stand-in movie of that stem in the package folder.
+  void packMovie(const std::string& stem) {
+    const std::string file = "assets/" + stem + launcher::URI::MOVIE_SUFFIX;
+    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  }
+  // Loads the view's resource of that name and returns once it has loaded.
+  void loadResource(const std::string& name) {
+    bool loaded = false;
+    view->loadResources({name},
+                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
+    EXPECT_TRUE(waitFor([&] { return loaded; }));
+  }
+  // The view's services record tips and read the player's amounts from `amounts`, which a
+  // test may change as it goes.
+  void useAmounts(const core::View::PlayerAmounts& amounts) {
+    core::View::Services services;
+    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
+      tips.push_back(text);
+    };
+    services.playerAmounts = [&amounts] { return amounts; };
+    view->setServices(std::move(services));
+  }
   static void tap(const platform::DisplayObjectPtr& target) {
     ASSERT_TRUE(target);
     target->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
+  }
+  // The stepper's upper bound, as its last button reaches it; the value it showed is kept.
+  static std::int32_t stepperMax(NumStepper& stepper) {
+    const std::int32_t kept = stepper.value();
+    tap(stepper.getChild("_BtnMax"));
+    const std::int32_t top = stepper.value();
+    stepper.setValue(kept);
+    return top;
   }
   // The message box is up and shows this text.
   std::string alertText() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/mvc/connection/Data.h"
+#include "core/mvc/connection/DataBase.h"
 #include "core/mvc/connection/DataListener.h"
 #include "core/protocols/ActionRecord.h"
 #include "platform/core/ByteArray.h"
@@ -15,6 +16,14 @@
 #include "support/ReplyFrame.h"
 
 namespace support {
+
+// Connects the client to the scripted server and returns once the server has read the gateway
+// header, which it then forgets.
+inline void connectClient(platform::Loop& loop, core::DataBase& client, FakeGameServer& game) {
+  client.connect("127.0.0.1", game.port());
+  EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
+  game.clearReceived();
+}
 
 // Sends the record's reply from the scripted server and returns once the client has read it
 // and run its listeners.
