@@ -73,8 +73,11 @@ TEST_F(ModSuperSportTest, TheInfoReplyFillsTheModelAndAShortOneChangesNothing) {
   ASSERT_EQ(arena->playerList().size(), 1u);
 
   Bytes cut(body.begin(), body.end() - 1);
+  const std::uint64_t routed = data.framesRouted();
   server.send(support::replyFrame(954, cut));
-  ASSERT_TRUE(loop.runUntil([&] { return heard == 2; }, support::FakeGameServer::kWait));
+  ASSERT_TRUE(
+      loop.runUntil([&] { return data.framesRouted() > routed; }, support::FakeGameServer::kWait));
+  EXPECT_EQ(heard, 1) << "a cut reply runs no listener";
   EXPECT_EQ(arena->rank, 7);
   EXPECT_EQ(arena->playerList().size(), 1u);
 

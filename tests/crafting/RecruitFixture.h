@@ -59,14 +59,11 @@ class RecruitFixture : public shell::testing::HudFixture {
 
   character::PlayerData& player() { return *data.player(); }
 
-  // Sends the frame and waits until the record's listeners have run after its parser.
+  // Sends the frame and waits until it is routed, its reader taking or refusing it.
   void push(const core::ActionRecord& record, const platform::ByteArray& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
+    const std::uint64_t routed = data.framesRouted();
     game.send(support::replyFrame(record.protocol_res, body.bytes()));
-    ASSERT_TRUE(waitFor([&] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    ASSERT_TRUE(waitFor([&] { return data.framesRouted() > routed; }));
   }
   // Push 598 of one pair (mode 0) or of a list (mode -1).
   static platform::ByteArray statePush(const std::vector<std::pair<int, int>>& pairs, bool list) {

@@ -46,10 +46,11 @@ TEST_F(TakeBibleRoadViewTest, ARobIsCheckedInOrderBeforeItsConfirmation) {
     int robs;
     std::string tip;
   };
-  const Case cases[] = {{{.uid = kOwn}, 3, "不能抢自己"},
-                        {{.uid = kOwn}, 0, "不能抢自己"},
-                        {{.uid = "b"}, 0, "抢夺次数已用完"},
-                        {{.uid = "b", .name = "<u>乙</u>", .robbed = 2}, 3, "&lt;u&gt;乙&lt;/u&gt;已被抢两次"}};
+  const Case cases[] = {
+      {{.uid = kOwn}, 3, "不能抢自己"},
+      {{.uid = kOwn}, 0, "不能抢自己"},
+      {{.uid = "b"}, 0, "抢夺次数已用完"},
+      {{.uid = "b", .name = "<u>乙</u>", .robbed = 2}, 3, "&lt;u&gt;乙&lt;/u&gt;已被抢两次"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tip);
     tips.clear();
@@ -113,8 +114,10 @@ TEST_F(TakeBibleRoadViewTest, AReportNoRobAwaitsOpensNothingAndLeavesAMissionsLi
   int heard = 0;
   const core::DataListener mission([&heard] { ++heard; });
   data.patch(mission::Mod_Mission::Fight_Monster, mission);
+  const std::uint64_t routed = data.framesRouted();
   game.send(support::replyFrame(401, {}));
-  ASSERT_TRUE(waitFor([&] { return heard == 1; }));
+  ASSERT_TRUE(waitFor([&] { return data.framesRouted() > routed; }));
+  EXPECT_EQ(heard, 0) << "an empty report runs no listener";
   EXPECT_FALSE(view->takeBibleWar()->warData);
   EXPECT_EQ(data.listenerCount(mission::Mod_Mission::Fight_Monster.module,
                                mission::Mod_Mission::Fight_Monster.action),

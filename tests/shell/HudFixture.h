@@ -9,6 +9,7 @@
 #include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
 #include "support/FakeGameServer.h"
+#include "support/RoutedData.h"
 #include "support/Tap.h"
 
 namespace shell::testing {
@@ -76,7 +77,7 @@ class HudFixture : public WindowFixture {
 
   static constexpr const char* kPlayerId = "p-0001";
   support::FakeGameServer game;
-  core::Data data{loop};
+  support::RoutedData data{loop};
 };
 
 }  // namespace shell::testing

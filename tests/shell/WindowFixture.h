@@ -34,6 +34,7 @@
 #include "shell/alert/Alert.h"
 #include "shell/alert/AlertView.h"
 #include "shell/stepper/NumStepper.h"
+#include "support/RoutedData.h"
 #include "ui/ImageClass.h"
 #include "ui/KitClasses.h"
 
@@ -130,7 +131,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   void answerAlert(const char* button) { tap(view->alert()->alert()->getChild(button)); }
 
   std::shared_ptr<platform::Stage> stage;
-  core::Data data{loop};
+  support::RoutedData data{loop};
   core::Controller& ctrl = core::Controller::getInstance();
   std::unique_ptr<core::View> view;
   std::vector<std::string> tips;

@@ -5,6 +5,7 @@
 #include "core/mvc/connection/Data.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
+#include "support/RoutedData.h"
 
 namespace support {
 
@@ -23,7 +24,7 @@ class ConnectedFixture : public ::testing::Test {
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
+  support::RoutedData data{loop};
 };
 
 }  // namespace support

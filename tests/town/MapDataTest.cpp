@@ -12,6 +12,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 #include "town/MapData.h"
 #include "town/Mod_Town.h"
 #include "town/PlayerBaseAttrEnum.h"
@@ -47,10 +48,6 @@ class MapDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Mod_Town::registerHandlers(data);
-    for (const core::ActionRecord* record :
-         {&Mod_Town::RequestBaseAttr, &Mod_Town::Move_To, &Mod_Town::RemovePlayer}) {
-      data.patch(*record, core::DataListener([this] { ++routed; }));
-    }
     data.player()->playerId = kOwn;
     data.player()->avatarInfo->id = kOwn;
     data.onConnect([] {});
@@ -58,10 +55,12 @@ class MapDataTest : public ::testing::Test {
     ASSERT_TRUE(server.waitForClient(loop));
   }
 
+  // Sends one reply and waits until it is routed, its reader taking or refusing it.
   void push(int number, const std::vector<std::uint8_t>& body) {
-    const int before = routed;
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(number, body));
-    ASSERT_TRUE(loop.runUntil([&] { return routed > before; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return data.framesRouted() > before; }, std::chrono::seconds(5)));
   }
   void push(int number, Bytes bytes) { push(number, bytes.body.bytes()); }
   void arrive(const std::string& guid) { push(104, baseAttr(guid, 0)); }
@@ -73,9 +72,8 @@ class MapDataTest : public ::testing::Test {
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
+  support::RoutedData data{loop};
   std::shared_ptr<MapData> map = data.map();
-  int routed = 0;
 };
 
 TEST_F(MapDataTest, BaseAttributesReadEverySetGroupInBitOrder) {

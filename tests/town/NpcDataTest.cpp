@@ -14,6 +14,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcController.h"
 #include "town/NpcData.h"
@@ -86,20 +87,18 @@ class NpcDataTest : public ::testing::Test {
     ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
     server.clearReceived();
   }
-  // Sends one reply and waits until the listeners of the record have run.
+  // Sends one reply and waits until it is routed, its reader taking or refusing it.
   void serve(const core::ActionRecord& record, const Body& body) {
-    int heard = 0;
-    const core::DataListener listener([&heard] { ++heard; });
-    data.patch(record, listener);
+    const std::uint64_t routed = data.framesRouted();
     server.send(support::replyFrame(record.protocol_res, body.bytes()));
-    ASSERT_TRUE(loop.runUntil([&] { return heard > 0; }, support::FakeGameServer::kWait));
-    data.cancelPatch(record, listener);
+    ASSERT_TRUE(loop.runUntil([&] { return data.framesRouted() > routed; },
+                              support::FakeGameServer::kWait));
   }
   std::shared_ptr<NpcData> npc() { return data.npc(); }
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
+  support::RoutedData data{loop};
   core::Controller& ctrl = core::Controller::getInstance();
 };
 

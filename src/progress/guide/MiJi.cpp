@@ -38,9 +38,9 @@ void MiJi::configBaseUI() {
   }
   _spriteInstance->removeChild(place);
   m_main = std::make_shared<MiJiMain>();
-  ui::placeInstead(*this, "MainMc", m_main->Instance());
+  ui::placeInstead(*this, "_McMain", m_main->Instance());
   m_explain = std::make_shared<MiJiExplain>();
-  ui::placeInstead(*this, "Explain", m_explain->Instance());
+  ui::placeInstead(*this, "_McExplain", m_explain->Instance());
   m_explain->setVisible(false);
   m_tabExplain = ui::requirePart<platform::MovieClip>(*this, "_BtnExplain");
   m_tabMain = ui::requirePart<platform::MovieClip>(*this, "_btnMain");

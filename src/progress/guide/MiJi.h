@@ -17,7 +17,7 @@ class MiJiTypeBox;
 // The daily guide window, the symbol "Win" of the "MiJi" movie: the category column stacked
 // down from `_McMiJiType`, the two tabs `_BtnExplain` (the overview) and `_btnMain` (the
 // explanation; frame 1 normal, 2 chosen), and the pages "MainMc" and "Explain" in place of
-// their placeholders.
+// their placeholders `_McMain` and `_McExplain`.
 class MiJi : public core::TitleWindow, public IMiJi {
  public:
   static constexpr const char* ASSET = "MiJi";
