@@ -11,6 +11,7 @@
 #include "items/GiftType.h"
 #include "items/ItemType.h"
 #include "items/SpecialItemEnum.h"
+#include "launcher/Log.h"
 #include "launcher/URI.h"
 #include "mission/MissionType.h"
 #include "platform/core/ByteArray.h"
@@ -103,7 +104,15 @@ void MissionData::enterMission(ByteArray& body) {
 void MissionData::fightMonster(ByteArray& body) {
   fromStart(body);
   auto war = std::make_shared<battle::WarData>();
-  war->parseWarData(body);
+  try {
+    war->parseWarData(body);
+  } catch (const platform::EndOfDataError&) {
+    // A report that cannot be read leaves the last one, and its listeners still hear it: the
+    // battle that waits on it ends lost at once, rather than when its wait runs out.
+    launcher::Log::error(0, "battle report ended early at byte ", body.position(), " of ",
+                         body.length());
+    return;
+  }
   m_warData = std::move(war);
   m_warStatus = Mod_Mission::SUCCESS;
 }

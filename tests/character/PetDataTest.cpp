@@ -18,6 +18,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 
 namespace character {
 namespace {
@@ -114,21 +115,17 @@ class PetDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Mod_Player::registerHandlers(data);
-    for (const core::ActionRecord* record :
-         {&Mod_Player::NewPet, &Mod_Player::Update_Pet_Data, &Mod_Player::PetPostionChange,
-          &Mod_Player::PET_DELETE, &Mod_Player::UpdataPetLingshi, &Mod_Player::MergeLingshi,
-          &Mod_Player::MergeLingPo}) {
-      data.patch(*record, core::DataListener([this] { ++routed; }));
-    }
     data.onConnect([] {});
     data.connect("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForClient(loop));
   }
 
+  // Sends one reply and waits until it is routed, its reader taking or refusing it.
   void push(int number, const std::vector<std::uint8_t>& body) {
-    const int before = routed;
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(number, body));
-    ASSERT_TRUE(loop.runUntil([&] { return routed > before; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        loop.runUntil([&] { return data.framesRouted() > before; }, std::chrono::seconds(5)));
   }
   void push(int number, const Body& body) { push(number, body.bytes()); }
 
@@ -145,8 +142,7 @@ class PetDataTest : public ::testing::Test {
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
-  int routed = 0;
+  support::RoutedData data{loop};
 };
 
 TEST_F(PetDataTest, OwnListReadsEveryFieldOfTheRecord) {

@@ -13,6 +13,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 
 namespace formation {
 namespace {
@@ -40,19 +41,17 @@ class ModDeployTest : public ::testing::Test {
     server.clearReceived();
     return out;
   }
-  // Sends the reply and waits until the record's listeners ran.
+  // Sends the reply and waits until it is routed, its reader taking or refusing it.
   void serve(const core::ActionRecord& record, const std::vector<std::uint8_t>& body) {
-    int ran = 0;
-    const core::DataListener listener([&ran] { ++ran; });
-    data.patch(record, listener);
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(record.protocol_res, body));
-    ASSERT_TRUE(loop.runUntil([&] { return ran > 0; }, support::FakeGameServer::kWait));
-    data.cancelPatch(record, listener);
+    ASSERT_TRUE(loop.runUntil([&] { return data.framesRouted() > before; },
+                              support::FakeGameServer::kWait));
   }
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
+  support::RoutedData data{loop};
 };
 
 TEST_F(ModDeployTest, LookupsFindTheSevenRecordsWithAReply) {

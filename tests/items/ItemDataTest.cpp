@@ -13,6 +13,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 #include "town/Mod_Npc.h"
 
 namespace items {
@@ -69,7 +70,7 @@ class ItemDataTest : public ::testing::Test {
 
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
-  core::Data data{loop};
+  support::RoutedData data{loop};
   int routed = 0;
 };
 
@@ -119,16 +120,18 @@ TEST_F(ItemDataTest, UnplaceableItemsAreDestroyed) {
 TEST_F(ItemDataTest, BodiesThatEndEarlyOrNameNoClassChangeNothing) {
   std::vector<std::uint8_t> cut = newItems(kBag, {{0, "a"}, {1, "b"}}).bytes();
   cut.pop_back();
-  const int before = routed;
+  const std::uint64_t before = data.framesRouted();
   server.send(support::replyFrame(201, cut));
-  ASSERT_TRUE(loop.runUntil([&] { return routed > before; }, support::FakeGameServer::kWait));
+  ASSERT_TRUE(
+      loop.runUntil([&] { return data.framesRouted() > before; }, support::FakeGameServer::kWait));
   Body unknown = newItems(kBag, {{2, "c"}});
   unknown.i8(3).i32(99000001).counted("d", 1);
   std::vector<std::uint8_t> bytes = unknown.bytes();
   bytes[20 + 1 + 4] = 2;  // two entries
-  const int again = routed;
+  const std::uint64_t again = data.framesRouted();
   server.send(support::replyFrame(201, bytes));
-  ASSERT_TRUE(loop.runUntil([&] { return routed > again; }, support::FakeGameServer::kWait));
+  ASSERT_TRUE(
+      loop.runUntil([&] { return data.framesRouted() > again; }, support::FakeGameServer::kWait));
   EXPECT_EQ(ItemData::GetItemNumByContiner(kBag), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/RoutedData.h"
 #include "town/Mod_Task.h"
 #include "town/QuestFixture.h"
 #include "town/QuestRequests.h"
@@ -74,11 +75,12 @@ class TaskDataTest : public ::testing::Test {
       }));
     }
   }
-  // Sends one reply and waits for the next listener run.
+  // Sends one reply and waits until it is routed, its reader taking or refusing it.
   void push(int number, const Bytes& body) {
-    const std::size_t before = log.size();
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(number, body));
-    ASSERT_TRUE(loop.runUntil([&] { return log.size() > before; }, support::FakeGameServer::kWait));
+    ASSERT_TRUE(loop.runUntil([&] { return data.framesRouted() > before; },
+                              support::FakeGameServer::kWait));
   }
   // Operation result 20 for the quest, as the server confirms a give-up.
   void givenUp(std::int32_t questId) {
@@ -100,7 +102,7 @@ class TaskDataTest : public ::testing::Test {
   platform::Loop loop{platform::Loop::Clock::Manual};
   support::FakeGameServer server;
   std::size_t sent = 0;
-  core::Data data{loop};
+  support::RoutedData data{loop};
   std::vector<std::string> log;
   int giveUps = 0;
 };

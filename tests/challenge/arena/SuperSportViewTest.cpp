@@ -90,14 +90,11 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
     return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(layout()->getChild(holder))
         ->getChildByName(name);
   }
-  // A reply whose record's listeners have run once it returns.
-  void reply(const core::ActionRecord& record, int number, const Bytes& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
+  // A reply; returns once it is routed, its reader taking or refusing it.
+  void reply(const core::ActionRecord&, int number, const Bytes& body) {
+    const std::uint64_t before = data.framesRouted();
     game.send(support::replyFrame(number, body));
-    ASSERT_TRUE(waitFor([&] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    ASSERT_TRUE(waitFor([&] { return data.framesRouted() > before; }));
   }
   // Opens the window on an info of `count` opponents.
   void open(int cd, int left = 5, int price = 20, int count = 3, int reports = 0) {
@@ -107,7 +104,8 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
     ArenaBody body = ArenaBody().info(4, left, price, cd, kOwn).i32(count);
     for (int i = 0; i < count; ++i) body.person("000000000000000" + std::to_string(i), "P", i, 1);
     body.i32(reports);
-    for (int i = 0; i < reports; ++i) body.report(i % 2, "000000000000000b", 1, 6, "L" + std::to_string(i));
+    for (int i = 0; i < reports; ++i)
+      body.report(i % 2, "000000000000000b", 1, 6, "L" + std::to_string(i));
     reply(Mod_SuperSport::GET_INFO, 954, body.bytes());
     ASSERT_TRUE(waitFor([&] { return arena()->inStage(); }));
   }
@@ -320,8 +318,8 @@ TEST_F(SuperSportViewTest, ACardTellsItsRewardsAndSlidesSevenPixelsATick) {
 
 TEST_F(SuperSportViewTest, TheRankingPagesItsRowsAndARowAsksForItsPlayer) {
   bool pageButtons = false;
-  view->loadResources({"ToolBar"},
-                      std::make_shared<core::LoadResponder>([&pageButtons] { pageButtons = true; }));
+  view->loadResources(
+      {"ToolBar"}, std::make_shared<core::LoadResponder>([&pageButtons] { pageButtons = true; }));
   ASSERT_TRUE(waitFor([&] { return pageButtons; }));
   open(0);
   tap(layout()->getChild("_viewRank"));
@@ -337,10 +335,10 @@ TEST_F(SuperSportViewTest, TheRankingPagesItsRowsAndARowAsksForItsPlayer) {
   EXPECT_EQ(window->list()->pageCount(), 3);
   const auto& rows = window->rows();
   ASSERT_EQ(rows.size(), 12u);
-  EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(
-                rows[0]->content()->getChildByName("_sex"))
-                ->currentFrame(),
-            2);
+  EXPECT_EQ(
+      std::dynamic_pointer_cast<platform::MovieClip>(rows[0]->content()->getChildByName("_sex"))
+          ->currentFrame(),
+      2);
   tap(rows[11]->content());
   const Bytes lookup = sent(107, 24);
   EXPECT_EQ(std::string(lookup.begin(), lookup.begin() + 16), "0000000000000021");

@@ -22,12 +22,12 @@ using core::CallResult;
 
 class ModTowerTest : public support::ConnectedFixture {
  protected:
-  // The server's reply; returns once the record's listeners ran.
+  // The server's reply; returns once it is routed, its reader taking or refusing it.
   void reply(const core::ActionRecord& record, const Bytes& body) {
-    const int before = ran;
-    data.patch(record, core::DataListener([this] { ++ran; }));
+    const std::uint64_t before = data.framesRouted();
     server.send(support::replyFrame(record.protocol_res, body));
-    ASSERT_TRUE(loop.runUntil([&] { return ran > before; }, support::FakeGameServer::kWait));
+    ASSERT_TRUE(loop.runUntil([&] { return data.framesRouted() > before; },
+                              support::FakeGameServer::kWait));
   }
   // A ranking row as the server writes it.
   static void row(testing::TowerBody& body, const std::string& guid, int rank,
@@ -38,8 +38,6 @@ class ModTowerTest : public support::ConnectedFixture {
     for (const char c : field) body.i8(c);
     body.i8(1).i32(0).i8(1).i32(30).i32(value);
   }
-
-  int ran = 0;
 };
 
 TEST_F(ModTowerTest, EveryTowerRequestIsAnEightByteBodyAndKindsDoNotDropEachOther) {

@@ -76,14 +76,11 @@ class TowerExtViewTest : public testing::TowerFixture {
     tower()->show();
     ASSERT_TRUE(waitFor([&] { return tower()->inStage(); }));
   }
-  // A reply; returns once its listeners ran.
+  // A reply; returns once it is routed, its reader taking or refusing it.
   void reply(const core::ActionRecord& record, const Bytes& body) {
-    int heard = 0;
-    const core::DataListener counted([&heard] { ++heard; });
-    data.patch(record, counted);
+    const std::uint64_t before = data.framesRouted();
     game.send(support::replyFrame(record.protocol_res, body));
-    ASSERT_TRUE(waitFor([&] { return heard > 0; }));
-    data.cancelPatch(record, counted);
+    ASSERT_TRUE(waitFor([&] { return data.framesRouted() > before; }));
   }
   void update(const testing::TowerBody& body) { reply(Mod_Tower::GET_INFO, body.bytes()); }
   // The [kind, layer] of every tower request since the last clear.
