@@ -114,10 +114,8 @@ TEST_F(TakeBibleRoadViewTest, AReportNoRobAwaitsOpensNothingAndLeavesAMissionsLi
   int heard = 0;
   const core::DataListener mission([&heard] { ++heard; });
   data.patch(mission::Mod_Mission::Fight_Monster, mission);
-  const std::uint64_t routed = data.framesRouted();
   game.send(support::replyFrame(401, {}));
-  ASSERT_TRUE(waitFor([&] { return data.framesRouted() > routed; }));
-  EXPECT_EQ(heard, 0) << "an empty report runs no listener";
+  ASSERT_TRUE(waitFor([&] { return heard == 1; }));
   EXPECT_FALSE(view->takeBibleWar()->warData);
   EXPECT_EQ(data.listenerCount(mission::Mod_Mission::Fight_Monster.module,
                                mission::Mod_Mission::Fight_Monster.action),

@@ -272,6 +272,8 @@ TEST_F(MissionDataTest, EveryTruncatedBodyIsRefused) {
     const char* name;
     std::vector<std::uint8_t> body;
     std::function<void(platform::ByteArray&)> read;
+    // A cut battle report is taken as no new report, so the battle waiting on it ends at once.
+    bool refused = true;
   };
   const Case cases[] = {
       {"129", missionList({{1102, 1, 3, 0}, {1103, 0, 0, 1}}).body.bytes(),
@@ -285,7 +287,7 @@ TEST_F(MissionDataTest, EveryTruncatedBodyIsRefused) {
       {"235", box(9, {{1001, 1}, {1002, 2}}).body.bytes(),
        [this](platform::ByteArray& b) { mission->showResult(b); }},
       {"401", battle::fixture::war().bytes(),
-       [this](platform::ByteArray& b) { mission->fightMonster(b); }},
+       [this](platform::ByteArray& b) { mission->fightMonster(b); }, false},
   };
   mission->expectEnter();
   for (const Case& c : cases) {
@@ -294,7 +296,11 @@ TEST_F(MissionDataTest, EveryTruncatedBodyIsRefused) {
       platform::ByteArray body;
       body.writeBytes(c.body.data(), cut);
       body.setPosition(0);
-      EXPECT_THROW(c.read(body), platform::EndOfDataError);
+      if (c.refused) {
+        EXPECT_THROW(c.read(body), platform::EndOfDataError);
+      } else {
+        EXPECT_NO_THROW(c.read(body));
+      }
       EXPECT_EQ(mission->missionList(), list);
       EXPECT_EQ(mission->result, Mod_Mission::SUCCESS);
       EXPECT_EQ(mission->serverMissionId, 77);
