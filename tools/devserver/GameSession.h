@@ -24,11 +24,11 @@
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
 #include "devserver/FateCardStore.h"
-#include "devserver/LootStore.h"
-#include "devserver/NightmareStore.h"
 #include "devserver/GuideScript.h"
 #include "devserver/HomeStore.h"
+#include "devserver/LootStore.h"
 #include "devserver/MissionStore.h"
+#include "devserver/NightmareStore.h"
 #include "devserver/PetStoneStore.h"
 #include "devserver/QueueBoard.h"
 #include "devserver/SweepUpdateWriter.h"
@@ -716,6 +716,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // A role in no family joins the family named by --join-family as it enters, founding it as
   // its leader when there is none of that name.
   void joinEntryFamily();
+  // A new family of the name led by this role, stored.
+  FamilyStore::Family foundFamily(const std::string& name, int logo, std::int64_t time);
   // Stores the event and pushes it (775) to the family's online members.
   void familyEvent(const std::string& family, int type, const std::string& content);
   // Result 120 to the family's leader and elders online: param 1 while applicants wait, else

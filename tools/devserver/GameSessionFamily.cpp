@@ -352,15 +352,7 @@ void GameSession::familyCreate(platform::ByteArray& body) {
     return sendFamilyResult(E::FAMILY_CREATE_NOTENOUGH_GOLD);
   }
   const std::int64_t time = serverSeconds();
-  FamilyStore::Family family;
-  family.guid = m_accounts.newGuid();
-  family.name = name;
-  family.logo = logo;
-  family.leader = m_role;
-  family.creator = m_role;
-  family.created = time;
-  family.leaderChanged = time;
-  store.save(family);
+  const FamilyStore::Family family = foundFamily(name, logo, time);
   store.clearPending(m_role);
   store.saveMember({.role = m_role, .family = family.guid, .post = Family::LEADER, .joined = time});
   log("created the family " + family.guid + " \"" + name + "\"");
@@ -370,6 +362,19 @@ void GameSession::familyCreate(platform::ByteArray& body) {
               FamilyRules::playerLink(m_role, roleName()) + "创建了家族");
 }
 
+FamilyStore::Family GameSession::foundFamily(const std::string& name, int logo, std::int64_t time) {
+  FamilyStore::Family family;
+  family.guid = m_accounts.newGuid();
+  family.name = name;
+  family.logo = logo;
+  family.leader = m_role;
+  family.creator = m_role;
+  family.created = time;
+  family.leaderChanged = time;
+  m_accounts.families().save(family);
+  return family;
+}
+
 void GameSession::joinEntryFamily() {
   FamilyStore& store = m_accounts.families();
   const std::string& name = store.entryFamily();
@@ -377,15 +382,7 @@ void GameSession::joinEntryFamily() {
   const std::int64_t time = serverSeconds();
   auto family = store.familyByName(name);
   if (!family) {
-    FamilyStore::Family founded;
-    founded.guid = m_accounts.newGuid();
-    founded.name = name;
-    founded.leader = m_role;
-    founded.creator = m_role;
-    founded.created = time;
-    founded.leaderChanged = time;
-    store.save(founded);
-    family = founded;
+    family = foundFamily(name, FamilyStore::Family().logo, time);
   } else if (static_cast<int>(store.members(family->guid).size()) >= Family::MAX_MEMBER_NUM) {
     return log("left " + m_role + " out of the full family " + family->guid);
   }
