@@ -14,18 +14,27 @@ sanitizer_options
 mapfile -t targets < <(sed -n 's/^vorn_bench(\([a-z_]*\) .*/\1/p' "$root/bench/CMakeLists.txt")
 cmake --build "$build" -j"${VORN_JOBS:-$(nproc)}" --target "${targets[@]}"
 
-for target in "${targets[@]}"; do
-  log="$build/bench/$target.smoke.log"
-  report="$build/bench/$target.smoke.json"
-  echo "benchmark pass: $target"
+# Runs one benchmark program briefly; on a failure or a benchmark error prints why and fails.
+smoke() {
+  local target=$1 log="$build/bench/$1.smoke.log" report="$build/bench/$1.smoke.json"
   if ! (cd "$build/bench" && "./$target" --benchmark_min_time=0.01 \
       --benchmark_out="$report" --benchmark_out_format=json) >"$log" 2>&1; then
+    echo "benchmark pass: $target FAILED"
     tail -50 "$log"
-    exit 1
+    return 1
   fi
   if grep -q '"error_occurred": true' "$report"; then
+    echo "benchmark pass: $target FAILED"
     grep -B2 -A2 '"error_message"' "$report"
-    exit 1
+    return 1
   fi
+  echo "benchmark pass: $target"
+}
+
+# The programs run side by side, one a core: the pass checks that each works, not its figures.
+source "$root/scripts/pool.sh"
+for target in "${targets[@]}"; do
+  pool_add smoke "$target"
 done
+pool_end
 echo "every benchmark ran"

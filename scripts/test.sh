@@ -21,7 +21,8 @@ phase tests ctest --test-dir "$build" -j"$(nproc)" --output-on-failure
 
 # Every test program once more on its own, from its folder as ctest runs it, with its tests
 # shuffled and run twice in one process: no test may lean on the state or the order of another.
-# The programs run side by side, one a core; a failing one's output is printed whole.
+# The programs run side by side, one a core, the slowest first by the ctest run just made; a
+# failing one's output is printed whole.
 tests=$(cd "$build/tests" && pwd)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -40,7 +41,7 @@ source "$root/scripts/pool.sh"
 shuffle_all() {
   while IFS= read -r program; do
     pool_add shuffled "$program"
-  done < <(find "$tests" -type f -executable -name '*_tests' -not -path '*/CMakeFiles/*' | sort)
+  done < <(python3 "$root/scripts/slowest-first.py" "$build")
   pool_end
 }
 phase shuffled shuffle_all

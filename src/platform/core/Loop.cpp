@@ -1,21 +1,38 @@
 #include "platform/core/Loop.h"
 
-#include <asio/post.hpp>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+
 namespace platform {
+
+namespace {
+// How long runUntil waits for a completion before it looks at its condition again.
+constexpr std::chrono::milliseconds kRecheck{5};
+}  // namespace
+
+struct Loop::Io {
+  asio::io_context context;
+  asio::executor_work_guard<asio::io_context::executor_type> work{asio::make_work_guard(context)};
+  asio::steady_timer wake{context};
+};
 
 Loop::Loop(Clock clock)
     : m_clock(clock),
-      m_work(asio::make_work_guard(m_io)),
-      m_wake(m_io),
+      m_asio(std::make_unique<Io>()),
       m_start(std::chrono::steady_clock::now()),
       m_wallClock(std::make_unique<WallClock>()) {
   m_frameEvents.containFaults("frame");
 }
 
 Loop::~Loop() = default;
+
+asio::io_context& Loop::io() { return m_asio->context; }
 
 std::int64_t Loop::getTimer() const {
   if (m_clock == Clock::Manual) return m_manualNow;
@@ -57,7 +74,7 @@ std::int64_t Loop::nextFrameDue() const {
 }
 
 void Loop::post(std::function<void()> fn, FaultSource source) {
-  asio::post(m_io, [fn = std::move(fn), source] { FaultGuard::run(source, fn); });
+  asio::post(m_asio->context, [fn = std::move(fn), source] { FaultGuard::run(source, fn); });
 }
 
 void Loop::fireDue(std::int64_t until) {
@@ -91,8 +108,8 @@ void Loop::armWake() {
   if (m_clock != Clock::Real || m_firing) return;
   std::int64_t due = nextFrameDue();
   if (!m_queue.empty() && m_queue.begin()->first.due < due) due = m_queue.begin()->first.due;
-  m_wake.expires_at(m_start + std::chrono::milliseconds(due));
-  m_wake.async_wait([this](const std::error_code& ec) {
+  m_asio->wake.expires_at(m_start + std::chrono::milliseconds(due));
+  m_asio->wake.async_wait([this](const std::error_code& ec) {
     if (ec) return;
     fireDue(getTimer());
     armWake();
@@ -100,16 +117,16 @@ void Loop::armWake() {
 }
 
 int Loop::run() {
-  m_io.restart();
+  m_asio->context.restart();
   armWake();
-  m_io.run();
+  m_asio->context.run();
   return m_exitCode;
 }
 
 void Loop::quit(int exitCode) {
   m_exitCode = exitCode;
-  m_wake.cancel();
-  m_io.stop();
+  m_asio->wake.cancel();
+  m_asio->context.stop();
 }
 
 void Loop::advance(std::int64_t ms) {
@@ -120,17 +137,18 @@ void Loop::advance(std::int64_t ms) {
 }
 
 std::size_t Loop::poll() {
-  if (m_io.stopped()) m_io.restart();
-  return m_io.poll();
+  if (m_asio->context.stopped()) m_asio->context.restart();
+  return m_asio->context.poll();
 }
 
 bool Loop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  if (m_io.stopped()) m_io.restart();
+  if (m_asio->context.stopped()) m_asio->context.restart();
   while (!done()) {
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) return false;
-    m_io.run_one_for(deadline - now);
+    const std::chrono::steady_clock::duration left = deadline - now;
+    m_asio->context.run_one_for(std::min<std::chrono::steady_clock::duration>(left, kRecheck));
   }
   return true;
 }

@@ -7,14 +7,14 @@
 #include <memory>
 #include <unordered_map>
 
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/steady_timer.hpp>
-
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/FaultGuard.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/declarations.h"
+
+namespace asio {
+class io_context;
+}
 
 namespace platform {
 
@@ -55,7 +55,7 @@ class Loop {
   std::uint64_t frameCount() const { return m_frameCount; }
 
   // --- I/O
-  asio::io_context& io() { return m_io; }
+  asio::io_context& io();
   // Runs fn on the loop thread; callable from any thread. A fault in fn is logged under
   // source.
   void post(std::function<void()> fn, FaultSource source = "posted work");
@@ -70,7 +70,9 @@ class Loop {
   void advance(std::int64_t ms);
   // Delivers the I/O completions that are ready, without moving time.
   std::size_t poll();
-  // Waits (in real time, at most timeout) for I/O completions until done() holds.
+  // Waits (in real time, at most timeout) for I/O completions until done() holds. done() is
+  // checked after each completion and at least every few milliseconds, so a condition that
+  // another thread changes is seen without an I/O event of this loop.
   bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
   // --- Wall clock (dates)
@@ -89,10 +91,12 @@ class Loop {
   void fireDue(std::int64_t until);
   void armWake();
 
+  // The io_context, the guard that keeps it running while idle, and the timer that wakes it for
+  // the next due callback; kept out of this header so its includers need not parse asio.
+  struct Io;
+
   Clock m_clock;
-  asio::io_context m_io;
-  asio::executor_work_guard<asio::io_context::executor_type> m_work;
-  asio::steady_timer m_wake;
+  std::unique_ptr<Io> m_asio;
   std::chrono::steady_clock::time_point m_start;
   std::int64_t m_manualNow = 0;
   bool m_firing = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <asio/connect.hpp>
+#include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
 #include "platform/core/ErrorEvent.h"
@@ -74,17 +75,13 @@ void Socket::connect(const std::string& host, int port) {
   conn->resolver.async_resolve(
       host, std::to_string(port),
       [conn](const std::error_code& e, const asio::ip::tcp::resolver::results_type& endpoints) {
-        if (conn->owner) conn->owner->onResolved(conn, e, endpoints);
+        if (!conn->owner) return;
+        if (e) return conn->owner->fail(e, "cannot resolve");
+        asio::async_connect(conn->socket, endpoints,
+                            [conn](const std::error_code& c, const asio::ip::tcp::endpoint&) {
+                              if (conn->owner) conn->owner->onConnected(conn, c);
+                            });
       });
-}
-
-void Socket::onResolved(const ConnectionPtr& conn, const std::error_code& ec,
-                        const asio::ip::tcp::resolver::results_type& endpoints) {
-  if (ec) return fail(ec, "cannot resolve");
-  asio::async_connect(conn->socket, endpoints,
-                      [conn](const std::error_code& e, const asio::ip::tcp::endpoint&) {
-                        if (conn->owner) conn->owner->onConnected(conn, e);
-                      });
 }
 
 void Socket::onConnected(const ConnectionPtr& conn, const std::error_code& ec) {

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <asio/ip/tcp.hpp>
+#include <system_error>
 
 #include "platform/core/ByteArray.h"
 #include "platform/core/EventDispatcher.h"
@@ -78,8 +77,6 @@ class Socket : public EventDispatcher {
   struct Connection;
   using ConnectionPtr = std::shared_ptr<Connection>;
 
-  void onResolved(const ConnectionPtr& conn, const std::error_code& ec,
-                  const asio::ip::tcp::resolver::results_type& endpoints);
   void onConnected(const ConnectionPtr& conn, const std::error_code& ec);
   void onTimeout(const ConnectionPtr& conn);
   void onRead(const ConnectionPtr& conn, const std::error_code& ec, std::size_t size);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
 #include "character/PlayerInfo.h"
