@@ -321,9 +321,10 @@ def guide_arrow_lr():
 
 
 def guide_arrow_tb():
-    """The vertical guide bubble: a body for the text and a pointer at the bottom."""
+    """The vertical guide bubble: a body for the text and a pointer at the bottom, 23 right of
+    the middle: the code stands the bubble's middle 23 left of a button's centre."""
     return draw(130, 75, [(box(0, 0, 130, 50), (120, 70, 10)), (box(2, 2, 128, 48), (250, 200, 60)),
-                          (triangle((45, 48), (85, 48), (65, 75)), (250, 200, 60))])
+                          (triangle((68, 48), (108, 48), (88, 75)), (250, 200, 60))])
 
 
 # The battle sheets: one strip per action from y = 0, standBy, attack, attack1, attacked, each a

@@ -25,6 +25,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
@@ -181,6 +182,21 @@ TEST(HudEndToEndTest, QueuesUnlocksAndTheTutorialPlayInTown) {
   EXPECT_EQ(vodai->alpha(), 1);
   EXPECT_TRUE(toolbar->functionBarVisible());
   EXPECT_TRUE(session.window().saveScreenshot(VORN_HUD_SCREENSHOT));
+  // The bag's arrow covers no other button of the bar, so each takes its own taps. (A button's
+  // state is no child of the button: its bounds come up to the stage through the button.)
+  const auto up = bag->upState();
+  const platform::Rectangle inUp = arrow->content()->getBounds(up.get());
+  const platform::Point corner = bag->localToGlobal({up->x() + inUp.x, up->y() + inUp.y});
+  const platform::Rectangle bubble{corner.x, corner.y, inUp.width, inUp.height};
+  const auto row = bar->content();
+  for (int i = 0; i < row->numChildren(); ++i) {
+    const auto button = std::dynamic_pointer_cast<platform::SimpleButton>(row->getChildAt(i));
+    if (!button || button == bag || !button->visible()) continue;
+    const platform::Rectangle area = button->getBounds(&stage);
+    EXPECT_FALSE(bubble.intersects(area)) << button->name();
+    const platform::Point low = button->localToGlobal({22, 40});
+    EXPECT_EQ(stage.input().targetAt(low.x, low.y).get(), button.get()) << button->name();
+  }
 
   ASSERT_TRUE(apptest::pumpUntil(loop, [&] { return layout->functionBarBtn()->mouseEnabled(); }));
 

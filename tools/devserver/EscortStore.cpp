@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "devserver/Options.h"
+
 namespace devserver {
 
 namespace {
@@ -15,7 +17,29 @@ constexpr const char* kSchemas[] = {
     " robs INTEGER NOT NULL, cool_until INTEGER NOT NULL, next_role INTEGER NOT NULL)",
 };
 
-constexpr std::array<int, 5> kRoleTimes{900, 1200, 1500, 1800, 2400};
+// The escort roles of the stand-in configuration (assets/dev/library.movie/config.xml, the
+// quJing rows): the run's length in seconds and its silver and reputation rewards in percent
+// of the level's base.
+struct Role {
+  int time;
+  int money;
+  int reputation;
+};
+constexpr std::array<Role, 5> kRoles{
+    {{900, 100, 100}, {1200, 120, 120}, {1500, 150, 150}, {1800, 200, 200}, {2400, 300, 300}}};
+
+// The base silver and reputation of a level: `money` and `prestige` of the stand-in humanExp
+// rows, 800 + 200 × level and 10 × (level − 1) for every level a role can reach.
+std::int64_t baseSilver(int level) {
+  return level >= 1 && level <= Options::MAX_LEVEL ? 800 + 200 * std::int64_t{level} : 0;
+}
+std::int64_t baseReputation(int level) {
+  return level >= 1 && level <= Options::MAX_LEVEL ? 10 * std::int64_t{level - 1} : 0;
+}
+
+const Role* roleOf(int role) {
+  return role >= 1 && role <= static_cast<int>(kRoles.size()) ? &kRoles[role - 1] : nullptr;
+}
 
 // The seeded runners: GUIDs of the player kind, names, levels, roles and the seconds they are
 // already under way, so that they stand apart on the road.
@@ -38,7 +62,18 @@ EscortStore::EscortStore(sqlite3* db) : m_sql(db, "escort") {
 }
 
 int EscortStore::roleTime(int role) {
-  return role >= 1 && role <= static_cast<int>(kRoleTimes.size()) ? kRoleTimes[role - 1] : 0;
+  const Role* row = roleOf(role);
+  return row ? row->time : 0;
+}
+
+int EscortStore::protectMoney(const Run& run) {
+  const Role* row = roleOf(run.role);
+  return row ? static_cast<int>(baseSilver(run.level) * row->money / 100) : 0;
+}
+
+int EscortStore::protectRep(const Run& run) {
+  const Role* row = roleOf(run.role);
+  return row ? static_cast<int>(baseReputation(run.level) * row->reputation / 100) : 0;
 }
 
 void EscortStore::seed(std::int64_t now) {

@@ -42,9 +42,12 @@ class EscortStore {
 
   // The length of a role's run in seconds; 0 for no role.
   static int roleTime(int role);
-  // What a run pays its owner on arrival and a robber who wins, by its role and level.
-  static int protectMoney(const Run& run) { return 500 * run.role + 10 * run.level; }
-  static int protectRep(const Run& run) { return 10 * run.role; }
+  // What a run pays its owner on arrival, as the preparation window announces it: the base
+  // silver and reputation of the run's level times the role's percentages, the fraction
+  // dropped; 0 for no role or a level without a row.
+  static int protectMoney(const Run& run);
+  static int protectRep(const Run& run);
+  // What a robber who wins takes, by the run's role and level.
   static int robMoney(const Run& run) { return 100 * run.role + 2 * run.level; }
   static int robRep(const Run& run) { return 2 * run.role; }
 

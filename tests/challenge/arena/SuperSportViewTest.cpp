@@ -295,6 +295,20 @@ TEST_F(SuperSportViewTest, SevenOpponentsShowTheLastFiveAndSlideToTheFirst) {
   EXPECT_TRUE(part("_SportPerson", "_next")->visible());
 }
 
+TEST_F(SuperSportViewTest, EachOfFiveCardsShowsWholeInsideTheStripsMask) {
+  open(0, 5, 20, 5);
+  const auto& cards = layout()->cards();
+  ASSERT_EQ(cards.size(), 5u);
+  const auto box = cards[0]->content()->parent();
+  ASSERT_TRUE(box && box->mask());
+  const platform::Rectangle seen = box->mask()->getBounds(box.get());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const platform::Rectangle card = cards[i]->content()->getBounds(box.get());
+    EXPECT_TRUE(seen.containsRect(card))
+        << "card " << i << " spans x " << card.x << " to " << card.x + card.width;
+  }
+}
+
 TEST_F(SuperSportViewTest, ACardTellsItsRewardsAndSlidesSevenPixelsATick) {
   open(0);
   SuperPerson& card = *layout()->cards().at(0);
