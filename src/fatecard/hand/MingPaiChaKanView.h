@@ -103,7 +103,6 @@ class MingPaiChaKanView : public core::SubView {
   std::vector<MingPaiChaKan::Role> _roleList;
   std::vector<int> _preParInjectItem;
   int _currentroleIndex = 0;
-  bool m_sortHeard = false;
   core::DataListener m_redraw;
   core::DataListener m_discard;
   core::DataListener m_sorted;
