@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FrameBench.h"
+#include "PlacedBitmap.h"
 #include "SceneFixture.h"
 #include "character/PlayerInfo.h"
 #include "familywar/FamilyWarMap.h"
@@ -30,6 +31,7 @@ namespace {
 
 using scene::MapSprite;
 using scene::MapStatic;
+using scene::testing::placedBitmap;
 
 constexpr int kPerSide = 250;
 constexpr const char* kLeft = "00000000000000f1";
@@ -40,14 +42,6 @@ class BenchMap : public familywar::FamilyWarMap {
  public:
   void focus(const std::shared_ptr<scene::AvatarBase>& figure) { updateFocusAvatar(figure); }
 };
-
-platform::DisplayObjectPtr placedBitmap(const char* name, int width, int height,
-                                        std::uint32_t argb) {
-  auto bitmap = std::make_shared<platform::Bitmap>(
-      std::make_shared<platform::BitmapData>(width, height, true, argb));
-  bitmap->setName(name);
-  return bitmap;
-}
 
 std::shared_ptr<scene::MapClass> background() {
   platform::PlacedInstance placed;
@@ -66,13 +60,7 @@ class War : public scene::testing::SceneFixture {
     MapStatic::mapStage() = stage.get();
     MapSprite::initStatic();
     stage->addChild(map);
-    scene::MapInfo info;
-    info.mapW = 100;
-    info.mapH = 26;
-    info.url = "bench/familywar";
-    info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
-    info.barriers[25].assign(100, 0);
-    map->initMapinfo(info);
+    map->initMapinfo(bench::crowdMapInfo("bench/familywar"));
     map->initFamilyList({familywar::Side{kLeft}, familywar::Side{kRight}});
     for (int side : {0, 1}) {
       for (int i = 0; i < kPerSide; ++i) {

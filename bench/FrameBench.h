@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "scene/MapInfo.h"
 
 namespace bench {
 
@@ -16,6 +20,17 @@ namespace bench {
 inline int crowdColumn(int i) { return 40 + (i * 97) % 720; }
 inline int crowdFarColumn(int i) { return 800 - crowdColumn(i); }
 inline int crowdRow(int i, int top = 60, int span = 380) { return top + (i * 53) % span; }
+
+// The crowd's scene of 100 × 26 cells, all walkable but the bottom row.
+inline scene::MapInfo crowdMapInfo(const std::string& url) {
+  scene::MapInfo info;
+  info.mapW = 100;
+  info.mapH = 26;
+  info.url = url;
+  info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
+  info.barriers[25].assign(100, 0);
+  return info;
+}
 
 // Runs `between(index)` untimed, then `frame()` timed, once per iteration of the benchmark's
 // loop, and reports the median frame in milliseconds as "median_ms_per_frame" and the 99th

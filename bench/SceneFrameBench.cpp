@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FrameBench.h"
+#include "PlacedBitmap.h"
 #include "SceneFixture.h"
 #include "character/PlayerInfo.h"
 #include "platform/display/Bitmap.h"
@@ -24,16 +25,9 @@
 namespace {
 
 using namespace scene;
+using scene::testing::placedBitmap;
 
 constexpr int kFigures = 50;
-
-platform::DisplayObjectPtr placedBitmap(const char* name, int width, int height,
-                                        std::uint32_t argb) {
-  auto bitmap = std::make_shared<platform::Bitmap>(
-      std::make_shared<platform::BitmapData>(width, height, true, argb));
-  bitmap->setName(name);
-  return bitmap;
-}
 
 // The scene fixture's stage, view root and "Map" library outside a test run.
 class Town : public scene::testing::SceneFixture {
@@ -42,13 +36,7 @@ class Town : public scene::testing::SceneFixture {
     MapStatic::mapStage() = stage.get();
     MapSprite::initStatic();
     stage->addChild(map);
-    MapInfo info;
-    info.mapW = 100;
-    info.mapH = 26;
-    info.url = "bench/town";
-    info.barriers.assign(26, std::vector<std::uint8_t>(100, 1));
-    info.barriers[25].assign(100, 0);
-    map->initMapinfo(info);
+    map->initMapinfo(bench::crowdMapInfo("bench/town"));
     platform::PlacedInstance placed;
     placed.children.push_back(placedBitmap("BMD_MIDDLE", 1875, 487, 0xFF4A6B3A));
     placed.children.push_back(placedBitmap("BMD_TOP", 1875, 100, 0x40FFFFFF));

@@ -14,6 +14,18 @@ target_link_libraries(vorn_testing
   PRIVATE -Wl,--whole-archive ${vorn_bundled_files} -Wl,--no-whole-archive ${vorn_bundled}
   INTERFACE ${vorn_bundled})
 
+# vorn_use_movies(TARGET [folder...]): TARGET reads the built stand-in movies, with the fixtures of
+# those folders of tests/ on its include path.
+function(vorn_use_movies target)
+  set(folders ${ARGN})
+  if(folders)
+    list(TRANSFORM folders PREPEND ${PROJECT_SOURCE_DIR}/tests/)
+    target_include_directories(${target} PRIVATE ${folders})
+  endif()
+  target_compile_definitions(${target} PRIVATE VORN_ASSET_DIR="${VORN_ASSET_DIR}")
+  add_dependencies(${target} movies)
+endfunction()
+
 # vorn_link_bundle(TARGET LIBS...): links TARGET with the shared library and with those of LIBS
 # that it does not hold. The bundled archives come through the shared library, never on their own
 # before it.

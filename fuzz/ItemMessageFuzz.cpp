@@ -1,10 +1,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/RunContext.h"
+#include "ReplyReaders.h"
 #include "core/mvc/connection/Data.h"
 #include "platform/core/ByteArray.h"
-#include "platform/core/Loop.h"
 
 // One item message body (the reply number comes from the build, VORN_ITEM_REPLY) routed to
 // its parser after a listing has put a few items into the bag and the warehouse; each input
@@ -51,16 +50,9 @@ void seed(core::Data& data, int container) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  constexpr std::size_t kMaxInput = 16 * 1024;
-  if (size > kMaxInput) return 0;
-  static platform::Loop loop(platform::Loop::Clock::Manual);
-  core::RunContext run;
-  core::Data data(loop);
-  data.registerTables();
-  seed(data, 0);
-  seed(data, 3);
-  platform::ByteArray body(bytes, size);
-  body.setEndian(platform::Endian::Little);
-  data.parseSocketData(body, VORN_ITEM_REPLY);
-  return 0;
+  return routeReply(VORN_ITEM_REPLY, bytes, size, [](core::Data& data) {
+    data.registerTables();
+    seed(data, 0);
+    seed(data, 3);
+  });
 }

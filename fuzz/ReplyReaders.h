@@ -32,3 +32,22 @@ int readReply(const std::array<ReplyReader, N>& readers, const std::uint8_t* byt
   }
   return 0;
 }
+
+// One reply body of that number routed `passes` times through the data root to every parser
+// bound to it, once `prepare` has bound them (and seeded what they read); each input starts
+// from a fresh run and data root.
+inline int routeReply(int reply, const std::uint8_t* bytes, std::size_t size,
+                      const std::function<void(core::Data&)>& prepare, int passes = 1) {
+  constexpr std::size_t kMaxInput = 16 * 1024;
+  if (size > kMaxInput) return 0;
+  static platform::Loop loop(platform::Loop::Clock::Manual);
+  core::RunContext run;
+  core::Data data(loop);
+  prepare(data);
+  for (int pass = 0; pass < passes; ++pass) {
+    platform::ByteArray body(bytes, size);
+    body.setEndian(platform::Endian::Little);
+    data.parseSocketData(body, reply);
+  }
+  return 0;
+}

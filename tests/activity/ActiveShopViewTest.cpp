@@ -54,8 +54,7 @@ Body shopList(const std::vector<int>& prices, int kind = ActiveShopView::MONEY_A
 class ActiveShopViewTest : public shell::testing::HudFixture {
  protected:
   ActiveShopViewTest() {
-    const std::string file = std::string("assets/activeshop") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("activeshop");
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><commonitems><item id="12010001" name="体力&lt;药" icon="12010001")"
         R"( color="ffffff" levelUser="-1"/><item id="12040001" name="幸运石" icon="12040001")"
@@ -69,16 +68,11 @@ class ActiveShopViewTest : public shell::testing::HudFixture {
          {character::Mod_Player::MODULE, town::Mod_Npc::MODULE, family::Mod_Family::MODULE}) {
       core::Mod::Modules().at(module).bind(data);
     }
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       core::View::PlayerAmounts amounts;
       amounts.gold = ingots;
       return amounts;
-    };
-    view->setServices(std::move(services));
+    });
   }
   ~ActiveShopViewTest() override { shop()->close(); }
 

@@ -21,16 +21,10 @@ using Rewards = IActivitiesGiftWin::Rewards;
 // The reward contents window over its built stand-in movie.
 class ActivitiesGiftWinTest : public shell::testing::WindowFixture {
  protected:
-  ActivitiesGiftWinTest() {
-    const std::string file = std::string("assets/activities_gift") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  }
+  ActivitiesGiftWinTest() { packMovie("activities_gift"); }
 
   std::shared_ptr<ActivitiesGiftWinView> window() { return view->activitiesGiftWin(); }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void open() { showWindow(*window()); }
   // Lets the window layer's delayed relayouts run.
   void settle() {
     loop.advance(std::max(core::PopUp::CLOSE_RELAYOUT_MS, core::PopUp::PROCESS_TIPS_DELAY_MS));

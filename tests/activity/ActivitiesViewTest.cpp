@@ -44,10 +44,8 @@ using test::GiftBody;
 class ActivitiesViewTest : public shell::testing::HudFixture {
  protected:
   ActivitiesViewTest() {
-    for (const char* stem : {"activities", "button_effect", "activities_gift", "chongwudantiao"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"activities", "button_effect", "activities_gift", "chongwudantiao"})
+      packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><HuoDongs><HuoDong id="18" name="宠物战"/></HuoDongs><DanTiaos/>)"
         R"(<GiftPacks><GiftPack id="20" type="2"/><GiftPack id="40" type="4"/>)"
@@ -69,10 +67,7 @@ class ActivitiesViewTest : public shell::testing::HudFixture {
   ~ActivitiesViewTest() override { view->dantiao()->close(); }
 
   std::shared_ptr<ActivitiesView> strip() { return view->activities(); }
-  void show() {
-    strip()->show();
-    ASSERT_TRUE(waitFor([&] { return strip()->inStage(); }));
-  }
+  void show() { showWindow(*strip()); }
   double buttonX(const char* type) { return strip()->button(type)->x(); }
   double buttonY(const char* type) { return strip()->button(type)->y(); }
   void pushGifts(const GiftBody& body) {

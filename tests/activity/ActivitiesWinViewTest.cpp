@@ -64,10 +64,8 @@ class ActivitiesWinViewTest : public shell::testing::HudFixture {
   ActivitiesWinViewTest() {
     ctrl.init(&data);
     for (const char* stem :
-         {"activities", "button_effect", "activities_win", "family_func_list", "chongwudantiao"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+         {"activities", "button_effect", "activities_win", "family_func_list", "chongwudantiao"})
+      packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><HuoDongs><HuoDong id="3" name="家族战报名"/><HuoDong id="18" name="宠物战"/>)"
         R"(</HuoDongs><DanTiaos/></Config>)");
@@ -84,10 +82,7 @@ class ActivitiesWinViewTest : public shell::testing::HudFixture {
     ctrl.playerCtrl()->ownData = data.player();
     stage->addChild(view->toolbar()->content());
     // The page buttons come from the toolbar's movie.
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
   ~ActivitiesWinViewTest() override {
     window()->close();
@@ -97,14 +92,8 @@ class ActivitiesWinViewTest : public shell::testing::HudFixture {
   std::shared_ptr<ActivitiesWinView> window() { return view->activitiesWin(); }
   std::shared_ptr<ActivitiesView> strip() { return view->activities(); }
   const std::shared_ptr<ActivitiesWin>& layout() { return window()->layoutObject(); }
-  void showStrip() {
-    strip()->show();
-    ASSERT_TRUE(waitFor([&] { return strip()->inStage(); }));
-  }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void showStrip() { showWindow(*strip()); }
+  void open() { showWindow(*window()); }
   // The family model reads the player of the data root's instance.
   void setFamily(const std::string& guid) {
     core::Data::getInstance(loop).player()->roleInfo.familyid = guid;

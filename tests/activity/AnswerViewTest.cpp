@@ -22,6 +22,7 @@
 #include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/RadioButton.h"
 
 namespace activity {
@@ -43,8 +44,7 @@ class AnswerViewTest : public shell::testing::WindowFixture {
   static constexpr std::size_t kAnswer = 7 + 8;
 
   AnswerViewTest() {
-    const std::string file = std::string("assets/answer") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("answer");
     view->init(&model, &ctrl);
     model.DataBase::init(view.get(), &ctrl);
     ctrl.playerCtrl()->ownData = model.player();
@@ -57,15 +57,8 @@ class AnswerViewTest : public shell::testing::WindowFixture {
     queue = std::make_shared<hud::EventQueueData>();
     queue->EventId = AnswerView::ANSWER_QUEUE_ID;
     hud::EventQueueData::_list().push_back(queue);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    view->setServices(std::move(services));
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, model, game));
   }
   ~AnswerViewTest() override {
     quiz()->clear();
@@ -79,10 +72,7 @@ class AnswerViewTest : public shell::testing::WindowFixture {
   }
   std::shared_ptr<AnswerView> quiz() { return view->answer(); }
   std::shared_ptr<Answer> window() { return quiz()->layoutObject(); }
-  void open() {
-    quiz()->show();
-    ASSERT_TRUE(waitFor([&] { return quiz()->inStage(); }));
-  }
+  void open() { showWindow(*quiz()); }
   std::string text(const char* name) {
     return std::dynamic_pointer_cast<platform::TextField>(window()->getChild(name))->text();
   }
@@ -97,22 +87,14 @@ class AnswerViewTest : public shell::testing::WindowFixture {
   void confirm() { tap(window()->getChild("_Sure")); }
   // The answer requests sent, each as question and answer id.
   std::vector<std::vector<std::int32_t>> answers(std::size_t count) {
-    EXPECT_TRUE(game.waitForBytes(loop, count * kAnswer));
     std::vector<std::vector<std::int32_t>> sent;
-    for (auto& request : support::splitRequests(game.received())) {
+    for (auto& request : support::sentInts(loop, game, count * kAnswer)) {
       EXPECT_EQ(request.number, 926);
-      request.body.setEndian(platform::Endian::Little);
-      std::vector<std::int32_t> values;
-      while (request.body.bytesAvailable() >= 4) values.push_back(request.body.readInt());
-      sent.push_back(values);
+      sent.push_back(request.values);
     }
-    game.clearReceived();
     return sent;
   }
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
   // The operation result, once the client has read it.
   void result(std::int32_t code) {
     const std::size_t before = m_results;

@@ -48,10 +48,7 @@ class CalendarViewTest : public shell::testing::HudFixture {
  protected:
   CalendarViewTest() {
     ctrl.init(&data);
-    for (const char* stem : {"calendar", "activities_gift"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"calendar", "activities_gift"}) packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(R"(<Config>
       <ActiveEvents>
         <ActiveEvent id="1" name="日常" displayorder="2" activevalue="10" view="Quest" functionId="-1"/>

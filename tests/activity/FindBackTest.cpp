@@ -23,6 +23,7 @@
 #include "support/BodyWriter.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/DialogBox.h"
 #include "ui/Image.h"
 #include "ui/Symbol.h"
@@ -115,27 +116,17 @@ class FindBackTest : public shell::testing::WindowFixture {
   static constexpr std::size_t kBuy = 7 + 12;
 
   FindBackTest() {
-    const std::string file = std::string("assets/find_back") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("find_back");
     view->init(&model, &ctrl);
     model.DataBase::init(view.get(), &ctrl);
     ctrl.playerCtrl()->ownData = model.player();
     core::LangManager::init(platform::Xml::parse(kLang));
     Mod_FindBack::registerHandlers(model);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return core::View::PlayerAmounts{silver, gold, 0}; };
-    view->setServices(std::move(services));
+    useAmounts([this] { return core::View::PlayerAmounts{silver, gold, 0}; });
     model.patch(Mod_FindBack::UPDATE_ALL_LIST, core::DataListener([this] { ++m_pushes; }));
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, model, game));
   }
   ~FindBackTest() override {
     window()->clear();
@@ -157,27 +148,9 @@ class FindBackTest : public shell::testing::WindowFixture {
     game.send(support::replyFrame(179, ListBody::of(kinds).bytes()));
     ASSERT_TRUE(waitFor([&] { return m_pushes > before; }));
   }
-  struct Sent {
-    int number;
-    std::vector<std::int32_t> values;
-    bool operator==(const Sent&) const = default;
-  };
-  std::vector<Sent> requests(std::size_t bytes) {
-    EXPECT_TRUE(game.waitForBytes(loop, bytes));
-    std::vector<Sent> sent;
-    for (auto& request : support::splitRequests(game.received())) {
-      request.body.setEndian(platform::Endian::Little);
-      Sent one{request.number, {}};
-      while (request.body.bytesAvailable() >= 4) one.values.push_back(request.body.readInt());
-      sent.push_back(one);
-    }
-    game.clearReceived();
-    return sent;
-  }
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  using Sent = support::SentInts;
+  std::vector<Sent> requests(std::size_t bytes) { return support::sentInts(loop, game, bytes); }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
   // The texts of the rows shown, "date|value|award" each.
   std::vector<std::string> shown() {
     std::vector<std::string> rows;

@@ -58,10 +58,8 @@ constexpr std::uint32_t kAllDays = (1U << LoginGiftData::MAX_DAY_COUNT) - 1;
 class LoginGiftTest : public shell::testing::HudFixture {
  protected:
   LoginGiftTest() {
-    for (const char* stem : {"login_gift", "activities", "button_effect", "activities_gift"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"login_gift", "activities", "button_effect", "activities_gift"})
+      packMovie(stem);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><LoginChests><LoginChest level="1" costtype="101" costvalue="0"/>)"
         R"(<LoginChest level="2" costtype="102" costvalue="0"/></LoginChests>)"
@@ -96,10 +94,7 @@ class LoginGiftTest : public shell::testing::HudFixture {
   void answer(const ListBody& body) {
     support::pushReply(loop, data, game, Mod_LoginGift::REQUEST_GIFT_LIST, body.bytes());
   }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void open() { showWindow(*window()); }
   LoginGiftBox& box(int day) { return *window()->layoutObject()->boxes().at(day - 1); }
   void addFriend(const std::string& guid, const std::string& name) {
     auto entry = std::make_shared<chat::FriendInfo>();

@@ -184,11 +184,8 @@ TEST(ActivityEndToEndTest, TheLoginGiftClaimsTodaysBoxAndTheCalendarsShopExchang
   ASSERT_TRUE(enterTown(loop, stage)) << run.log();
   core::View& view = core::View::getInstance();
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(FunctionType::LoginGift) &&
-           strip->button(FunctionType::Calendar);
-  })) << run.log();
-  ASSERT_TRUE(apptest::functionBarReady(loop));
+  ASSERT_TRUE(apptest::stripShows(loop, {FunctionType::LoginGift, FunctionType::Calendar}))
+      << run.log();
 
   // The login gift: day 1's claim takes pack 101; the reward window stands beside the days.
   support::tapCentre(stage, *strip->button(FunctionType::LoginGift));
@@ -258,10 +255,7 @@ TEST(ActivityEndToEndTest, AFindBackBuyAndAQuizAnswer) {
   core::View& view = core::View::getInstance();
 
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(FunctionType::FindBack) != nullptr;
-  })) << run.log();
-  ASSERT_TRUE(apptest::functionBarReady(loop));
+  ASSERT_TRUE(apptest::stripShows(loop, {FunctionType::FindBack})) << run.log();
   support::tapCentre(stage, *strip->button(FunctionType::FindBack));
   const auto findBack = view.findBack();
   const auto model = core::Data::getInstance().findBack();

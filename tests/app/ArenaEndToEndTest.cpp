@@ -59,11 +59,7 @@ TEST(ArenaEndToEndTest, TheStripButtonOpensTheArenaWhoseChallengePlaysToTheResul
 
   // The arena is a key of the activities window, whose row re-sends a tap to the key's clip.
   const auto strip = view.activities();
-  const auto arenaClip = [&]() -> platform::DisplayObjectPtr {
-    const auto* entries = strip->addActivityData();
-    if (entries == nullptr || entries->count(hud::FunctionType::PK) == 0) return nullptr;
-    return entries->at(hud::FunctionType::PK).mc;
-  };
+  const auto arenaClip = [] { return apptest::activityEntry(hud::FunctionType::PK); };
   ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && arenaClip() != nullptr; }))
       << run.log();
   ASSERT_TRUE(apptest::functionBarReady(loop));

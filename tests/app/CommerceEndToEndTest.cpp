@@ -66,6 +66,21 @@ using apptest::pumpUntil;
 using apptest::tapUntil;
 using apptest::turnToEntry;
 
+// Taps the HUD's system button, then the entry of that name of the system menu once it stands;
+// false when the button, the menu or the entry did not come.
+bool tapSystemEntry(platform::Loop& loop, platform::Stage& stage, const char* entry) {
+  core::View& view = core::View::getInstance();
+  const auto systemButton = view.toolbar()->getControlByName("_SystemBtn");
+  if (!systemButton) return false;
+  support::tapCentre(stage, *systemButton);
+  const auto menu = view.system();
+  if (!pumpUntil(loop, [&] { return menu->inStage(); })) return false;
+  const auto target = menu->layoutObject()->getChild(entry);
+  if (!target) return false;
+  support::tapCentre(stage, *target);
+  return true;
+}
+
 std::string textOf(const commerce::Vip& window, const char* name) {
   const auto field = std::dynamic_pointer_cast<platform::TextField>(window.getChild(name));
   return field ? field->text() : "(no field)";
@@ -91,14 +106,8 @@ TEST(CommerceEndToEndTest, TheSystemMenuOpensTheVipWindowWithTheSeededLevelAndEx
   core::View& view = core::View::getInstance();
   ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
 
-  const auto systemButton = view.toolbar()->getControlByName("_SystemBtn");
-  ASSERT_TRUE(systemButton);
-  support::tapCentre(stage, *systemButton);
+  ASSERT_TRUE(tapSystemEntry(loop, stage, "_Vip")) << run.log();
   const auto menu = view.system();
-  ASSERT_TRUE(pumpUntil(loop, [&] { return menu->inStage(); })) << run.log();
-  const auto vipEntry = menu->layoutObject()->getChild("_Vip");
-  ASSERT_TRUE(vipEntry);
-  support::tapCentre(stage, *vipEntry);
   const auto vip = view.vip();
   ASSERT_TRUE(pumpUntil(loop, [&] { return vip->inStage(); })) << run.log();
   // A free window: the system menu stays open beneath it.
@@ -338,14 +347,7 @@ TEST(CommerceEndToEndTest, TheSystemMenusRankingListsTheSeededRolesByLevel) {
   core::View& view = core::View::getInstance();
   ASSERT_TRUE(apptest::unfoldFunctionBar(loop, stage));
 
-  const auto systemButton = view.toolbar()->getControlByName("_SystemBtn");
-  ASSERT_TRUE(systemButton);
-  support::tapCentre(stage, *systemButton);
-  const auto menu = view.system();
-  ASSERT_TRUE(pumpUntil(loop, [&] { return menu->inStage(); })) << run.log();
-  const auto rankEntry = menu->layoutObject()->getChild("_Rank");
-  ASSERT_TRUE(rankEntry);
-  support::tapCentre(stage, *rankEntry);
+  ASSERT_TRUE(tapSystemEntry(loop, stage, "_Rank")) << run.log();
   const auto rank = view.rank();
   const auto names = [&] {
     std::vector<std::string> shown;

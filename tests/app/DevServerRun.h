@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "activity/ActivitiesView.h"
 #include "core/mvc/window/View.h"
 #include "hud/functionopen/FunctionBar.h"
+#include "hud/functionopen/FunctionOpenView.h"
 #include "hud/toolbar/ToolbarView.h"
 #include "platform/core/Loop.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "scene/MapStatic.h"
 #include "shell/paging/PageGrid.h"
@@ -64,6 +67,23 @@ inline bool tapUntil(platform::Loop& loop, const std::function<void()>& tap,
     pumpUntil(loop, done, 10, kDeadline / 10);
   }
   return done();
+}
+
+// With a manual clock: taps the target once every few pumps until done() holds, an announcement
+// that the login opens and that may cover it closed before each tap.
+inline bool tapPastAnnouncement(platform::Loop& loop, platform::Stage& stage,
+                                const std::function<platform::DisplayObjectPtr()>& target,
+                                const std::function<bool()>& done) {
+  core::View& view = core::View::getInstance();
+  int pumps = 0;
+  return pumpUntil(loop, [&] {
+    if (done()) return true;
+    const platform::DisplayObjectPtr object = target();
+    if (!object || object->stage() == nullptr || pumps++ % 20 != 0) return false;
+    if (view.functionOpen()->inStage()) view.functionOpen()->close();
+    support::pointAndTap(stage, *object);
+    return done();
+  });
 }
 
 // Turns the activities window's daily list by its page buttons to the page that shows the
@@ -114,6 +134,28 @@ inline bool unfoldFunctionBar(platform::Loop& loop, platform::Stage& stage) {
   }
   return unfolded() && pumpUntil(
                            loop, [&] { return !toolbar->functionBar()->animating(); }, kHudStepMs);
+}
+
+// The clip of that function's entry among the activity strip's entries; null while it has none.
+inline platform::DisplayObjectPtr activityEntry(const std::string& function) {
+  const auto* entries = core::View::getInstance().activities()->addActivityData();
+  if (entries == nullptr || entries->count(function) == 0) return nullptr;
+  return entries->at(function).mc;
+}
+
+// With a manual clock: pumps until the activity strip shows the buttons of those functions and
+// the HUD has settled for taps; false when either did not happen within the deadline.
+inline bool stripShows(platform::Loop& loop, const std::vector<std::string>& functions) {
+  const auto strip = core::View::getInstance().activities();
+  return pumpUntil(loop,
+                   [&] {
+                     if (!strip->inStage()) return false;
+                     for (const std::string& function : functions) {
+                       if (!strip->button(function)) return false;
+                     }
+                     return true;
+                   }) &&
+         functionBarReady(loop);
 }
 
 // The development server as a child process on free loopback ports, its accounts file and log

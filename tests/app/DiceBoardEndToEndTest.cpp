@@ -54,11 +54,7 @@ TEST(DiceBoardEndToEndTest, TheEntryOpensTheBoardWhereThrowsWalkIntoAFightAndBac
   core::View& view = core::View::getInstance();
 
   const auto strip = view.activities();
-  const auto entry = [&]() -> platform::DisplayObjectPtr {
-    const auto* entries = strip->addActivityData();
-    if (entries == nullptr || entries->count(hud::FunctionType::Chess) == 0) return nullptr;
-    return entries->at(hud::FunctionType::Chess).mc;
-  };
+  const auto entry = [] { return apptest::activityEntry(hud::FunctionType::Chess); };
   ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && entry() != nullptr; })) << run.log();
   ASSERT_TRUE(apptest::functionBarReady(loop));
   entry()->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));

@@ -60,11 +60,8 @@ TEST(DuelEndToEndTest, TheActivityButtonOpensTheDuelWhoseChallengePlaysTheWaveFi
   // The activity push brings the duel button onto the strip; the toolbar's fold on the first
   // town entry is waited out before it is tapped.
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(hud::FunctionType::DanTiao) != nullptr;
-  })) << run.log();
+  ASSERT_TRUE(apptest::stripShows(loop, {hud::FunctionType::DanTiao})) << run.log();
   EXPECT_TRUE(logged(run, "pushed the duel activity 18")) << run.log();
-  ASSERT_TRUE(apptest::functionBarReady(loop));
   support::tapCentre(stage, *strip->button(hud::FunctionType::DanTiao));
   const auto duel = view.dantiao();
   ASSERT_TRUE(pumpUntil(loop, [&] { return duel->inStage(); })) << run.log();

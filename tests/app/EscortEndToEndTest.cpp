@@ -60,10 +60,8 @@ TEST(EscortEndToEndTest, TheStripOpensTheRoadWhereARunStartsARobPlaysAndTheSpeed
   core::View& view = core::View::getInstance();
 
   const auto strip = view.activities();
-  const auto escortClip = [&]() -> platform::DisplayObjectPtr {
-    const auto* entries = strip->addActivityData();
-    if (entries == nullptr || entries->count(hud::FunctionType::TakeBibleActivity) == 0) return nullptr;
-    return entries->at(hud::FunctionType::TakeBibleActivity).mc;
+  const auto escortClip = [] {
+    return apptest::activityEntry(hud::FunctionType::TakeBibleActivity);
   };
   ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && escortClip() != nullptr; }))
       << run.log();

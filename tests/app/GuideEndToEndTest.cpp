@@ -53,11 +53,7 @@ TEST(GuideEndToEndTest, TheGuideShowsTheServersCountsAndItsGoControlOpensMoneyDr
   core::View& view = core::View::getInstance();
 
   const auto strip = view.activities();
-  const auto guideClip = [&]() -> platform::DisplayObjectPtr {
-    const auto* entries = strip->addActivityData();
-    if (entries == nullptr || entries->count(hud::FunctionType::MiJi) == 0) return nullptr;
-    return entries->at(hud::FunctionType::MiJi).mc;
-  };
+  const auto guideClip = [] { return apptest::activityEntry(hud::FunctionType::MiJi); };
   ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && guideClip() != nullptr; }))
       << run.log();
   ASSERT_TRUE(apptest::functionBarReady(loop));

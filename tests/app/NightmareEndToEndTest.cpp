@@ -48,10 +48,7 @@ TEST(NightmareEndToEndTest, TheStripOpensTheTowerWhereTheTrueMonsterLeadsToTheNe
   core::View& view = core::View::getInstance();
 
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(hud::FunctionType::MengYan) != nullptr;
-  })) << run.log();
-  ASSERT_TRUE(apptest::functionBarReady(loop));
+  ASSERT_TRUE(apptest::stripShows(loop, {hud::FunctionType::MengYan})) << run.log();
   support::tapCentre(stage, *strip->button(hud::FunctionType::MengYan));
   const auto tower = view.mengYan();
   ASSERT_TRUE(pumpUntil(loop, [&] {

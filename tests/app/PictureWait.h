@@ -19,10 +19,12 @@ inline bool decoded(const std::optional<std::string>& url) {
          std::holds_alternative<platform::BitmapDataPtr>(entry->second);
 }
 
-// Lets the pictures asked for so far complete and fade in.
-inline bool picturesSettle(platform::Loop& loop) {
-  return pumpUntil(loop,
-                   [] { return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0; });
+// The pictures asked for so far have completed and faded in.
+inline bool picturesSettled() {
+  return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0;
 }
+
+// Lets the pictures asked for so far complete and fade in.
+inline bool picturesSettle(platform::Loop& loop) { return pumpUntil(loop, picturesSettled); }
 
 }  // namespace apptest

@@ -5,6 +5,7 @@
 
 #include "ClientSession.h"
 #include "DevServerRun.h"
+#include "PictureWait.h"
 #include "character/PetData.h"
 #include "character/PlayerController.h"
 #include "core/mvc/registry/Controller.h"
@@ -119,8 +120,7 @@ TEST(RecruitEndToEndTest, TheZooKeepersServiceRecruitsAPetThatTheServerStores) {
     EXPECT_EQ(stored.pets(role).size(), 4u);
     EXPECT_EQ(stored.stats(role).silver, 500);
   }
-  ASSERT_TRUE(pumpUntil(
-      loop, [] { return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0; }));
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_RECRUIT_SCREENSHOT));
   phone->close();
   scene->clear();

@@ -8,6 +8,7 @@
 
 #include "ClientSession.h"
 #include "DevServerRun.h"
+#include "PictureWait.h"
 #include "character/PetData.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
@@ -39,28 +40,13 @@
 
 namespace {
 
+using apptest::picturesSettled;
 using apptest::pumpUntil;
+using apptest::tapPastAnnouncement;
 using items::ItemData;
 
 const std::string kSeeded(devserver::GameSession::SEEDED_GUID);
 const std::string kSeededPet(devserver::GameSession::SEEDED_PET_GUID);
-
-// Taps the object once every few pumps until done() holds: an announcement that the login
-// opens may cover it at first, and is closed before each tap.
-bool tapUntil(platform::Loop& loop, platform::Stage& stage,
-              const std::function<platform::DisplayObjectPtr()>& target,
-              const std::function<bool()>& done) {
-  core::View& view = core::View::getInstance();
-  int pumps = 0;
-  return pumpUntil(loop, [&] {
-    if (done()) return true;
-    const platform::DisplayObjectPtr object = target();
-    if (!object || object->stage() == nullptr || pumps++ % 20 != 0) return false;
-    if (view.functionOpen()->inStage()) view.functionOpen()->close();
-    support::pointAndTap(stage, *object);
-    return done();
-  });
-}
 
 // The GUIDs of the strip's filled items, the player's first.
 std::vector<std::string> stripGuids(const role::RoleDetailInfo& panel) {
@@ -72,8 +58,6 @@ std::vector<std::string> stripGuids(const role::RoleDetailInfo& panel) {
 }
 
 // Every picture of the stage has arrived and faded in.
-bool picturesSettled() { return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0; }
-
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t found = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
@@ -119,7 +103,8 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
     return toolbar ? toolbar->roleHead()->getChildByName("_Head") : nullptr;
   };
   const auto own = view.roleDetailInfo();
-  ASSERT_TRUE(tapUntil(loop, stage, head, [&own] { return own->inStage(); })) << run.log();
+  ASSERT_TRUE(tapPastAnnouncement(loop, stage, head, [&own] { return own->inStage(); }))
+      << run.log();
   const auto panel = std::dynamic_pointer_cast<role::RoleDetailInfo>(own->layout());
   ASSERT_TRUE(panel);
   std::vector<std::string> expected{role};
@@ -169,8 +154,9 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
   };
   // Tapped until the scene hands the card the player, so that one detail request goes out.
   const auto card = view.otherHead();
-  ASSERT_TRUE(tapUntil(loop, stage, figure, [&card] { return card->_playerInfo != nullptr; }))
-      << run.log();
+  ASSERT_TRUE(tapPastAnnouncement(loop, stage, figure, [&card] {
+    return card->_playerInfo != nullptr;
+  })) << run.log();
   EXPECT_EQ(card->_playerInfo->id, kSeeded);
   ASSERT_TRUE(pumpUntil(loop, [&card] { return card->inStage(); })) << run.log();
   const auto layout = std::dynamic_pointer_cast<role::OtherHead>(card->layout());
@@ -196,7 +182,7 @@ TEST(RoleEndToEndTest, ThePanelTakesOffAnItemAndTheHeadCardOpensTheInspection) {
   EXPECT_EQ(stripGuids(*other), (std::vector<std::string>{kSeeded, kSeededPet}));
   support::pointAndTap(stage, *other->teamItems()[0]->content());
   EXPECT_EQ(other->mode(), role::RoleDetailInfo::Mode::Player);
-  ASSERT_TRUE(pumpUntil(loop, picturesSettled));
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_INSPECT_SCREENSHOT));
 }
 

@@ -7,6 +7,7 @@
 
 #include "ClientSession.h"
 #include "DevServerRun.h"
+#include "PictureWait.h"
 #include "character/PetData.h"
 #include "core/mvc/window/View.h"
 #include "crafting/Equip.h"
@@ -42,30 +43,14 @@
 
 namespace {
 
+using apptest::picturesSettled;
 using apptest::pumpUntil;
+using apptest::tapPastAnnouncement;
 using items::ItemData;
 
 constexpr int kStone = 16010001;
 constexpr int kLuck = 12040001;
 constexpr int kLuckUp = 12040002;
-
-bool picturesSettled() { return ui::Image::queuedCompletions() == 0 && ui::Image::fading() == 0; }
-
-// Taps the object every few pumps until done() holds, closing an announcement that covers it.
-bool tapUntil(platform::Loop& loop, platform::Stage& stage,
-              const std::function<platform::DisplayObjectPtr()>& target,
-              const std::function<bool()>& done) {
-  core::View& view = core::View::getInstance();
-  int pumps = 0;
-  return pumpUntil(loop, [&] {
-    if (done()) return true;
-    const platform::DisplayObjectPtr object = target();
-    if (!object || object->stage() == nullptr || pumps++ % 20 != 0) return false;
-    if (view.functionOpen()->inStage()) view.functionOpen()->close();
-    support::pointAndTap(stage, *object);
-    return done();
-  });
-}
 
 platform::Point centre(platform::Stage& stage, const platform::DisplayObject& object) {
   const auto bounds = object.getBounds(&stage);
@@ -120,7 +105,7 @@ TEST(StonesEndToEndTest, TheForgeMergesLuckStonesAndTheMosaicSetsAStone) {
   ASSERT_FALSE(pane->stoneGrid()->itemList().empty());
   support::pointAndTap(stage, *pane->stoneGrid()->itemList()[0]->content());
   ASSERT_EQ(pane->currentStone(), kLuck);
-  ASSERT_TRUE(pumpUntil(loop, picturesSettled));
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_LINGPO_SCREENSHOT));
   support::pointAndTap(stage, *pane->getChild("_BtnMix"));
   ASSERT_TRUE(view.alert()->boxVisible());
@@ -138,7 +123,8 @@ TEST(StonesEndToEndTest, TheForgeMergesLuckStonesAndTheMosaicSetsAStone) {
     return toolbar ? toolbar->roleHead()->getChildByName("_Head") : nullptr;
   };
   const auto own = view.roleDetailInfo();
-  ASSERT_TRUE(tapUntil(loop, stage, head, [&own] { return own->inStage(); })) << run.log();
+  ASSERT_TRUE(tapPastAnnouncement(loop, stage, head, [&own] { return own->inStage(); }))
+      << run.log();
   const auto panel = std::dynamic_pointer_cast<role::RoleDetailInfo>(own->layout());
   ASSERT_TRUE(panel && panel->teamItems().size() > 1);
   support::pointAndTap(stage, *panel->teamItems()[1]->content());
@@ -147,8 +133,9 @@ TEST(StonesEndToEndTest, TheForgeMergesLuckStonesAndTheMosaicSetsAStone) {
     return panel->petInfo()->getChild("_BtnMosaic");
   };
   const auto mosaic = view.mosaic();
-  ASSERT_TRUE(tapUntil(loop, stage, mosaicButton, [&mosaic] { return mosaic->inStage(); }))
-      << run.log();
+  ASSERT_TRUE(tapPastAnnouncement(loop, stage, mosaicButton, [&mosaic] {
+    return mosaic->inStage();
+  })) << run.log();
   const auto layout = mosaic->layoutObject();
   ASSERT_TRUE(layout->selected());
   ASSERT_FALSE(layout->holes()->holeList()[0].lock) << "a new pet has its first hole open";
@@ -178,7 +165,7 @@ TEST(StonesEndToEndTest, TheForgeMergesLuckStonesAndTheMosaicSetsAStone) {
   view.petStone()->layoutObject()->setState(crafting::PetStone::STATE_MIX);
   ASSERT_TRUE(pumpUntil(loop, [&view] { return view.mix()->inStage(); })) << run.log();
   view.mix()->layoutObject()->fillSlots(kStone);
-  ASSERT_TRUE(pumpUntil(loop, picturesSettled));
+  ASSERT_TRUE(apptest::picturesSettle(loop));
   EXPECT_TRUE(session.window().saveScreenshot(VORN_MIX_SCREENSHOT));
   view.petStone()->close();
 

@@ -62,11 +62,7 @@ TEST(TowerEndToEndTest, TheTowerFightsLayerOneAndClimbsAutomaticallyToAStop) {
 
   // The tower is a key of the activities window, whose row re-sends a tap to the key's clip.
   const auto strip = view.activities();
-  const auto towerClip = [&]() -> platform::DisplayObjectPtr {
-    const auto* entries = strip->addActivityData();
-    if (entries == nullptr || entries->count(hud::FunctionType::Tower) == 0) return nullptr;
-    return entries->at(hud::FunctionType::Tower).mc;
-  };
+  const auto towerClip = [] { return apptest::activityEntry(hud::FunctionType::Tower); };
   ASSERT_TRUE(pumpUntil(loop, [&] { return strip->inStage() && towerClip() != nullptr; }))
       << run.log();
   ASSERT_TRUE(apptest::functionBarReady(loop));

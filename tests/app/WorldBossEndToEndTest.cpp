@@ -46,10 +46,7 @@ TEST(WorldBossEndToEndTest, TheStripEntersTheBossTownWhereContactFightsAndTheRev
   core::View& view = core::View::getInstance();
 
   const auto strip = view.activities();
-  ASSERT_TRUE(pumpUntil(loop, [&] {
-    return strip->inStage() && strip->button(hud::FunctionType::BossWar) != nullptr;
-  })) << run.log();
-  ASSERT_TRUE(apptest::functionBarReady(loop));
+  ASSERT_TRUE(apptest::stripShows(loop, {hud::FunctionType::BossWar})) << run.log();
   support::tapCentre(stage, *strip->button(hud::FunctionType::BossWar));
   const auto boss = view.bossMap();
   ASSERT_TRUE(pumpUntil(loop, [&] {

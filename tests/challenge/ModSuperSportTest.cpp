@@ -10,6 +10,7 @@
 #include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace challenge {
 namespace {
@@ -21,14 +22,7 @@ using core::DataUtils;
 class ModSuperSportTest : public support::ConnectedFixture {
  protected:
   // The body of the one request sent, after checking its number.
-  Bytes sent(int number, std::size_t size) {
-    EXPECT_TRUE(server.waitForBytes(loop, 7 + size));
-    const Bytes bytes = server.received();
-    EXPECT_EQ(bytes.size(), 7 + size);
-    EXPECT_EQ(bytes[0] | bytes[1] << 8, number);
-    server.clearReceived();
-    return {bytes.begin() + 7, bytes.end()};
-  }
+  Bytes sent(int number, std::size_t size) { return support::sentBody(loop, server, number, size); }
   static Bytes field(const std::string& text, std::size_t width) {
     Bytes out(text.begin(), text.end());
     out.resize(width, 0);

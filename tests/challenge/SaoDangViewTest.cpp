@@ -26,10 +26,7 @@ class SaoDangViewTest : public testing::SweepFixture {
   }
 
   std::shared_ptr<SaoDangView> window() { return view->saoDang(); }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void open() { showWindow(*window()); }
   platform::DisplayObjectPtr part(const char* name) { return window()->getControlByName(name); }
   bool shown(const char* name) { return part(name)->visible(); }
   std::string text(const char* name) {

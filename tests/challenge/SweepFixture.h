@@ -19,6 +19,7 @@
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace challenge::testing {
 
@@ -29,10 +30,7 @@ class SweepFixture : public shell::testing::WindowFixture {
   using Update = devserver::SweepUpdateWriter::Update;
 
   SweepFixture() {
-    for (const char* stem : {"saodang", "saodang_hero"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"saodang", "saodang_hero"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="17"><text><![CDATA[确定]]></text></Lang>
       <Lang id="18"><text><![CDATA[取消]]></text></Lang>
@@ -52,10 +50,7 @@ class SweepFixture : public shell::testing::WindowFixture {
     ctrl.playerCtrl()->ownData->roleInfo.actionPoint = 60;
     data.player()->roleInfo.actionPoint = 60;
     data.registerTables();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
 
   std::shared_ptr<SaoDangData> sweep() { return data.saoDang(); }
@@ -80,24 +75,10 @@ class SweepFixture : public shell::testing::WindowFixture {
     game.clearReceived();
     return list;
   }
-  // The tips shown so far, without their markup.
-  std::vector<std::string> tipTexts() const {
-    std::vector<std::string> texts;
-    for (const std::string& tip : tips) {
-      platform::TextField field;
-      field.setHtmlText(tip);
-      texts.push_back(field.text());
-    }
-    return texts;
-  }
   // Nothing went out before a marker request that this sends (one no sweep code sends).
   bool nothingSent() {
-    const auto& marker = character::Mod_Player::RequestActiveValue;
-    data.call(marker, {}, {}, false);
-    EXPECT_TRUE(game.waitForBytes(loop, core::FrameHeader::SIZE));
-    const auto requests = support::splitRequests(game.received());
-    game.clearReceived();
-    return requests.size() == 1 && requests[0].number == marker.protocol_req;
+    return support::onlyMarkerSent(loop, data, game, character::Mod_Player::RequestActiveValue, {},
+                                   core::FrameHeader::SIZE);
   }
   // Pushes an update and returns once its listeners ran.
   void push(const Update& update) {

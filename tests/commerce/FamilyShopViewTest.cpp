@@ -50,6 +50,7 @@ using family::testing::FamilyBody;
 using family::testing::kFamilyA;
 using family::testing::kOwn;
 using items::test::Body;
+using support::bodyInts;
 using support::Request;
 
 constexpr int kStone = 12040001;  // research: family level 2, experience 300
@@ -105,8 +106,8 @@ class FamilyShopViewTest : public shell::testing::WindowFixture {
     net.player()->playerId = kOwn;
     net.player()->roleInfo.familyid = kFamilyA;
     net.player()->familycontribute = 30;
-    loadResource("ToolBar");
-    support::connectClient(loop, net, game);
+    EXPECT_TRUE(loadResources({"ToolBar"}));
+    EXPECT_TRUE(support::connectClient(loop, net, game));
   }
   ~FamilyShopViewTest() override {
     if (shop()->inStage()) shop()->close();
@@ -161,11 +162,6 @@ class FamilyShopViewTest : public shell::testing::WindowFixture {
   std::vector<Request> sent() {
     return support::requestsBefore(loop, net, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
-  static std::vector<std::int32_t> ints(Request request) {
-    std::vector<std::int32_t> values;
-    while (request.body.bytesAvailable() >= 4) values.push_back(request.body.readInt());
-    return values;
-  }
   std::string balanceText() {
     const auto label =
         std::dynamic_pointer_cast<platform::TextField>(layout()->getChild("_shengwangLabel"));
@@ -188,7 +184,7 @@ TEST_F(FamilyShopViewTest, OpeningAsksForShopTenAndShowsTheContributionBesideThe
   const auto asked = sent();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].number, family::Mod_Family::OpenShop.protocol_req);
-  EXPECT_EQ(ints(asked[0]), (std::vector<std::int32_t>{10}));
+  EXPECT_EQ(bodyInts(asked[0]), (std::vector<std::int32_t>{10}));
   EXPECT_TRUE(waitFor([&] { return view->pack()->inStage(); })) << "the bag shows at once";
   EXPECT_FALSE(shop()->inStage());
   // Another shop's list opens nothing.
@@ -228,9 +224,9 @@ TEST_F(FamilyShopViewTest, OpeningLeavesTheOtherShopsListenersAndAPairOfRequests
   const auto asked = sent();
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[1].number, 305);
-  EXPECT_EQ(ints(asked[1]), (std::vector<std::int32_t>{8}));
+  EXPECT_EQ(bodyInts(asked[1]), (std::vector<std::int32_t>{8}));
   EXPECT_EQ(asked[2].number, 305);
-  EXPECT_EQ(ints(asked[2]), (std::vector<std::int32_t>{10}));
+  EXPECT_EQ(bodyInts(asked[2]), (std::vector<std::int32_t>{10}));
   // The family list opens the family shop only.
   serve(family::Mod_Family::OpenShop, shopList({{kStone}}).bytes());
   ASSERT_TRUE(waitFor([&] { return shop()->inStage(); }));
@@ -259,7 +255,7 @@ TEST_F(FamilyShopViewTest, AMemberSeesUnresearchedGoodsAndCannotBuyThem) {
   for (const Request& request : bought) {
     EXPECT_EQ(request.number, town::Mod_Npc::BuyItem.protocol_req);
     EXPECT_EQ(request.body.length(), 20u);
-    EXPECT_EQ(ints(request), (std::vector<std::int32_t>{-1, 10, kPill, 1, -1}));
+    EXPECT_EQ(bodyInts(request), (std::vector<std::int32_t>{-1, 10, kPill, 1, -1}));
   }
 }
 
@@ -321,7 +317,7 @@ TEST_F(FamilyShopViewTest, TheLeaderResearchesByTheCellIndexOnThePage) {
   const auto asked = sent();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].number, family::Mod_Family::Develop.protocol_req);
-  EXPECT_EQ(ints(asked[0]), (std::vector<std::int32_t>{kStone, 0}));
+  EXPECT_EQ(bodyInts(asked[0]), (std::vector<std::int32_t>{kStone, 0}));
 }
 
 TEST_F(FamilyShopViewTest, AResearchSuccessMarksEveryGoodOfItsTableIdAndRedrawsThePage) {
@@ -388,7 +384,7 @@ TEST_F(FamilyShopViewTest, TheBuyBackListShowsNoMarkerWhenEmptyAndBuysBackAtOnce
   grid(5).onClick(grid(5));
   const auto bought = sent();
   ASSERT_EQ(bought.size(), 1u);
-  EXPECT_EQ(ints(bought[0]), (std::vector<std::int32_t>{-1, -1, kPill, 5, -1}));
+  EXPECT_EQ(bodyInts(bought[0]), (std::vector<std::int32_t>{-1, -1, kPill, 5, -1}));
 }
 
 TEST_F(FamilyShopViewTest, ClosingDropsItsOwnListenersAndLeavesTheBagOpen) {

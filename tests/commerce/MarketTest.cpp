@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "activity/ActivitiesView.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
@@ -42,9 +42,6 @@ namespace {
 
 using Attr = character::PlayerDetailAttrEnum;
 using support::Request;
-
-constexpr const char* kOwnGuid = "0000000100000001";
-constexpr int kMarker = 999;
 
 // VIP 0 may buy 1 group a day, VIP 1 2 groups, VIP 2 5 groups.
 constexpr const char* kConfig = R"(<Config>
@@ -93,7 +90,7 @@ struct Push {
 
 // The market window over its built stand-in movie, the player's detail and the market push
 // served over a loopback connection. The player holds 10 ingots unless a test says otherwise.
-class MarketTest : public shell::testing::WindowFixture {
+class MarketTest : public shell::testing::GameWindowFixture {
  protected:
   MarketTest() {
     packMovie("market_new");
@@ -104,17 +101,14 @@ class MarketTest : public shell::testing::WindowFixture {
     useAmounts(amounts);
     data.registerTables();
     data.player()->playerId = kOwnGuid;
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
 
   std::shared_ptr<MarketData> model() { return data.market(); }
   std::shared_ptr<MarketNewView> market() { return view->market(); }
   std::shared_ptr<MarketNew> layout() { return market()->layoutObject(); }
   shell::NumStepper& stepper() { return *layout()->stepper(); }
-  void open() {
-    market()->show();
-    ASSERT_TRUE(waitFor([&] { return market()->inStage(); }));
-  }
+  void open() { showWindow(*market()); }
   // A frame from the server, waited for until the record's listeners have run.
   void serve(const core::ActionRecord& record, const std::vector<std::uint8_t>& body) {
     support::pushReply(loop, data, game, record, body);
@@ -134,17 +128,7 @@ class MarketTest : public shell::testing::WindowFixture {
   }
   // The player's detail delta with the VIP level.
   void detail(std::int64_t vipLevel) {
-    platform::ByteArray body;
-    body.setEndian(platform::Endian::Little);
-    character::PlayerDetailDelta::write(
-        body, kOwnGuid, {{Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL, core::Value(vipLevel)}});
-    serve(character::Mod_Player::Get_Player_Detail, body.bytes());
-  }
-  // The requests the server read since the last call: a marker request follows them, and
-  // once it has arrived everything before it has.
-  std::vector<Request> sent() {
-    loop.advance(201);
-    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
+    pushDetail({{Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL, core::Value(vipLevel)}});
   }
   std::string info() {
     return ui::requirePart<platform::TextField>(*layout(), "_TxtInfo")->htmlText();
@@ -152,7 +136,6 @@ class MarketTest : public shell::testing::WindowFixture {
   std::string vipLabel() { return ui::requirePart<ui::Button>(*layout(), "_BtnChongZhi")->text(); }
   void buy() { tap(layout()->getChild("_BtnZhaoCai")); }
 
-  support::FakeGameServer game;
   core::View::PlayerAmounts amounts{.gold = 10};
 };
 

@@ -83,8 +83,8 @@ class RankViewTest : public shell::testing::WindowFixture {
     own.roleInfo.familyid = kOwnFamily;
     data.registerTables();
     // The page buttons are the toolbar movie's.
-    loadResource("ToolBar");
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(loadResources({"ToolBar"}));
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~RankViewTest() override {
     if (rank()->inStage()) rank()->close();
@@ -92,10 +92,7 @@ class RankViewTest : public shell::testing::WindowFixture {
 
   std::shared_ptr<RankView> rank() { return view->rank(); }
   const std::shared_ptr<Rank>& layout() { return rank()->layoutObject(); }
-  void open() {
-    rank()->show();
-    ASSERT_TRUE(waitFor([&] { return rank()->inStage(); }));
-  }
+  void open() { showWindow(*rank()); }
   void serve(const RankBody& body) {
     support::pushReply(loop, data, game, Mod_Rank::RankDetail, body.bytes());
   }
@@ -291,10 +288,7 @@ TEST_F(RankViewTest, FiftyRowsMakeTenPagesAndTheOwnStandingShowsTheOwnPage) {
 TEST_F(RankViewTest, TheRowMenuOffersTheOwnRowNothingAndAFamilyItsInfo) {
   // The menu's rows are the chat movie's.
   packMovie("chat");
-  bool loaded = false;
-  view->loadResources({"Chat"},
-                      std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  ASSERT_TRUE(loadResources({"Chat"}));
   loop.advance(201);
   open();
   RankInfo other;

@@ -26,10 +26,7 @@ class ShopTest : public shell::testing::WindowFixture {
  protected:
   ShopTest() {
     packMovie("shop");
-    bool loaded = false;
-    view->loadResources({Shop::ASSET},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({Shop::ASSET}));
     shop = core::Layout::getInstance().createLayoutObject<Shop>(false);
     shop->setOnPageClick([this](int page) { turned.push_back(page); });
     stage->addChild(shop->content());

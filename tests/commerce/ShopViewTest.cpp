@@ -42,6 +42,7 @@ namespace commerce {
 namespace {
 
 using items::test::Body;
+using support::bodyInts;
 using support::Request;
 
 constexpr int kNpc = 3;
@@ -86,8 +87,8 @@ class ShopViewTest : public shell::testing::WindowFixture {
     useAmounts(amounts);
     data.registerTables();
     // The shop opens the bag, whose pages are the toolbar movie's.
-    loadResource("ToolBar");
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(loadResources({"ToolBar"}));
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~ShopViewTest() override {
     if (shop()->inStage()) shop()->close();
@@ -138,11 +139,6 @@ class ShopViewTest : public shell::testing::WindowFixture {
   // once it has arrived everything before it has.
   std::vector<Request> sent() {
     return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
-  }
-  static std::vector<std::int32_t> ints(Request request) {
-    std::vector<std::int32_t> values;
-    while (request.body.bytesAvailable() >= 4) values.push_back(request.body.readInt());
-    return values;
   }
   int markers() { return static_cast<int>(layout()->pageUsed().size()); }
   std::string balanceText() {
@@ -216,8 +212,8 @@ TEST_F(ShopViewTest, TheButtonAsksFirstADoubleTapBuysAndBothGoUnguarded) {
     EXPECT_EQ(request.number, town::Mod_Npc::BuyItem.protocol_req);
     EXPECT_EQ(request.body.length(), 20u);
   }
-  EXPECT_EQ(ints(bought[0]), (std::vector<std::int32_t>{kNpc, kOrdinary, kPill, 1, -1}));
-  EXPECT_EQ(ints(bought[1]), (std::vector<std::int32_t>{kNpc, kOrdinary, kStone, 0, -1}));
+  EXPECT_EQ(bodyInts(bought[0]), (std::vector<std::int32_t>{kNpc, kOrdinary, kPill, 1, -1}));
+  EXPECT_EQ(bodyInts(bought[1]), (std::vector<std::int32_t>{kNpc, kOrdinary, kStone, 0, -1}));
 }
 
 TEST_F(ShopViewTest, APurchaseThePlayerCannotPayIsRefusedBeforeItIsSent) {
@@ -297,7 +293,7 @@ TEST_F(ShopViewTest, ALearntGlyphIsRefusedWithItsNoticeAndANewOneIsLearnt) {
   grid(1).onDoubleClick(grid(1));
   const auto learnt = sent();
   ASSERT_EQ(learnt.size(), 1u);
-  EXPECT_EQ(ints(learnt[0]), (std::vector<std::int32_t>{kNpc, kLearn, kNewGlyph, 1, -1}));
+  EXPECT_EQ(bodyInts(learnt[0]), (std::vector<std::int32_t>{kNpc, kLearn, kNewGlyph, 1, -1}));
 }
 
 TEST_F(ShopViewTest, ABuyBackListRedrawsTheWindowAndBuysBackAtOnce) {
@@ -312,7 +308,7 @@ TEST_F(ShopViewTest, ABuyBackListRedrawsTheWindowAndBuysBackAtOnce) {
   EXPECT_FALSE(view->alert()->boxVisible());
   const auto bought = sent();
   ASSERT_EQ(bought.size(), 1u);
-  EXPECT_EQ(ints(bought[0]), (std::vector<std::int32_t>{kNpc, -1, kPill, 0, -1}));
+  EXPECT_EQ(bodyInts(bought[0]), (std::vector<std::int32_t>{kNpc, -1, kPill, 0, -1}));
   // Buying back more than the player holds is refused.
   serve(town::Mod_Npc::Repurchase, buyBack({kPill}, 400));
   ASSERT_TRUE(waitFor([&] { return grid(0).item()->ShopSaleValue() == 400; }));

@@ -59,15 +59,12 @@ class VipViewTest : public shell::testing::WindowFixture {
     character::VIPType::init();
     character::Mod_Player::registerHandlers(data);
     data.player()->playerId = kOwnGuid;
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
 
   std::shared_ptr<VipView> vip() { return view->vip(); }
   std::shared_ptr<Vip> layout() { return vip()->layoutObject(); }
-  void open() {
-    vip()->show();
-    ASSERT_TRUE(waitFor([&] { return vip()->inStage(); }));
-  }
+  void open() { showWindow(*vip()); }
   // The detail delta with the VIP level and experience, once its listeners ran.
   void push(std::int64_t level, std::int64_t exp) {
     platform::ByteArray body;

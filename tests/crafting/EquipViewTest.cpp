@@ -42,20 +42,14 @@ constexpr const char* kClothGuid = "00000000000000a2";
 class EquipViewTest : public shell::testing::HudFixture {
  protected:
   EquipViewTest() {
-    const std::string file = std::string("assets/equip") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("equip");
     test::loadForgeConfig();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       core::View::PlayerAmounts amounts;
       amounts.money = static_cast<std::uint32_t>(role().money);
       amounts.gold = static_cast<std::uint32_t>(role().gold);
       return amounts;
-    };
-    view->setServices(std::move(services));
+    });
     role().level = 25;
     role().money = 1000;
     role().gold = 50;
@@ -70,10 +64,7 @@ class EquipViewTest : public shell::testing::HudFixture {
   }
 
   character::PlayerRoleInfo& role() { return ctrl.playerCtrl()->ownData->roleInfo; }
-  void open() {
-    forge->show();
-    ASSERT_TRUE(waitFor([&] { return forge->inStage(); }));
-  }
+  void open() { showWindow(*forge); }
   // The forge request as the client writes it.
   static Bytes upgradeAction(int oper, int recipe, int container, const std::string& guid,
                              int tableId, int slot) {

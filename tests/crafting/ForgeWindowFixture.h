@@ -16,13 +16,9 @@ namespace crafting::test {
 class ForgeWindowFixture : public shell::testing::WindowFixture {
  protected:
   ForgeWindowFixture() {
-    const std::string file = std::string("assets/equip") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("equip");
     loadForgeConfig();
-    bool loaded = false;
-    view->loadResources({"Equip"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"Equip"}));
   }
   ~ForgeWindowFixture() override { clearContainers(); }
 };

@@ -35,10 +35,7 @@ class LingPoPaneTest : public test::ForgeWindowFixture {
       <item id="12040101" name="绿牌魄" color="00ff00" icon="12040001" result="12040102"/>
     </commonitems></Config>)");
     // The grid's page buttons come from the toolbar's movie, as in the game.
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
     pane = std::make_shared<LingPoPane>();
     pane->setOnMix([this](int stone, int result) { mixes.emplace_back(stone, result); });
   }

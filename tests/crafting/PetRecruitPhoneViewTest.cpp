@@ -28,10 +28,7 @@ class PetRecruitPhoneViewTest : public testing::RecruitFixture {
  protected:
   std::shared_ptr<PetRecruitPhoneView> phone() { return view->petRecruitPhone(); }
   std::shared_ptr<PetRecruitPhone> window() { return phone()->layoutObject(); }
-  void open() {
-    phone()->show();
-    ASSERT_TRUE(waitFor([&] { return phone()->inStage(); }));
-  }
+  void open() { showWindow(*phone()); }
   std::shared_ptr<PetRecruitItem> cell(std::size_t i) {
     return std::dynamic_pointer_cast<PetRecruitItem>(window()->grid()->itemList().at(i));
   }

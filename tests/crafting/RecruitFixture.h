@@ -28,10 +28,7 @@ namespace crafting::testing {
 class RecruitFixture : public shell::testing::HudFixture {
  protected:
   RecruitFixture() {
-    for (const char* stem : {"pet_recruit_phone", "pet_recruit"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"pet_recruit_phone", "pet_recruit"}) packMovie(stem);
     core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
     core::Mod::Modules().at(character::Mod_Home::MODULE).bind(data);
     ctrl.init(&data);
@@ -40,21 +37,14 @@ class RecruitFixture : public shell::testing::HudFixture {
     player().roleInfo.level = 20;
     player().roleInfo.currentReputation = 120;
     player().roleInfo.money = 300;
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       return core::View::PlayerAmounts{.money =
                                            static_cast<std::uint32_t>(player().roleInfo.money)};
-    };
-    view->setServices(std::move(services));
+    });
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     character::PetType::init();
     core::LangManager::init(platform::Xml::parse(kLang));
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
 
   character::PlayerData& player() { return *data.player(); }

@@ -23,6 +23,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace escort::testing {
 
@@ -33,10 +34,7 @@ class EscortWindowFixture : public shell::testing::WindowFixture {
   using Bytes = support::FakeGameServer::Bytes;
 
   EscortWindowFixture() {
-    for (const char* stem : {"take_bible_road", "take_bible_ready"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"take_bible_road", "take_bible_ready"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="1"><text><![CDATA[银币]]></text></Lang>
       <Lang id="2"><text><![CDATA[元宝]]></text></Lang>
@@ -102,10 +100,7 @@ class EscortWindowFixture : public shell::testing::WindowFixture {
     player->roleInfo.level = 40;
     data.registerTables();
     ctrl.TakeBible()->ownData = data.takeBible();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~EscortWindowFixture() override {
     road()->close();
@@ -127,17 +122,7 @@ class EscortWindowFixture : public shell::testing::WindowFixture {
     ASSERT_TRUE(waitFor([&] { return heard > 0; }));
     data.cancelPatch(record, counted);
   }
-  Bytes sent(int number, std::size_t size) {
-    EXPECT_TRUE(game.waitForBytes(loop, 7 + size));
-    const Bytes bytes = game.received();
-    game.clearReceived();
-    if (bytes.size() != 7 + size) {
-      ADD_FAILURE() << "request " << number << ": " << bytes.size() << " bytes";
-      return Bytes(size, 0);
-    }
-    EXPECT_EQ(bytes[0] | bytes[1] << 8, number);
-    return {bytes.begin() + 7, bytes.end()};
-  }
+  Bytes sent(int number, std::size_t size) { return support::sentBody(loop, game, number, size); }
   // Opens the road on a snapshot of these runners.
   void open(std::initializer_list<Runner> runners, int escorts = 2, int robs = 3, int cd = 0) {
     road()->show();

@@ -10,6 +10,7 @@
 #include "support/ConnectedFixture.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace escort {
 namespace {
@@ -20,14 +21,7 @@ using core::CallResult;
 class ModTakeBibleTest : public support::ConnectedFixture {
  protected:
   // The body of the one request sent, after checking its number.
-  Bytes sent(int number, std::size_t size) {
-    EXPECT_TRUE(server.waitForBytes(loop, 7 + size));
-    const Bytes bytes = server.received();
-    EXPECT_EQ(bytes.size(), 7 + size);
-    EXPECT_EQ(bytes[0] | bytes[1] << 8, number);
-    server.clearReceived();
-    return {bytes.begin() + 7, bytes.end()};
-  }
+  Bytes sent(int number, std::size_t size) { return support::sentBody(loop, server, number, size); }
 };
 
 TEST_F(ModTakeBibleTest, RequestsTravelWithTheirBodies) {

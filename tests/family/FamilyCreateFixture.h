@@ -18,6 +18,7 @@
 #include "shell/wordfilter/ShieldStr.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace family::testing {
 
@@ -37,10 +38,8 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
 
   FamilyCreateFixture() {
     for (const char* stem :
-         {"familycreate", "familyselsign", "familyname", "family_kt", "myfamily", "family_event"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+         {"familycreate", "familyselsign", "familyname", "family_kt", "myfamily", "family_event"})
+      packMovie(stem);
     view->init(&model, &ctrl);
     model.DataBase::init(view.get(), &ctrl);
     ctrl.playerCtrl()->ownData = model.player();
@@ -51,23 +50,16 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
     FamilyConfig::init();
     Mod_Family::registerHandlers(model);
     shell::ShieldStr::getInstance().unCompress1("坏蛋", "||");
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       return core::View::PlayerAmounts{0, static_cast<std::uint32_t>(role().gold), 0};
-    };
-    view->setServices(std::move(services));
+    });
     role().familyid = kNoFamily;
     role().level = kLevel;
     role().gold = kCostGold;
     Family::AddOperatorPatch(m_countResults);
     model.patch(Mod_Family::MEMBERLIST, core::DataListener([this] { ++m_memberLists; }));
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, model, game));
   }
   ~FamilyCreateFixture() override {
     Family::CancelOperatorPatch(m_countResults);
@@ -108,10 +100,7 @@ class FamilyCreateFixture : public shell::testing::WindowFixture {
     return sent;
   }
   // Nothing left for the server, even past the repeat guard.
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
   // Frame sizes of the operation packet: the 7-byte header and the body.
   static constexpr std::size_t kCreate = 7 + 40;
   static constexpr std::size_t kText = 7 + 36;

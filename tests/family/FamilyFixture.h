@@ -8,6 +8,7 @@
 #include "core/mvc/connection/Data.h"
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
+#include "support/ServerExchange.h"
 
 namespace family::testing {
 
@@ -32,10 +33,7 @@ class ConnectedFamilyFixture : public ::testing::Test {
   void SetUp() override {
     data.registerTables();
     data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ASSERT_TRUE(support::connectClient(loop, data, server));
     data.player()->playerId = kOwn;
     data.player()->roleInfo.familyid = kFamilyA;
   }

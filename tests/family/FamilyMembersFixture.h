@@ -49,10 +49,8 @@ class FamilyMembersFixture : public shell::testing::WindowFixture {
 
   FamilyMembersFixture() {
     for (const char* stem : {"chat", "family_person", "familyrecruit", "familyInvite",
-                             "familyInviteJoin", "donate", "familyClifford"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+                             "familyInviteJoin", "donate", "familyClifford"})
+      packMovie(stem);
     core::LangManager::init(platform::Xml::parse(kLang));
     // The family model reaches the run's data root, so the windows stand on it too.
     view->init(&root, &ctrl);
@@ -60,15 +58,9 @@ class FamilyMembersFixture : public shell::testing::WindowFixture {
     ctrl.playerCtrl()->ownData = root.player();
     ctrl.playerCtrl()->ownData->playerId = kMe;
     ctrl.playerCtrl()->ownData->roleInfo.familyid = kFamily;
-    bool loaded = false;
-    view->loadResources({"Chat", "ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"Chat", "ToolBar"}));
     root.registerTables();
-    root.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return root.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, root, game));
   }
   ~FamilyMembersFixture() override {
     core::LangManager::reset();

@@ -19,10 +19,7 @@ class FamilyNameViewTest : public testing::FamilyCreateFixture {
 
   std::shared_ptr<FamilyNameView> rename() { return view->familyName(); }
   std::shared_ptr<FamilyName> dialog() { return rename()->layoutObject(); }
-  void open() {
-    rename()->show();
-    ASSERT_TRUE(waitFor([&] { return rename()->inStage(); }));
-  }
+  void open() { showWindow(*rename()); }
   void renameTo(const std::string& name) {
     dialog()->nameField()->setText(name);
     tap(dialog()->getChild("_ok"));

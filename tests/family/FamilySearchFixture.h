@@ -25,6 +25,7 @@
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace family::testing {
 
@@ -43,13 +44,8 @@ class FamilySearchFixture : public shell::testing::WindowFixture {
     ctrl.playerCtrl()->ownData = net.player();
     ctrl.playerCtrl()->ownData->playerId = "p-0001";
     net.onConnect([] {});
-    net.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
-    for (const char* stem : {"familysearch", "familyview"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    EXPECT_TRUE(support::connectClient(loop, net, game));
+    for (const char* stem : {"familysearch", "familyview"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(kLang));
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
         R"(<Config><FamilyConfigs><FamilyConfig id="0" applylevel="10"/></FamilyConfigs></Config>)");

@@ -21,6 +21,7 @@
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/TxtComponent.h"
 
 namespace familywar {
@@ -64,8 +65,7 @@ class FamilyIncenseViewTest : public shell::testing::WindowFixture {
   static constexpr std::size_t kBuy = 7 + 4;
 
   FamilyIncenseViewTest() {
-    const std::string file = std::string("assets/family_incense") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("family_incense");
     view->init(&model, &ctrl);
     model.DataBase::init(view.get(), &ctrl);
     ctrl.playerCtrl()->ownData = model.player();
@@ -74,23 +74,16 @@ class FamilyIncenseViewTest : public shell::testing::WindowFixture {
     FamilyIncenseType::init();
     character::VIPType::init();
     family::Mod_Family::registerHandlers(model);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       return core::View::PlayerAmounts{static_cast<std::uint32_t>(silver),
                                        static_cast<std::uint32_t>(gold), 0};
-    };
-    view->setServices(std::move(services));
+    });
     model.player()->roleInfo.familyid = kFamily;
     model.patch(family::Mod_Family::DETAIL, core::DataListener([this] { ++m_details; }));
     model.patch(family::Mod_Family::UPDATE_INCENSE_TIMES,
                 core::DataListener([this] { ++m_pushes; }));
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, model, game));
   }
   ~FamilyIncenseViewTest() override {
     incense()->clear();
@@ -120,10 +113,7 @@ class FamilyIncenseViewTest : public shell::testing::WindowFixture {
     ASSERT_TRUE(waitFor([&] { return m_pushes > before; }));
     incense()->update();
   }
-  void open() {
-    incense()->show();
-    ASSERT_TRUE(waitFor([&] { return incense()->inStage(); }));
-  }
+  void open() { showWindow(*incense()); }
   std::string text(const std::string& name) {
     const auto field =
         std::dynamic_pointer_cast<platform::TextField>(incense()->getControlByName(name));
@@ -135,22 +125,14 @@ class FamilyIncenseViewTest : public shell::testing::WindowFixture {
   }
   // The operation packets the client sent as their int32 values, waiting for that many bytes.
   std::vector<std::vector<std::int32_t>> operations(std::size_t bytes) {
-    EXPECT_TRUE(game.waitForBytes(loop, bytes));
     std::vector<std::vector<std::int32_t>> sent;
-    for (auto& request : support::splitRequests(game.received())) {
+    for (auto& request : support::sentInts(loop, game, bytes)) {
       EXPECT_EQ(request.number, 770);
-      request.body.setEndian(platform::Endian::Little);
-      std::vector<std::int32_t> values;
-      while (request.body.bytesAvailable() >= 4) values.push_back(request.body.readInt());
-      sent.push_back(values);
+      sent.push_back(request.values);
     }
-    game.clearReceived();
     return sent;
   }
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
 
   support::FakeGameServer game;
   core::Data& model = core::Data::getInstance(loop);

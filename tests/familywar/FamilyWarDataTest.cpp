@@ -51,10 +51,7 @@ class FamilyWarDataTest : public ::testing::Test {
     core::Controller::getInstance().init(&data);
     data.registerTables();
     data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ASSERT_TRUE(support::connectClient(loop, data, server));
   }
 
   void push(const core::ActionRecord& record, const WarBody& body) {

@@ -30,10 +30,7 @@ class FamilyWarMsgTest : public shell::testing::WindowFixture {
       <Lang id="4052"><text><![CDATA[已结束]]></text></Lang>
       <Lang id="4053"><text><![CDATA[人数 $<1>]]></text></Lang>
     </Langs></Language>)"));
-    bool loaded = false;
-    view->loadResources({FamilyWarMsg::ASSET},
-                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({FamilyWarMsg::ASSET}));
     hud = std::make_shared<FamilyWarMsg>();
   }
   ~FamilyWarMsgTest() override { hud.reset(); }

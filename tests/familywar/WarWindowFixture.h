@@ -49,10 +49,7 @@ class WarWindowFixture : public shell::testing::WindowFixture {
   static constexpr std::size_t kViewFrame = 7 + 20 + 20;
 
   WarWindowFixture() {
-    for (const char* stem : {"family_war_betting", "family_guess"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"family_war_betting", "family_guess"}) packMovie(stem);
     view->init(&model, &ctrl);
     model.DataBase::init(view.get(), &ctrl);
     ctrl.init(&model);
@@ -62,19 +59,12 @@ class WarWindowFixture : public shell::testing::WindowFixture {
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     family::FamilyConfig::init();
     Mod_FamilyWar::registerHandlers(model);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       return core::View::PlayerAmounts{static_cast<std::uint32_t>(silver),
                                        static_cast<std::uint32_t>(gold), 0};
-    };
-    view->setServices(std::move(services));
+    });
     model.onConnect([] {});
-    model.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, model, game));
   }
 
   void push(const core::ActionRecord& record, const WarBody& body) {
@@ -84,10 +74,7 @@ class WarWindowFixture : public shell::testing::WindowFixture {
   std::vector<platform::ByteArray> sent(int number, std::size_t bytes) {
     return support::sentBodies(loop, game, number, bytes);
   }
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
   static std::string readGuid(platform::ByteArray& body) {
     std::string guid(20, '\0');
     for (char& c : guid) c = static_cast<char>(body.readByte());

@@ -17,7 +17,6 @@
 #include "core/utils/LangManager.h"
 #include "fatecard/Mod_MingPai.h"
 #include "fatecard/Mod_SwapCard.h"
-#include "platform/formats/Xml.h"
 #include "fatecard/dialogs/SelectDialogView.h"
 #include "fatecard/hand/MingHunBox.h"
 #include "fatecard/hand/MingPaiChaKan.h"
@@ -28,11 +27,13 @@
 #include "items/ItemData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/formats/Xml.h"
 #include "shell/alert/AlertView.h"
 #include "shell/paging/PageContainer.h"
 #include "shell/paging/PageGrid.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 
 namespace fatecard::test {
 
@@ -64,26 +65,16 @@ constexpr const char* kLang = R"(<Language><Langs>
 class HandWindowFixture : public shell::testing::WindowFixture {
  protected:
   HandWindowFixture() {
-    for (const char* stem : {"ma_jiang", "mingpaiview", "selectdialog", "minghunuplevel"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
-    bool loaded = false;
-    view->loadResources({"MaJiang", "ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    for (const char* stem : {"ma_jiang", "mingpaiview", "selectdialog", "minghunuplevel"})
+      packMovie(stem);
+    EXPECT_TRUE(loadResources({"MaJiang", "ToolBar"}));
     loadHandConfig();
     core::LangManager::init(platform::Xml::parse(kLang));
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       core::View::PlayerAmounts amounts;
       amounts.gold = static_cast<std::uint32_t>(ctrl.playerCtrl()->ownData->roleInfo.gold);
       return amounts;
-    };
-    view->setServices(std::move(services));
+    });
     data.registerTables();
     BoxGrid::dragLayer() = view->structure()->tipLayer();
     BoxGrid::initStatic();
@@ -93,10 +84,7 @@ class HandWindowFixture : public shell::testing::WindowFixture {
     ItemData::updataVectorSize(kBag, ItemData::MINGHUN_INIT_SIZE);
     hand = MingPaiData::CreateMingPai(kCard);
     hand->SetOwner(kMe);
-    data.connect("127.0.0.1", gameServer.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(gameServer.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    gameServer.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, gameServer));
   }
   ~HandWindowFixture() override {
     if (window) window->clear();

@@ -24,14 +24,8 @@ namespace {
 class MaJiangTest : public shell::testing::WindowFixture {
  protected:
   MaJiangTest() {
-    for (const char* stem : {"ma_jiang", "mingpaiview"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
-    bool loaded = false;
-    view->loadResources({"MaJiang", "MingPaiView"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    for (const char* stem : {"ma_jiang", "mingpaiview"}) packMovie(stem);
+    EXPECT_TRUE(loadResources({"MaJiang", "MingPaiView"}));
     test::loadHandConfig();
   }
 

@@ -26,8 +26,7 @@ constexpr const char* kExchangeLang = R"(<Language><Langs>
 class MingPaiDuiHuanViewTest : public test::HandWindowFixture {
  protected:
   MingPaiDuiHuanViewTest() {
-    const std::string file = std::string("assets/mingpaiduihuan") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("mingpaiduihuan");
     core::LangManager::init(platform::Xml::parse(kExchangeLang));
   }
   std::shared_ptr<MingPaiDuiHuanView> exchange() { return view->mingpaiexchage(); }

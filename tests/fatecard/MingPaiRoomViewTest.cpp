@@ -38,8 +38,7 @@ constexpr const char* kRoomLang = R"(<Language><Langs>
 class MingPaiRoomViewTest : public test::HandWindowFixture {
  protected:
   MingPaiRoomViewTest() {
-    const std::string file = std::string("assets/mingpairoom") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("mingpairoom");
     core::LangManager::init(platform::Xml::parse(kRoomLang));
     auto& info = data.player()->roleInfo;
     info.level = 12;

@@ -45,10 +45,7 @@ LevelUp readLevelUp(support::Request request) {
 class MingPaiSelectViewTest : public test::HandWindowFixture {
  protected:
   MingPaiSelectViewTest() {
-    for (const char* stem : {"mingpaiselect", "mingpaishengjie"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"mingpaiselect", "mingpaishengjie"}) packMovie(stem);
     MingPaiData::mingPaiList() = {kCard, kNextCard};
   }
   ~MingPaiSelectViewTest() override { MingPaiData::mingPaiList().clear(); }

@@ -20,8 +20,7 @@ using Object = SelectDialogView::Object;
 class SelectDialogViewTest : public shell::testing::WindowFixture {
  protected:
   SelectDialogViewTest() {
-    const std::string file = std::string("assets/selectdialog") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("selectdialog");
     dialog()->SetCallBack([this](const std::vector<Object>& list) { oks.push_back(list); });
     dialog()->SetRemoveCallBack([this](const Object& data) { removed.push_back(data); });
     dialog()->show();

@@ -11,8 +11,8 @@
 #include "character/PetData.h"
 #include "core/protocols/DataUtils.h"
 #include "formation/DanTiaoController.h"
-#include "formation/DantTiaoType.h"
 #include "formation/DanTiaoData.h"
+#include "formation/DantTiaoType.h"
 #include "formation/Mod_DanTiao.h"
 #include "formation/dantiao/DanTiao.h"
 #include "formation/dantiao/DanTiaoConfig.h"
@@ -27,6 +27,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/Image.h"
 
 namespace formation::dantiao {
@@ -46,10 +47,7 @@ constexpr const char* kInThree = "00000000000000a3";
 class DanTiaoConfigTest : public shell::testing::WindowFixture {
  protected:
   DanTiaoConfigTest() {
-    for (const char* stem : {"chongwudantiao", "chongwudantiaoconfig"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"chongwudantiao", "chongwudantiaoconfig"}) packMovie(stem);
     for (const char* url : {"a.png", "b.png", "s.png"})
       ui::Image::cache()[url] = std::make_shared<platform::BitmapData>(44, 44);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse("<Config><DanTiaos/></Config>");
@@ -74,10 +72,7 @@ class DanTiaoConfigTest : public shell::testing::WindowFixture {
 
     data.registerTables();
     ctrl.danTiaoCtrl()->ownData = data.danTiao();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
     view->dantiao()->show();
     EXPECT_TRUE(waitFor([&] { return view->dantiao()->inStage(); }));
     config()->show();

@@ -17,16 +17,17 @@
 #include "formation/DanTiaoData.h"
 #include "formation/DantTiaoType.h"
 #include "formation/Mod_DanTiao.h"
-#include "formation/dantiao/WarGrid.h"
 #include "formation/dantiao/DanTiao.h"
 #include "formation/dantiao/DanTiaoView.h"
 #include "formation/dantiao/MonsterIcon.h"
+#include "formation/dantiao/WarGrid.h"
 #include "hud/FunctionType.h"
 #include "launcher/Config.h"
 #include "platform/display/BitmapData.h"
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/DialogBox.h"
 #include "ui/Image.h"
 
@@ -40,8 +41,7 @@ using Bytes = support::FakeGameServer::Bytes;
 class DanTiaoViewTest : public shell::testing::WindowFixture {
  protected:
   DanTiaoViewTest() {
-    const std::string file = std::string("assets/chongwudantiao") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("chongwudantiao");
     for (const char* url : {"a.png", "b.png"})
       ui::Image::cache()[url] = std::make_shared<platform::BitmapData>(4, 4);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(
@@ -50,19 +50,13 @@ class DanTiaoViewTest : public shell::testing::WindowFixture {
     DantTiaoType::init();
     data.registerTables();
     ctrl.danTiaoCtrl()->ownData = data.danTiao();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~DanTiaoViewTest() override { duel()->close(); }
 
   std::shared_ptr<DanTiaoView> duel() { return view->dantiao(); }
   std::shared_ptr<DanTiao> layout() { return std::dynamic_pointer_cast<DanTiao>(duel()->layout()); }
-  void open() {
-    duel()->show();
-    ASSERT_TRUE(waitFor([&] { return duel()->inStage(); }));
-  }
+  void open() { showWindow(*duel()); }
   // The state push; returns once its listeners ran.
   void push(const Bytes& body) {
     int heard = 0;

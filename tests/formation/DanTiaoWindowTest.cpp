@@ -26,14 +26,10 @@ using Change = std::tuple<std::string, int, std::string, int, int>;
 class DanTiaoWindowTest : public shell::testing::WindowFixture {
  protected:
   DanTiaoWindowTest() {
-    const std::string file = std::string("assets/chongwudantiao") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("chongwudantiao");
     for (const char* url : {"a.png", "b.png", "c.png", "d.png"})
       ui::Image::cache()[url] = std::make_shared<platform::BitmapData>(4, 4);
-    bool loaded = false;
-    view->loadResources({"DanTiao"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"DanTiao"}));
     window = std::make_shared<DanTiao>();
     window->setTip(&shell::Tip::getInstance());
     window->setOnChangePosition([this](const std::string& fromId, int from,

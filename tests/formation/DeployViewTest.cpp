@@ -42,8 +42,7 @@ constexpr int kViewed = 2;
 class DeployViewTest : public shell::testing::HudFixture {
  protected:
   DeployViewTest() {
-    const std::string file = std::string("assets/deploy") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("deploy");
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="718"><text><![CDATA[银币不足]]></text></Lang>
       <Lang id="1341"><text><![CDATA[阵法未开放]]></text></Lang>
@@ -64,12 +63,7 @@ class DeployViewTest : public shell::testing::HudFixture {
     character::ExpType::init();
     // Big enough to cover a slot's unit icon, so that presses land on it.
     ui::Image::cache()[kSameLook] = std::make_shared<platform::BitmapData>(40, 40);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return amounts; };
-    view->setServices(std::move(services));
+    useAmounts(amounts);
     Mod_Deploy::registerHandlers(data);
     ctrl.deployCtrl()->ownData = data.deploy();
     data.player()->playerId = kSelf;

@@ -28,16 +28,12 @@ class DeployWidgetsTest : public shell::testing::WindowFixture {
   static constexpr const char* PICTURE_B = "deploy/b.png";
 
   DeployWidgetsTest() {
-    const std::string file = std::string("assets/deploy") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("deploy");
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="1345"><text><![CDATA[$<1>级开启]]></text></Lang></Langs></Language>)"));
     for (const char* url : {PICTURE_A, PICTURE_B})
       ui::Image::cache()[url] = std::make_shared<platform::BitmapData>(4, 4);
-    bool loaded = false;
-    view->loadResources({"Deploy"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"Deploy"}));
   }
 
   static bool greyed(const platform::DisplayObjectPtr& object) {

@@ -14,6 +14,7 @@
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "support/RoutedData.h"
+#include "support/ServerExchange.h"
 
 namespace formation {
 namespace {
@@ -29,10 +30,7 @@ class ModDeployTest : public ::testing::Test {
     test::loadDeployConfig();
     data.registerTables();
     data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ASSERT_TRUE(support::connectClient(loop, data, server));
   }
   // The request frames sent since the last call, once `bytes` bytes of them arrived.
   std::vector<support::Request> requests(std::size_t bytes) {

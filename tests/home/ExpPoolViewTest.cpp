@@ -118,18 +118,11 @@ class ExpPoolViewTest : public shell::testing::WindowFixture {
     core::LangManager::init(platform::Xml::parse(kLang));
     core::Mod::Modules().at(character::Mod_Home::MODULE).bind(model);
     core::Mod::Modules().at(character::Mod_Player::MODULE).bind(model);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return core::View::PlayerAmounts{0, gold, 0}; };
-    view->setServices(std::move(services));
+    useAmounts([this] { return core::View::PlayerAmounts{0, gold, 0}; });
     model.patch(character::Mod_Home::POOL_UPDATE, core::DataListener([this] { ++m_pushes; }));
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
     model.onConnect([] {});
-    support::connectClient(loop, model, game);
+    EXPECT_TRUE(support::connectClient(loop, model, game));
   }
   ~ExpPoolViewTest() override {
     for (int slot = 0; slot < PetData::MAX_PET_NUM; ++slot) {
@@ -180,10 +173,7 @@ class ExpPoolViewTest : public shell::testing::WindowFixture {
     game.clearReceived();
     return sent;
   }
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
   void press(const char* name) {
     loop.advance(250);
     tap(layout()->getChild(name));

@@ -36,6 +36,7 @@ namespace home {
 namespace {
 
 using character::Mod_Home;
+using support::bodyInts;
 using support::Request;
 using testing::FarmBody;
 
@@ -68,12 +69,12 @@ class FarmViewTest : public shell::testing::WindowFixture {
     useAmounts(amounts);
     data.registerTables();
     // The friend panel's page buttons are the toolbar movie's.
-    loadResource("ToolBar");
+    EXPECT_TRUE(loadResources({"ToolBar"}));
     data.player()->playerId = kOwn;
     ctrl.playerCtrl()->ownData = data.player();
     // The fixture's controller root has no data root.
     ctrl.farmCtrl()->ownData = data.farm();
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~FarmViewTest() override {
     if (view->msgWin()->inStage()) view->msgWin()->close();
@@ -99,16 +100,11 @@ class FarmViewTest : public shell::testing::WindowFixture {
   std::vector<Request> sent() {
     return support::requestsBefore(loop, data, game, Mod_Home::HOME_UPLEVEL, {kMarker});
   }
-  static std::vector<std::int32_t> ints(Request request) {
-    std::vector<std::int32_t> values;
-    while (request.body.bytesAvailable() >= 4) values.push_back(request.body.readInt());
-    return values;
-  }
   // The farm actions sent since the last call, as their int values.
   std::vector<std::vector<std::int32_t>> actions() {
     std::vector<std::vector<std::int32_t>> out;
     for (const Request& request : sent()) {
-      if (request.number == Mod_Home::FARM_ACTION.protocol_req) out.push_back(ints(request));
+      if (request.number == Mod_Home::FARM_ACTION.protocol_req) out.push_back(bodyInts(request));
     }
     return out;
   }

@@ -59,14 +59,9 @@ class TreeViewTest : public shell::testing::WindowFixture {
                              "<Lang id=\"1670\"><text>不能浇水</text></Lang>"
                              "<Lang id=\"1671\"><text>收获$&lt;1&gt;元宝</text></Lang>"
                              "<Lang id=\"1672\"><text>浇水成功</text></Lang></Langs></Language>"));
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    view->setServices(std::move(services));
     data.registerTables();
     // The friend panel's page buttons are the toolbar movie's.
-    loadResource("ToolBar");
+    EXPECT_TRUE(loadResources({"ToolBar"}));
     data.player()->playerId = kOwn;
     ctrl.playerCtrl()->ownData = data.player();
     ctrl.farmCtrl()->ownData = data.farm();
@@ -75,7 +70,7 @@ class TreeViewTest : public shell::testing::WindowFixture {
     pal->name = kPal;
     pal->canGoldTree = 1;
     data.friend_()->friendList.push_back(pal);
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~TreeViewTest() override {
     if (view->farm()->inStage()) view->farm()->close();

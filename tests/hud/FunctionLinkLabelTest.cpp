@@ -30,8 +30,7 @@ using Q = EventQueueData;
 class FunctionLinkLabelTest : public shell::testing::WindowFixture {
  protected:
   FunctionLinkLabelTest() {
-    const std::string file = std::string("assets/function_link") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("function_link");
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(R"(<Config><Queues>
       <Queue id="1" type="0" targetui="buildingWin" freeLinkName="建筑空闲" busyLinkName="建筑中"
         unopenLinkName="开启建筑" freecolor="0x00FF00" busycolor="0xFF0000" unopencolor="0x999999"/>
@@ -41,10 +40,7 @@ class FunctionLinkLabelTest : public shell::testing::WindowFixture {
       <Queue id="12" type="7" targetui="chess" freeLinkName="骰子"/>
     </Queues></Config>)");
     QueueType::init();
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
   ~FunctionLinkLabelTest() override {
     for (const auto& label : labels) label->clear();

@@ -21,12 +21,8 @@ namespace {
 class GuideBubbleTest : public shell::testing::WindowFixture {
  protected:
   GuideBubbleTest() {
-    const std::string file = std::string("assets/guide") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    bool loaded = false;
-    view->loadResources({Guide::ASSET},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    packMovie("guide");
+    EXPECT_TRUE(loadResources({Guide::ASSET}));
   }
 
   static platform::TextFieldPtr info(const Guide& guide) {

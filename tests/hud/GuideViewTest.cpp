@@ -64,8 +64,7 @@ constexpr const char* kLang = R"(<Language><Langs>
 class GuideViewTest : public town::testing::TownFixture {
  protected:
   GuideViewTest() {
-    const std::string file = std::string("assets/guide") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("guide");
     launcher::Config::GAME_CONFIG().root().append_copy(platform::Xml::parse(kGuides).root());
     GuidesType::init();
     core::LangManager::init(platform::Xml::parse(kLang));
@@ -78,9 +77,7 @@ class GuideViewTest : public town::testing::TownFixture {
                      std::to_string(type));
     };
     view->setServices(std::move(services));
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
   ~GuideViewTest() override { GuideData::idList().clear(); }
 

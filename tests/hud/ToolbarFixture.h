@@ -29,6 +29,7 @@
 #include "platform/storage/LocalDatabase.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/map/MapViewBase.h"
 #include "town/screen/ScreenView.h"
 #include "ui/ImageClass.h"
@@ -133,10 +134,7 @@ class ToolbarFixture : public launcher::testing::ResourceFixture {
     ui::ImageClass::installKit(kit->movie());
     core::LangManager::init(platform::Xml::parse(kLang));
     data.player()->playerId = kOwnGuid;
-    data.connect("127.0.0.1", server.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, server));
   }
   ~ToolbarFixture() override { view.reset(); }
 

@@ -21,10 +21,7 @@ class UnlockFixture : public shell::testing::HudFixture {
       const std::string file = stem + launcher::URI::MOVIE_SUFFIX;
       inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
     }
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
 
   // Lets loads finish and delays fall due until done holds.

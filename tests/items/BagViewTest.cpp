@@ -34,6 +34,7 @@
 #include "shell/paging/PageContainer.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 
 namespace items {
@@ -59,10 +60,7 @@ class BagViewTest : public shell::testing::WindowFixture {
     BoxGrid::dragLayer() = view->structure()->tipLayer();
     BoxGrid::initStatic();
     data.player()->playerId = "me";
-    data.connect("127.0.0.1", gameServer.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(gameServer.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    gameServer.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, gameServer));
   }
 
   void load(const std::vector<std::string>& names) {
@@ -70,10 +68,7 @@ class BagViewTest : public shell::testing::WindowFixture {
     view->loadResources(names, std::make_shared<core::LoadResponder>([&done] { done = true; }));
     ASSERT_TRUE(waitFor([&done] { return done; }));
   }
-  void packShopMovie() {
-    const std::string file = std::string("assets/shop") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  }
+  void packShopMovie() { packMovie("shop"); }
   // The shop's empty list arrives and shows it.
   void serveEmptyShop() {
     Body list;

@@ -14,6 +14,7 @@
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "support/RoutedData.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 
 namespace items {
@@ -39,10 +40,7 @@ class ItemDataTest : public ::testing::Test {
       data.patch(*record, [this] { ++routed; });
     }
     data.player()->playerId = "me";
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ASSERT_TRUE(support::connectClient(loop, data, server));
   }
 
   // Sends one reply and waits until the item store has handled it.

@@ -177,12 +177,8 @@ TEST_F(ChessDataTest, TheChosenPointThrowGuardsApartAndIsAnsweredAsAThrow) {
 }
 
 TEST_F(ChessDataTest, TheChosenPointDialogShowsThePriceAndHandsOnTheTappedPoint) {
-  const std::string file = std::string("assets/chess") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  bool loaded = false;
-  view->loadResources({BuyPoint::ASSET},
-                      std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  packMovie("chess");
+  ASSERT_TRUE(loadResources({BuyPoint::ASSET}));
   BuyPoint dialog;
   std::vector<int> points;
   int closed = 0;

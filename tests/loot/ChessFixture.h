@@ -93,9 +93,7 @@ class ChessFixture : public shell::testing::WindowFixture {
     ChessType::init();
     core::LangManager::init(platform::Xml::parse(kLang));
     data.registerTables();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   std::shared_ptr<ChessData> model() { return data.chess(); }
   void push(const core::ActionRecord& record, const ChessBody& body) {

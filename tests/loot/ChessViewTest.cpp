@@ -36,13 +36,9 @@ using testing::ChessBody;
 class ChessViewTest : public testing::ChessFixture {
  protected:
   ChessViewTest() {
-    const std::string file = std::string("assets/chess") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("chess");
     inPackage("assets/chess/1.xml", straightMap());
-    bool loaded = false;
-    view->loadResources({Chess::ASSET, "ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({Chess::ASSET, "ToolBar"}));
     items::ItemData::updataVectorSize(items::ItemData::EM_ITEM_CONTAINER_BAG, 40);
     data.player()->roleInfo.gold = 100;
     core::View::Services services;

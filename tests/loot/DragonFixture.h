@@ -135,19 +135,12 @@ class DragonFixture : public shell::testing::WindowFixture {
     player->roleInfo.money = 100;
     player->roleInfo.gold = 10;
     ctrl.playerCtrl()->ownData = player;
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] {
+    useAmounts([this] {
       const auto& info = data.player()->roleInfo;
       return core::View::PlayerAmounts{static_cast<std::uint32_t>(info.money),
                                        static_cast<std::uint32_t>(info.gold), 0};
-    };
-    view->setServices(std::move(services));
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    });
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
 
   std::shared_ptr<DragonData> model() { return data.dragon(); }
@@ -166,10 +159,7 @@ class DragonFixture : public shell::testing::WindowFixture {
     for (support::Request& request : support::requestsBefore(
              loop, data, game, character::Mod_Home::HOME_UPLEVEL, {999})) {
       if (request.number != Mod_Dragon::COMMON_ACTION.protocol_req) continue;
-      request.body.setEndian(platform::Endian::Little);
-      std::vector<std::int32_t> ints;
-      while (request.body.bytesAvailable() >= 4) ints.push_back(request.body.readInt());
-      out.push_back(ints);
+      out.push_back(support::bodyInts(request));
     }
     return out;
   }

@@ -36,12 +36,8 @@ using Ints = std::vector<std::vector<std::int32_t>>;
 class DragonViewTest : public testing::DragonFixture {
  protected:
   DragonViewTest() {
-    const std::string file = std::string("assets/dragon") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    bool loaded = false;
-    view->loadResources({"ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    packMovie("dragon");
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
   ~DragonViewTest() override {
     if (window()->inStage()) window()->close();
@@ -262,8 +258,7 @@ TEST_F(DragonKingViewTest, TheKingsEndClosesAnOpenWindow) {
 }
 
 TEST_F(DragonViewTest, TheHelpPageOpensOnceAndCloses) {
-  const std::string file = std::string("assets/dragon_help") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  packMovie("dragon_help");
   const auto help = view->dragonHelp();
   help->show();
   ASSERT_TRUE(waitFor([&] { return help->inStage(); }));

@@ -58,12 +58,8 @@ Hero hero(int id, int status, int isFinished, int allBuyTimes = 0, int remainBuy
 class ChooseMissionTest : public shell::testing::WindowFixture {
  protected:
   ChooseMissionTest() {
-    const std::string file = std::string("assets/choose_mission") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    bool loaded = false;
-    view->loadResources({"ChooseMission", "ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    packMovie("choose_mission");
+    EXPECT_TRUE(loadResources({"ChooseMission", "ToolBar"}));
   }
 
   static std::string frameLabel(const platform::DisplayObjectPtr& clip) {

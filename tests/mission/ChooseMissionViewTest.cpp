@@ -22,6 +22,7 @@
 #include "platform/formats/Xml.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/TownType.h"
 
 namespace mission {
@@ -41,10 +42,7 @@ struct Entry {
 class ChooseMissionViewTest : public shell::testing::WindowFixture {
  protected:
   ChooseMissionViewTest() {
-    for (const char* stem : {"choose_mission", "saodang_hero"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"choose_mission", "saodang_hero"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="17"><text><![CDATA[确定]]></text></Lang>
       <Lang id="18"><text><![CDATA[取消]]></text></Lang>
@@ -92,10 +90,7 @@ class ChooseMissionViewTest : public shell::testing::WindowFixture {
     player.roleInfo.actionPoint = 60;
     ctrl.missionCtrl()->ownData = data.mission();
     data.registerTables();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~ChooseMissionViewTest() override {
     chooser()->close();
@@ -116,24 +111,10 @@ class ChooseMissionViewTest : public shell::testing::WindowFixture {
     while (body.bytesAvailable() >= 4) fields.push_back(body.readInt());
     return fields;
   }
-  // The tips shown so far, without their markup.
-  std::vector<std::string> tipTexts() const {
-    std::vector<std::string> texts;
-    for (const std::string& tip : tips) {
-      platform::TextField field;
-      field.setHtmlText(tip);
-      texts.push_back(field.text());
-    }
-    return texts;
-  }
   // Nothing went out before a marker request that this sends (one no code here sends).
   bool nothingSent() {
-    const auto& marker = character::Mod_Player::RequestActiveValue;
-    data.call(marker, {}, {}, false);
-    EXPECT_TRUE(game.waitForBytes(loop, 7));
-    const auto requests = support::splitRequests(game.received());
-    game.clearReceived();
-    return requests.size() == 1 && requests[0].number == marker.protocol_req;
+    return support::onlyMarkerSent(loop, data, game, character::Mod_Player::RequestActiveValue, {},
+                                   core::FrameHeader::SIZE);
   }
   // Answers a list request and waits until its listeners ran.
   void answer(const std::vector<Entry>& entries) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "character/Mod_Home.h"
 #include "core/OperatorResult.h"
 #include "core/mvc/connection/DataListener.h"
@@ -38,8 +38,6 @@ namespace {
 
 using support::Request;
 
-constexpr int kMarker = 999;
-
 // Goal 0 has no award; goal 1 five, the second of a class no item is made of; goal 2 one.
 constexpr const char* kConfig = R"(<Config>
   <HeLuoShiKes>
@@ -54,7 +52,7 @@ constexpr const char* kConfig = R"(<Config>
 
 // The goal window over its built stand-in movie, the goal pushes (751 -1048) served over a
 // loopback connection.
-class HeLuoViewTest : public shell::testing::WindowFixture {
+class HeLuoViewTest : public shell::testing::GameWindowFixture {
  protected:
   HeLuoViewTest() {
     packMovie("heluo");
@@ -63,7 +61,7 @@ class HeLuoViewTest : public shell::testing::WindowFixture {
     items::ItemType::init();
     data.registerTables();
     ctrl.heLuoCtrl()->ownData = data.heLuo();
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
     core::OperatorResult::patchOperation(core::OperatorResult::HELUO_UPDATE, m_counted);
   }
   ~HeLuoViewTest() override {
@@ -72,10 +70,7 @@ class HeLuoViewTest : public shell::testing::WindowFixture {
 
   std::shared_ptr<HeLuoView> window() { return view->heLuo(); }
   std::shared_ptr<HeLuo> layout() { return window()->layoutObject(); }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void open() { showWindow(*window()); }
   // The home table's result push -1048 with the current goal and its state.
   void push(std::int32_t index, std::int32_t state) {
     platform::ByteArray body;
@@ -87,11 +82,6 @@ class HeLuoViewTest : public shell::testing::WindowFixture {
     game.send(
         support::replyFrame(character::Mod_Home::HOME_ACTION_RESULT.protocol_res, body.bytes()));
     EXPECT_TRUE(waitFor([&] { return *m_pushes > before; }));
-  }
-  // The requests the server read since the last call, up to a marker request sent after them.
-  std::vector<Request> sent() {
-    loop.advance(201);
-    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
   }
   std::shared_ptr<ui::Button> getButton() {
     return ui::requirePart<ui::Button>(*layout(), "_btnGet");
@@ -108,7 +98,6 @@ class HeLuoViewTest : public shell::testing::WindowFixture {
   }
   std::string desc() { return ui::requirePart<platform::TextField>(*layout(), "_txtDesc")->text(); }
 
-  support::FakeGameServer game;
   std::shared_ptr<int> m_pushes = std::make_shared<int>(0);
   core::DataListener m_counted{[pushes = m_pushes] { ++*pushes; }};
 };

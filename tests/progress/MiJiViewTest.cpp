@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerData.h"
 #include "character/VIPType.h"
@@ -46,8 +46,6 @@ namespace {
 
 using support::Request;
 
-constexpr int kMarker = 999;
-
 // Category 0 holds seven entries (two pages of icons): the purchase of action points (18), the
 // answer quiz, a window name no getter has, a family entry, a closed tower entry (9) and two
 // more; category 1 holds one entry.
@@ -76,7 +74,7 @@ constexpr const char* kLang =
 
 // The daily guide window over its built stand-in movie, its requests read by a loopback
 // server; a level 10 player without a family.
-class MiJiViewTest : public shell::testing::WindowFixture {
+class MiJiViewTest : public shell::testing::GameWindowFixture {
  protected:
   MiJiViewTest() {
     packMovie("miji");
@@ -89,24 +87,14 @@ class MiJiViewTest : public shell::testing::WindowFixture {
     data.player()->roleInfo.familyid = core::DataUtils::GUID_INVALID;
     ctrl.playerCtrl()->ownData = data.player();
     ctrl.miJiCtrl()->ownData = data.miJi();
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
     // The explanation page's page container takes its page button from the toolbar's movie.
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
 
   std::shared_ptr<MiJiView> window() { return view->miji(); }
   std::shared_ptr<MiJi> layout() { return window()->layoutObject(); }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
-  // The requests the server read since the last call, up to a marker request sent after them.
-  std::vector<Request> sent() {
-    loop.advance(201);
-    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
-  }
+  void open() { showWindow(*window()); }
   static int count(const std::vector<Request>& requests, int number) {
     return static_cast<int>(
         std::count_if(requests.begin(), requests.end(),
@@ -144,8 +132,6 @@ class MiJiViewTest : public shell::testing::WindowFixture {
            ui::requirePart(*control, "_btn")->visible();
   }
   void goTo(int id) { tap(ui::requirePart(*goControl(row(id)), "_btn")); }
-
-  support::FakeGameServer game;
 };
 
 TEST_F(MiJiViewTest, OpeningAsksTheCountsAndListsTheFirstCategory) {

@@ -94,18 +94,11 @@ class QiShuViewTest : public shell::testing::WindowFixture {
         "<Lang id=\"715\"><text>元宝不足</text></Lang>"
         "</Langs></Language>"));
     core::Mod::Modules().at(character::Mod_Home::MODULE).bind(model);
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return core::View::PlayerAmounts{0, gold, 0}; };
-    view->setServices(std::move(services));
+    useAmounts([this] { return core::View::PlayerAmounts{0, gold, 0}; });
     model.patch(character::Mod_Home::TECHNOLOGY_UPDATE, core::DataListener([this] { ++m_pushes; }));
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
     model.onConnect([] {});
-    support::connectClient(loop, model, game);
+    EXPECT_TRUE(support::connectClient(loop, model, game));
     setQueue(EventQueueData::EM_QUEUE_FREE, 0);
   }
   ~QiShuViewTest() override {
@@ -126,36 +119,15 @@ class QiShuViewTest : public shell::testing::WindowFixture {
     queue->LifeTime = ms;
     EventQueueData::_list().push_back(queue);
   }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void open() { showWindow(*window()); }
   void push(Body body) {
     const std::size_t before = m_pushes;
     game.send(support::replyFrame(611, body.bytes()));
     ASSERT_TRUE(waitFor([&] { return m_pushes > before; }));
   }
-  struct Sent {
-    int number;
-    std::vector<std::int32_t> values;
-    bool operator==(const Sent&) const = default;
-  };
-  std::vector<Sent> requests(std::size_t bytes) {
-    EXPECT_TRUE(game.waitForBytes(loop, bytes));
-    std::vector<Sent> sent;
-    for (auto& request : support::splitRequests(game.received())) {
-      request.body.setEndian(platform::Endian::Little);
-      Sent one{request.number, {}};
-      while (request.body.bytesAvailable() >= 4) one.values.push_back(request.body.readInt());
-      sent.push_back(one);
-    }
-    game.clearReceived();
-    return sent;
-  }
-  void expectNothingSent() {
-    loop.advance(250);
-    EXPECT_EQ(game.receivedSize(), 0u);
-  }
+  using Sent = support::SentInts;
+  std::vector<Sent> requests(std::size_t bytes) { return support::sentInts(loop, game, bytes); }
+  void expectNothingSent() { support::expectNothingSent(loop, game); }
   std::shared_ptr<QiShuBox> cell(std::size_t index) { return layout()->boxes().at(index); }
   static std::string text(const core::BaseSpritePane& pane, const char* name) {
     return std::dynamic_pointer_cast<platform::TextField>(pane.getChild(name))->text();

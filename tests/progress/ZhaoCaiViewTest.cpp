@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "character/ExpType.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerController.h"
@@ -38,9 +38,6 @@ namespace {
 using Attr = character::PlayerDetailAttrEnum;
 using support::Request;
 
-constexpr const char* kOwnGuid = "0000000100000001";
-constexpr int kMarker = 999;
-
 // VIP 0 draws 3 times a day, VIP 1 5 times; a draw gives 500 silver at level 1.
 constexpr const char* kConfig = R"(<Config>
   <Vips>
@@ -61,7 +58,7 @@ constexpr const char* kLang =
 
 // The money-drawing window over its built stand-in movie, the player's detail served over a
 // loopback connection; a level 1 player holding 100 ingots unless a test says otherwise.
-class ZhaoCaiViewTest : public shell::testing::WindowFixture {
+class ZhaoCaiViewTest : public shell::testing::GameWindowFixture {
  protected:
   ZhaoCaiViewTest() {
     packMovie("zhaocai");
@@ -74,30 +71,17 @@ class ZhaoCaiViewTest : public shell::testing::WindowFixture {
     data.player()->playerId = kOwnGuid;
     data.player()->roleInfo.level = 1;
     ctrl.playerCtrl()->ownData = data.player();
-    support::connectClient(loop, data, game);
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
 
   std::shared_ptr<ZhaoCaiView> window() { return view->ZhaoCai(); }
   std::shared_ptr<ZhaoCai> layout() { return window()->layoutObject(); }
   shell::NumStepper& stepper() { return *layout()->stepper(); }
-  void open() {
-    window()->show();
-    ASSERT_TRUE(waitFor([&] { return window()->inStage(); }));
-  }
+  void open() { showWindow(*window()); }
   // The player's detail delta with the draws used today and the VIP level.
   void detail(std::int64_t used, std::int64_t vipLevel) {
-    platform::ByteArray body;
-    body.setEndian(platform::Endian::Little);
-    character::PlayerDetailDelta::write(
-        body, kOwnGuid,
-        {{Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY, core::Value(used)},
-         {Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL, core::Value(vipLevel)}});
-    support::pushReply(loop, data, game, character::Mod_Player::Get_Player_Detail, body.bytes());
-  }
-  // The requests the server read since the last call, up to a marker request sent after them.
-  std::vector<Request> sent() {
-    loop.advance(201);
-    return support::requestsBefore(loop, data, game, town::Mod_Npc::ShowEventList, {kMarker});
+    pushDetail({{Attr::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY, core::Value(used)},
+                {Attr::EM_HUMAN_DETAIL_ATTR_VIP_LEVEL, core::Value(vipLevel)}});
   }
   std::string info() {
     return ui::requirePart<platform::TextField>(*layout(), "_TxtInfo")->htmlText();
@@ -110,7 +94,6 @@ class ZhaoCaiViewTest : public shell::testing::WindowFixture {
   }
   void draw() { tap(layout()->getChild("_BtnZhaoCai")); }
 
-  support::FakeGameServer game;
   core::View::PlayerAmounts amounts{.gold = 100};
 };
 

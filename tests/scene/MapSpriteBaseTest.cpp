@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlacedBitmap.h"
 #include "launcher/Config.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -14,6 +15,8 @@
 
 namespace scene {
 namespace {
+
+using testing::placedBitmap;
 
 // The screen and the visible scene size, as the game sets them before a scene shows.
 struct Screen {
@@ -30,14 +33,6 @@ struct Screen {
     MapStatic::stageH() = launcher::Config::TargetScreenRY;
   }
 };
-
-platform::DisplayObjectPtr placedBitmap(const std::string& name, int width, int height,
-                                        std::uint32_t argb = 0xFF336699) {
-  auto bitmap = std::make_shared<platform::Bitmap>(
-      std::make_shared<platform::BitmapData>(width, height, true, argb));
-  bitmap->setName(name);
-  return bitmap;
-}
 
 // A background as a movie places it: the named bitmaps that it has.
 std::shared_ptr<MapClass> background(bool far = true, bool foreground = true) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "PlacedBitmap.h"
 #include "character/PlayerInfo.h"
 #include "core/structure/PopUp.h"
 #include "launcher/Config.h"
@@ -37,6 +38,8 @@
 namespace scene {
 namespace {
 
+using testing::placedBitmap;
+
 // A scene whose own figure stands where a test puts it.
 class TestScene : public MapSprite {
  public:
@@ -56,14 +59,6 @@ struct Report {
   double toX, toY;
   bool end;
 };
-
-platform::DisplayObjectPtr placedBitmap(const char* name, int width, int height,
-                                        std::uint32_t argb) {
-  auto bitmap = std::make_shared<platform::Bitmap>(
-      std::make_shared<platform::BitmapData>(width, height, true, argb));
-  bitmap->setName(name);
-  return bitmap;
-}
 
 class MapSpriteTest : public testing::PanelFixture {
  protected:

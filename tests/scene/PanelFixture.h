@@ -19,10 +19,7 @@ class PanelFixture : public shell::testing::WindowFixture {
     core::LangManager::init(platform::Xml::parse(
         R"(<Language><Langs><Lang id="1936"><text><![CDATA[立即完成剩余$<1>分钟]]></text></Lang>)"
         R"(</Langs></Language>)"));
-    bool loaded = false;
-    view->loadResources({"Map"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"Map"}));
   }
 };
 

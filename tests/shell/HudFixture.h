@@ -10,6 +10,7 @@
 #include "platform/core/ByteArray.h"
 #include "support/FakeGameServer.h"
 #include "support/RoutedData.h"
+#include "support/ServerExchange.h"
 #include "support/Tap.h"
 
 namespace shell::testing {
@@ -21,18 +22,13 @@ class HudFixture : public WindowFixture {
   using Bytes = support::FakeGameServer::Bytes;
 
   HudFixture() {
-    for (const char* stem : {"setting", "delay_message"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"setting", "delay_message"}) packMovie(stem);
     view->init(&data, &ctrl);
     data.DataBase::init(view.get(), &ctrl);
     chat::Mod_Mail::registerHandlers(data);
     ctrl.playerCtrl()->ownData->playerId = kPlayerId;
     data.onConnect([] {});
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~HudFixture() override { view.reset(); }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -68,7 +69,7 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     };
     view->setServices(std::move(services));
     ctrl.playerCtrl()->ownData = std::make_shared<character::PlayerData>();
-    loadResource("Alert");
+    EXPECT_TRUE(loadResources({"Alert"}));
   }
   ~WindowFixture() override {
     core::Layout::getInstance().delLayoutObject<Alert>();
@@ -87,27 +88,35 @@ class WindowFixture : public launcher::testing::ResourceFixture {
   }
 
   core::PopUp& popup() { return *view->structure()->popupLayer(); }
+  // Shows the window and returns once it stands on the stage.
+  template <class Window>
+  void showWindow(Window& window) {
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return window.inStage(); }));
+  }
   // The built stand-in movie of that stem in the package folder.
   void packMovie(const std::string& stem) {
     const std::string file = "assets/" + stem + launcher::URI::MOVIE_SUFFIX;
     inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
   }
-  // Loads the view's resource of that name and returns once it has loaded.
-  void loadResource(const std::string& name) {
+  // Loads the view's resources of those names; true once they have loaded.
+  [[nodiscard]] bool loadResources(const std::vector<std::string>& names) {
     bool loaded = false;
-    view->loadResources({name},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    view->loadResources(names, std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
+    return waitFor([&] { return loaded; });
   }
-  // The view's services record tips and read the player's amounts from `amounts`, which a
-  // test may change as it goes.
-  void useAmounts(const core::View::PlayerAmounts& amounts) {
+  // The view's services record tips and read the player's amounts from `amounts`.
+  void useAmounts(std::function<core::View::PlayerAmounts()> amounts) {
     core::View::Services services;
     services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
       tips.push_back(text);
     };
-    services.playerAmounts = [&amounts] { return amounts; };
+    services.playerAmounts = std::move(amounts);
     view->setServices(std::move(services));
+  }
+  // The same, the amounts read from `amounts`, which a test may change as it goes.
+  void useAmounts(const core::View::PlayerAmounts& amounts) {
+    useAmounts([&amounts] { return amounts; });
   }
   static void tap(const platform::DisplayObjectPtr& target) {
     ASSERT_TRUE(target);
@@ -127,6 +136,16 @@ class WindowFixture : public launcher::testing::ResourceFixture {
     const auto text = std::dynamic_pointer_cast<platform::TextField>(
         view->alert()->alert()->getChild("_content"));
     return text ? text->text() : "(no text)";
+  }
+  // The tips shown so far, without their markup.
+  std::vector<std::string> tipTexts() const {
+    std::vector<std::string> texts;
+    for (const std::string& tip : tips) {
+      platform::TextField field;
+      field.setHtmlText(tip);
+      texts.push_back(field.text());
+    }
+    return texts;
   }
   void answerAlert(const char* button) { tap(view->alert()->alert()->getChild(button)); }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Loop.h"
 #include "support/FakeGameServer.h"
 #include "support/RoutedData.h"
+#include "support/ServerExchange.h"
 
 namespace support {
 
@@ -16,10 +17,7 @@ class ConnectedFixture : public ::testing::Test {
   void SetUp() override {
     data.registerTables();
     data.onConnect([] {});
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ASSERT_TRUE(support::connectClient(loop, data, server));
   }
 
   platform::Loop loop{platform::Loop::Clock::Manual};

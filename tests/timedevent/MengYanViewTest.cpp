@@ -44,10 +44,8 @@ class MengYanViewTest : public shell::testing::HudFixture {
  protected:
   MengYanViewTest() {
     for (const char* stem :
-         {"meng_yan", "meng_yan_rank", "meng_yan_help", "map", "mingpaiview", "ma_jiang"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+         {"meng_yan", "meng_yan_rank", "meng_yan_help", "map", "mingpaiview", "ma_jiang"})
+      packMovie(stem);
     core::Mod::Modules().at(character::Mod_Player::MODULE).bind(data);
     core::Mod::Modules().at(Mod_MengYan::MODULE).bind(data);
     ctrl.init(&data);
@@ -61,10 +59,7 @@ class MengYanViewTest : public shell::testing::HudFixture {
       <Lang id="1994"><text><![CDATA[结束]]></text></Lang>
       <Lang id="1995"><text><![CDATA[离开?]]></text></Lang>
     </Langs></Language>)"));
-    bool loaded = false;
-    view->loadResources({"ToolBar", "Map"},
-                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar", "Map"}));
   }
   ~MengYanViewTest() override { tower->clear(); }
 

@@ -32,10 +32,7 @@ class WorldBossMapUITest : public shell::testing::WindowFixture {
       <Lang id="1139"><text><![CDATA[我 $<1>($<2>%) $<3>]]></text></Lang>
       <Lang id="1935"><text><![CDATA[秒后复活]]></text></Lang>
     </Langs></Language>)"));
-    bool loaded = false;
-    view->loadResources({WorldBossMapUI::ASSET},
-                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({WorldBossMapUI::ASSET}));
     panel = std::make_shared<WorldBossMapUI>();
   }
   ~WorldBossMapUITest() override { panel.reset(); }

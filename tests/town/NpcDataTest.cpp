@@ -15,6 +15,7 @@
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
 #include "support/RoutedData.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "town/NpcController.h"
 #include "town/NpcData.h"
@@ -82,10 +83,7 @@ class NpcDataTest : public ::testing::Test {
     items::test::loadItemConfig();
     data.registerTables();
     ctrl.init(&data);
-    data.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(loop.runUntil([this] { return data.connected(); }, support::FakeGameServer::kWait));
-    ASSERT_TRUE(server.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    server.clearReceived();
+    ASSERT_TRUE(support::connectClient(loop, data, server));
   }
   // Sends one reply and waits until it is routed, its reader taking or refusing it.
   void serve(const core::ActionRecord& record, const Body& body) {

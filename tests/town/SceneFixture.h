@@ -36,10 +36,7 @@ class SceneFixture : public shell::testing::HudFixture {
     // Entering a town shows the loading window.
     const std::string loading = std::string("assets/init_loading") + launcher::URI::MOVIE_SUFFIX;
     inPackage(loading, readFile(std::filesystem::path(VORN_ASSET_DIR) / loading));
-    bool loaded = false;
-    view->loadResources({"InitLoading"},
-                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"InitLoading"}));
   }
   ~SceneFixture() override { core::Layout::getInstance().delLayoutObject<launcher::InitLoading>(); }
 

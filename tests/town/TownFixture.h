@@ -39,9 +39,7 @@ class TownFixture : public SceneFixture {
                              "assets/other_head.vmv"}) {
       inPackage(file, readFile(fs::path(VORN_ASSET_DIR) / file));
     }
-    bool loaded = false;
-    view->loadResources({"Map"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"Map"}));
     TownType::towns().clear();
     for (const int id : {1, 3, 4}) {
       TownType::towns()[id] = {

@@ -29,6 +29,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/SymbolParts.h"
 
 namespace challenge::arena {
@@ -45,8 +46,7 @@ constexpr std::int64_t kSettleMs = 5000;
 class SuperSportViewTest : public shell::testing::WindowFixture {
  protected:
   SuperSportViewTest() {
-    const std::string file = std::string("assets/arena") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("arena");
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="1"><text><![CDATA[银币]]></text></Lang>
       <Lang id="2"><text><![CDATA[元宝]]></text></Lang>
@@ -70,10 +70,7 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
     data.registerTables();
     ctrl.superSportCtrl()->ownData = data.superSport();
     ctrl.missionCtrl()->ownData = data.mission();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~SuperSportViewTest() override { arena()->close(); }
 
@@ -109,17 +106,7 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
     reply(Mod_SuperSport::GET_INFO, 954, body.bytes());
     ASSERT_TRUE(waitFor([&] { return arena()->inStage(); }));
   }
-  Bytes sent(int number, std::size_t size) {
-    EXPECT_TRUE(game.waitForBytes(loop, 7 + size));
-    const Bytes bytes = game.received();
-    game.clearReceived();
-    if (bytes.size() != 7 + size) {
-      ADD_FAILURE() << "request " << number << ": " << bytes.size() << " bytes";
-      return Bytes(size, 0);
-    }
-    EXPECT_EQ(bytes[0] | bytes[1] << 8, number);
-    return {bytes.begin() + 7, bytes.end()};
-  }
+  Bytes sent(int number, std::size_t size) { return support::sentBody(loop, game, number, size); }
   void pressCard(std::size_t i) { tap(ui::requirePart(*layout()->cards().at(i), "_btnTip")); }
 
   std::uint32_t ingots = 100;
@@ -237,11 +224,8 @@ TEST_F(SuperSportViewTest, OnlyAnAwaitedReportGoesToTheBattleLauncher) {
 }
 
 TEST_F(SuperSportViewTest, TheWindowComingBackAfterABattleLeavesTheChatPanelOnTop) {
-  const std::string file = std::string("assets/chat") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  bool loaded = false;
-  view->loadResources({"Chat"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  packMovie("chat");
+  ASSERT_TRUE(loadResources({"Chat"}));
   view->chat()->show();
   const auto panel = view->chat()->content();
   const auto depth = [&](const platform::DisplayObjectPtr& object) {

@@ -27,6 +27,7 @@
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/Button.h"
 #include "ui/SymbolParts.h"
 
@@ -50,18 +51,10 @@ class TowerExtViewTest : public testing::TowerFixture {
       row.append_attribute("towerTimesAddition") = level * kAddition;
     }
     character::VIPType::init();
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return core::View::PlayerAmounts{0, ingots, 0}; };
-    view->setServices(std::move(services));
+    useAmounts([this] { return core::View::PlayerAmounts{0, ingots, 0}; });
     data.registerTables();
     ctrl.towerCtrl()->ownData = data.tower();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~TowerExtViewTest() override {
     if (tower()->inStage()) tower()->resetAutoState();
@@ -72,10 +65,7 @@ class TowerExtViewTest : public testing::TowerFixture {
   std::shared_ptr<TowerExt> layout() {
     return std::dynamic_pointer_cast<TowerExt>(tower()->layout());
   }
-  void open() {
-    tower()->show();
-    ASSERT_TRUE(waitFor([&] { return tower()->inStage(); }));
-  }
+  void open() { showWindow(*tower()); }
   // A reply; returns once it is routed, its reader taking or refusing it.
   void reply(const core::ActionRecord& record, const Bytes& body) {
     const std::uint64_t before = data.framesRouted();

@@ -24,8 +24,7 @@ namespace challenge::tower::testing {
 class TowerFixture : public shell::testing::WindowFixture {
  protected:
   TowerFixture() {
-    const std::string file = std::string("assets/tower_new") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("tower_new");
     std::string rows;
     for (int layer = 1; layer <= 100; ++layer) {
       const std::string n = std::to_string(layer);
@@ -44,10 +43,7 @@ class TowerFixture : public shell::testing::WindowFixture {
     core::LangManager::init(platform::Xml::parse(kTowerLang));
     items::ItemType::init();
     TowerType::init();
-    bool loaded = false;
-    view->loadResources({TowerSection::ASSET},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({TowerSection::ASSET}));
   }
   ~TowerFixture() override { core::LangManager::reset(); }
 };

@@ -17,6 +17,7 @@
 #include "platform/text/TextField.h"
 #include "support/FakeGameServer.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "ui/Button.h"
 #include "ui/SymbolParts.h"
 
@@ -29,19 +30,10 @@ using Bytes = support::FakeGameServer::Bytes;
 class TowerViewTest : public testing::TowerFixture {
  protected:
   TowerViewTest() {
-    const std::string file = std::string("assets/tower") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    core::View::Services services;
-    services.showTip = [this](const std::string& text, const std::optional<std::string>&, int) {
-      tips.push_back(text);
-    };
-    services.playerAmounts = [this] { return core::View::PlayerAmounts{0, ingots, 0}; };
-    view->setServices(std::move(services));
+    packMovie("tower");
+    useAmounts([this] { return core::View::PlayerAmounts{0, ingots, 0}; });
     data.registerTables();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
     simple()->show();
     EXPECT_TRUE(waitFor([&] { return simple()->inStage(); }));
     EXPECT_EQ(sent(), (std::vector<int>{0}));

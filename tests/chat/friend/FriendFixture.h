@@ -25,10 +25,8 @@ namespace chat::testing {
 class FriendFixture : public shell::testing::WindowFixture {
  protected:
   FriendFixture() {
-    for (const char* stem : {"chat", "friend_list", "friend_recommand", "mail_send_read"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"chat", "friend_list", "friend_recommand", "mail_send_read"})
+      packMovie(stem);
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="17"><text><![CDATA[确定]]></text></Lang>
       <Lang id="18"><text><![CDATA[取消]]></text></Lang>
@@ -47,15 +45,10 @@ class FriendFixture : public shell::testing::WindowFixture {
       <Lang id="1777"><text><![CDATA[删除$<1>？]]></text></Lang>
     </Langs></Language>)"));
     ctrl.playerCtrl()->ownData->playerId = "me";
-    bool loaded = false;
-    view->loadResources({"Chat", "FriendList", "FriendRecommand", "MailSendRead", "ToolBar"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(
+        loadResources({"Chat", "FriendList", "FriendRecommand", "MailSendRead", "ToolBar"}));
     data.registerTables();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~FriendFixture() override { core::LangManager::reset(); }
 
@@ -73,11 +66,8 @@ class FriendFixture : public shell::testing::WindowFixture {
 
   // Nothing went out before a marker request that this sends.
   bool nothingSent() {
-    data.call(Mod_Friend::LOOK_UP_FREND, {}, {"me", "me"}, false);
-    EXPECT_TRUE(game.waitForBytes(loop, core::FrameHeader::SIZE + 40));
-    const auto requests = support::splitRequests(game.received());
-    game.clearReceived();
-    return requests.size() == 1 && requests[0].number == Mod_Friend::LOOK_UP_FREND.protocol_req;
+    return support::onlyMarkerSent(loop, data, game, Mod_Friend::LOOK_UP_FREND, {"me", "me"},
+                                   core::FrameHeader::SIZE + 40);
   }
 
   support::FakeGameServer game;

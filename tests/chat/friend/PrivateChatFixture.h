@@ -32,10 +32,7 @@ class PrivateChatFixture : public shell::testing::HudFixture {
   static constexpr const char* kBob = "00000001000000b2";
 
   PrivateChatFixture() {
-    for (const char* stem : {"friend_chat", "friend_message", "tip2", "chat"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"friend_chat", "friend_message", "tip2", "chat"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="17"><text><![CDATA[确定]]></text></Lang>
       <Lang id="18"><text><![CDATA[取消]]></text></Lang>
@@ -47,10 +44,7 @@ class PrivateChatFixture : public shell::testing::HudFixture {
     ctrl.playerCtrl()->ownData->roleInfo.name = kOwnName;
     data.player()->playerId = kPlayerId;
     ctrl.otherPlayerCtrl()->ownData = data.otherPlayer();
-    bool loaded = false;
-    view->loadResources({"FriendChat", "FriendMessage", "Chat"},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"FriendChat", "FriendMessage", "Chat"}));
   }
 
   std::shared_ptr<FriendChatView> chats() { return view->friendChat(); }

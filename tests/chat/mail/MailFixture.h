@@ -28,17 +28,12 @@ namespace chat::testing {
 class MailFixture : public shell::testing::HudFixture {
  protected:
   MailFixture() {
-    for (const char* stem : {"mail", "mail_send_read"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"mail", "mail_send_read"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(kLang));
     ctrl.playerCtrl()->ownData->roleInfo.name = "张三";
     data.patch(Mod_Mail::OPEN_MAIL, core::DataListener([this] { ++m_lists; }));
     // The paged list's page buttons come from the toolbar's movie, which the game holds.
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
   ~MailFixture() override { core::Layout::getInstance().delLayoutObject<Mail>(); }
 

@@ -31,10 +31,7 @@ namespace {
 class MissionRewardTest : public shell::testing::WindowFixture {
  protected:
   MissionRewardTest() {
-    for (const char* stem : {"mission_reward", "mission_rank"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"mission_reward", "mission_rank"}) packMovie(stem);
     core::LangManager::init(platform::Xml::parse(R"(<Language><Langs>
       <Lang id="11"><text><![CDATA[声望]]></text></Lang>
       <Lang id="2221"><text><![CDATA[正在加载副本结算]]></text></Lang>
@@ -49,12 +46,7 @@ class MissionRewardTest : public shell::testing::WindowFixture {
     while (loop.frameCount() < target) loop.advance(1);
   }
   // Loads the movie of the layouts made outside the result window.
-  void loadRank() {
-    bool loaded = false;
-    view->loadResources({MissionChest::ASSET},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    ASSERT_TRUE(waitFor([&] { return loaded; }));
-  }
+  void loadRank() { ASSERT_TRUE(loadResources({MissionChest::ASSET})); }
   // Opens the result window over this record and waits for it.
   std::shared_ptr<MissionReward> open(int score, int rep, int level = 1) {
     auto& reward = ctrl.missionCtrl()->ownData->reward;

@@ -22,10 +22,7 @@ using launcher::SoundManager;
 class SettingViewTest : public testing::HudFixture {
  protected:
   std::shared_ptr<SettingView> settings() { return view->setting(); }
-  void openWindow() {
-    settings()->show();
-    ASSERT_TRUE(waitFor([&] { return settings()->inStage(); }));
-  }
+  void openWindow() { showWindow(*settings()); }
   platform::DisplayObjectPtr child(const char* name) {
     return settings()->layoutObject()->getChild(name);
   }

@@ -18,10 +18,7 @@ class SystemViewTest : public testing::WindowFixture {
   ~SystemViewTest() override { core::Layout::getInstance().delLayoutObject<System>(); }
 
   std::shared_ptr<SystemView> menu() { return view->system(); }
-  void openMenu() {
-    menu()->show();
-    ASSERT_TRUE(waitFor([&] { return menu()->inStage(); }));
-  }
+  void openMenu() { showWindow(*menu()); }
   platform::DisplayObjectPtr entry(const std::string& name) {
     return menu()->layoutObject()->getChild("_" + name);
   }

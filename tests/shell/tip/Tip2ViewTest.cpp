@@ -25,8 +25,7 @@ struct InitLoadingView : core::testing::TestWindow {
 class Tip2ViewTest : public testing::WindowFixture {
  protected:
   Tip2ViewTest() {
-    const std::string file = std::string("assets/tip2") + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+    packMovie("tip2");
     core::LangManager::init(platform::Xml::parse(
         R"(<Language><Langs><Lang id="1009"><text><![CDATA[请稍候]]></text></Lang>)"
         R"(</Langs></Language>)"));
@@ -44,11 +43,7 @@ class Tip2ViewTest : public testing::WindowFixture {
   Tip2& notice() { return static_cast<Tip2&>(notices()->tip()); }
   // The notice is on the tip layer.
   bool up() { return notice().Instance()->parent() == view->structure()->tipLayer(); }
-  void loadMovie() {
-    bool loaded = false;
-    view->loadResources({"Tip2"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    ASSERT_TRUE(waitFor([&] { return loaded; }));
-  }
+  void loadMovie() { ASSERT_TRUE(loadResources({"Tip2"})); }
 
   int loadingCloses = 0;
   int loadingShows = 0;

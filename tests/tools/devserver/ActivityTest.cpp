@@ -298,11 +298,7 @@ class FindBackQuizTest : public ::testing::Test {
   void SetUp() override {
     server.start();
     connection = std::make_unique<GameClient>(server.gamePort());
-    guid = newRole(client(), "findback-user", 1, "找回者");
-    devserver::RoleStats stats;
-    stats.silver = 60000;
-    devserver::Accounts(server.database()).setStats(guid, stats);
-    enterScene(client(), guid);
+    guid = newRoleInScene(client(), server, "findback-user", "找回者", {.silver = 60000});
   }
   GameClient& client() { return *connection; }
   // The next list push, read by the client's own reader.

@@ -30,12 +30,8 @@ class FamilyDonateTest : public ::testing::Test {
 
   // A role in the scene that founded a family of level 1 (one prayer a day at 10).
   std::string founder(GameClient& client, const std::string& user) {
-    const std::string guid = newRole(client, user, 1, "甲");
-    devserver::RoleStats stats;
-    stats.level = 20;
-    stats.ingots = 500;
-    devserver::Accounts(server.database()).setStats(guid, stats);
-    enterScene(client, guid);
+    const std::string guid =
+        newRoleInScene(client, server, user, "甲", {.level = 20, .ingots = 500});
     client.send(Mod_Family::NEWFAMILY,
                 {FamilyEnum::OP_FAMILY_CREATE,
                  core::DataUtils::transStrToByteArray("青龙", core::DataUtils::SIZE32), 1});

@@ -26,13 +26,7 @@ class FamilyGuardTest : public ::testing::Test {
   void SetUp() override { server.start(); }
 
   std::string player(GameClient& client, const std::string& user, const std::string& name) {
-    const std::string guid = newRole(client, user, 1, name);
-    devserver::RoleStats stats;
-    stats.level = 20;
-    stats.ingots = 500;
-    devserver::Accounts(server.database()).setStats(guid, stats);
-    enterScene(client, guid);
-    return guid;
+    return newRoleInScene(client, server, user, name, {.level = 20, .ingots = 500});
   }
   // The code and parameter of the next operation result.
   static std::pair<int, int> result(GameClient& client) {

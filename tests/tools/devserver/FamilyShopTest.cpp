@@ -45,13 +45,7 @@ class FamilyShopTest : public ::testing::Test {
 
   // A role in the scene; founding makes it the leader of a family of level 1.
   std::string role(GameClient& client, const std::string& user, const std::string& name) {
-    const std::string guid = newRole(client, user, 1, name);
-    devserver::RoleStats stats;
-    stats.level = 20;
-    stats.ingots = 500;
-    devserver::Accounts(server.database()).setStats(guid, stats);
-    enterScene(client, guid);
-    return guid;
+    return newRoleInScene(client, server, user, name, {.level = 20, .ingots = 500});
   }
   std::string found(GameClient& client) {
     client.send(Mod_Family::NEWFAMILY,

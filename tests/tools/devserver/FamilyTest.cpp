@@ -145,14 +145,8 @@ class FamilyTest : public ::testing::Test {
   // A role in the scene with that level and those ingots.
   std::string player(GameClient& client, const std::string& user, const std::string& name,
                      int level = 20, std::int64_t ingots = 500) {
-    const std::string guid = newRole(client, user, 1, name);
-    devserver::RoleStats stats;
-    stats.level = level;
-    stats.ingots = ingots;
-    stats.silver = 2000000;
-    devserver::Accounts(server.database()).setStats(guid, stats);
-    enterScene(client, guid);
-    return guid;
+    return newRoleInScene(client, server, user, name,
+                          {.level = level, .silver = 2000000, .ingots = ingots});
   }
   static void create(GameClient& client, const std::string& name, int logo = 1) {
     client.send(Mod_Family::NEWFAMILY, {FamilyEnum::OP_FAMILY_CREATE, block(name), logo});

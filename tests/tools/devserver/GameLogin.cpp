@@ -105,4 +105,12 @@ std::string newRole(GameClient& client, const std::string& user, int role,
   return login.guids.empty() ? std::string() : login.guids.front();
 }
 
+std::string newRoleInScene(GameClient& client, const ServerHarness& server, const std::string& user,
+                           const std::string& name, const devserver::RoleStats& stats) {
+  const std::string guid = newRole(client, user, 1, name);
+  devserver::Accounts(server.database()).setStats(guid, stats);
+  enterScene(client, guid);
+  return guid;
+}
+
 }  // namespace devserver_test

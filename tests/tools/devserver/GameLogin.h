@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/protocols/Value.h"
+#include "devserver/Accounts.h"
 #include "tools/devserver/ServerHarness.h"
 
 namespace devserver_test {
@@ -38,5 +39,9 @@ Reply readReply(GameClient& client, int number);
 int readRegisterCode(GameClient& client, const std::string& user);
 // Logs in as a user without a role and creates one; the role's GUID, empty when refused.
 std::string newRole(GameClient& client, const std::string& user, int role, const std::string& name);
+// The same for role 1, then stores those stats for it in the server's accounts and enters its
+// scene; the role's GUID.
+std::string newRoleInScene(GameClient& client, const ServerHarness& server, const std::string& user,
+                           const std::string& name, const devserver::RoleStats& stats);
 
 }  // namespace devserver_test

@@ -132,13 +132,8 @@ TEST_F(TownMapViewTest, TalkingOpensTheDialogAndLeavingItsRangeClosesItAndTheSho
   push(Mod_Npc::ShowEventList.protocol_res, events, [&] { return data.npc()->_npcId == 7; });
   ASSERT_TRUE(waitFor([&] { return dialog->inStage(); })) << "once its movie is in";
   // The shop draws its page buttons from the toolbar's movie.
-  for (const char* stem : {"shop", "toolbar"}) {
-    const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-    inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  }
-  bool loaded = false;
-  view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  for (const char* stem : {"shop", "toolbar"}) packMovie(stem);
+  ASSERT_TRUE(loadResources({"ToolBar"}));
   const auto shop = window<commerce::ShopView>();
   shop->show();
   // The shop shows once its list is in.

@@ -9,6 +9,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ServerExchange.h"
 #include "town/Mod_Npc.h"
 #include "town/npc/Keys.h"
 #include "town/npc/KeysView.h"
@@ -37,18 +38,12 @@ class KeysViewTest : public shell::testing::WindowFixture {
     </Langs></Language>)"));
     ctrl.playerCtrl()->ownData->playerId = kGuid;
     data.registerTables();
-    data.connect("127.0.0.1", game.port());
-    EXPECT_TRUE(waitFor([this] { return data.connected(); }));
-    EXPECT_TRUE(game.waitForBytes(loop, core::DataBase::GATEWAY_HEADER_SIZE));
-    game.clearReceived();
+    EXPECT_TRUE(support::connectClient(loop, data, game));
   }
   ~KeysViewTest() override { core::Layout::getInstance().delLayoutObject<Keys>(); }
 
   std::shared_ptr<KeysView> keys() { return view->keys(); }
-  void open() {
-    keys()->show();
-    ASSERT_TRUE(waitFor([&] { return keys()->inStage(); }));
-  }
+  void open() { showWindow(*keys()); }
   platform::TextFieldPtr field() {
     return std::dynamic_pointer_cast<platform::TextField>(keys()->layoutObject()->getChild("_key"));
   }

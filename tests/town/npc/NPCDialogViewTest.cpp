@@ -298,9 +298,7 @@ TEST_F(NPCDialogViewTest, TheAcceptListenerActsOnceOnTheAnswerForItsQuest) {
 
 TEST_F(NPCDialogViewTest, AnAcceptedQuestIsALineOfTheChatPanel) {
   inPackage("assets/chat.vmv", readFile(std::filesystem::path(VORN_ASSET_DIR) / "assets/chat.vmv"));
-  bool loaded = false;
-  view->loadResources({"Chat"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  ASSERT_TRUE(loadResources({"Chat"}));
   view->chat()->show();
   talk({{1, NpcData::EVENT_QUEST, 0, "初入江湖"}});
   click(1);
@@ -400,8 +398,7 @@ TEST_F(NPCDialogViewTest, EveryServiceActsByItsKindAndClosesTheDialog) {
 }
 
 TEST_F(NPCDialogViewTest, TheIncenseServiceOpensTheIncenseWindow) {
-  const std::string file = std::string("assets/family_incense") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
+  packMovie("family_incense");
   talk({{0, NpcData::EVENT_FAMILY_INCENSE, 0, "上香"}});
   click(1);
   EXPECT_FALSE(dialog()->inStage());

@@ -29,10 +29,7 @@ namespace town::testing {
 class QuestLogFixture : public TownFixture {
  protected:
   QuestLogFixture() {
-    for (const char* stem : {"quest", "quest_phone", "world"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"quest", "quest_phone", "world"}) packMovie(stem);
     Mod_Task::registerHandlers(data);
     launcher::Config::GAME_CONFIG() = platform::Xml::parse(kConfig);
     QuestType::init();
@@ -41,9 +38,7 @@ class QuestLogFixture : public TownFixture {
     core::LangManager::init(platform::Xml::parse(kLang));
     player()->level = 1;
     // The paged lists' page buttons come from the toolbar's movie, which the game holds.
-    bool loaded = false;
-    view->loadResources({"ToolBar"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"ToolBar"}));
   }
   ~QuestLogFixture() override {
     core::Layout::getInstance().delLayoutObject<Quest>();

@@ -26,10 +26,7 @@ class QuestPhoneViewTest : public testing::QuestLogFixture {
  protected:
   std::shared_ptr<QuestPhoneView> panel() { return view->questPhone(); }
   std::shared_ptr<QuestPhone> window() { return panel()->layoutObject(); }
-  void open() {
-    panel()->show();
-    ASSERT_TRUE(waitFor([&] { return panel()->inStage(); }));
-  }
+  void open() { showWindow(*panel()); }
   // The rows on the page: their quest ids, 0 for the future row.
   std::vector<int> shownRows() {
     std::vector<int> ids;

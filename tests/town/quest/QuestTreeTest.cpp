@@ -24,9 +24,7 @@ using Groups = QuestTree::Groups;
 class QuestTreeTest : public testing::QuestLogFixture {
  protected:
   QuestTreeTest() {
-    bool loaded = false;
-    view->loadResources({"Quest"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"Quest"}));
     tree->setOnExtend([this] {
       // Where the third group stands when the extent is reported.
       const auto& nodes = tree->nodes();

@@ -35,10 +35,7 @@ class QuestViewTest : public testing::QuestLogFixture {
  protected:
   std::shared_ptr<QuestView> log() { return view->Quest(); }
   std::shared_ptr<Quest> window() { return log()->layoutObject(); }
-  void open() {
-    log()->show();
-    ASSERT_TRUE(waitFor([&] { return log()->inStage(); }));
-  }
+  void open() { showWindow(*log()); }
   std::string text(const char* child) {
     const auto object = window()->getChild(child);
     if (const auto label = std::dynamic_pointer_cast<ui::TxtComponent>(object))

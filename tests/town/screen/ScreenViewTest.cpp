@@ -57,11 +57,8 @@ TEST_F(ScreenViewTest, ACurrentSceneIsClearedBeforeTheNextOneTakesTheBottom) {
 }
 
 TEST_F(ScreenViewTest, ShowBuildsTheScreenStartsTheScenesAndEntersThePlayersTown) {
-  const std::string file = std::string("assets/map") + launcher::URI::MOVIE_SUFFIX;
-  inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-  bool loaded = false;
-  view->loadResources({"Map"}, std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-  ASSERT_TRUE(waitFor([&] { return loaded; }));
+  packMovie("map");
+  ASSERT_TRUE(loadResources({"Map"}));
   player()->townId = 5;
 
   screen->show();

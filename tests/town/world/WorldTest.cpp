@@ -44,10 +44,7 @@ class WorldTest : public shell::testing::WindowFixture {
   WorldTest() {
     const std::string file = "assets/world.vmv";
     inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    bool loaded = false;
-    view->loadResources({World::ASSET},
-                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({World::ASSET}));
     world = core::Layout::getInstance().createLayoutObject<World>(false);
     world->onArrived([this](const std::string& sign) { arrivals.push_back(sign); });
     world->onClose([this] { ++closes; });

@@ -28,10 +28,7 @@ namespace {
 class WorldViewTest : public testing::SceneFixture {
  protected:
   WorldViewTest() {
-    for (const char* stem : {"world", "map"}) {
-      const std::string file = std::string("assets/") + stem + launcher::URI::MOVIE_SUFFIX;
-      inPackage(file, readFile(std::filesystem::path(VORN_ASSET_DIR) / file));
-    }
+    for (const char* stem : {"world", "map"}) packMovie(stem);
     launcher::Config::GAME_CONFIG() =
         platform::Xml::parse(R"(<Config><towns>)"
                              R"(<town id="1" url="YueHeCun" type="0" lock="-1"/>)"
@@ -40,10 +37,7 @@ class WorldViewTest : public testing::SceneFixture {
                              R"(<town id="9" url="FamilyCity" type="0" lock="99"/>)"
                              R"(</towns></Config>)");
     TownType::init();
-    bool loaded = false;
-    view->loadResources({"World", "Map"},
-                        std::make_shared<core::LoadResponder>([&] { loaded = true; }));
-    EXPECT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_TRUE(loadResources({"World", "Map"}));
     scene::Map::install();
     player()->townId = 1;
     player()->lastTownId = 1;
