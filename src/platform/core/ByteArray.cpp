@@ -30,10 +30,6 @@ void ByteArray::clear() {
   m_position = 0;
 }
 
-void ByteArray::require(std::size_t size) const {
-  if (bytesAvailable() < size) throw EndOfDataError();
-}
-
 template <class T>
 T ByteArray::readScalar() {
   require(sizeof(T));
@@ -80,15 +76,6 @@ std::string ByteArray::readUTF() {
     m_position = start;
     throw;
   }
-}
-
-void ByteArray::readBytes(ByteArray& dst, std::size_t dstOffset, std::size_t length) {
-  if (length == 0) length = bytesAvailable();
-  require(length);
-  if (length == 0) return;
-  if (dst.m_bytes.size() < dstOffset + length) dst.m_bytes.resize(dstOffset + length);
-  std::memcpy(dst.m_bytes.data() + dstOffset, m_bytes.data() + m_position, length);
-  m_position += length;
 }
 
 std::vector<std::uint8_t> ByteArray::readBytes(std::size_t length) {

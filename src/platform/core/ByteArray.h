@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,7 +59,14 @@ class ByteArray {
   // A u16 byte count in the current endian, then that many UTF-8 bytes.
   std::string readUTF();
   // Appends `length` bytes (0: all available) to dst at dstOffset.
-  void readBytes(ByteArray& dst, std::size_t dstOffset = 0, std::size_t length = 0);
+  void readBytes(ByteArray& dst, std::size_t dstOffset = 0, std::size_t length = 0) {
+    if (length == 0) length = bytesAvailable();
+    require(length);
+    if (length == 0) return;
+    if (dst.m_bytes.size() < dstOffset + length) dst.m_bytes.resize(dstOffset + length);
+    std::memcpy(dst.m_bytes.data() + dstOffset, m_bytes.data() + m_position, length);
+    m_position += length;
+  }
   std::vector<std::uint8_t> readBytes(std::size_t length);
 
   // --- Writes
@@ -77,7 +85,9 @@ class ByteArray {
   void writeBytes(const void* data, std::size_t size);
 
  private:
-  void require(std::size_t size) const;
+  void require(std::size_t size) const {
+    if (bytesAvailable() < size) throw EndOfDataError();
+  }
   template <class T>
   T readScalar();
   template <class T>

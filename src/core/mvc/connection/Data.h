@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -199,5 +200,16 @@ class Data : public DataBase {
   // Entries are never erased, so the routes' pointers last.
   std::unordered_map<Key, DataCallback> _callbackList;
 };
+
+// Runs once for every routed reply, so it is inline.
+inline const Data::Routes* Data::routesOf(int number) const {
+  if (number < INT16_MIN || number > INT16_MAX) {
+    const auto it = _module_actions_for_each_protocol.find(number);
+    return it == _module_actions_for_each_protocol.end() ? nullptr : &it->second;
+  }
+  const auto bits = static_cast<std::uint16_t>(number);
+  const RoutePage* page = m_routePages[bits >> 8].get();
+  return page != nullptr ? (*page)[bits & 0xFF] : nullptr;
+}
 
 }  // namespace core

@@ -119,19 +119,8 @@ void DataBase::dispatch(int module, int action) {
   dispatchList(it == _eventList.end() ? nullptr : &it->second, module, action);
 }
 
-void DataBase::dispatchList(ListenerList* list, int module, int action) {
-  if (list == nullptr || list->current().empty()) {
-    platform::LogOutput::write("alert", "[response]接口没有注册UI回调方法：", module, "-", action);
-    return;
-  }
-  // Changes the listeners make wait in the copy: they take effect from the next reply on.
-  struct Walk {
-    ListenerList& list;
-    ~Walk() { list.endWalk(); }
-  } walk{*list};
-  ++list->walks;
-  const std::vector<DataListener>& items = list->items;
-  for (auto listener = items.rbegin(); listener != items.rend(); ++listener) (*listener)();
+void DataBase::noListeners(int module, int action) {
+  platform::LogOutput::write("alert", "[response]接口没有注册UI回调方法：", module, "-", action);
 }
 
 std::size_t DataBase::listenerCount(int module, int action) const {

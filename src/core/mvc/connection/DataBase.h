@@ -12,6 +12,7 @@
 #include "core/protocols/ActionRecord.h"
 #include "core/protocols/Value.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/ListenerScope.h"
 #include "platform/core/declarations.h"
 #include "platform/net/Socket.h"
@@ -118,6 +119,8 @@ class DataBase : public SuperBase {
   ListenerList& listenersOf(Key key) { return _eventList[key]; }
   // Runs the listeners of the list (null: none), last added first.
   void dispatchList(ListenerList* list, int module, int action);
+  // Logs a reply whose record has no listener.
+  static void noListeners(int module, int action);
   bool showMessageBox(const std::string& text, Hook onOk = {});
   // Routes one frame under the next serial; a body that ends early is logged here, any other
   // error ends that frame only as a contained fault of the reply.
@@ -167,5 +170,33 @@ class DataBase : public SuperBase {
   platform::ByteArray m_frame;   // scratch frame for writes
   platform::ByteArray m_header;  // scratch frame header for reads
 };
+
+// Both run once for every routed reply, so they are inline.
+
+inline void DataBase::dispatchList(ListenerList* list, int module, int action) {
+  if (list == nullptr || list->current().empty()) {
+    noListeners(module, action);
+    return;
+  }
+  // Changes the listeners make wait in the copy: they take effect from the next reply on.
+  struct Walk {
+    ListenerList& list;
+    ~Walk() { list.endWalk(); }
+  } walk{*list};
+  ++list->walks;
+  const std::vector<DataListener>& items = list->items;
+  for (auto listener = items.rbegin(); listener != items.rend(); ++listener) (*listener)();
+}
+
+inline void DataBase::routeFrame(platform::ByteArray& body, int number) {
+  ++m_frameSerial;
+  platform::FaultGuard::run({"reply", number}, [&] {
+    try {
+      parseSocketData(body, number);
+    } catch (const platform::EndOfDataError& e) {
+      endedEarly(e, body, number);
+    }
+  });
+}
 
 }  // namespace core

@@ -6,7 +6,6 @@
 #include "core/protocols/Protocol.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/Event.h"
-#include "platform/core/FaultGuard.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/ProgressEvent.h"
 
@@ -151,17 +150,6 @@ void DataBase::endedEarly(const platform::EndOfDataError& error, const platform:
   platform::LogOutput::write("error", "reply", number, "ended early at byte", body.position(), "of",
                              body.length());
   if (dynamic_cast<const DecodeError*>(&error) != nullptr) showMessageBox(error.what());
-}
-
-void DataBase::routeFrame(platform::ByteArray& body, int number) {
-  ++m_frameSerial;
-  platform::FaultGuard::run({"reply", number}, [&] {
-    try {
-      parseSocketData(body, number);
-    } catch (const platform::EndOfDataError& e) {
-      endedEarly(e, body, number);
-    }
-  });
 }
 
 }  // namespace core

@@ -26,16 +26,6 @@ void Data::registerDataCallback(const ActionRecord& dataFormat, DataCallback cal
   slot->second = std::move(callback);
 }
 
-const Data::Routes* Data::routesOf(int number) const {
-  if (number < INT16_MIN || number > INT16_MAX) {
-    const auto it = _module_actions_for_each_protocol.find(number);
-    return it == _module_actions_for_each_protocol.end() ? nullptr : &it->second;
-  }
-  const auto bits = static_cast<std::uint16_t>(number);
-  const RoutePage* page = m_routePages[bits >> 8].get();
-  return page != nullptr ? (*page)[bits & 0xFF] : nullptr;
-}
-
 void Data::parseSocketData(platform::ByteArray& body, int number) {
   const Routes* found = routesOf(number);
   if (found == nullptr) {
