@@ -14,6 +14,8 @@ class BitmapFilter {
   virtual ~BitmapFilter() = default;
   virtual FilterKind kind() const = 0;
   virtual BitmapFilterPtr clone() const = 0;
+  // Whether other is a filter of the same kind with the same settings.
+  virtual bool equals(const BitmapFilter& other) const = 0;
 };
 
 }  // namespace platform

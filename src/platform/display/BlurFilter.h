@@ -13,6 +13,10 @@ class BlurFilter : public BitmapFilter {
 
   FilterKind kind() const override { return FilterKind::Blur; }
   BitmapFilterPtr clone() const override { return std::make_shared<BlurFilter>(*this); }
+  bool equals(const BitmapFilter& other) const override {
+    const auto* o = dynamic_cast<const BlurFilter*>(&other);
+    return o && blurX == o->blurX && blurY == o->blurY && quality == o->quality;
+  }
 
   double blurX;
   double blurY;

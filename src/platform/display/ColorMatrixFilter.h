@@ -18,6 +18,10 @@ class ColorMatrixFilter : public BitmapFilter {
 
   FilterKind kind() const override { return FilterKind::ColorMatrix; }
   BitmapFilterPtr clone() const override { return std::make_shared<ColorMatrixFilter>(*this); }
+  bool equals(const BitmapFilter& other) const override {
+    const auto* o = dynamic_cast<const ColorMatrixFilter*>(&other);
+    return o && matrix == o->matrix;
+  }
 
   Values matrix;
 };

@@ -1,7 +1,9 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -117,6 +119,12 @@ Matrix DisplayObject::concatenatedMatrix() const {
 // --- Appearance
 
 void DisplayObject::setFilters(const std::vector<BitmapFilterPtr>& filters) {
+  // The same settings again keep the copies held, and with them the filtered picture.
+  auto given = filters | std::views::filter([](const BitmapFilterPtr& f) { return f != nullptr; });
+  if (std::ranges::equal(given, m_filters, [](const BitmapFilterPtr& a, const BitmapFilterPtr& b) {
+        return a->equals(*b);
+      }))
+    return;
   std::vector<BitmapFilterPtr> copies;
   copies.reserve(filters.size());
   for (const auto& f : filters) {

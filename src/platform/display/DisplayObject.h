@@ -70,7 +70,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool cacheAsBitmap() const { return m_cacheAsBitmap; }
   void setCacheAsBitmap(bool on);
   // The list holds copies: setFilters clones each filter, so changing one afterwards needs
-  // another setFilters, as in the runtime.
+  // another setFilters, as in the runtime. A list with the settings held changes nothing.
   const std::vector<BitmapFilterPtr>& filters() const { return m_filters; }
   void setFilters(const std::vector<BitmapFilterPtr>& filters);
   // A mask is drawn only as the mask and takes no pointer input.

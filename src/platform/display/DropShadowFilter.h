@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "platform/display/BitmapFilter.h"
 
@@ -27,6 +28,7 @@ class DropShadowFilter : public BitmapFilter {
 
   FilterKind kind() const override { return FilterKind::DropShadow; }
   BitmapFilterPtr clone() const override { return std::make_shared<DropShadowFilter>(*this); }
+  bool equals(const BitmapFilter& other) const override;
 
   double distance;      // pixels
   double angle;         // degrees
@@ -39,6 +41,17 @@ class DropShadowFilter : public BitmapFilter {
   bool inner;
   bool knockout;
   bool hideObject;
+
+ private:
+  auto settings() const {
+    return std::tie(distance, angle, color, alpha, blurX, blurY, strength, quality, inner, knockout,
+                    hideObject);
+  }
 };
+
+inline bool DropShadowFilter::equals(const BitmapFilter& other) const {
+  const auto* o = dynamic_cast<const DropShadowFilter*>(&other);
+  return o && settings() == o->settings();
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "platform/display/BitmapFilter.h"
 
@@ -22,6 +23,7 @@ class GlowFilter : public BitmapFilter {
 
   FilterKind kind() const override { return FilterKind::Glow; }
   BitmapFilterPtr clone() const override { return std::make_shared<GlowFilter>(*this); }
+  bool equals(const BitmapFilter& other) const override;
 
   std::uint32_t color;  // 0xRRGGBB
   double alpha;
@@ -31,6 +33,16 @@ class GlowFilter : public BitmapFilter {
   int quality;
   bool inner;
   bool knockout;
+
+ private:
+  auto settings() const {
+    return std::tie(color, alpha, blurX, blurY, strength, quality, inner, knockout);
+  }
 };
+
+inline bool GlowFilter::equals(const BitmapFilter& other) const {
+  const auto* o = dynamic_cast<const GlowFilter*>(&other);
+  return o && settings() == o->settings();
+}
 
 }  // namespace platform

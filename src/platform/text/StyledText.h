@@ -41,6 +41,8 @@ class StyledText {
   // The fields that all characters of [begin, end) share.
   TextFormat formatOf(std::size_t begin, std::size_t end) const;
 
+  bool operator==(const StyledText&) const = default;
+
  private:
   void normalize();
 

@@ -46,19 +46,19 @@ TextField::~TextField() = default;
 // --- Content
 
 void TextField::setText(const std::string& text) {
-  m_content.clear();
-  m_content.append(normalizeBreaks(text), m_defaultFormat);
-  layoutChanged();
+  StyledText content;
+  content.append(normalizeBreaks(text), m_defaultFormat);
+  setContent(std::move(content));
 }
 
 std::string TextField::htmlText() const { return HtmlWriter::write(m_content); }
 
 void TextField::setHtmlText(const std::string& html) {
-  m_content = HtmlParser::parse(html, m_defaultFormat);
-  layoutChanged();
+  setContent(HtmlParser::parse(html, m_defaultFormat));
 }
 
 void TextField::appendText(const std::string& text) {
+  if (text.empty()) return;
   const TextFormat* last = m_content.formatAt(m_content.length());
   m_content.append(normalizeBreaks(text), last ? *last : m_defaultFormat);
   layoutChanged();
@@ -83,8 +83,9 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
     b = static_cast<std::size_t>(begin);
     e = end < 0 ? b + 1 : static_cast<std::size_t>(end);
   }
-  m_content.applyFormat(format, b, e);
-  layoutChanged();
+  StyledText content = m_content;
+  content.applyFormat(format, b, e);
+  setContent(std::move(content));
 }
 
 TextFormat TextField::getTextFormat(int begin, int end) const {
@@ -102,43 +103,51 @@ void TextField::setTextColor(std::uint32_t color) {
   m_defaultFormat.color = color;
   TextFormat f;
   f.color = color;
-  m_content.applyFormat(f, 0, m_content.length());
-  layoutChanged();
+  StyledText content = m_content;
+  content.applyFormat(f, 0, content.length());
+  setContent(std::move(content));
 }
 
 // --- Box
 
 void TextField::setBackground(bool on) {
+  if (on == m_background) return;
   m_background = on;
   invalidate();
 }
 
 void TextField::setBackgroundColor(std::uint32_t color) {
+  if ((color & 0xFFFFFF) == m_backgroundColor) return;
   m_backgroundColor = color & 0xFFFFFF;
   invalidate();
 }
 
 void TextField::setBorder(bool on) {
+  if (on == m_border) return;
   m_border = on;
   invalidate();
 }
 
 void TextField::setBorderColor(std::uint32_t color) {
+  if ((color & 0xFFFFFF) == m_borderColor) return;
   m_borderColor = color & 0xFFFFFF;
   invalidate();
 }
 
 void TextField::setWordWrap(bool on) {
+  if (on == m_wordWrap) return;
   m_wordWrap = on;
   layoutChanged();
 }
 
 void TextField::setAutoSize(TextFieldAutoSize mode) {
+  if (mode == m_autoSize) return;
   m_autoSize = mode;
   layoutChanged();
 }
 
 void TextField::setDisplayAsPassword(bool on) {
+  if (on == m_password) return;
   m_password = on;
   layoutChanged();
 }
@@ -149,13 +158,16 @@ void TextField::setRestrict(std::optional<std::string> pattern) {
 }
 
 void TextField::setWidth(double w) {
-  m_width = std::max(0.0, scaleX() != 0 ? w / std::fabs(scaleX()) : w);
+  const double width = std::max(0.0, scaleX() != 0 ? w / std::fabs(scaleX()) : w);
+  if (width == m_width) return;
+  m_width = width;
   layoutChanged();
 }
 
 void TextField::setHeight(double h) {
-  m_height = std::max(0.0, scaleY() != 0 ? h / std::fabs(scaleY()) : h);
-  clampState();
+  const double height = std::max(0.0, scaleY() != 0 ? h / std::fabs(scaleY()) : h);
+  if (height == m_height) return;
+  m_height = height;
   invalidate();
 }
 
@@ -174,6 +186,12 @@ const TextLayout& TextField::layout() const {
     m_layoutFonts = fonts;
   }
   return *m_layout;
+}
+
+void TextField::setContent(StyledText content) {
+  if (content == m_content) return;
+  m_content = std::move(content);
+  layoutChanged();
 }
 
 void TextField::layoutChanged() {

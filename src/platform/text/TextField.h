@@ -140,6 +140,8 @@ class TextField : public InteractiveObject {
 
  private:
   const TextLayout& layout() const;
+  // Takes the content and lays it out again, unless it is the content the field has.
+  void setContent(StyledText content);
   void layoutChanged();
   void applyAutoSize();
   void clampState();

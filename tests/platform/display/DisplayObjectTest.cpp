@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,10 @@
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -154,6 +158,100 @@ TEST(DisplayObjectFilters, AreCopiedOnWrite) {
   a->setFilters({});
   EXPECT_TRUE(a->filters().empty());
   EXPECT_EQ(b->filters().size(), 1u);
+}
+
+// Filters with the settings held keep the held copies and change nothing drawn; any setting
+// of any kind, another kind, or another count is a change.
+TEST(DisplayObjectFilters, TheSameSettingsAgainChangeNothing) {
+  Loop loop(Loop::Clock::Manual);
+  auto stage = std::make_shared<Stage>(loop);
+  auto parent = std::make_shared<Sprite>();
+  auto s = box(0, 0, 10, 10);
+  parent->addChild(s);
+  stage->addChild(parent);
+  const auto glow = [] { return std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 4, 1); };
+  const auto shadow = [] { return std::make_shared<DropShadowFilter>(4, 45, 0, 1, 2, 2, 4, 1); };
+  const auto blur = [] { return std::make_shared<BlurFilter>(2, 2, 1); };
+  ColorMatrixFilter::Values grey = ColorMatrixFilter::kIdentity;
+  grey[0] = 0.3;
+  const auto matrix = [&] { return std::make_shared<ColorMatrixFilter>(grey); };
+  const auto all = [&] { return std::vector<BitmapFilterPtr>{glow(), shadow(), blur(), matrix()}; };
+  s->setFilters(all());
+  struct Case {
+    const char* change;
+    std::function<std::vector<BitmapFilterPtr>()> filters;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"new filters of the same settings", all, false},
+      {"the same with a null among them",
+       [&] {
+         auto list = all();
+         list.insert(list.begin() + 1, nullptr);
+         return list;
+       },
+       false},
+      {"a glow of another colour",
+       [&] {
+         auto list = all();
+         std::static_pointer_cast<GlowFilter>(list[0])->color = 0xFFFFFF;
+         return list;
+       },
+       true},
+      {"a shadow at another angle",
+       [&] {
+         auto list = all();
+         std::static_pointer_cast<DropShadowFilter>(list[1])->angle = 90;
+         return list;
+       },
+       true},
+      {"a shadow that hides its object",
+       [&] {
+         auto list = all();
+         std::static_pointer_cast<DropShadowFilter>(list[1])->hideObject = true;
+         return list;
+       },
+       true},
+      {"a finer blur",
+       [&] {
+         auto list = all();
+         std::static_pointer_cast<BlurFilter>(list[2])->quality = 2;
+         return list;
+       },
+       true},
+      {"another matrix",
+       [&] {
+         auto list = all();
+         std::static_pointer_cast<ColorMatrixFilter>(list[3])->matrix[19] = 10;
+         return list;
+       },
+       true},
+      {"a shadow for the glow",
+       [&] {
+         auto list = all();
+         list[0] = shadow();
+         return list;
+       },
+       true},
+      {"one filter fewer",
+       [&] {
+         auto list = all();
+         list.pop_back();
+         return list;
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    s->setFilters(all());
+    const auto held = s->filters();
+    const auto above = parent->contentRevision();
+    const auto shown = stage->revision();
+    s->setFilters(c.filters());
+    EXPECT_EQ(s->filters() != held, c.changes);
+    EXPECT_EQ(parent->contentRevision() != above, c.changes);
+    EXPECT_EQ(stage->revision() != shown, c.changes);
+  }
 }
 
 TEST(DisplayObjectRevision, ChangesOnStageBumpTheStage) {

@@ -625,10 +625,30 @@ TEST_F(RendererTest, FilteredPicturesAreKeptUntilTheirContentOrFiltersChange) {
       {"the figure fades", [&] { figure->setAlpha(0.5); }, 0},
       {"the name is tinted", [&] { name->setColorTransform(reddish); }, 0},
       {"another object moves after the tint", [&] { other->setX(other->x() + 3); }, 0},
+      {"the same text is set again",
+       [&] { name->setHtmlText("<font color='#ffffff' size='14'>行者</font>"); }, 0},
+      {"the same format and width are set again",
+       [&] {
+         TextFormat white;
+         white.color = 0xFFFFFF;
+         name->setTextFormat(white);
+         name->setWidth(80);
+       },
+       0},
+      {"the same filters are set again",
+       [&] { name->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 4, 1)}); }, 0},
       {"the text changes", [&] { name->setHtmlText("<font color='#ffffff' size='14'>行</font>"); },
        1},
+      {"the text's format changes",
+       [&] {
+         TextFormat red;
+         red.color = 0xFF0000;
+         name->setTextFormat(red);
+       },
+       1},
       {"the field widens", [&] { name->setWidth(90); }, 1},
-      {"the same filters are set again", [&] { name->setFilters({glow}); }, 1},
+      {"the glow grows stronger",
+       [&] { name->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 6, 1)}); }, 1},
       {"the figure scales", [&] { figure->setScaleX(1.5); }, 1},
       {"the picture moves in its frame", [&] { picture->setX(2); }, 1},
       {"a bitmap's pixels change in place", [&] { pixels->setPixel(0, 0, 0xFFFFFF); }, 2},

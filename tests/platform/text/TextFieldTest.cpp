@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +288,54 @@ TEST(TextFieldTest, PaintDrawsBackgroundBorderAndText) {
       if ((pixel(x, y) & 0xFF) > 0x80) ++blue;
   EXPECT_GT(blue, 20);
   cairo_surface_destroy(surface);
+}
+
+// What a field draws changes only when a setter changes it: the same text, format or box
+// again leaves its picture (and a filtered picture kept from it) as it is.
+TEST_F(TextFieldOnStageTest, OnlyAChangeRedrawsTheField) {
+  field->setWidth(80);
+  field->setHtmlText("<font color='#ffffff'>行者</font>");
+  TextFormat white;
+  white.color = 0xFFFFFF;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool redraws;
+  };
+  const Case cases[] = {
+      {"the same HTML", [&] { field->setHtmlText("<font color='#ffffff'>行者</font>"); }, false},
+      {"the same format", [&] { field->setTextFormat(white); }, false},
+      {"the same colour", [&] { field->setTextColor(0xFFFFFF); }, false},
+      {"the same box",
+       [&] {
+         field->setWidth(80);
+         field->setHeight(100);
+         field->setWordWrap(false);
+         field->setBorder(false);
+       },
+       false},
+      {"nothing appended", [&] { field->appendText(""); }, false},
+      {"other HTML", [&] { field->setHtmlText("<font color='#ffffff'>行</font>"); }, true},
+      {"a plain text", [&] { field->setText("行者"); }, true},
+      {"the same plain text", [&] { field->setText("行者"); }, false},
+      {"a larger size", [&] { field->setTextFormat(sized(20)); }, true},
+      {"another colour", [&] { field->setTextColor(0xFF0000); }, true},
+      {"a wider box", [&] { field->setWidth(90); }, true},
+      {"a lower box", [&] { field->setHeight(40); }, true},
+      {"a border", [&] { field->setBorder(true); }, true},
+      {"text appended", [&] { field->appendText("!"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const auto own = field->contentRevision();
+    const auto above = parent->contentRevision();
+    const auto shown = stage->revision();
+    c.apply();
+    EXPECT_EQ(field->contentRevision() != own, c.redraws);
+    EXPECT_EQ(parent->contentRevision() != above, c.redraws);
+    EXPECT_EQ(stage->revision() != shown, c.redraws);
+  }
+  EXPECT_EQ(field->text(), "行者!");
 }
 
 TEST_F(TextFieldOnStageTest, ClickOnALinkSendsItsEventText) {
