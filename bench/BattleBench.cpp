@@ -142,12 +142,14 @@ void BM_BattleFrame(benchmark::State& state) {
   Arena arena;
   platform::Renderer renderer;
   renderer.render(*arena.stage);
+  const std::uint64_t drawnBefore = renderer.redrawCount();
   bench::timeFrames(
       state, [](int) {},
       [&] {
         arena.frame();
         benchmark::DoNotOptimize(renderer.render(*arena.stage));
       });
+  bench::reportRedraws(state, renderer, drawnBefore);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
