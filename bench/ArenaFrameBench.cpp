@@ -2,6 +2,7 @@
 // reports into the arena model, feeds the layout as the window's render does (the cards made
 // anew, the rows, the award line and the countdowns) and draws the frame.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -93,7 +94,9 @@ class ArenaScreen : public shell::testing::WindowFixture {
 
 void BM_ArenaRender(benchmark::State& state) {
   ArenaScreen arena;
+  const std::uint64_t drawnBefore = arena.renderer.redrawCount();
   bench::timeFrames(state, [](int) {}, [&arena] { arena.frame(); });
+  bench::reportRedraws(state, arena.renderer, drawnBefore);
 }
 BENCHMARK(BM_ArenaRender)->Unit(benchmark::kMillisecond);
 

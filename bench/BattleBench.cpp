@@ -106,18 +106,17 @@ class Arena : public battle::testing::WarResourcesFixture {
   ~Arena() override { engine->clear(); }
   void TestBody() override {}
 
-  // A frame of the battle; a finished battle is replayed first.
-  void frame() {
-    replayFinished();
-    support::advanceFrames(loop, 1);
-  }
-  void replayFinished() {
-    if (owner.finished == 0) return;
+  // Builds the battle again once it has finished; false while it plays.
+  bool replayFinished() {
+    if (owner.finished == 0) return false;
     owner.finished = 0;
     engine->stop();
     engine->clear();
     build();
+    return true;
   }
+  // The battle's first 60 frames, in which not every frame changes the picture.
+  void playOpening() { support::advanceFrames(loop, 60); }
   using WarResourcesFixture::loop;
 
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(loop, 800, 480);
@@ -138,16 +137,23 @@ class Arena : public battle::testing::WarResourcesFixture {
   std::shared_ptr<battle::Battle> engine;
 };
 
+// A frame of the battle under way; its opening is played untimed, and again after a replay.
 void BM_BattleFrame(benchmark::State& state) {
   Arena arena;
+  arena.playOpening();
   platform::Renderer renderer;
   renderer.render(*arena.stage);
+  const std::uint64_t drawnBefore = renderer.redrawCount();
   bench::timeFrames(
-      state, [](int) {},
+      state,
+      [&](int) {
+        if (arena.replayFinished()) arena.playOpening();
+      },
       [&] {
-        arena.frame();
+        support::advanceFrames(arena.loop, 1);
         benchmark::DoNotOptimize(renderer.render(*arena.stage));
       });
+  bench::reportRedraws(state, renderer, drawnBefore);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 

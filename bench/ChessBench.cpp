@@ -2,6 +2,7 @@
 // (945 cells laid, the path shown) and draws the frame; every 150 frames the walk turns back,
 // and a layer change lays a new path over the same cells. Goal: a median under 2 ms.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -70,14 +71,18 @@ class ChessScreen : public shell::testing::WindowFixture {
 
 void BM_ChessWalk(benchmark::State& state) {
   ChessScreen board;
+  const std::uint64_t drawnBefore = board.renderer.redrawCount();
   bench::timeFrames(state, [&board](int index) { board.walk(index); }, [&board] { board.frame(); });
+  bench::reportRedraws(state, board.renderer, drawnBefore);
 }
 BENCHMARK(BM_ChessWalk)->Unit(benchmark::kMillisecond);
 
 void BM_ChessLayerChange(benchmark::State& state) {
   ChessScreen board;
   int index = 0;
+  const std::uint64_t drawnBefore = board.renderer.redrawCount();
   bench::timeFrames(state, [](int) {}, [&board, &index] { board.changeLayer(index++); });
+  bench::reportRedraws(state, board.renderer, drawnBefore);
 }
 BENCHMARK(BM_ChessLayerChange)->Unit(benchmark::kMillisecond);
 

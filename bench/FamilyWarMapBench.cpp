@@ -90,15 +90,13 @@ class War : public scene::testing::SceneFixture {
   using SceneFixture::loop;
   using SceneFixture::stage;
 
-  // Sends every player but the own one to the mirrored place of its half and back.
-  void walkAll(int round) {
-    for (std::size_t i = 1; i < ids.size(); ++i) {
-      const int side = static_cast<int>(i) / kPerSide;
-      const int index = static_cast<int>(i) % kPerSide;
-      const int column = sideColumn(side, index);
-      const int mirrored = (side == 0 ? 880 : 2860) - column;
-      map->movePlayer(ids[i], round % 2 ? mirrored : column, bench::crowdRow(index));
-    }
+  // Sends player i to the mirrored place of its half on odd legs, back on even.
+  void walk(std::size_t i, int leg) {
+    const int side = static_cast<int>(i) / kPerSide;
+    const int index = static_cast<int>(i) % kPerSide;
+    const int column = sideColumn(side, index);
+    const int mirrored = (side == 0 ? 880 : 2860) - column;
+    map->movePlayer(ids[i], leg % 2 ? mirrored : column, bench::crowdRow(index));
   }
 
   std::shared_ptr<BenchMap> map = std::make_shared<BenchMap>();

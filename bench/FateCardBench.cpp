@@ -3,6 +3,8 @@
 // window goes over its 53 cells, draws the two that changed and the bonuses, then the stage
 // renders at 800 × 480. Goal: median at most 2 ms a redraw.
 
+#include <cstdint>
+
 #include <benchmark/benchmark.h>
 
 #include "FrameBench.h"
@@ -52,8 +54,10 @@ class HandScreen : public fatecard::test::HandWindowFixture {
 
 void BM_FateHandRedrawAfterPush(benchmark::State& state) {
   HandScreen screen;
+  const std::uint64_t drawnBefore = screen.renderer.redrawCount();
   bench::timeFrames(state, [&screen](int index) { screen.move(index); },
                     [&screen] { screen.frame(); });
+  bench::reportRedraws(state, screen.renderer, drawnBefore);
   state.counters["cells"] = 53;
 }
 BENCHMARK(BM_FateHandRedrawAfterPush)->Unit(benchmark::kMillisecond);

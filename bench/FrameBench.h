@@ -52,20 +52,35 @@ void timeFrames(benchmark::State& state, Between between, Frame frame) {
   state.counters["p99_ms_per_frame"] = frames[frames.size() * 99 / 100];
 }
 
-// Times the frames of a scene whose crowd takes a new walk every 200 frames: each frame
-// advances the scene's clock by one tick and renders its stage.
+// Reports the frames `renderer` drew since it had drawn `drawnBefore`, per iteration of the
+// benchmark's loop, as "redraws_per_frame": below 1, some timed frames drew nothing.
+template <class Renderer>
+void reportRedraws(benchmark::State& state, const Renderer& renderer, std::uint64_t drawnBefore) {
+  state.counters["redraws_per_frame"] =
+      double(renderer.redrawCount() - drawnBefore) / double(state.iterations());
+}
+
+// Times the frames of a scene whose crowd walks to and fro without a stop, as a crowd of
+// players does: before each frame every figure but the own one (ids[0]) that stands is sent on
+// its next leg by `scene.walk(i, leg)`, so that every frame draws. Each frame advances the
+// scene's clock by one tick and renders its stage.
 template <class Scene, class Renderer>
 void timeWalkingScene(benchmark::State& state, Scene& scene, Renderer& renderer, int tickMs) {
   renderer.render(*scene.stage);
+  const std::uint64_t drawnBefore = renderer.redrawCount();
+  std::vector<int> legs(scene.ids.size());
   timeFrames(
       state,
-      [&](int frame) {
-        if (frame % 200 == 0) scene.walkAll(frame / 200);
+      [&](int) {
+        for (std::size_t i = 1; i < scene.ids.size(); ++i) {
+          if (scene.map->players().at(scene.ids[i])->leftTime <= 0) scene.walk(i, ++legs[i]);
+        }
       },
       [&] {
         scene.loop.advance(tickMs);
         benchmark::DoNotOptimize(renderer.render(*scene.stage));
       });
+  reportRedraws(state, renderer, drawnBefore);
 }
 
 }  // namespace bench

@@ -115,8 +115,7 @@ void BM_FarmRedraw(benchmark::State& state) {
       },
       [&] { benchmark::DoNotOptimize(renderer.render(*farm.stage)); });
   state.counters["friends"] = kFriends;
-  state.counters["redraws_per_frame"] =
-      double(renderer.redrawCount() - drawnBefore) / double(state.iterations());
+  bench::reportRedraws(state, renderer, drawnBefore);
 }
 BENCHMARK(BM_FarmRedraw)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // into the research model, builds the entries with their tips, hands them to the grid, keeps
 // one tip shown as a hover shows it and draws the frame. Goal: a median under 2 ms.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,7 +76,9 @@ class ResearchScreen : public shell::testing::WindowFixture {
 void BM_ResearchPush(benchmark::State& state) {
   ResearchScreen research;
   int index = 0;
+  const std::uint64_t drawnBefore = research.renderer.redrawCount();
   bench::timeFrames(state, [](int) {}, [&research, &index] { research.frame(index++); });
+  bench::reportRedraws(state, research.renderer, drawnBefore);
 }
 BENCHMARK(BM_ResearchPush)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include "scene/FramePool.h"
 #include "scene/MapClass.h"
 #include "scene/MapInfo.h"
+#include "scene/MapPlayerAvatar.h"
 #include "scene/MapSprite.h"
 #include "scene/MapStatic.h"
 
@@ -63,12 +64,11 @@ class Town : public scene::testing::SceneFixture {
   using SceneFixture::loop;
   using SceneFixture::stage;
 
-  // Sends every other figure to the far side of the visible part of the scene.
-  void walkAll(int round) {
-    for (int i = 1; i < kFigures; ++i) {
-      map->movePlayer(ids[i], round % 2 ? bench::crowdFarColumn(i) : bench::crowdColumn(i),
-                      bench::crowdRow(i));
-    }
+  // Sends figure i to the far side of the visible part of the scene on odd legs, back on even.
+  void walk(std::size_t i, int leg) {
+    const int index = static_cast<int>(i);
+    map->movePlayer(ids[i], leg % 2 ? bench::crowdFarColumn(index) : bench::crowdColumn(index),
+                    bench::crowdRow(index));
   }
 
   std::shared_ptr<MapSprite> map = std::make_shared<MapSprite>();

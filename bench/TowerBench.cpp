@@ -2,6 +2,8 @@
 // step sets the next layer (scrolling a group at each group start, as the tower window does
 // while climbing automatically), moves the clock one frame and draws the stage.
 
+#include <cstdint>
+
 #include <benchmark/benchmark.h>
 
 #include "FrameBench.h"
@@ -54,12 +56,14 @@ class TowerClimb : public challenge::tower::testing::TowerFixture {
 void BM_TowerClimbStep(benchmark::State& state) {
   TowerClimb climb;
   climb.build();
+  const std::uint64_t drawnBefore = climb.renderer.redrawCount();
   bench::timeFrames(
       state,
       [&](int) {
         if (climb.layer > 100) climb.build();
       },
       [&] { climb.step(); });
+  bench::reportRedraws(state, climb.renderer, drawnBefore);
 }
 BENCHMARK(BM_TowerClimbStep)->Unit(benchmark::kMillisecond);
 

@@ -93,8 +93,10 @@ class TownScreen : public ::town::testing::TownFixture {
       return;
     }
     int index = 0;
+    const std::uint64_t drawnBefore = renderer.redrawCount();
     timeFrames(
         state, [](int) {}, [&] { frame(index++); });
+    reportRedraws(state, renderer, drawnBefore);
     state.counters["figures"] = static_cast<double>(scene()->avatarLayer()->numChildren());
   }
 

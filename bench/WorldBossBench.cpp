@@ -96,14 +96,15 @@ class BossScene : public scene::testing::FigureSceneFixture {
     panel->lift(4500);
     stage->addChild(panel->content());
   }
+  // Sends player i across the view on odd legs, back on even.
+  void walk(std::size_t i, int leg) {
+    const int index = static_cast<int>(i);
+    const int column = 200 + (leg % 2 ? bench::crowdFarColumn(index) : bench::crowdColumn(index));
+    map->movePlayer(ids[i], column, bench::crowdRow(index, 300, 300));
+  }
   // Sends every player but the own one across the view and back.
   void walkAll(int round) {
-    for (std::size_t i = 1; i < ids.size(); ++i) {
-      const int index = static_cast<int>(i);
-      const int column =
-          200 + (round % 2 ? bench::crowdFarColumn(index) : bench::crowdColumn(index));
-      map->movePlayer(ids[i], column, bench::crowdRow(index, 300, 300));
-    }
+    for (std::size_t i = 1; i < ids.size(); ++i) walk(i, round);
   }
 
   std::shared_ptr<timedevent::WorldBossMap> map = std::make_shared<timedevent::WorldBossMap>();

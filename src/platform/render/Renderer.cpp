@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include <cairo.h>
@@ -97,6 +98,36 @@ FilterExtent extentOf(const BitmapFilter& f) {
       break;
   }
   return {};
+}
+
+// The farthest any of the object's own filters spreads its picture, in device pixels.
+double filterReach(const DisplayObject& object) {
+  double reach = 0;
+  for (const auto& f : object.filters()) {
+    const FilterExtent e = extentOf(*f);
+    reach += std::max({e.left, e.top, e.right, e.bottom});
+  }
+  return reach;
+}
+
+// Grows box by where object's subtree draws through toSpace, and reach to how far the filters
+// on the way down spread that in device pixels. False for a subtree that holds a button.
+bool measureSubtree(const DisplayObject& object, const Matrix& toSpace,
+                    std::optional<Rectangle>& box, double& reach) {
+  double inner = 0;
+  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    if (auto own = container->contentBounds(true))
+      Rectangle::uniteInto(box, toSpace.transformRect(*own));
+    for (const auto& child : container->children()) {
+      if (!measureSubtree(*child, child->matrix() * toSpace, box, inner)) return false;
+    }
+  } else if (dynamic_cast<const SimpleButton*>(&object)) {
+    return false;
+  } else if (auto own = object.boundsThrough(toSpace, true)) {
+    Rectangle::uniteInto(box, *own);
+  }
+  reach = std::max(reach, filterReach(object) + inner);
+  return true;
 }
 
 PixelView viewOf(cairo_surface_t* s) {
@@ -262,12 +293,47 @@ bool Renderer::drawClipped(RenderTarget& t, const DisplayObject& object, const M
   return true;
 }
 
+bool Renderer::mayDraw(const RenderTarget& t, const DisplayObjectContainer& container,
+                       const Matrix& toDevice) {
+  SubtreeExtent& e = m_subtrees[&container];
+  e.usedThisFrame = true;
+  if (e.serial != container.serial() || e.revision != container.contentRevision()) {
+    e.serial = container.serial();
+    e.revision = container.contentRevision();
+    e.box = container.contentBounds(true);
+    e.reach = 0;
+    e.known = true;
+    for (const auto& child : container.children()) {
+      if (!measureSubtree(*child, child->matrix(), e.box, e.reach)) {
+        e.known = false;
+        break;
+      }
+    }
+  }
+  if (!e.known) return true;
+  if (!e.box) return false;
+  Rectangle area = toDevice.transformRect(*e.box);
+  // Filtered pictures sit on whole device pixels and hairlines are a device pixel wide
+  // whatever the scale: two pixels more cover both.
+  const double margin = e.reach + filterReach(container) + 2;
+  area.inflate(margin, margin);
+  return area.intersects(t.clip);
+}
+
 void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                             const ColorTransform& ct) {
   if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    // Looking where a subtree draws pays where there are many of them side by side.
+    constexpr std::size_t kManyChildren = 16;
+    const bool cull = container->children().size() >= kManyChildren;
     for (const auto& child : container->children()) {
       if (child->maskOwner()) continue;
-      drawNode(t, *child, child->matrix() * toDevice, ct);
+      const Matrix childToDevice = child->matrix() * toDevice;
+      if (cull) {
+        const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child.get());
+        if (inner && !mayDraw(t, *inner, childToDevice)) continue;
+      }
+      drawNode(t, *child, childToDevice, ct);
     }
   } else if (const auto* button = dynamic_cast<const SimpleButton*>(&object)) {
     if (auto state = button->currentState()) drawNode(t, *state, state->matrix() * toDevice, ct);
@@ -467,6 +533,12 @@ void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& objec
 void Renderer::endFrame() {
   m_filterCache.endFrame();
   m_pool.trim();
+  for (auto it = m_subtrees.begin(); it != m_subtrees.end();) {
+    if (std::exchange(it->second.usedThisFrame, false))
+      ++it;
+    else
+      it = m_subtrees.erase(it);
+  }
   std::erase_if(m_drawn, [](const auto& kept) {
     const auto source = kept.second.source.lock();
     return !source || source->disposed();

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/declarations.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/PixelFilters.h"
@@ -27,7 +29,10 @@ namespace platform {
 // colour transform. Mask objects are drawn only as masks (by shape: their fills count as
 // opaque). Filters work in device pixels and are not scaled by the transform. A filtered
 // object sits on whole device pixels, and its filtered picture is kept (FilterCache) and
-// drawn again from there while neither its content nor its filters changed.
+// drawn again from there while neither its content nor its filters changed. A container whose
+// subtree lies wholly outside the clip is skipped when it is one of many children (a scene's
+// figures, a long list): where its subtree draws is kept and measured again only when its
+// content changed.
 //
 // A frame in which cairo fails (a drawing beyond its limits puts the frame's surface in an
 // error state for good) is dropped and logged: surface() keeps the last complete frame, and
@@ -69,6 +74,9 @@ class Renderer {
 
   void drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                 const ColorTransform& ct);
+  // False when nothing of the container's subtree can reach t's clip.
+  bool mayDraw(const RenderTarget& t, const DisplayObjectContainer& container,
+               const Matrix& toDevice);
   // An opaque object masked by one upright rectangle, drawn straight under that rectangle as
   // a clip; false, having drawn nothing, for any other object.
   bool drawClipped(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
@@ -141,6 +149,19 @@ class Renderer {
   };
   // Kept while the bitmap lives.
   std::unordered_map<const BitmapData*, DrawnBitmap> m_drawn;
+  // Where a container's content and children draw in its own space, and how far the filters
+  // of its descendants spread that in device pixels. Unknown for a subtree that holds a
+  // button, whose state objects change without telling it. Kept while the container is
+  // looked at in every frame.
+  struct SubtreeExtent {
+    std::uint64_t serial = 0;  // tells a reused address from the container
+    std::uint64_t revision = ~std::uint64_t{0};
+    bool known = false;
+    std::optional<Rectangle> box;
+    double reach = 0;
+    bool usedThisFrame = false;
+  };
+  std::unordered_map<const DisplayObject*, SubtreeExtent> m_subtrees;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -707,6 +708,68 @@ TEST_F(RendererTest, AFilteredPictureServesAcrossTheStageEdgeWhenItFitsTheStage)
     EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
   }
   EXPECT_EQ(renderer.filterPictureCount(), 1u) << "a picture out of view is let go";
+}
+
+// A layer of many figures, most of them beyond the stage's right edge: a figure wholly out of
+// view is skipped, and each change that brings part of one into view (a move of the figure or
+// of a shape inside it, a shape that grows, a glow that spreads past the edge) draws it as a
+// fresh renderer does.
+TEST_F(RendererTest, FiguresOutOfViewAreSkippedUntilTheyOrTheirContentReachIt) {
+  auto layer = std::make_shared<Sprite>();
+  stage.addChild(layer);
+  std::vector<ShapePtr> bodies;
+  std::vector<SpritePtr> figures;
+  for (int i = 0; i < 20; ++i) {
+    auto figure = std::make_shared<Sprite>();
+    auto body = std::make_shared<Shape>();
+    body->graphics().beginFill(0x0000FF, 1);
+    body->graphics().drawRect(0, 0, 10, 10);
+    figure->addChild(body);
+    figure->setX(i == 0 ? 20 : 230 + 15 * i);
+    figure->setY(50);
+    layer->addChild(figure);
+    bodies.push_back(body);
+    figures.push_back(figure);
+  }
+  // The second figure's body sits 4 pixels past the edge and glows inside a holder.
+  auto holder = std::make_shared<Sprite>();
+  figures[1]->removeChild(bodies[1]);
+  figures[1]->addChild(holder);
+  holder->addChild(bodies[1]);
+  figures[1]->setX(204);
+  figures[1]->setY(80);
+  render();
+  expectRgb(25, 55, {0, 0, 255});
+  expectRgb(198, 85, {255, 255, 255});
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int x, y;  // a pixel the change draws on, white before
+  };
+  const Case cases[] = {
+      {"a shape inside a figure moves into view", [&] { bodies[2]->setX(-100); }, 165, 55},
+      {"a shape grows into view",
+       [&] {
+         bodies[3]->graphics().clear();
+         bodies[3]->graphics().beginFill(0x0000FF, 1);
+         bodies[3]->graphics().drawRect(-120, 0, 130, 10);
+       },
+       160, 55},
+      {"a figure walks into view", [&] { figures[4]->setX(100); }, 105, 55},
+      {"a glow inside a figure spreads past the edge",
+       [&] { holder->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 16, 16, 4, 1)}); }, 199,
+       85},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    render();
+    EXPECT_LT(rgb(c.x, c.y).r, 200);
+    Renderer fresh;
+    fresh.render(stage);
+    EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
+  }
 }
 
 // Bitmaps at whole pixels are blitted from the part of them that draws, found on their second
