@@ -21,6 +21,7 @@
 #include "family/FamilyViewInfoView.h"
 #include "family/Mod_Family.h"
 #include "launcher/Config.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
 #include "platform/text/TextField.h"
@@ -328,8 +329,10 @@ TEST_F(RankViewTest, EachLaterClosingLeavesWhatTheFirstLeft) {
   };
   cycle();
   const support::Leftovers closed = support::leftovers(*stage);
+  const std::size_t alive = platform::DisplayObject::liveCount();
   cycle();
   EXPECT_EQ(support::leftovers(*stage), closed);
+  EXPECT_EQ(platform::DisplayObject::liveCount(), alive) << "display objects of the closed window";
 }
 
 }  // namespace

@@ -45,26 +45,32 @@ void RankWindow::close() {
 }
 
 void RankWindow::update(const RankList& list) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (_renderList.size() <= i) {
-      auto row = std::make_shared<RankRender>();
-      m_listeners.listen(*row->content(), platform::MouseEvent::CLICK,
-                         [this, row = row.get()](platform::Event&) {
-                           if (onShowInfo) onShowInfo(row->playerId());
-                         });
-      _renderList.push_back(std::move(row));
-    }
-    _renderList[i]->setData(*list[i]);
-    m_list->addChild(_renderList[i]->content());
+  m_records = list;
+  m_list->setItemSource(m_records.size(), [this](std::size_t index) { return showRecord(index); });
+}
+
+RankRender& RankWindow::rowAt(std::size_t slot) {
+  while (_renderList.size() <= slot) {
+    auto row = std::make_shared<RankRender>();
+    m_listeners.listen(*row->content(), platform::MouseEvent::CLICK,
+                       [this, row = row.get()](platform::Event&) {
+                         if (onShowInfo) onShowInfo(row->playerId());
+                       });
+    _renderList.push_back(std::move(row));
   }
-  // Rows past a shorter list leave the pages.
-  for (std::size_t i = list.size(); i < _renderList.size(); ++i) {
-    m_list->removeChild(_renderList[i]->content());
-  }
+  return *_renderList[slot];
+}
+
+platform::DisplayObjectPtr RankWindow::showRecord(std::size_t index) {
+  if (index >= m_records.size() || !m_records[index]) return nullptr;
+  RankRender& row = rowAt(index % static_cast<std::size_t>(m_list->pageSize()));
+  row.setData(*m_records[index]);
+  return row.content();
 }
 
 void RankWindow::clear() {
-  for (const auto& row : _renderList) m_list->removeChild(row->content());
+  m_records.clear();
+  m_list->setItemSource(0, nullptr);
   _renderList.clear();
 }
 

@@ -19,7 +19,8 @@ namespace challenge::arena {
 class RankRender;
 
 // The arena ranking (symbol "SuperSportRank", unscaled inside the scaled arena window): pages
-// of five rows; a row press asks for that player's details.
+// of five rows; a row press asks for that player's details. The window keeps one page of rows,
+// which each page turn fills with the records of that page.
 class RankWindow : public core::TitleWindow, public core::IContent {
  public:
   static constexpr double HEIGHT = 412;
@@ -33,6 +34,7 @@ class RankWindow : public core::TitleWindow, public core::IContent {
   // Drops every row and empties the list.
   void clear();
   const std::shared_ptr<shell::PageContainer>& list() const { return m_list; }
+  // The rows made so far, by place on the page.
   const std::vector<std::shared_ptr<RankRender>>& rows() const { return _renderList; }
   platform::DisplayObjectContainerPtr content() const override { return _spriteInstance; }
 
@@ -42,9 +44,14 @@ class RankWindow : public core::TitleWindow, public core::IContent {
 
  private:
   void close();
+  // The row at `slot` of the page, made on first use.
+  RankRender& rowAt(std::size_t slot);
+  // The row of record `index`, filled with it.
+  platform::DisplayObjectPtr showRecord(std::size_t index);
 
   std::shared_ptr<shell::PageContainer> m_list;
   std::vector<std::shared_ptr<RankRender>> _renderList;
+  RankList m_records;
   platform::ListenerScope m_listeners;
 };
 

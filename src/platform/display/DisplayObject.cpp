@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 thread_local std::uint64_t t_nextSerial = 1;
+thread_local std::size_t t_live = 0;
 
 double normalizedDegrees(double degrees) {
   double r = std::fmod(degrees, 360.0);
@@ -26,6 +27,7 @@ double normalizedDegrees(double degrees) {
 }  // namespace
 
 DisplayObject::DisplayObject() : m_serial(t_nextSerial++) {
+  ++t_live;
   listenerTable().lock()->watch(
       Event::ENTER_FRAME, [this](bool listening) { FramePulse::setListening(*this, listening); });
 }
@@ -34,9 +36,12 @@ DisplayObject::~DisplayObject() {
   listenerTable().lock()->watch({}, nullptr);
   FramePulse::forget(m_serial);
   if (m_mask) m_mask->m_maskOwner = nullptr;
+  --t_live;
 }
 
 std::uint64_t DisplayObject::nextSerial() { return t_nextSerial; }
+
+std::size_t DisplayObject::liveCount() { return t_live; }
 
 DisplayObjectPtr DisplayObject::root() {
   DisplayObjectPtr node = weak_from_this().lock();

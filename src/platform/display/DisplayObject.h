@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -127,6 +128,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::uint64_t serial() const { return m_serial; }
   // The serial the next object of this thread will get.
   static std::uint64_t nextSerial();
+  // The display objects of this thread that exist now, for tests and measures of what a
+  // closed window leaves alive.
+  static std::size_t liveCount();
 
  protected:
   // Called when the object joins (stage != nullptr) or leaves a stage, for subclasses that

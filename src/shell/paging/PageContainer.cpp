@@ -52,6 +52,13 @@ platform::DisplayObjectPtr PageContainer::removeChild(const platform::DisplayObj
   return object;
 }
 
+void PageContainer::setItemSource(std::size_t count, ItemAt itemAt) {
+  m_sourceCount = itemAt ? count : 0;
+  m_itemAt = std::move(itemAt);
+  if (m_page >= pageCount()) m_page = std::max(0, pageCount() - 1);
+  render();
+}
+
 platform::DisplayObjectPtr PageContainer::baseAddChild(platform::DisplayObjectPtr object) {
   return DisplayObjectContainer::addChild(std::move(object));
 }
@@ -74,7 +81,7 @@ void PageContainer::prevPage() {
   if (hasPrevPage()) setPageIndex(m_page - 1);
 }
 
-int PageContainer::pageCount() const { return PageButtons::pageCount(m_items.size(), pageSize()); }
+int PageContainer::pageCount() const { return PageButtons::pageCount(itemCount(), pageSize()); }
 
 void PageContainer::setPageBtnType(int type) {
   m_pageBtnType = type;
@@ -122,10 +129,12 @@ void PageContainer::render() {
   m_itemLayer->removeChildren();
   const int size = pageSize();
   // A page before the first, like one past the end, is empty.
-  const std::size_t first = m_page < 0 ? m_items.size() : static_cast<std::size_t>(m_page) * size;
-  const std::size_t end = std::min(m_items.size(), first + size);
+  const std::size_t count = itemCount();
+  const std::size_t first = m_page < 0 ? count : static_cast<std::size_t>(m_page) * size;
+  const std::size_t end = std::min(count, first + size);
   for (std::size_t at = first; at < end; ++at) {
-    const auto& item = m_items[at];
+    const platform::DisplayObjectPtr item = m_itemAt ? m_itemAt(at) : m_items[at];
+    if (!item) continue;
     const int i = static_cast<int>(at - first);
     const double width = m_itemWidth != 0 ? m_itemWidth : item->width();
     const double height = m_itemHeight != 0 ? m_itemHeight : item->height();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,6 +36,12 @@ class PageContainer : public platform::Sprite {
   platform::DisplayObjectPtr baseAddChild(platform::DisplayObjectPtr object);
   platform::DisplayObjectPtr baseRemoveChild(const platform::DisplayObjectPtr& object);
   const std::vector<platform::DisplayObjectPtr>& items() const { return m_items; }
+  // Pages `count` items that the owner gives on demand instead of the added ones: rendering
+  // asks itemAt only for the current page's indexes, so a long list needs one page of display
+  // objects, which the owner may reuse from page to page. A current page past the end moves
+  // to the last page. A null itemAt goes back to the added items.
+  using ItemAt = std::function<platform::DisplayObjectPtr(std::size_t index)>;
+  void setItemSource(std::size_t count, ItemAt itemAt);
 
   int pageIndex() const { return m_page; }
   // Stores the index as given and renders; a page past the end is empty.
@@ -84,12 +91,15 @@ class PageContainer : public platform::Sprite {
   void renderSingle();
   void onPageButton(int page);
   void onSingleButton();
+  std::size_t itemCount() const { return m_itemAt ? m_sourceCount : m_items.size(); }
 
   int m_lines;
   int m_perLine;
   int m_gapX;
   int m_gapY;
   std::vector<platform::DisplayObjectPtr> m_items;
+  ItemAt m_itemAt;
+  std::size_t m_sourceCount = 0;
   int m_page = 0;
   int m_pageBtnType = PAGE_BTN_TYPE_MULTIPLE;
   PageButtons::Class m_pageBtnClass;

@@ -314,32 +314,66 @@ TEST_F(SuperSportViewTest, ACardTellsItsRewardsAndSlidesSevenPixelsATick) {
   EXPECT_EQ(card.x(), -30) << "a card at its target stays";
 }
 
-TEST_F(SuperSportViewTest, TheRankingPagesItsRowsAndARowAsksForItsPlayer) {
+TEST_F(SuperSportViewTest, TheRankingPagesOnePageOfRowsAndARowAsksForItsPlayer) {
   bool pageButtons = false;
   view->loadResources(
       {"ToolBar"}, std::make_shared<core::LoadResponder>([&pageButtons] { pageButtons = true; }));
-  ASSERT_TRUE(waitFor([&] { return pageButtons; }));
+  ASSERT_TRUE(waitFor([&pageButtons] { return pageButtons; }));
   open(0);
   tap(layout()->getChild("_viewRank"));
   EXPECT_EQ(sent(964, 0).size(), 0u);
-  ArenaBody ranking = ArenaBody().guid(kOwn).i32(12);
-  for (int i = 0; i < 12; ++i) {
-    ranking.rankRow(i, "00000000000000" + std::to_string(10 + i), 4, 0, 0, 0);
-  }
-  reply(Mod_SuperSport::GET_RANK_LIST, 965, ranking.bytes());
+  const auto ranking = [](int count) {
+    ArenaBody body = ArenaBody().guid(kOwn).i32(count);
+    for (int i = 0; i < count; ++i) {
+      body.rankRow(i, "0000000000000" + std::to_string(100 + i), 4, 0, 0, 0);
+    }
+    return body.bytes();
+  };
+  reply(Mod_SuperSport::GET_RANK_LIST, 965, ranking(12));
   const auto& window = layout()->rankWindow();
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->content()->parent());
-  EXPECT_EQ(window->list()->pageCount(), 3);
-  const auto& rows = window->rows();
-  ASSERT_EQ(rows.size(), 12u);
-  EXPECT_EQ(
-      std::dynamic_pointer_cast<platform::MovieClip>(rows[0]->content()->getChildByName("_sex"))
-          ->currentFrame(),
-      2);
-  tap(rows[11]->content());
+  const auto& list = *window->list();
+  EXPECT_EQ(list.pageCount(), 3);
+  ASSERT_EQ(window->rows().size(), 5u);
+  EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(
+                window->rows()[0]->content()->getChildByName("_sex"))
+                ->currentFrame(),
+            2);
+  // The ranks a page shows, top row first.
+  const auto shownRanks = [&list] {
+    std::vector<std::string> ranks;
+    const auto& page = *list.itemLayer();
+    for (int i = page.numChildren() - 1; i >= 0; --i) {
+      const auto row =
+          std::dynamic_pointer_cast<platform::DisplayObjectContainer>(page.getChildAt(i));
+      ranks.push_back(
+          std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("_rank"))->text());
+    }
+    return ranks;
+  };
+  EXPECT_EQ(shownRanks(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  const std::vector<std::shared_ptr<RankRender>> pool = window->rows();
+  window->list()->setPageIndex(2);
+  EXPECT_EQ(shownRanks(), (std::vector<std::string>{"11", "12"}));
+  tap(window->rows()[1]->content());
   const Bytes lookup = sent(107, 24);
-  EXPECT_EQ(std::string(lookup.begin(), lookup.begin() + 16), "0000000000000021");
+  EXPECT_EQ(std::string(lookup.begin(), lookup.begin() + 16), "0000000000000111");
+
+  // The longest ranking still keeps one page of rows; its last page shows the last ranks.
+  reply(Mod_SuperSport::GET_RANK_LIST, 965,
+        ranking(static_cast<int>(SuperSportData::MAX_RANK_NUM)));
+  EXPECT_EQ(list.pageCount(), 40);
+  window->list()->setPageIndex(39);
+  EXPECT_EQ(shownRanks(), (std::vector<std::string>{"196", "197", "198", "199", "200"}));
+  EXPECT_EQ(window->rows(), pool) << "the page reuses its rows";
+  // A shorter ranking takes a page past its end back to its last page.
+  reply(Mod_SuperSport::GET_RANK_LIST, 965, ranking(7));
+  EXPECT_EQ(list.pageIndex(), 1);
+  EXPECT_EQ(shownRanks(), (std::vector<std::string>{"6", "7"}));
+  window->clear();
+  EXPECT_TRUE(window->rows().empty());
+  EXPECT_EQ(list.itemLayer()->numChildren(), 0);
 }
 
 TEST_F(SuperSportViewTest, ClosingLeavesNothingBehindAndALateInfoOpensNoWindow) {

@@ -254,6 +254,20 @@ TEST(DisplayObjectFilters, TheSameSettingsAgainChangeNothing) {
   }
 }
 
+TEST(DisplayObjectLife, TheLiveCountFollowsATreeAndItsMaskUntilTheLastOwnerLetsGo) {
+  const std::size_t before = DisplayObject::liveCount();
+  auto root = std::make_shared<Sprite>();
+  auto child = std::make_shared<Sprite>();
+  child->addChild(std::make_shared<Shape>());
+  root->addChild(child);
+  root->setMask(std::make_shared<Shape>());
+  EXPECT_EQ(DisplayObject::liveCount(), before + 4);
+  root.reset();
+  EXPECT_EQ(DisplayObject::liveCount(), before + 2) << "the child is still held here";
+  child.reset();
+  EXPECT_EQ(DisplayObject::liveCount(), before);
+}
+
 TEST(DisplayObjectRevision, ChangesOnStageBumpTheStage) {
   Loop loop(Loop::Clock::Manual);
   auto stage = std::make_shared<Stage>(loop);

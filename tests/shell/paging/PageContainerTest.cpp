@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/display/Stage.h"
@@ -83,6 +86,33 @@ TEST_F(PageContainerTest, RemovingItemsPastTheCurrentPageMovesToTheLastPage) {
   container->setPageIndex(3);
   EXPECT_EQ(container->pageIndex(), 3);
   EXPECT_EQ(container->itemLayer()->numChildren(), 0);
+}
+
+TEST_F(PageContainerTest, AnItemSourceIsAskedOnlyForTheCurrentPageAndCountsThePages) {
+  auto container = make(2, 1, 0, 0);
+  const auto added = fill(*container, 1);
+  std::vector<std::size_t> asked;
+  const std::vector<platform::SpritePtr> page{box(50, 20), box(50, 20)};
+  const auto source = [&](std::size_t index) -> platform::DisplayObjectPtr {
+    asked.push_back(index);
+    return index == 4 ? nullptr : page[index % 2];
+  };
+  container->setItemSource(7, source);
+  EXPECT_EQ(container->pageCount(), 4);
+  EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1}));
+  container->setPageIndex(3);
+  EXPECT_EQ(container->itemLayer()->numChildren(), 1);
+  asked.clear();
+  container->setPageIndex(2);
+  EXPECT_EQ(asked, (std::vector<std::size_t>{4, 5}));
+  EXPECT_EQ(container->itemLayer()->numChildren(), 1) << "an index without an item is skipped";
+  // A shorter source takes the page back to its last; no source brings the added items back.
+  container->setItemSource(3, source);
+  EXPECT_EQ(container->pageIndex(), 1);
+  container->setItemSource(0, nullptr);
+  EXPECT_EQ(container->pageIndex(), 0);
+  ASSERT_EQ(container->itemLayer()->numChildren(), 1);
+  EXPECT_EQ(container->itemLayer()->getChildAt(0), added[0]);
 }
 
 TEST_F(PageContainerTest, TheSingleButtonTogglesBetweenTheFirstTwoPages) {
