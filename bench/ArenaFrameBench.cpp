@@ -24,8 +24,9 @@ namespace {
 
 using challenge::arena::SuperSport;
 
-// Reply 954 with ten opponents and two reports, little-endian.
-std::vector<std::uint8_t> infoBody() {
+// Reply 954 with ten opponents and two reports, little-endian; the step moves the wins and the
+// award's countdown on, as each real reply does, so that every frame has something to draw.
+std::vector<std::uint8_t> infoBody(int step) {
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   const auto text = [&body](const std::string& value, std::size_t width) {
@@ -34,7 +35,9 @@ std::vector<std::uint8_t> infoBody() {
     body.writeUTFBytes(field);
   };
   text("00000000000000a1", 20);
-  for (const int value : {12, 2, 3600, 4, 5, 20, 125}) body.writeInt(value);
+  for (const int value : {12, 2, 3600 - step % 3600, 4 + step % 50, 5, 20, 125}) {
+    body.writeInt(value);
+  }
   body.writeInt(10);
   for (int i = 0; i < 10; ++i) {
     text("00000000200000" + std::to_string(10 + i), 20);
@@ -71,7 +74,7 @@ class ArenaScreen : public shell::testing::WindowFixture {
   void TestBody() override {}
 
   void frame() {
-    platform::ByteArray body(m_info);
+    platform::ByteArray body(infoBody(m_step++));
     body.setEndian(platform::Endian::Little);
     data.superSport()->updateInfo(body);
     const auto record = ctrl.superSportCtrl()->superSport();
@@ -89,7 +92,7 @@ class ArenaScreen : public shell::testing::WindowFixture {
   platform::Renderer renderer;
 
  private:
-  std::vector<std::uint8_t> m_info = infoBody();
+  int m_step = 0;
 };
 
 void BM_ArenaRender(benchmark::State& state) {
