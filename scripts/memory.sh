@@ -16,6 +16,7 @@ out=$build/memory
 client=$build/app/vorn
 server=$build/tools/devserver/vorn-devserver
 settings=$root/assets/dev/settings.json
+assets=$build/assets
 road=$root/tests/road
 idle_seconds=30
 rm -rf "$out"
@@ -23,6 +24,7 @@ mkdir -p "$out"
 uid="memory-$$"
 ticks=$(getconf CLK_TCK)
 failed=0
+source "$root/scripts/devserver.sh"
 
 # Joins input files into one, each part's times moved after the end of the one before; the
 # parts' quits and comments are dropped. Arguments: files, or "shot NAME" and "idle MS" steps.
@@ -42,23 +44,6 @@ join_inputs() {
   echo "$offset quit"
 }
 
-start_server() {
-  local dir=$1
-  shift
-  "$server" --http-port 0 --game-port 0 --resources "$build/assets" --db "$out/accounts.sqlite" \
-    --log "$dir/devserver.log" --settings "$settings" "$@" >"$dir/devserver.out" 2>"$dir/devserver.err" &
-  server_pid=$!
-  local ports=""
-  for _ in $(seq 300); do
-    ports=$(head -n 1 "$dir/devserver.out" 2>/dev/null)
-    [ -n "$ports" ] && break
-    sleep 0.1
-  done
-  http=$(sed -n 's/.*http=\([0-9]*\).*/\1/p' <<<"$ports")
-  game=$(sed -n 's/.*game=\([0-9]*\).*/\1/p' <<<"$ports")
-  sed "0,/{/s//{\"web_port\": $http, /" "$settings" >"$dir/settings.json"
-}
-
 # The kB of a status field of the process.
 status_kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 # The process's user and system clock ticks so far.
@@ -71,7 +56,7 @@ measure() {
   local -a mode=(--headless)
   [ -n "${VORN_MEMORY_DISPLAY:-}" ] && mode=()
   DISPLAY=${VORN_MEMORY_DISPLAY:-} "$client" "${mode[@]}" --verbose --server "127.0.0.1:$game" \
-    --resources "http://127.0.0.1:$http/" --package "$build/assets" --storage "$out/storage" \
+    --resources "http://127.0.0.1:$http/" --package "$assets" --storage "$out/storage" \
     --settings "$dir/settings.json" --uid "$uid" --input "$input" \
     --screenshot "$dir/last.png" >"$dir/client.log" 2>&1 &
   local pid=$! seen="" name start_ticks start_time
@@ -102,7 +87,7 @@ measure() {
 
 mkdir -p "$out/level1" "$out/windows"
 join_inputs "$road/01-create.input" "shot mem-level-1" "idle 2000" >"$out/level1/road.input"
-start_server "$out/level1"
+devserver_start "$out/level1" "$out/accounts.sqlite"
 measure "$out/level1" "$out/level1/road.input"
 kill -TERM "$server_pid"; wait "$server_pid" 2>/dev/null
 
@@ -110,7 +95,7 @@ join_inputs "$road/53-function-bar.input" "$here/memory/round.input" "shot mem-w
   "$here/memory/battles.input" "$here/memory/round.input" "$here/memory/round.input" \
   "$here/memory/round.input" "shot mem-windows-60-battles-4" "idle 3000" "shot mem-idle-start" \
   "idle $((idle_seconds * 1000))" "shot mem-idle-end" "idle 2000" >"$out/windows/road.input"
-start_server "$out/windows" --least-level 46
+devserver_start "$out/windows" "$out/accounts.sqlite" --least-level 46
 measure "$out/windows" "$out/windows/road.input"
 kill -TERM "$server_pid"; wait "$server_pid" 2>/dev/null
 exit $failed

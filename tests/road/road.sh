@@ -40,26 +40,15 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 uid="road-$$-$RANDOM"
 
-# Starts the server of one run in DIR with the lane's accounts file; sets server_pid, http
-# and game.
+source "$root/scripts/devserver.sh"
+
+# Starts the server of one run in DIR with the lane's accounts file and the input's options;
+# sets server_pid, http and game and writes DIR/settings.json.
 start_server() {
   local dir=$1 input=$2 db=$3
   local -a more
   read -r -a more <<<"$(sed -n 's/^# devserver: //p' "$input")"
-  "$server" --http-port 0 --game-port 0 --resources "$assets" --db "$db" \
-    --log "$dir/devserver.log" --settings "$settings" --walkers 3 --duel-activity 18 "${more[@]}" \
-    >"$dir/devserver.out" 2>"$dir/devserver.err" &
-  server_pid=$!
-  local ports=""
-  for _ in $(seq 300); do
-    ports=$(head -n 1 "$dir/devserver.out" 2>/dev/null)
-    [ -n "$ports" ] && break
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  http=$(sed -n 's/.*http=\([0-9]*\).*/\1/p' <<<"$ports")
-  game=$(sed -n 's/.*game=\([0-9]*\).*/\1/p' <<<"$ports")
-  [ -n "$http" ] && [ -n "$game" ]
+  devserver_start "$dir" "$db" --walkers 3 --duel-activity 18 "${more[@]}"
 }
 
 stop_server() {
@@ -103,7 +92,6 @@ run_one() {
     stop_server
     return 1
   fi
-  sed "0,/{/s//{\"web_port\": $http, /" "$settings" >"$dir/settings.json"
   limit=$((left < client_seconds ? left : client_seconds))
   peer=$(sed -n 's/^# peer: //p' "$input")
   if [ -n "$peer" ]; then
