@@ -35,7 +35,10 @@ DisplayObject::DisplayObject() : m_serial(t_nextSerial++) {
 DisplayObject::~DisplayObject() {
   listenerTable().lock()->watch({}, nullptr);
   FramePulse::forget(m_serial);
-  if (m_mask) m_mask->m_maskOwner = nullptr;
+  if (m_mask) {
+    m_mask->m_maskOwner = nullptr;
+    m_mask->invalidatePlacement();
+  }
   --t_live;
 }
 
@@ -141,11 +144,16 @@ void DisplayObject::setFilters(const std::vector<BitmapFilterPtr>& filters) {
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
   if (mask == m_mask) return;
-  if (m_mask) m_mask->m_maskOwner = nullptr;
+  // An object that stops or starts masking starts or stops drawing itself.
+  if (m_mask) {
+    m_mask->m_maskOwner = nullptr;
+    m_mask->invalidatePlacement();
+  }
   m_mask = std::move(mask);
   if (m_mask) {
     if (m_mask->m_maskOwner) m_mask->m_maskOwner->setMask(nullptr);
     m_mask->m_maskOwner = this;
+    m_mask->invalidatePlacement();
   }
   invalidatePlacement();
 }
@@ -244,6 +252,16 @@ void DisplayObject::invalidate() const {
 }
 
 void DisplayObject::invalidatePlacement() const {
+  ++m_selfRevision;
+  announceChange();
+}
+
+void DisplayObject::invalidateChildren() const {
+  ++m_contentRevision;
+  announceChange();
+}
+
+void DisplayObject::announceChange() const {
   for (const DisplayObject* up = m_parent; up; up = up->m_parent) ++up->m_contentRevision;
   if (m_stage) m_stage->bumpRevision();
   if (m_maskOwner) m_maskOwner->invalidate();

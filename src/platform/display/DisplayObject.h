@@ -11,6 +11,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
+#include "platform/display/DrawnArea.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
@@ -118,6 +119,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // own transform, alpha, colour transform, blend mode, visibility, filters and mask change
   // only its ancestors' pictures.
   std::uint64_t contentRevision() const { return m_contentRevision; }
+  // Grows with every change to the object itself: its own content, transform, alpha, colour
+  // transform, blend mode, visibility, filters or mask (not its descendants').
+  std::uint64_t selfRevision() const { return m_selfRevision; }
+  // Written by the stage's renderer as it draws.
+  DrawnArea& drawnArea() const { return m_drawn; }
 
   // --- Events
   bool dispatchEvent(Event& event) override;
@@ -143,6 +149,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   void setParentLink(DisplayObjectContainer* parent);
   // The object moved or changed how it is composited: its ancestors' pictures changed.
   void invalidatePlacement() const;
+  // Which children a container holds, or their order, changed.
+  void invalidateChildren() const;
+  // Tells the ancestors, the stage and the masked object that something under them changed.
+  void announceChange() const;
 
   std::string m_name;
   // Not owning: the parent owns its children and unlinks them when it goes. A plain pointer,
@@ -164,6 +174,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject* m_maskOwner = nullptr;  // the object whose mask this is; it holds us
   std::uint64_t m_serial;
   mutable std::uint64_t m_contentRevision = 0;
+  mutable std::uint64_t m_selfRevision = 0;
+  mutable DrawnArea m_drawn;
 };
 
 }  // namespace platform

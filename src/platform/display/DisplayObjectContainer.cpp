@@ -113,7 +113,8 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int in
   if (from == index) return;
   m_children.erase(m_children.begin() + from);
   m_children.insert(m_children.begin() + index, child);
-  invalidate();
+  restacked(*child);
+  invalidateChildren();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
@@ -125,7 +126,9 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     throw std::out_of_range(kOutOfBounds);
   }
   std::swap(m_children[static_cast<std::size_t>(a)], m_children[static_cast<std::size_t>(b)]);
-  invalidate();
+  restacked(*m_children[static_cast<std::size_t>(a)]);
+  restacked(*m_children[static_cast<std::size_t>(b)]);
+  invalidateChildren();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -197,16 +200,24 @@ void DisplayObjectContainer::insertChild(const DisplayObjectPtr& child, int inde
   m_children.insert(m_children.begin() + index, child);
   child->setParentLink(this);
   child->setStage(stage());
-  invalidate();
+  invalidateChildren();
 }
 
 void DisplayObjectContainer::detachChild(int index) {
   DisplayObjectPtr child = m_children[static_cast<std::size_t>(index)];
   m_children.erase(m_children.begin() + index);
+  // Where it drew is drawn again; wherever it goes next, it is new there.
+  DrawnArea& drawn = child->drawnArea();
+  if (drawn.shown && stage()) stage()->uncover(drawn.area);
+  drawn = {};
   child->setParentLink(nullptr);
   child->setStage(nullptr);
-  invalidate();
+  invalidateChildren();
   childRemoved(child);
+}
+
+void DisplayObjectContainer::restacked(const DisplayObject& child) const {
+  if (child.drawnArea().shown && stage()) stage()->uncover(child.drawnArea().area);
 }
 
 void DisplayObjectContainer::childRemoved(const DisplayObjectPtr&) {}

@@ -65,6 +65,8 @@ class DisplayObjectContainer : public InteractiveObject {
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
   void detachChild(int index);
+  // A child moved before or behind its siblings: where it drew is drawn again.
+  void restacked(const DisplayObject& child) const;
   void collectUnder(const Point& stagePoint, std::vector<DisplayObjectPtr>& found) const;
 
   std::vector<DisplayObjectPtr> m_children;

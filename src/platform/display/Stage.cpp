@@ -1,5 +1,7 @@
 #include "platform/display/Stage.h"
 
+#include <utility>
+
 #include "platform/core/Loop.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/FocusEvent.h"
@@ -22,6 +24,19 @@ Stage::~Stage() {
 }
 
 std::uint64_t Stage::revision() const { return m_revision + BitmapData::globalVersion(); }
+
+void Stage::uncover(const Rectangle& area) const {
+  constexpr std::size_t kMostAreas = 64;
+  if (m_uncovered.size() == kMostAreas) {
+    Rectangle all = area;
+    for (const Rectangle& r : m_uncovered) all = all.unionWith(r);
+    m_uncovered.assign(1, all);
+    return;
+  }
+  m_uncovered.push_back(area);
+}
+
+std::vector<Rectangle> Stage::takeUncovered() const { return std::exchange(m_uncovered, {}); }
 
 void Stage::setStageSize(int width, int height) {
   if (width == m_stageWidth && height == m_stageHeight) return;

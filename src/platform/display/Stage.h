@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/declarations.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -61,6 +62,10 @@ class Stage : public DisplayObjectContainer {
 
   std::uint64_t revision() const;
   void bumpRevision() { ++m_revision; }
+  // Where an object taken off the stage, or moved before or behind its siblings, last drew
+  // (stage pixels): the renderer draws these again. Taking them empties the list.
+  void uncover(const Rectangle& area) const;
+  std::vector<Rectangle> takeUncovered() const;
 
   // One frame pulse (the loop calls it; tests may too).
   void pulse();
@@ -81,6 +86,8 @@ class Stage : public DisplayObjectContainer {
   std::weak_ptr<InteractiveObject> m_focus;
   Point m_pointer;
   std::uint64_t m_revision = 0;
+  // Bounded: past a few dozen areas they are joined into one.
+  mutable std::vector<Rectangle> m_uncovered;
   ListenerId m_pulseListener = 0;
   InputRouter m_input;
 };

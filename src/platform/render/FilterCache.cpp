@@ -53,9 +53,14 @@ const FilterCache::Picture& FilterCache::store(const DisplayObject& object,
   return entry.picture;
 }
 
-void FilterCache::endFrame() {
+void FilterCache::endFrame(const std::function<bool(const DisplayObject&)>& stillShown) {
   for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->second.usedThisFrame) {
+    bool keep = it->second.usedThisFrame;
+    if (!keep && stillShown) {
+      const auto object = it->second.object.lock();
+      keep = object && stillShown(*object);
+    }
+    if (keep) {
       it->second.usedThisFrame = false;
       ++it;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,7 @@ class SurfacePool;
 // objects: the display list copies them on every change) and the group it was drawn into
 // (matrix and size) are the same, and every bitmap it drew still has the version it had.
 // Pictures not used during a frame (nor kept by a picture that was) go back to the pool at
-// its end.
+// its end, unless the frame drew only a part of the stage that left them as they were.
 class FilterCache {
  public:
   // A bitmap drawn into a picture, at the version it had.
@@ -59,8 +60,9 @@ class FilterCache {
   // Keeps the picture (the cache owns its surface from now on) as the object's, replacing the
   // one it had.
   const Picture& store(const DisplayObject& object, const Placement& placement, Picture picture);
-  // Gives back the pictures that were neither found nor stored since the previous call.
-  void endFrame();
+  // Gives back the pictures that were neither found nor stored since the previous call,
+  // but for those whose object lives and, when asked, still shows as it did.
+  void endFrame(const std::function<bool(const DisplayObject&)>& stillShown = nullptr);
   // Destroys every picture (after a failed frame, whose pictures cannot be trusted).
   void clear();
   std::size_t size() const { return m_entries.size(); }

@@ -21,12 +21,18 @@ struct RenderTarget {
   FilterCache::Uses* uses = nullptr;
   // The part of the target's device space that can be drawn on.
   Rectangle clip;
+  // The target's whole device area, of which the clip may be a part.
+  Rectangle extent = clip;
 
   void drew(const BitmapDataPtr& data) const;
 };
 
 // Whether the transform only scales alpha.
 bool isAlphaOnly(const ColorTransform& ct);
+// Whether the transform leaves nothing to see.
+inline bool hidesAll(const ColorTransform& ct) {
+  return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;
+}
 // Applies ct to premultiplied pixels (through unpremultiplied values).
 void transformPixels(const PixelView& px, const ColorTransform& ct);
 void setCairoMatrix(cairo_t* cr, const Matrix& m);

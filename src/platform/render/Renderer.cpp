@@ -20,6 +20,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
+#include "platform/render/FilterSettings.h"
 #include "platform/render/PixelFilters.h"
 #include "platform/render/RenderTarget.h"
 
@@ -55,61 +56,6 @@ cairo_operator_t operatorFor(BlendMode mode) {
   return CAIRO_OPERATOR_OVER;
 }
 
-// The fields glow and drop shadow share.
-template <class Filter>
-ShadowParams commonShadowOf(const Filter& f) {
-  ShadowParams p;
-  p.color = f.color;
-  p.alpha = f.alpha;
-  p.blurX = f.blurX;
-  p.blurY = f.blurY;
-  p.strength = f.strength;
-  p.quality = f.quality;
-  p.inner = f.inner;
-  p.knockout = f.knockout;
-  return p;
-}
-
-ShadowParams shadowOf(const GlowFilter& f) {
-  ShadowParams p = commonShadowOf(f);
-  p.distance = 0;
-  return p;
-}
-
-ShadowParams shadowOf(const DropShadowFilter& f) {
-  ShadowParams p = commonShadowOf(f);
-  p.hideObject = f.hideObject;
-  p.distance = f.distance;
-  p.angle = f.angle;
-  return p;
-}
-
-FilterExtent extentOf(const BitmapFilter& f) {
-  switch (f.kind()) {
-    case FilterKind::Glow:
-      return shadowExtent(shadowOf(static_cast<const GlowFilter&>(f)));
-    case FilterKind::DropShadow:
-      return shadowExtent(shadowOf(static_cast<const DropShadowFilter&>(f)));
-    case FilterKind::Blur: {
-      const auto& b = static_cast<const BlurFilter&>(f);
-      return blurExtent(b.blurX, b.blurY, b.quality);
-    }
-    case FilterKind::ColorMatrix:
-      break;
-  }
-  return {};
-}
-
-// The farthest any of the object's own filters spreads its picture, in device pixels.
-double filterReach(const DisplayObject& object) {
-  double reach = 0;
-  for (const auto& f : object.filters()) {
-    const FilterExtent e = extentOf(*f);
-    reach += std::max({e.left, e.top, e.right, e.bottom});
-  }
-  return reach;
-}
-
 // Grows box by where object's subtree draws through toSpace, and reach to how far the filters
 // on the way down spread that in device pixels. False for a subtree that holds a button.
 bool measureSubtree(const DisplayObject& object, const Matrix& toSpace,
@@ -135,8 +81,6 @@ PixelView viewOf(cairo_surface_t* s) {
           cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
           cairo_image_surface_get_stride(s) / 4};
 }
-
-bool invisible(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
 // The device rectangle that a mask covers when it is a shape of one filled rectangle, without
 // children, under a transform that keeps it upright; none otherwise.
@@ -192,35 +136,69 @@ bool Renderer::render(const Stage& stage) {
   };
   if (!sized(m_surface)) m_forceRedraw = true;
   const std::uint64_t revision = stage.revision();
-  if (!m_forceRedraw && revision == m_lastRevision) return false;
-  m_forceRedraw = false;
+  // A mask moved by an ancestor off the stage changes the stage without telling it.
+  if (!m_forceRedraw && revision == m_lastRevision && !m_damage.watchesMasks()) return false;
   m_lastRevision = revision;
+  // Which objects show a bitmap whose pixels changed is not known: all is drawn again.
+  const std::uint64_t bitmaps = BitmapData::globalVersion();
+  const bool bitmapsChanged = std::exchange(m_lastBitmapVersion, bitmaps) != bitmaps;
+  const auto areas = m_damage.collect(stage);
+  const bool whole = std::exchange(m_forceRedraw, false) || bitmapsChanged || !areas;
+  if (!whole && areas->empty()) return false;
   if (!sized(m_back)) {
     if (m_back) cairo_surface_destroy(m_back);
     m_back = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   }
 
-  cairo_t* cr = cairo_create(m_back);
+  const Rectangle all{0, 0, double(w), double(h)};
+  std::vector<Rectangle> parts{all};
+  if (!whole) {
+    // Each changed area is drawn into a part of a copy of the last frame, cut out of it as
+    // a surface of its own, so that what reaches the area's edges draws as in a whole frame.
+    cairo_surface_flush(m_surface);
+    std::memcpy(cairo_image_surface_get_data(m_back), cairo_image_surface_get_data(m_surface),
+                static_cast<std::size_t>(cairo_image_surface_get_stride(m_back)) * h);
+    cairo_surface_mark_dirty(m_back);
+    parts = *areas;
+  }
+  bool dropped = false;
+  m_lastDrawn = {};
+  for (const Rectangle& part : parts) {
+    cairo_surface_t* target =
+        whole ? cairo_surface_reference(m_back)
+              : cairo_surface_create_for_rectangle(m_back, part.x, part.y, part.width, part.height);
+    cairo_t* cr = cairo_create(target);
+    drawArea(cr, stage, part, all);
+    dropped = failed(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    if (dropped) break;
+    m_lastDrawn = m_lastDrawn.unionWith(part);
+  }
+  if (dropped) {
+    cairo_surface_destroy(m_back);
+    m_back = nullptr;
+    // The records describe the frame that was lost.
+    m_damage.forget();
+    return false;
+  }
+  cairo_surface_flush(m_back);
+  std::swap(m_surface, m_back);
+  ++m_redrawCount;
+  endFrame(whole ? nullptr : &*areas);
+  return true;
+}
+
+void Renderer::drawArea(cairo_t* cr, const Stage& stage, const Rectangle& area,
+                        const Rectangle& extent) {
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr, ((m_background >> 16) & 0xFF) / 255.0,
                         ((m_background >> 8) & 0xFF) / 255.0, (m_background & 0xFF) / 255.0,
                         (m_background >> 24) / 255.0);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  RenderTarget t{cr, false, false, nullptr, {0, 0, double(w), double(h)}};
-  drawChildren(t, stage, Matrix{}, ColorTransform{});
-  const bool dropped = failed(cr);
-  cairo_destroy(cr);
-  if (dropped) {
-    cairo_surface_destroy(m_back);
-    m_back = nullptr;
-    return false;
-  }
-  cairo_surface_flush(m_back);
-  std::swap(m_surface, m_back);
-  ++m_redrawCount;
-  endFrame();
-  return true;
+  RenderTarget t{cr, false, false, nullptr, {0, 0, area.width, area.height}, extent};
+  drawChildren(t, stage, Matrix{1, 0, 0, 1, -area.x, -area.y}, ColorTransform{});
 }
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
@@ -260,7 +238,7 @@ void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matr
   ColorTransform ct = object.colorTransform();
   ct.alphaMultiplier *= object.alpha();
   ct.concat(inherited);
-  if (invisible(ct)) return;
+  if (hidesAll(ct)) return;
   if (!object.filters().empty() || object.mask() || object.blendMode() != BlendMode::Normal) {
     if (!drawClipped(t, object, toDevice, ct)) drawGroup(t, object, toDevice, ct);
     return;
@@ -385,9 +363,9 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   double right = std::min(wholeX1, std::ceil(cx1 + reach.left));
   double bottom = std::min(wholeY1, std::ceil(cy1 + reach.top));
   if (right <= left || bottom <= top) return;
-  // A filtered picture no larger than the clip is drawn whole, so that it serves again while
+  // A filtered picture no larger than the target is drawn whole, so that it serves again while
   // its object moves across the clip's edge.
-  if (filtered && wholeX1 - wholeX0 <= t.clip.width && wholeY1 - wholeY0 <= t.clip.height) {
+  if (filtered && wholeX1 - wholeX0 <= t.extent.width && wholeY1 - wholeY0 <= t.extent.height) {
     left = wholeX0;
     top = wholeY0;
     right = wholeX1;
@@ -530,10 +508,26 @@ void Renderer::applyFilters(cairo_surface_t* surface, const DisplayObject& objec
   }
 }
 
-void Renderer::endFrame() {
-  m_filterCache.endFrame();
+void Renderer::endFrame(const std::vector<Rectangle>* areas) {
+  // A partly drawn frame keeps the filtered pictures of what it left as it was on the stage,
+  // and what else it did not use until every so many such frames.
+  constexpr int kPartialFramesPerSweep = 300;
+  const bool sweep = !areas || ++m_partialFrames >= kPartialFramesPerSweep;
+  if (sweep) {
+    m_partialFrames = 0;
+    m_filterCache.endFrame();
+  } else {
+    const Rectangle stageArea{0, 0, double(cairo_image_surface_get_width(m_surface)),
+                              double(cairo_image_surface_get_height(m_surface))};
+    m_filterCache.endFrame([&](const DisplayObject& object) {
+      const DrawnArea& drawn = object.drawnArea();
+      return drawn.shown && object.stage() && drawn.area.intersects(stageArea) &&
+             std::none_of(areas->begin(), areas->end(),
+                          [&](const Rectangle& a) { return a.intersects(drawn.area); });
+    });
+  }
   m_pool.trim();
-  for (auto it = m_subtrees.begin(); it != m_subtrees.end();) {
+  for (auto it = m_subtrees.begin(); sweep && it != m_subtrees.end();) {
     if (std::exchange(it->second.usedThisFrame, false))
       ++it;
     else
@@ -545,12 +539,11 @@ void Renderer::endFrame() {
   });
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto it = kept->begin(); it != kept->end();) {
-      bool keep = it->second.usedThisFrame;
-      if (kept == &m_mirrored) {
-        const auto source = it->second.source.lock();
-        keep = source && !source->disposed();
-      }
-      it->second.usedThisFrame = false;
+      const auto source = it->second.source.lock();
+      bool keep = source && !source->disposed();
+      // A tinted copy is kept while it is drawn in every frame that draws all.
+      if (kept == &m_tinted && sweep) keep = keep && it->second.usedThisFrame;
+      if (sweep) it->second.usedThisFrame = false;
       if (keep) {
         ++it;
       } else {

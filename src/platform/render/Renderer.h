@@ -10,6 +10,7 @@
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/declarations.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/FilterCache.h"
 #include "platform/render/PixelFilters.h"
 #include "platform/render/SurfacePool.h"
@@ -34,6 +35,10 @@ namespace platform {
 // figures, a long list): where its subtree draws is kept and measured again only when its
 // content changed.
 //
+// A frame draws again only the stage pixels that changed since the frame before, as the
+// DamageTracker finds them, over a copy of that frame; the whole stage when most of it changed,
+// when a bitmap's pixels changed, at the first frame, after invalidate() and after a resize.
+//
 // A frame in which cairo fails (a drawing beyond its limits puts the frame's surface in an
 // error state for good) is dropped and logged: surface() keeps the last complete frame, and
 // the surfaces that frame drew into are let go, so the next frame draws afresh.
@@ -45,8 +50,10 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Redraws the stage into surface() when its revision or size changed since the last
-  // redraw, or after invalidate(). Returns whether it drew a new frame.
+  // redraw and that changed pixels, or after invalidate(). Returns whether it drew a new frame.
   bool render(const Stage& stage);
+  // The part of surface() that the last new frame drew again, in whole pixels.
+  const Rectangle& lastDrawnArea() const { return m_lastDrawn; }
   void invalidate() { m_forceRedraw = true; }
   // The last complete frame, stage-sized; nullptr before the first one.
   cairo_surface_t* surface() const { return m_surface; }
@@ -116,7 +123,12 @@ class Renderer {
   const FilterCache::Picture& filteredPicture(const RenderTarget& t, const DisplayObject& object,
                                               const Matrix& toGroup, int width, int height);
   void applyFilters(cairo_surface_t* surface, const DisplayObject& object);
-  void endFrame();
+  // Draws the stage's area (stage pixels) into cr, whose target is that area; extent is the
+  // whole frame.
+  void drawArea(cairo_t* cr, const Stage& stage, const Rectangle& area, const Rectangle& extent);
+  // Lets go of what the frame did not use. After a frame that drew only areas, that is what
+  // lies under them, and the rest once every so many such frames.
+  void endFrame(const std::vector<Rectangle>* areas = nullptr);
   // After cairo failed in cr: logs it and lets go of what the failed drawing may have drawn
   // into. False when nothing failed.
   bool failed(cairo_t* cr);
@@ -132,6 +144,10 @@ class Renderer {
   cairo_surface_t* m_surface = nullptr;
   cairo_surface_t* m_back = nullptr;  // where the next frame is drawn
   std::uint64_t m_lastRevision = 0;
+  std::uint64_t m_lastBitmapVersion = 0;
+  Rectangle m_lastDrawn;
+  int m_partialFrames = 0;  // since the last frame that let go of all it did not use
+  DamageTracker m_damage;
   bool m_forceRedraw = true;
   std::uint64_t m_redrawCount = 0;
   std::uint32_t m_background = 0xFFFFFFFF;

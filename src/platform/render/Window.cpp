@@ -99,6 +99,7 @@ void Window::frame() {
     while (m_window && SDL_PollEvent(&event)) handleEvent(event);
   }
   const bool drew = m_renderer.render(m_stage);
+  if (drew) m_unshown = m_unshown.unionWith(m_renderer.lastDrawnArea());
   if (!m_window) return;
   const bool hand = m_stage.input().handCursor();
   if (hand != m_showingHand && m_handCursor) {
@@ -130,7 +131,8 @@ void Window::present() {
   if (!surface || !m_sdlRenderer) return;
   const int w = cairo_image_surface_get_width(surface);
   const int h = cairo_image_surface_get_height(surface);
-  if (!m_texture || w != m_textureWidth || h != m_textureHeight) {
+  const bool resized = !m_texture || w != m_textureWidth || h != m_textureHeight;
+  if (resized) {
     if (m_texture) SDL_DestroyTexture(m_texture);
     // ARGB8888 is SDL's name for cairo's native-endian 0xAARRGGBB.
     m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
@@ -139,15 +141,22 @@ void Window::present() {
     m_textureHeight = h;
   }
   if (!m_texture) return;
-  SDL_UpdateTexture(m_texture, nullptr, cairo_image_surface_get_data(surface),
-                    cairo_image_surface_get_stride(surface));
+  const int stride = cairo_image_surface_get_stride(surface);
+  const Rectangle part = resized ? Rectangle{0, 0, double(w), double(h)}
+                                 : m_unshown.intersection({0, 0, double(w), double(h)});
+  m_unshown = {};
+  if (!part.isEmpty()) {
+    const SDL_Rect rect{int(part.x), int(part.y), int(part.width), int(part.height)};
+    SDL_UpdateTexture(m_texture, &rect,
+                      cairo_image_surface_get_data(surface) + rect.y * stride + rect.x * 4, stride);
+  }
   SDL_RenderClear(m_sdlRenderer);
   SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
   SDL_RenderPresent(m_sdlRenderer);
 }
 
 bool Window::saveScreenshot(const std::string& path) {
-  m_renderer.render(m_stage);
+  if (m_renderer.render(m_stage)) m_unshown = m_unshown.unionWith(m_renderer.lastDrawnArea());
   const std::string error = writePng(m_renderer.surface(), path);
   if (error.empty()) return true;
   ErrorEvent event(ErrorEvent::IO_ERROR, "cannot write " + path + ": " + error);

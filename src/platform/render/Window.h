@@ -6,6 +6,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/declarations.h"
 #include "platform/display/declarations.h"
+#include "platform/display/Rectangle.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlInput.h"
 
@@ -76,6 +77,8 @@ class Window : public EventDispatcher {
   SDL_Cursor* m_handCursor = nullptr;
   int m_textureWidth = 0;
   int m_textureHeight = 0;
+  // What the frames drawn since the texture was last filled changed.
+  Rectangle m_unshown;
   bool m_showingHand = false;
 };
 
