@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "platform/display/InputRouter.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Window.h"
@@ -53,9 +55,30 @@ void tapAt(platform::Stage& stage, const platform::Point& point) {
   stage.input().pointerUp(point.x, point.y);
 }
 
-// Where the figure's feet stand on the stage.
-platform::Point feet(const platform::DisplayObject& figure) {
-  return figure.localToGlobal(platform::Point{0, 0});
+// A stage point whose tap the stage routes into the figure: its feet, else the first point, from
+// the bottom row up, of a grid over its bounds, as a player taps the part of a figure low in the
+// scene that the HUD's bottom row leaves uncovered; none while nothing of it takes taps.
+std::optional<platform::Point> tapPointOn(platform::Stage& stage,
+                                          const platform::DisplayObject& figure) {
+  const auto reaches = [&](const platform::Point& point) {
+    const platform::DisplayObject* object = stage.input().targetAt(point.x, point.y).get();
+    for (; object != nullptr; object = object->parent().get()) {
+      if (object == &figure) return true;
+    }
+    return false;
+  };
+  const platform::Point feet = figure.localToGlobal(platform::Point{0, 0});
+  if (reaches(feet)) return feet;
+  constexpr int kSteps = 8;
+  const platform::Rectangle bounds = figure.getBounds(&stage);
+  for (int row = kSteps; row >= 0; --row) {
+    for (int column = 0; column <= kSteps; ++column) {
+      const platform::Point point{bounds.x + bounds.width * column / kSteps,
+                                  bounds.y + bounds.height * row / kSteps};
+      if (reaches(point)) return point;
+    }
+  }
+  return std::nullopt;
 }
 
 // Lets the clock run that long in small steps, delivering I/O between them.
@@ -160,9 +183,10 @@ TEST(MissionEndToEndTest, AMissionIsChosenPlayedThroughAndLeftBackToTown) {
     ASSERT_TRUE(monster);
     const std::size_t left = missionView->monsterList().size();
     SCOPED_TRACE(monster->info->id);
-    // A tap again each second, as a player whose walk the monster's chase has outrun.
+    // A tap again each second, as a player whose walk the monster's chase has outrun; a
+    // second in which nothing of the monster takes taps passes without one.
     for (int tap = 0; tap < 20 && !missionView->warRequested(); ++tap) {
-      tapAt(stage, feet(*monster));
+      if (const auto point = tapPointOn(stage, *monster)) tapAt(stage, *point);
       const std::int64_t tapped = loop.getTimer();
       pumpUntil(loop, [&] {
         return missionView->warRequested() || loop.getTimer() - tapped >= 1000;
