@@ -4,6 +4,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DrawnArea.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
 #include "platform/render/FilterSettings.h"
 #include "platform/render/RenderTarget.h"
@@ -86,7 +87,6 @@ std::optional<std::vector<Rectangle>> DamageTracker::collect(const Stage& stage)
 std::optional<std::vector<Rectangle>> DamageTracker::look(const Stage& stage) {
   m_changed = stage.takeUncovered();
   m_whole = false;
-  checkMasks();
   visit(stage, Matrix{}, ColorTransform{}, 0);
   if (m_whole) return std::nullopt;
   const Rectangle bounds{0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
@@ -175,35 +175,39 @@ std::optional<Rectangle> DamageTracker::measure(const DisplayObject& object, con
   }
   drawn.shown = area.has_value();
   if (area) drawn.area = *area;
-  if (area && object.mask()) watchMask(object);
+  if (area && object.mask()) watch(object, *object.mask(), object.mask()->concatenatedMatrix());
+  if (const auto* button = dynamic_cast<const SimpleButton*>(&object); button && area) {
+    if (const auto state = button->currentState()) watch(object, *state, Matrix{});
+  }
   return area;
 }
 
-void DamageTracker::watchMask(const DisplayObject& object) {
-  Masked& watched = m_masked[&object];
+void DamageTracker::watch(const DisplayObject& object, const DisplayObject& part,
+                          const Matrix& place) {
+  Watched& watched = m_watched[{&object, &part}];
   watched.object = object.weak_from_this();
-  watched.mask = object.mask().get();
-  watched.place = watched.mask->concatenatedMatrix();
-  watched.selfRevision = watched.mask->selfRevision();
-  watched.contentRevision = watched.mask->contentRevision();
+  watched.place = place;
+  watched.selfRevision = part.selfRevision();
+  watched.contentRevision = part.contentRevision();
 }
 
-void DamageTracker::checkMasks() {
-  for (auto it = m_masked.begin(); it != m_masked.end();) {
+void DamageTracker::announceUnannounced() {
+  for (auto it = m_watched.begin(); it != m_watched.end();) {
     const auto object = it->second.object.lock();
-    if (!object || !current(object->drawnArea()) || !object->drawnArea().shown ||
-        object->mask().get() != it->second.mask) {
-      it = m_masked.erase(it);
+    const DisplayObject* part = it->first.second;
+    const auto* button = dynamic_cast<const SimpleButton*>(object.get());
+    const bool holds =
+        object && current(object->drawnArea()) && object->drawnArea().shown &&
+        (object->mask().get() == part || (button && button->currentState().get() == part));
+    if (!holds) {
+      it = m_watched.erase(it);
       continue;
     }
-    // A mask that moved with its ancestors, or between them, does not tell the object it
-    // masks, which then shows another part of itself.
-    const DisplayObject& mask = *it->second.mask;
-    const Matrix place = mask.concatenatedMatrix();
-    if (!(place == it->second.place) || mask.selfRevision() != it->second.selfRevision ||
-        mask.contentRevision() != it->second.contentRevision) {
-      m_changed.push_back(object->drawnArea().area);
-      watchMask(*object);
+    const Matrix place = object->mask().get() == part ? part->concatenatedMatrix() : Matrix{};
+    if (!(place == it->second.place) || part->selfRevision() != it->second.selfRevision ||
+        part->contentRevision() != it->second.contentRevision) {
+      watch(*object, *part, place);
+      object->invalidate();
     }
     ++it;
   }

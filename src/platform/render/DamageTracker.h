@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/display/ColorTransform.h"
@@ -32,9 +33,10 @@ class DamageTracker {
   // Every record becomes stale (the frame drawn from them was lost): the next collect asks
   // for the whole stage and measures it afresh.
   void forget() { ++m_epoch; }
-  // Whether a shown object has a mask, which may move with an ancestor that is not on the
-  // stage: then the stage's revision does not tell every change.
-  bool watchesMasks() const { return !m_masked.empty(); }
+  // Some changes to what a shown object draws reach neither the object nor the stage: its
+  // mask moved with the mask's own ancestors, or its button state's content changed (states
+  // are not children). Invalidates each such object, so that the stage tells the change.
+  void announceUnannounced();
 
  private:
   std::optional<std::vector<Rectangle>> look(const Stage& stage);
@@ -45,14 +47,12 @@ class DamageTracker {
                                    const ColorTransform& inherited, double reach);
   bool current(const DrawnArea& drawn) const;
   void stamp(const DisplayObject& object) const;
-  // Keeps where the mask of a shown object lies, to find it moved by its own ancestors.
-  void watchMask(const DisplayObject& object);
-  // Adds the areas of the shown objects whose masks moved or changed.
-  void checkMasks();
+  // Keeps how a part that a shown object draws without holding it as a child stands: its
+  // mask (where it lies on the stage) or a button's current state.
+  void watch(const DisplayObject& object, const DisplayObject& part, const Matrix& place);
 
-  struct Masked {
+  struct Watched {
     std::weak_ptr<const DisplayObject> object;
-    const DisplayObject* mask = nullptr;  // the object holds it
     Matrix place;
     std::uint64_t selfRevision = 0;
     std::uint64_t contentRevision = 0;
@@ -62,7 +62,8 @@ class DamageTracker {
   std::vector<Rectangle> m_changed;
   bool m_whole = false;
   int m_wholeRun = 0;  // answers of the whole stage in a row
-  std::unordered_map<const DisplayObject*, Masked> m_masked;
+  // By object and part; the object holds the part.
+  std::map<std::pair<const DisplayObject*, const DisplayObject*>, Watched> m_watched;
 };
 
 }  // namespace platform

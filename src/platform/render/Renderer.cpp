@@ -135,9 +135,9 @@ bool Renderer::render(const Stage& stage) {
     return s && cairo_image_surface_get_width(s) == w && cairo_image_surface_get_height(s) == h;
   };
   if (!sized(m_surface)) m_forceRedraw = true;
+  m_damage.announceUnannounced();
   const std::uint64_t revision = stage.revision();
-  // A mask moved by an ancestor off the stage changes the stage without telling it.
-  if (!m_forceRedraw && revision == m_lastRevision && !m_damage.watchesMasks()) return false;
+  if (!m_forceRedraw && revision == m_lastRevision) return false;
   m_lastRevision = revision;
   // Which objects show a bitmap whose pixels changed is not known: all is drawn again.
   const std::uint64_t bitmaps = BitmapData::globalVersion();

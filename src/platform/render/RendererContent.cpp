@@ -380,8 +380,10 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   const bool snap = bitmap.pixelSnapping() == PixelSnapping::Always ||
                     (bitmap.pixelSnapping() == PixelSnapping::Auto && (unscaled || flipped));
   if (snap) {
-    m.tx = std::round(m.tx);
-    m.ty = std::round(m.ty);
+    // Halves round up wherever the target starts, so that a part of the stage drawn alone
+    // places the bitmap where a whole frame does.
+    m.tx = std::floor(m.tx + 0.5);
+    m.ty = std::floor(m.ty + 0.5);
   }
   const bool mirrored = flipped && isWhole(m.tx) && isWhole(m.ty);
   if (mirrored) {

@@ -17,6 +17,7 @@
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -126,6 +127,48 @@ TEST_F(RedrawnAreasTest, AFrameDrawsOnlyWhereSomethingChanged) {
   ASSERT_TRUE(kept.render(stage));
   EXPECT_TRUE(kept.lastDrawnArea().containsRect({110, 20, 10, 10}));
   expectAWholeFrame("a restacking");
+}
+
+// A button's states are not its children: a change inside the state shown, as a guide bubble
+// that bobs inside it, still reaches the frame; so does a mask moved by its own ancestors.
+TEST_F(RedrawnAreasTest, ChangesInsideButtonStatesAndToMasksThroughTheirAncestorsAreDrawn) {
+  auto state = std::make_shared<Sprite>();
+  auto bubble = box(0xFFCC33, 0, 0, 20, 10);
+  state->addChild(bubble);
+  auto button = std::make_shared<SimpleButton>(state);
+  button->setX(20);
+  stage.addChild(button);
+  auto masked = box(0x3366CC, 80, 10, 60, 60);
+  auto maskHolder = std::make_shared<Sprite>();
+  auto mask = box(0, 80, 10, 20, 20);
+  maskHolder->addChild(mask);
+  masked->setMask(mask);
+  stage.addChild(masked);
+  kept.render(stage);
+
+  bubble->setY(40);
+  expectAWholeFrame("the bubble moved");
+  maskHolder->setX(30);
+  expectAWholeFrame("the mask's holder, off the stage, moved");
+}
+
+// A snapped bitmap on a half pixel, crossing the left edge of an area drawn alone.
+TEST_F(RedrawnAreasTest, ABitmapOnAHalfPixelLandsWhereAWholeFrameDrawsIt) {
+  auto pixels = std::make_shared<BitmapData>(20, 10, false, 0xFF000000);
+  pixels->fillRect({10, 0, 10, 10}, 0xFFFFFFFF);
+  auto bitmap = std::make_shared<Bitmap>(pixels);
+  bitmap->setX(12.5);
+  bitmap->setY(20.5);
+  stage.addChild(bitmap);
+  auto moving = box(0xCC3333, 0, 0, 4, 4);
+  moving->setX(24);
+  moving->setY(24);
+  stage.addChild(moving);
+  kept.render(stage);
+  moving->setX(26);
+  ASSERT_TRUE(kept.render(stage));
+  ASSERT_GT(kept.lastDrawnArea().x, 12.5) << "the area starts inside the bitmap";
+  expectAWholeFrame("the box moved over the bitmap");
 }
 
 // While most of the stage changes at every frame, the renderer stops looking for what changed
