@@ -39,13 +39,6 @@ std::optional<Rectangle> ownArea(const DisplayObject& object,
   return wholePixels(*own);
 }
 
-ColorTransform colorOf(const DisplayObject& object, const ColorTransform& inherited) {
-  ColorTransform ct = object.colorTransform();
-  ct.alphaMultiplier *= object.alpha();
-  ct.concat(inherited);
-  return ct;
-}
-
 // Joins overlapping areas, so that each pixel is drawn once.
 std::vector<Rectangle> joined(std::vector<Rectangle> areas) {
   std::vector<Rectangle> out;
@@ -131,7 +124,7 @@ void DamageTracker::visit(const DisplayObject& object, const Matrix& toDevice,
     // filters spread from there: any change below may change all of it.
     if (container && object.filters().empty()) {
       drawn.contentRevision = object.contentRevision();
-      const ColorTransform ct = colorOf(object, inherited);
+      const ColorTransform ct = colorThrough(object, inherited);
       const double inner = reach + filterReach(object);
       std::optional<Rectangle> area = ownArea(object, container, toDevice, inner);
       for (const auto& child : container->children()) {
@@ -158,8 +151,8 @@ std::optional<Rectangle> DamageTracker::measure(const DisplayObject& object, con
   drawn.hidden = true;
   drawn.shown = false;
   if (object.maskOwner() || !object.visible()) return std::nullopt;
-  if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return std::nullopt;
-  const ColorTransform ct = colorOf(object, inherited);
+  if (flattens(toDevice)) return std::nullopt;
+  const ColorTransform ct = colorThrough(object, inherited);
   if (hidesAll(ct)) return std::nullopt;
   drawn.hidden = false;
   // Drawn with cairo's unbounded operator, it clears what lies beneath it everywhere.

@@ -5,11 +5,19 @@
 #include <cairo.h>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
 
 namespace platform {
 
 void RenderTarget::drew(const BitmapDataPtr& data) const {
   if (uses) uses->bitmaps.push_back({data, data->version()});
+}
+
+ColorTransform colorThrough(const DisplayObject& object, const ColorTransform& inherited) {
+  ColorTransform ct = object.colorTransform();
+  ct.alphaMultiplier *= object.alpha();
+  ct.concat(inherited);
+  return ct;
 }
 
 bool isAlphaOnly(const ColorTransform& ct) {

@@ -29,6 +29,10 @@ struct RenderTarget {
 
 // Whether the transform only scales alpha.
 bool isAlphaOnly(const ColorTransform& ct);
+// The colour transform an object draws with: its own, faded by its alpha, then the inherited.
+ColorTransform colorThrough(const DisplayObject& object, const ColorTransform& inherited);
+// Whether the transform flattens what it draws to nothing (a scale of 0).
+inline bool flattens(const Matrix& m) { return m.a * m.d - m.b * m.c == 0; }
 // Whether the transform leaves nothing to see.
 inline bool hidesAll(const ColorTransform& ct) {
   return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;

@@ -229,15 +229,13 @@ void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matr
   if (!object.visible()) return;
   // A scale of 0 draws nothing; handed to cairo, it would put the context in an error state
   // and blank everything drawn after it in the frame.
-  if (toDevice.a * toDevice.d - toDevice.b * toDevice.c == 0) return;
+  if (flattens(toDevice)) return;
   if (t.maskMode) {
     drawContent(t, object, toDevice, inherited);
     drawChildren(t, object, toDevice, inherited);
     return;
   }
-  ColorTransform ct = object.colorTransform();
-  ct.alphaMultiplier *= object.alpha();
-  ct.concat(inherited);
+  const ColorTransform ct = colorThrough(object, inherited);
   if (hidesAll(ct)) return;
   if (!object.filters().empty() || object.mask() || object.blendMode() != BlendMode::Normal) {
     if (!drawClipped(t, object, toDevice, ct)) drawGroup(t, object, toDevice, ct);
