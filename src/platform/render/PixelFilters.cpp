@@ -71,11 +71,14 @@ void blurColumns(std::uint8_t* data, int width, int height, std::ptrdiff_t strid
   copy.assign(rowBytes * (height + 2 * pad), 0);
   for (int y = 0; y < height; ++y)
     std::memcpy(&copy[(y + pad) * rowBytes], data + y * stride, rowBytes);
-  auto src = [&](int y) { return &copy[static_cast<std::size_t>(y + pad) * rowBytes]; };
+  // Plain pointers: the buffers are thread-local, and each look-up of one costs a call.
+  const std::uint8_t* padded = copy.data();
+  auto src = [&](int y) { return padded + static_cast<std::size_t>(y + pad) * rowBytes; };
   sums.assign(rowBytes, 0);
+  std::uint32_t* sum = sums.data();
   for (int y = -r; y <= r; ++y) {
     const std::uint8_t* s = src(y);
-    for (std::size_t j = 0; j < rowBytes; ++j) sums[j] += s[j];
+    for (std::size_t j = 0; j < rowBytes; ++j) sum[j] += s[j];
   }
   const double inv = 1.0 / k.norm;
   const double half = k.norm / 2;
@@ -85,10 +88,10 @@ void blurColumns(std::uint8_t* data, int width, int height, std::ptrdiff_t strid
     const std::uint8_t* leaving = src(y - r);
     std::uint8_t* out = data + y * stride;
     for (std::size_t j = 0; j < rowBytes; ++j) {
-      const std::uint32_t total = sums[j] * 256u + k.edge * (above[j] + below[j]);
+      const std::uint32_t total = sum[j] * 256u + k.edge * (above[j] + below[j]);
       out[j] = static_cast<std::uint8_t>((total + half) * inv);
-      sums[j] += below[j];
-      sums[j] -= leaving[j];
+      sum[j] += below[j];
+      sum[j] -= leaving[j];
     }
   }
 }
@@ -177,8 +180,10 @@ void applyShadow(const PixelView& px, const ShadowParams& p) {
   shadowOffset(p, dx, dy);
   const int w = px.width;
   const int h = px.height;
-  thread_local std::vector<std::uint8_t> shade;
-  shade.assign(static_cast<std::size_t>(w) * h, 0);
+  thread_local std::vector<std::uint8_t> shadeBuffer;
+  shadeBuffer.assign(static_cast<std::size_t>(w) * h, 0);
+  // A plain pointer: each look-up of a thread-local costs a call.
+  std::uint8_t* const shade = shadeBuffer.data();
   for (int y = 0; y < h; ++y) {
     const int sy = y - dy;
     if (sy < 0 || sy >= h) continue;
@@ -188,7 +193,7 @@ void applyShadow(const PixelView& px, const ShadowParams& p) {
       if (sx >= 0 && sx < w) shade[y * w + x] = static_cast<std::uint8_t>(src[sx] >> 24);
     }
   }
-  blurPlane(shade.data(), w, h, w, p.blurX, p.blurY, std::max(1, p.quality));
+  blurPlane(shade, w, h, w, p.blurX, p.blurY, std::max(1, p.quality));
 
   const double gain = std::max(0.0, p.strength) * std::clamp(p.alpha, 0.0, 1.0);
   std::uint32_t lut[256];
