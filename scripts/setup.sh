@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   libasio-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libpugixml-dev nlohmann-json3-dev liblzma-dev libzip-dev libstb-dev
-  libcairo2-dev libpango1.0-dev fonts-wqy-microhei fonts-dejavu-core
+  libcairo2-dev libpixman-1-dev libpango1.0-dev fonts-wqy-microhei fonts-dejavu-core
   libsdl2-dev libsdl2-mixer-dev libavformat-dev libavcodec-dev libswscale-dev
   python3 xdg-utils zip
 )

@@ -5,7 +5,9 @@
 namespace platform {
 
 Bitmap::Bitmap(BitmapDataPtr bitmapData, PixelSnapping pixelSnapping, bool smoothing)
-    : m_bitmapData(std::move(bitmapData)), m_pixelSnapping(pixelSnapping), m_smoothing(smoothing) {}
+    : m_bitmapData(std::move(bitmapData)), m_pixelSnapping(pixelSnapping), m_smoothing(smoothing) {
+  setKind(Kind::Bitmap);
+}
 
 void Bitmap::setBitmapData(BitmapDataPtr data) {
   if (data == m_bitmapData) return;

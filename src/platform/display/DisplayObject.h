@@ -130,6 +130,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   using EventDispatcher::dispatchEvent;
 
   // --- Internal to the display list
+  // Which of the drawing classes the object is (the most derived of them), so that the
+  // renderer tells them apart without a cast for each object of each frame.
+  enum class Kind : std::uint8_t { Plain, Container, Sprite, Shape, Bitmap, Text, Button };
+  Kind kind() const { return m_kind; }
   // A number that grows with creation order; frame events go out in this order.
   std::uint64_t serial() const { return m_serial; }
   // The serial the next object of this thread will get.
@@ -139,6 +143,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   static std::size_t liveCount();
 
  protected:
+  void setKind(Kind kind) { m_kind = kind; }
   // Called when the object joins (stage != nullptr) or leaves a stage, for subclasses that
   // keep per-stage state; containers pass it on to their children.
   virtual void setStage(Stage* stage);
@@ -167,6 +172,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double m_alpha = 1;
   bool m_visible = true;
   bool m_cacheAsBitmap = false;
+  Kind m_kind = Kind::Plain;
   BlendMode m_blendMode = BlendMode::Normal;
   ColorTransform m_colorTransform;
   std::vector<BitmapFilterPtr> m_filters;

@@ -18,6 +18,7 @@ namespace platform {
 // runtime's messages for adding an object to itself or to its own descendant.
 class DisplayObjectContainer : public InteractiveObject {
  public:
+  DisplayObjectContainer() { setKind(Kind::Container); }
   // Unlinks the children that outlive it.
   ~DisplayObjectContainer() override;
 
@@ -73,5 +74,13 @@ class DisplayObjectContainer : public InteractiveObject {
   bool m_mouseChildren = true;
   bool m_tabChildren = true;
 };
+
+// The object as a container, or nullptr.
+inline const DisplayObjectContainer* asContainer(const DisplayObject& object) {
+  const auto kind = object.kind();
+  return kind == DisplayObject::Kind::Container || kind == DisplayObject::Kind::Sprite
+             ? static_cast<const DisplayObjectContainer*>(&object)
+             : nullptr;
+}
 
 }  // namespace platform

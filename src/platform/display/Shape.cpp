@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Shape::Shape() : m_graphics(this) {}
+Shape::Shape() : m_graphics(this) { setKind(Kind::Shape); }
 
 std::optional<Rectangle> Shape::contentBounds(bool withStrokes) const {
   return m_graphics.bounds(withStrokes);

@@ -7,7 +7,9 @@ SimpleButton::SimpleButton(DisplayObjectPtr upState, DisplayObjectPtr overState,
     : m_up(std::move(upState)),
       m_over(std::move(overState)),
       m_down(std::move(downState)),
-      m_hit(std::move(hitTestState)) {}
+      m_hit(std::move(hitTestState)) {
+  setKind(Kind::Button);
+}
 
 void SimpleButton::setUpState(DisplayObjectPtr state) {
   m_up = std::move(state);

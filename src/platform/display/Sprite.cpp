@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Sprite::Sprite() : m_graphics(this) {}
+Sprite::Sprite() : m_graphics(this) { setKind(Kind::Sprite); }
 
 Sprite::~Sprite() = default;
 

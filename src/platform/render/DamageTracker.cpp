@@ -112,7 +112,7 @@ void DamageTracker::visit(const DisplayObject& object, const Matrix& toDevice,
                           const ColorTransform& inherited, double reach) {
   DrawnArea& drawn = object.drawnArea();
   const bool known = current(drawn);
-  const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+  const auto* container = asContainer(object);
   if (known && drawn.selfRevision == object.selfRevision()) {
     if (drawn.contentRevision == object.contentRevision()) return;
     // Only something below changed; the object itself draws as it did.
@@ -157,7 +157,7 @@ std::optional<Rectangle> DamageTracker::measure(const DisplayObject& object, con
   drawn.hidden = false;
   // Drawn with cairo's unbounded operator, it clears what lies beneath it everywhere.
   if (object.blendMode() == BlendMode::Alpha) m_whole = true;
-  const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+  const auto* container = asContainer(object);
   const double inner = reach + filterReach(object);
   std::optional<Rectangle> area = ownArea(object, container, toDevice, inner);
   if (container) {
@@ -169,8 +169,9 @@ std::optional<Rectangle> DamageTracker::measure(const DisplayObject& object, con
   drawn.shown = area.has_value();
   if (area) drawn.area = *area;
   if (area && object.mask()) watch(object, *object.mask(), object.mask()->concatenatedMatrix());
-  if (const auto* button = dynamic_cast<const SimpleButton*>(&object); button && area) {
-    if (const auto state = button->currentState()) watch(object, *state, Matrix{});
+  if (object.kind() == DisplayObject::Kind::Button && area) {
+    const auto& button = static_cast<const SimpleButton&>(object);
+    if (const auto state = button.currentState()) watch(object, *state, Matrix{});
   }
   return area;
 }

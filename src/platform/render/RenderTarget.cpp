@@ -1,6 +1,8 @@
 #include "platform/render/RenderTarget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <pixman.h>
 
 #include <cairo.h>
 
@@ -45,10 +47,84 @@ void transformPixels(const PixelView& px, const ColorTransform& ct) {
   }
 }
 
-void paintPart(cairo_t* cr, cairo_surface_t* image, const DrawnPixels& part, double x, double y,
+namespace {
+
+// cairo's own limits: a fade this close to none or to whole paints nothing or all.
+constexpr double kClear = double(0x00ff) / double(0xffff);
+constexpr double kOpaque = double(0xff00) / double(0xffff);
+
+// Lays source over the target's pixels in the device rectangle (x, y, width, height), through
+// a mask of alpha as cairo fades a painting.
+void layOver(const RenderTarget& t, pixman_image_t* source, int sourceX, int sourceY, int x, int y,
+             int width, int height, double alpha) {
+  pixman_image_t* fade = nullptr;
+  if (alpha < kOpaque) {
+    const pixman_color_t color{0, 0, 0, static_cast<std::uint16_t>(alpha * 65535.0 + 0.5)};
+    fade = pixman_image_create_solid_fill(&color);
+  }
+  pixman_image_composite32(PIXMAN_OP_OVER, source, fade, t.pixels, sourceX, sourceY, 0, 0, x, y,
+                           width, height);
+  if (fade) pixman_image_unref(fade);
+  pixman_image_unref(source);
+}
+
+}  // namespace
+
+bool blitPart(const RenderTarget& t, const PixelView& px, const DrawnPixels& part, int x, int y,
+              double alpha) {
+  if (!t.pixels) return false;
+  if (part.width <= 0 || alpha <= kClear) return true;
+  pixman_image_t* source =
+      pixman_image_create_bits(part.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, part.width,
+                               part.height, px.row(part.y) + part.x, px.stride * 4);
+  layOver(t, source, 0, 0, x + part.x, y + part.y, part.width, part.height, alpha);
+  return true;
+}
+
+bool blitScaled(const RenderTarget& t, const PixelView& px, bool opaque, const Matrix& m,
+                double alpha) {
+  if (!t.pixels) return false;
+  if (px.width <= 0 || px.height <= 0 || alpha <= kClear) return true;
+  // The device pixels the scaled picture touches, within the target.
+  const double limitX = pixman_image_get_width(t.pixels);
+  const double limitY = pixman_image_get_height(t.pixels);
+  const int x0 = static_cast<int>(std::clamp(std::floor(m.tx), 0.0, limitX));
+  const int y0 = static_cast<int>(std::clamp(std::floor(m.ty), 0.0, limitY));
+  const int x1 = static_cast<int>(std::clamp(std::ceil(m.tx + m.a * px.width), 0.0, limitX));
+  const int y1 = static_cast<int>(std::clamp(std::ceil(m.ty + m.d * px.height), 0.0, limitY));
+  if (x1 <= x0 || y1 <= y0) return true;
+  pixman_image_t* source = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                                    px.width, px.height, px.data, px.stride * 4);
+  // Device to picture, sampled at each device pixel's centre by the nearest picture pixel.
+  pixman_f_transform_t inverse;
+  pixman_f_transform_init_identity(&inverse);
+  inverse.m[0][0] = 1 / m.a;
+  inverse.m[0][2] = -m.tx / m.a;
+  inverse.m[1][1] = 1 / m.d;
+  inverse.m[1][2] = -m.ty / m.d;
+  pixman_transform_t transform;
+  pixman_transform_from_pixman_f_transform(&transform, &inverse);
+  pixman_image_set_transform(source, &transform);
+  pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  layOver(t, source, x0, y0, x0, y0, x1 - x0, y1 - y0, alpha);
+  return true;
+}
+
+void paintPart(const RenderTarget& t, cairo_surface_t* image, const DrawnPixels& part, int x, int y,
                double alpha) {
   const bool failed = cairo_surface_status(image) != CAIRO_STATUS_SUCCESS;
   if (!failed && part.width <= 0) return;
+  const cairo_format_t format = cairo_image_surface_get_format(image);
+  if (!failed && (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24)) {
+    cairo_surface_flush(image);
+    DrawnPixels laid = part;
+    laid.opaque = laid.opaque || format == CAIRO_FORMAT_RGB24;
+    const PixelView px{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image)),
+                       cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+                       cairo_image_surface_get_stride(image) / 4};
+    if (blitPart(t, px, laid, x, y, alpha)) return;
+  }
+  cairo_t* cr = t.cr;
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_surface_t* view = nullptr;
@@ -59,9 +135,8 @@ void paintPart(cairo_t* cr, cairo_surface_t* image, const DrawnPixels& part, dou
     const int stride = cairo_image_surface_get_stride(image);
     unsigned char* pixels = cairo_image_surface_get_data(image) +
                             static_cast<std::ptrdiff_t>(part.y) * stride + part.x * 4;
-    view = cairo_image_surface_create_for_data(
-        pixels, part.opaque ? CAIRO_FORMAT_RGB24 : cairo_image_surface_get_format(image),
-        part.width, part.height, stride);
+    view = cairo_image_surface_create_for_data(pixels, part.opaque ? CAIRO_FORMAT_RGB24 : format,
+                                               part.width, part.height, stride);
     cairo_set_source_surface(cr, view, x + part.x, y + part.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   }

@@ -9,6 +9,7 @@
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
+using pixman_image_t = union pixman_image;
 
 namespace platform {
 
@@ -23,6 +24,9 @@ struct RenderTarget {
   Rectangle clip;
   // The target's whole device area, of which the clip may be a part.
   Rectangle extent = clip;
+  // The target's own pixels where the clip is all of them: plain pictures are laid straight
+  // onto them, past cairo's set-up for each drawing.
+  pixman_image_t* pixels = nullptr;
 
   void drew(const BitmapDataPtr& data) const;
 };
@@ -40,10 +44,21 @@ inline bool hidesAll(const ColorTransform& ct) {
 // Applies ct to premultiplied pixels (through unpremultiplied values).
 void transformPixels(const PixelView& px, const ColorTransform& ct);
 void setCairoMatrix(cairo_t* cr, const Matrix& m);
-// Paints a part of an ARGB32 or RGB24 image surface with its top left corner at device pixel
-// (x + part.x, y + part.y), faded by alpha; an opaque part is read as RGB24, so that cairo
-// copies it instead of blending. A failed surface is painted whole, so that cr fails with it.
-void paintPart(cairo_t* cr, cairo_surface_t* image, const DrawnPixels& part, double x, double y,
+// Lays a part of premultiplied pixels over the target's own pixels with its top left corner at
+// device pixel (x + part.x, y + part.y), faded by alpha as cairo fades a painting; an opaque
+// part is read without its alpha, so that it is copied instead of blended. False where the
+// target has no pixels of its own to lay them on.
+bool blitPart(const RenderTarget& t, const PixelView& px, const DrawnPixels& part, int x, int y,
+              double alpha);
+// Lays premultiplied pixels, scaled up or down by the positive scales and placed by the
+// translation of m, over the target's own pixels, each device pixel taking the picture pixel
+// nearest to its centre; faded and answered as blitPart.
+bool blitScaled(const RenderTarget& t, const PixelView& px, bool opaque, const Matrix& m,
+                double alpha);
+// Paints a part of an ARGB32 or RGB24 image surface as blitPart lays it, through cairo where
+// the target has no pixels of its own. A failed surface is painted whole, so that the target's
+// cairo context fails with it.
+void paintPart(const RenderTarget& t, cairo_surface_t* image, const DrawnPixels& part, int x, int y,
                double alpha);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <pixman.h>
 #include <utility>
 #include <variant>
 
@@ -61,13 +62,13 @@ cairo_operator_t operatorFor(BlendMode mode) {
 bool measureSubtree(const DisplayObject& object, const Matrix& toSpace,
                     std::optional<Rectangle>& box, double& reach) {
   double inner = 0;
-  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+  if (const auto* container = asContainer(object)) {
     if (auto own = container->contentBounds(true))
       Rectangle::uniteInto(box, toSpace.transformRect(*own));
     for (const auto& child : container->children()) {
       if (!measureSubtree(*child, child->matrix() * toSpace, box, inner)) return false;
     }
-  } else if (dynamic_cast<const SimpleButton*>(&object)) {
+  } else if (object.kind() == DisplayObject::Kind::Button) {
     return false;
   } else if (auto own = object.boundsThrough(toSpace, true)) {
     Rectangle::uniteInto(box, *own);
@@ -168,7 +169,15 @@ bool Renderer::render(const Stage& stage) {
         whole ? cairo_surface_reference(m_back)
               : cairo_surface_create_for_rectangle(m_back, part.x, part.y, part.width, part.height);
     cairo_t* cr = cairo_create(target);
-    drawArea(cr, stage, part, all);
+    const int stride = cairo_image_surface_get_stride(m_back);
+    pixman_image_t* pixels = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, static_cast<int>(part.width), static_cast<int>(part.height),
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(m_back) +
+                                         static_cast<std::ptrdiff_t>(part.y) * stride) +
+            static_cast<std::ptrdiff_t>(part.x),
+        stride);
+    drawArea(cr, stage, part, all, pixels);
+    pixman_image_unref(pixels);
     dropped = failed(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(target);
@@ -182,6 +191,8 @@ bool Renderer::render(const Stage& stage) {
     m_damage.forget();
     return false;
   }
+  // Plain pictures were laid onto its pixels past cairo.
+  cairo_surface_mark_dirty(m_back);
   cairo_surface_flush(m_back);
   std::swap(m_surface, m_back);
   ++m_redrawCount;
@@ -190,14 +201,14 @@ bool Renderer::render(const Stage& stage) {
 }
 
 void Renderer::drawArea(cairo_t* cr, const Stage& stage, const Rectangle& area,
-                        const Rectangle& extent) {
+                        const Rectangle& extent, pixman_image_t* pixels) {
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr, ((m_background >> 16) & 0xFF) / 255.0,
                         ((m_background >> 8) & 0xFF) / 255.0, (m_background & 0xFF) / 255.0,
                         (m_background >> 24) / 255.0);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  RenderTarget t{cr, false, false, nullptr, {0, 0, area.width, area.height}, extent};
+  RenderTarget t{cr, false, false, nullptr, {0, 0, area.width, area.height}, extent, pixels};
   drawChildren(t, stage, Matrix{1, 0, 0, 1, -area.x, -area.y}, ColorTransform{});
 }
 
@@ -263,6 +274,7 @@ bool Renderer::drawClipped(RenderTarget& t, const DisplayObject& object, const M
   cairo_clip(t.cr);
   RenderTarget inside = t;
   inside.clip = clip;
+  inside.pixels = nullptr;
   drawContent(inside, object, toDevice, ct);
   drawChildren(inside, object, toDevice, ct);
   cairo_restore(t.cr);
@@ -298,7 +310,7 @@ bool Renderer::mayDraw(const RenderTarget& t, const DisplayObjectContainer& cont
 
 void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                             const ColorTransform& ct) {
-  if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+  if (const auto* container = asContainer(object)) {
     // Looking where a subtree draws pays where there are many of them side by side.
     constexpr std::size_t kManyChildren = 16;
     const bool cull = container->children().size() >= kManyChildren;
@@ -306,13 +318,14 @@ void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const 
       if (child->maskOwner()) continue;
       const Matrix childToDevice = child->matrix() * toDevice;
       if (cull) {
-        const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child.get());
+        const auto* inner = asContainer(*child);
         if (inner && !mayDraw(t, *inner, childToDevice)) continue;
       }
       drawNode(t, *child, childToDevice, ct);
     }
-  } else if (const auto* button = dynamic_cast<const SimpleButton*>(&object)) {
-    if (auto state = button->currentState()) drawNode(t, *state, state->matrix() * toDevice, ct);
+  } else if (object.kind() == DisplayObject::Kind::Button) {
+    const auto& button = static_cast<const SimpleButton&>(object);
+    if (auto state = button.currentState()) drawNode(t, *state, state->matrix() * toDevice, ct);
   }
 }
 
@@ -426,7 +439,7 @@ void Renderer::drawGroup(RenderTarget& t, const DisplayObject& object, const Mat
   const cairo_operator_t op = operatorFor(object.blendMode());
   if (source != group && !maskSurface && op == CAIRO_OPERATOR_OVER) {
     // The picture as it is, laid over what lies beneath: its see-through pixels change nothing.
-    paintPart(cr, source, *drawn, deviceX, deviceY, alpha);
+    paintPart(t, source, *drawn, deviceX, deviceY, alpha);
     return;
   }
   cairo_save(cr);

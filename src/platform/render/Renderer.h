@@ -19,6 +19,7 @@
 
 using cairo_t = struct _cairo;
 using cairo_pattern_t = struct _cairo_pattern;
+using pixman_image_t = union pixman_image;
 
 namespace platform {
 
@@ -125,7 +126,8 @@ class Renderer {
   void applyFilters(cairo_surface_t* surface, const DisplayObject& object);
   // Draws the stage's area (stage pixels) into cr, whose target is that area; extent is the
   // whole frame.
-  void drawArea(cairo_t* cr, const Stage& stage, const Rectangle& area, const Rectangle& extent);
+  void drawArea(cairo_t* cr, const Stage& stage, const Rectangle& area, const Rectangle& extent,
+                pixman_image_t* pixels);
   // Lets go of what the frame did not use. After a frame that drew only areas, that is what
   // lies under them, and the rest once every so many such frames.
   void endFrame(const std::vector<Rectangle>* areas = nullptr);

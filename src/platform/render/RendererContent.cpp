@@ -145,16 +145,21 @@ struct Renderer::FillState {
 
 void Renderer::drawContent(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
                            const ColorTransform& ct) {
-  // The kinds by how common they are in a scene: every cast that fails costs a walk of the
-  // object's class tree.
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-    drawGraphics(t, sprite->graphics(), toDevice, ct);
-  } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-    drawBitmap(t, *bitmap, toDevice, ct);
-  } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-    drawText(t, *field, toDevice, ct);
-  } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-    drawGraphics(t, shape->graphics(), toDevice, ct);
+  switch (object.kind()) {
+    case DisplayObject::Kind::Sprite:
+      drawGraphics(t, static_cast<const Sprite&>(object).graphics(), toDevice, ct);
+      break;
+    case DisplayObject::Kind::Bitmap:
+      drawBitmap(t, static_cast<const Bitmap&>(object), toDevice, ct);
+      break;
+    case DisplayObject::Kind::Text:
+      drawText(t, static_cast<const TextField&>(object), toDevice, ct);
+      break;
+    case DisplayObject::Kind::Shape:
+      drawGraphics(t, static_cast<const Shape&>(object).graphics(), toDevice, ct);
+      break;
+    default:
+      break;
   }
 }
 
@@ -391,6 +396,9 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
     m.tx -= data->width();
   }
   const bool blit = (unscaled || mirrored) && isWhole(m.tx) && isWhole(m.ty);
+  // The bitmap's own pixels, laid straight onto the target's where it has them.
+  const PixelView own{const_cast<std::uint32_t*>(data->data()), data->width(), data->height(),
+                      data->stride() / 4};
   DrawnPixels part;
   if (blit && alphaOnly) {
     // Whole-pixel placement of the bitmap's own pixels: a plain blit of the part that draws.
@@ -399,10 +407,17 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
     const Rectangle box{std::round(m.tx) + part.x, std::round(m.ty) + part.y, double(part.width),
                         double(part.height)};
     if (!box.intersects(t.clip)) return;
+    if (!mirrored && blitPart(t, own, part, box.x - part.x, box.y - part.y, alpha)) return;
+  }
+  const bool smooth = bitmap.smoothing() || t.smoothAll;
+  if (!blit && alphaOnly && !smooth && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    // Scaled without smoothing (a figure's shadow): cairo's set-up would cost more than the
+    // few pixels it draws.
+    if (blitScaled(t, own, !data->transparent(), m, alpha)) return;
   }
   cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct, mirrored);
   if (blit && alphaOnly) {
-    paintPart(cr, surface, part, std::round(m.tx), std::round(m.ty), alpha);
+    paintPart(t, surface, part, std::round(m.tx), std::round(m.ty), alpha);
     cairo_surface_destroy(surface);
     return;
   }
@@ -415,7 +430,6 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   } else {
     setCairoMatrix(cr, m);
     cairo_set_source_surface(cr, surface, 0, 0);
-    const bool smooth = bitmap.smoothing() || t.smoothAll;
     cairo_pattern_set_filter(cairo_get_source(cr),
                              smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     if (smooth) {

@@ -39,7 +39,7 @@ void setSource(cairo_t* cr, std::uint32_t rgb, double alpha = 1) {
 
 }  // namespace
 
-TextField::TextField() : m_defaultFormat(TextFormat::defaults()) {}
+TextField::TextField() : m_defaultFormat(TextFormat::defaults()) { setKind(Kind::Text); }
 
 TextField::~TextField() = default;
 

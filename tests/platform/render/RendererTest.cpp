@@ -821,6 +821,59 @@ TEST_F(RendererTest, BitmapsBlitTheirDrawnPartAlone) {
   expectRgb(47, 15, {255, 255, 255}, 0);
 }
 
+// A frame lays plain pictures (bitmaps at whole pixels, scaled bitmaps without smoothing,
+// filtered pictures) straight onto its pixels; each lands as cairo draws it elsewhere, to the
+// last level, faded by alphas at cairo's limits too.
+TEST_F(RendererTest, PicturesLaidStraightOntoTheFrameMatchCairosDrawing) {
+  auto figure = std::make_shared<BitmapData>(12, 16, true, 0);
+  figure->fillRect({3, 2, 5, 11}, 0xFF00FF00);
+  figure->fillRect({1, 12, 10, 3}, 0x80402010);
+  auto solid = std::make_shared<BitmapData>(6, 6, false, 0xFF123456);
+  struct Placed {
+    BitmapDataPtr data;
+    double x, y, scaleX, scaleY, alpha;
+  };
+  const Placed placed[] = {
+      {figure, 20, 10, 1, 1, 1},          {figure, 40, 10, 1, 1, 0.5},
+      {figure, 60, 10, 1, 1, 0.998},      {figure, 80, 10, 1, 1, 0.003},
+      {figure, 100, 10, -1, 1, 0.7},      {solid, 120, 10, 1, 1, 0.6},
+      {figure, 10.3, 40.75, 0.5, 0.5, 1}, {figure, 30.5, 40.5, 0.5, 0.5, 0.7},
+      {figure, 50.2, 40.6, 2, 1.5, 0.4},  {figure, -3.3, 100.2, 0.5, 0.5, 1},
+      {solid, 190.6, 115.1, 2, 2, 1},
+  };
+  for (const Placed& p : placed) {
+    auto bitmap = std::make_shared<Bitmap>(p.data);
+    bitmap->setX(p.x);
+    bitmap->setY(p.y);
+    bitmap->setScaleX(p.scaleX);
+    bitmap->setScaleY(p.scaleY);
+    bitmap->setAlpha(p.alpha);
+    stage.addChild(bitmap);
+  }
+  for (const double alpha : {1.0, 0.45}) {
+    auto name = std::make_shared<TextField>();
+    name->setText("名字");
+    name->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 2, 2, 4, 1)});
+    name->setX(120);
+    name->setY(alpha < 1 ? 80 : 50);
+    name->setAlpha(alpha);
+    stage.addChild(name);
+  }
+  render();
+  cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 120);
+  cairo_t* cr = cairo_create(drawn);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  Renderer other;
+  other.draw(cr, stage, Matrix{});
+  cairo_destroy(cr);
+  cairo_surface_flush(drawn);
+  EXPECT_TRUE(samePixels(renderer.surface(), drawn));
+  cairo_surface_destroy(drawn);
+  expectRgb(24, 15, {0, 255, 0}, 0);
+  expectRgb(12, 44, {0, 255, 0}, 0);
+}
+
 TEST_F(RendererTest, FilteredPicturesGoWithTheirObjects) {
   auto name = std::make_shared<TextField>();
   name->setText("name");
