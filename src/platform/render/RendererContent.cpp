@@ -231,8 +231,11 @@ void Renderer::flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct
       cairo_fill(cr);
     } else if (const auto* solid = std::get_if<Graphics::BeginFill>(s.fill)) {
       const Rgba c = colorThrough(ct, solid->color, solid->alpha);
-      cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-      cairo_fill(cr);
+      // A see-through fill (a button's hit area) lays nothing over what lies beneath.
+      if (c.a > 0) {
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        cairo_fill(cr);
+      }
     } else if (const auto* bitmap = std::get_if<Graphics::BeginBitmapFill>(s.fill)) {
       if (cairo_pattern_t* pattern = bitmapPattern(*bitmap, ct, t.smoothAll)) {
         t.drew(bitmap->bitmap);
