@@ -10,6 +10,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "DrawnWhole.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -68,14 +69,7 @@ class RedrawnAreasTest : public testing::Test {
   // border come out some levels apart, at a few pixels.
   void expectAWholeFrame(const std::string& after) {
     kept.render(stage);
-    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-    cairo_t* cr = cairo_create(whole);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    Renderer other;
-    other.draw(cr, stage, Matrix{});
-    cairo_destroy(cr);
-    cairo_surface_flush(whole);
+    cairo_surface_t* whole = rendertest::drawnWhole(stage, kWidth, kHeight);
     const Difference d = differenceOf(kept.surface(), whole);
     cairo_surface_destroy(whole);
     EXPECT_LE(d.largest, 48) << after;

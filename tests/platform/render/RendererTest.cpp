@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "DrawnWhole.h"
 #include "OversizedBar.h"
 #include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
@@ -860,14 +861,7 @@ TEST_F(RendererTest, PicturesLaidStraightOntoTheFrameMatchCairosDrawing) {
     stage.addChild(name);
   }
   render();
-  cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 120);
-  cairo_t* cr = cairo_create(drawn);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  Renderer other;
-  other.draw(cr, stage, Matrix{});
-  cairo_destroy(cr);
-  cairo_surface_flush(drawn);
+  cairo_surface_t* drawn = rendertest::drawnWhole(stage, 200, 120);
   EXPECT_TRUE(samePixels(renderer.surface(), drawn));
   cairo_surface_destroy(drawn);
   expectRgb(24, 15, {0, 255, 0}, 0);
