@@ -67,6 +67,23 @@ class RendererTest : public testing::Test {
     return shape;
   }
 
+  // A bitmap to put on the stage, with its place, scales and alpha.
+  struct Placed {
+    BitmapDataPtr data;
+    double x, y, scaleX, scaleY, alpha;
+  };
+  void place(const std::vector<Placed>& placed) {
+    for (const Placed& p : placed) {
+      auto bitmap = std::make_shared<Bitmap>(p.data);
+      bitmap->setX(p.x);
+      bitmap->setY(p.y);
+      bitmap->setScaleX(p.scaleX);
+      bitmap->setScaleY(p.scaleY);
+      bitmap->setAlpha(p.alpha);
+      stage.addChild(bitmap);
+    }
+  }
+
   Loop loop{Loop::Clock::Manual};
   StagePtr stagePtr;  // display objects live in shared pointers, the stage too
   Stage& stage;
@@ -782,22 +799,14 @@ TEST_F(RendererTest, BitmapsBlitTheirDrawnPartAlone) {
   figure->setPixel32(9, 14, 0x80FF0000);
   auto solid = std::make_shared<BitmapData>(6, 6, true, 0xFF123456);
   auto clear = std::make_shared<BitmapData>(5, 5, true, 0);
-  struct Placed {
-    BitmapDataPtr data;
-    double x, y, scaleX, alpha;
-  };
-  const Placed placed[] = {{figure, 20, 10, 1, 1},   {figure, 60, 10, -1, 1},
-                           {figure, 80, 30, 1, 0.5}, {figure, -5, 110, 1, 1},
-                           {figure, 203, -4, -1, 1}, {solid, 100, 50, 1, 1},
-                           {solid, 110, 50, 1, 0.5}, {clear, 30, 30, 1, 1}};
-  for (const Placed& p : placed) {
-    auto bitmap = std::make_shared<Bitmap>(p.data);
-    bitmap->setX(p.x);
-    bitmap->setY(p.y);
-    bitmap->setScaleX(p.scaleX);
-    bitmap->setAlpha(p.alpha);
-    stage.addChild(bitmap);
-  }
+  place({{figure, 20, 10, 1, 1, 1},
+         {figure, 60, 10, -1, 1, 1},
+         {figure, 80, 30, 1, 1, 0.5},
+         {figure, -5, 110, 1, 1, 1},
+         {figure, 203, -4, -1, 1, 1},
+         {solid, 100, 50, 1, 1, 1},
+         {solid, 110, 50, 1, 1, 0.5},
+         {clear, 30, 30, 1, 1, 1}});
   const auto again = [&] { renderer.invalidate(); };
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"first draw", [] {}},
@@ -830,27 +839,17 @@ TEST_F(RendererTest, PicturesLaidStraightOntoTheFrameMatchCairosDrawing) {
   figure->fillRect({3, 2, 5, 11}, 0xFF00FF00);
   figure->fillRect({1, 12, 10, 3}, 0x80402010);
   auto solid = std::make_shared<BitmapData>(6, 6, false, 0xFF123456);
-  struct Placed {
-    BitmapDataPtr data;
-    double x, y, scaleX, scaleY, alpha;
-  };
-  const Placed placed[] = {
-      {figure, 20, 10, 1, 1, 1},          {figure, 40, 10, 1, 1, 0.5},
-      {figure, 60, 10, 1, 1, 0.998},      {figure, 80, 10, 1, 1, 0.003},
-      {figure, 100, 10, -1, 1, 0.7},      {solid, 120, 10, 1, 1, 0.6},
-      {figure, 10.3, 40.75, 0.5, 0.5, 1}, {figure, 30.5, 40.5, 0.5, 0.5, 0.7},
-      {figure, 50.2, 40.6, 2, 1.5, 0.4},  {figure, -3.3, 100.2, 0.5, 0.5, 1},
-      {solid, 190.6, 115.1, 2, 2, 1},
-  };
-  for (const Placed& p : placed) {
-    auto bitmap = std::make_shared<Bitmap>(p.data);
-    bitmap->setX(p.x);
-    bitmap->setY(p.y);
-    bitmap->setScaleX(p.scaleX);
-    bitmap->setScaleY(p.scaleY);
-    bitmap->setAlpha(p.alpha);
-    stage.addChild(bitmap);
-  }
+  place({{figure, 20, 10, 1, 1, 1},
+         {figure, 40, 10, 1, 1, 0.5},
+         {figure, 60, 10, 1, 1, 0.998},
+         {figure, 80, 10, 1, 1, 0.003},
+         {figure, 100, 10, -1, 1, 0.7},
+         {solid, 120, 10, 1, 1, 0.6},
+         {figure, 10.3, 40.75, 0.5, 0.5, 1},
+         {figure, 30.5, 40.5, 0.5, 0.5, 0.7},
+         {figure, 50.2, 40.6, 2, 1.5, 0.4},
+         {figure, -3.3, 100.2, 0.5, 0.5, 1},
+         {solid, 190.6, 115.1, 2, 2, 1}});
   for (const double alpha : {1.0, 0.45}) {
     auto name = std::make_shared<TextField>();
     name->setText("名字");
