@@ -189,7 +189,9 @@ void DamageTracker::announceUnannounced() {
   for (auto it = m_watched.begin(); it != m_watched.end();) {
     const auto object = it->second.object.lock();
     const DisplayObject* part = it->first.second;
-    const auto* button = dynamic_cast<const SimpleButton*>(object.get());
+    const auto* button = object && object->kind() == DisplayObject::Kind::Button
+                             ? static_cast<const SimpleButton*>(object.get())
+                             : nullptr;
     const bool holds =
         object && current(object->drawnArea()) && object->drawnArea().shown &&
         (object->mask().get() == part || (button && button->currentState().get() == part));

@@ -22,6 +22,12 @@ ColorTransform colorThrough(const DisplayObject& object, const ColorTransform& i
   return ct;
 }
 
+PixelView viewOf(cairo_surface_t* image) {
+  return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image)),
+          cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+          cairo_image_surface_get_stride(image) / 4};
+}
+
 bool isAlphaOnly(const ColorTransform& ct) {
   return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
          ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
@@ -119,10 +125,7 @@ void paintPart(const RenderTarget& t, cairo_surface_t* image, const DrawnPixels&
     cairo_surface_flush(image);
     DrawnPixels laid = part;
     laid.opaque = laid.opaque || format == CAIRO_FORMAT_RGB24;
-    const PixelView px{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image)),
-                       cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
-                       cairo_image_surface_get_stride(image) / 4};
-    if (blitPart(t, px, laid, x, y, alpha)) return;
+    if (blitPart(t, viewOf(image), laid, x, y, alpha)) return;
   }
   cairo_t* cr = t.cr;
   cairo_save(cr);

@@ -31,6 +31,8 @@ struct RenderTarget {
   void drew(const BitmapDataPtr& data) const;
 };
 
+// The pixels of an ARGB32 or RGB24 image surface.
+PixelView viewOf(cairo_surface_t* image);
 // Whether the transform only scales alpha.
 bool isAlphaOnly(const ColorTransform& ct);
 // The colour transform an object draws with: its own, faded by its alpha, then the inherited.

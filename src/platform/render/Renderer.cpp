@@ -77,12 +77,6 @@ bool measureSubtree(const DisplayObject& object, const Matrix& toSpace,
   return true;
 }
 
-PixelView viewOf(cairo_surface_t* s) {
-  return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
-          cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-          cairo_image_surface_get_stride(s) / 4};
-}
-
 // The device rectangle that a mask covers when it is a shape of one filled rectangle, without
 // children, under a transform that keeps it upright; none otherwise.
 std::optional<Rectangle> rectangleOf(const DisplayObject& mask, const Matrix& toDevice) {

@@ -399,6 +399,10 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
     m.tx -= data->width();
   }
   const bool blit = (unscaled || mirrored) && isWhole(m.tx) && isWhole(m.ty);
+  if (blit) {
+    m.tx = std::round(m.tx);
+    m.ty = std::round(m.ty);
+  }
   // The bitmap's own pixels, laid straight onto the target's where it has them.
   const PixelView own{const_cast<std::uint32_t*>(data->data()), data->width(), data->height(),
                       data->stride() / 4};
@@ -407,10 +411,10 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
     // Whole-pixel placement of the bitmap's own pixels: a plain blit of the part that draws.
     part = drawnPart(data);
     if (mirrored) part.x = data->width() - part.x - part.width;
-    const Rectangle box{std::round(m.tx) + part.x, std::round(m.ty) + part.y, double(part.width),
-                        double(part.height)};
+    const Rectangle box{m.tx + part.x, m.ty + part.y, double(part.width), double(part.height)};
     if (!box.intersects(t.clip)) return;
-    if (!mirrored && blitPart(t, own, part, box.x - part.x, box.y - part.y, alpha)) return;
+    if (!mirrored && blitPart(t, own, part, static_cast<int>(m.tx), static_cast<int>(m.ty), alpha))
+      return;
   }
   const bool smooth = bitmap.smoothing() || t.smoothAll;
   if (!blit && alphaOnly && !smooth && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
@@ -420,7 +424,7 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   }
   cairo_surface_t* surface = bitmapSurface(data, alphaOnly ? ColorTransform{} : ct, mirrored);
   if (blit && alphaOnly) {
-    paintPart(t, surface, part, std::round(m.tx), std::round(m.ty), alpha);
+    paintPart(t, surface, part, static_cast<int>(m.tx), static_cast<int>(m.ty), alpha);
     cairo_surface_destroy(surface);
     return;
   }
@@ -428,7 +432,7 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   if (blit) {
     // Whole-pixel placement: a plain blit.
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surface, std::round(m.tx), std::round(m.ty));
+    cairo_set_source_surface(cr, surface, m.tx, m.ty);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   } else {
     setCairoMatrix(cr, m);
@@ -482,11 +486,7 @@ void Renderer::drawText(RenderTarget& t, const TextField& field, const Matrix& t
     if (cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS &&
         cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
       cairo_surface_flush(surface);
-      transformPixels(
-          {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
-           cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-           cairo_image_surface_get_stride(surface) / 4},
-          ct);
+      transformPixels(viewOf(surface), ct);
       cairo_surface_mark_dirty(surface);
     }
     cairo_set_source(cr, group);
