@@ -104,6 +104,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
+  // The server time the client is sent, and every timer of the server: seconds since the epoch.
+  static std::int64_t serverSeconds();
 
  private:
   using Answer = void (GameSession::*)(const core::ValueList&);
@@ -188,14 +190,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void countToday(DailyCountStore::Kind kind);
   void enterScienceMuseum();
   void onTechnologyAction(const core::ValueList& values);
-  // Push 611 of every technology, or of one.
-  void sendTechnologies();
-  void sendTechnology(int id);
+  // Push 611 of every technology, or of one, with the seconds left at `at`: one request tells
+  // one instant.
+  void sendTechnologies(std::int64_t at);
+  void sendTechnology(int id, std::int64_t at);
   // Formation upgrades (606): 0 starts one from the role's beads on the research queue, 1
   // buys its end for ingots; every change pushes 613 of the formation and the formation list.
   void onDeployAction(const core::ValueList& values);
-  // Push 613 of every formation (id -1), or of one.
-  void sendFormationUpdate(int id);
+  // Push 613 of every formation (id -1), or of one, with the seconds left at `at`.
+  void sendFormationUpdate(int id, std::int64_t at);
   // Ends the role's running upgrades whose time is over and waits for the next.
   void finishResearch();
   // Ends every running upgrade now: the research queue was sped up.
@@ -460,8 +463,6 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Whole days of server time and the days the control turned, for the counters that start
   // again each day.
   std::int64_t serverDay() const;
-  // The server time the client is sent: seconds since the epoch.
-  static std::int64_t serverSeconds();
   void sendConnectReply(const std::string& openId, const std::optional<Role>& role);
   void sendServerTime();
   // The player detail delta of a role with every attribute.

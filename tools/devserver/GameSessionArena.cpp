@@ -37,14 +37,9 @@ constexpr int kBuyPrice = 20;
 constexpr int kClear = 0;
 constexpr int kBuy = 1;
 
-std::int64_t now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 int coolDownLeft(const ArenaStore::Entry& entry) {
-  return static_cast<int>(std::max<std::int64_t>(0, entry.coolUntil - now()));
+  return static_cast<int>(
+      std::max<std::int64_t>(0, entry.coolUntil - GameSession::serverSeconds()));
 }
 
 // The ingots that clear a cool-down: one for each minute begun.
@@ -113,7 +108,7 @@ void GameSession::sendArenaInfo() {
   text(body, m_role, DataUtils::SIZE20);
   body.writeInt(own.rank);
   body.writeInt(kAwardGift);
-  body.writeInt(static_cast<std::int32_t>(kAwardPeriod - now() % kAwardPeriod));
+  body.writeInt(static_cast<std::int32_t>(kAwardPeriod - serverSeconds() % kAwardPeriod));
   body.writeInt(own.wins);
   body.writeInt(own.left);
   body.writeInt(nextBuyPrice(own));
@@ -133,7 +128,7 @@ void GameSession::sendArenaInfo() {
   }
   body.writeInt(static_cast<std::int32_t>(reports.size()));
   for (const ArenaStore::Report& report : reports) {
-    body.writeInt(static_cast<std::int32_t>((now() - report.at) / 60));
+    body.writeInt(static_cast<std::int32_t>((serverSeconds() - report.at) / 60));
     body.writeInt(report.kind);
     text(body, report.other, DataUtils::SIZE20);
     text(body, report.otherName, DataUtils::SIZE32);
@@ -183,7 +178,7 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   own.left -= 1;
   countToday(DailyCountStore::ARENA);
   own.wins += won ? 1 : 0;
-  own.coolUntil = now() + kCoolDownSeconds;
+  own.coolUntil = serverSeconds() + kCoolDownSeconds;
   arena.put(own);
   arena.put(*rival);
 
@@ -191,14 +186,15 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
   outcome.challenged = static_cast<std::uint8_t>(values.at(1).asInt());
   outcome.coins = won ? winSilver(*rival) : lossSilver(*rival);
   outcome.label = role->name + " vs " + rival->name;
-  outcome.data = "arena_" + std::to_string(now()) + "_" + std::to_string(fight.actions.size());
+  outcome.data =
+      "arena_" + std::to_string(serverSeconds()) + "_" + std::to_string(fight.actions.size());
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
   WarReportWriter::writeWar(body, fight, outcome);
   const int change = own.rank - ownBefore;
-  ArenaStore::Report report{m_role,        now(),        0,           rival->guid,
-                            rival->name,   won,          change,      own.rank,
-                            outcome.label, outcome.data, body.bytes()};
+  ArenaStore::Report report{m_role,      serverSeconds(), 0,        rival->guid,   rival->name,
+                            won,         change,          own.rank, outcome.label, outcome.data,
+                            body.bytes()};
   arena.addReport(report);
   report.owner = rival->guid;
   report.kind = 1;

@@ -40,12 +40,6 @@ constexpr int kLeave = 2;
 constexpr int kWhole = 1;
 constexpr int kRunnerModel = 3;
 
-std::int64_t now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 void text(platform::ByteArray& body, const std::string& value, std::size_t width) {
   body.writeUTFBytes(DataUtils::transStrToByteArray(value, width));
 }
@@ -61,7 +55,8 @@ void writeRunner(platform::ByteArray& body, const EscortStore::Run& run) {
   text(body, run.name, DataUtils::SIZE32);
   body.writeInt(run.level);
   body.writeInt(run.role);
-  body.writeInt(static_cast<std::int32_t>(std::max<std::int64_t>(0, run.endsAt - now())));
+  body.writeInt(static_cast<std::int32_t>(
+      std::max<std::int64_t>(0, run.endsAt - GameSession::serverSeconds())));
   body.writeInt(run.robbed);
   body.writeInt(EscortStore::robMoney(run));
   body.writeInt(EscortStore::robRep(run));
@@ -70,7 +65,8 @@ void writeRunner(platform::ByteArray& body, const EscortStore::Run& run) {
 }
 
 int coolDownLeft(const EscortStore::Counters& counters) {
-  return static_cast<int>(std::max<std::int64_t>(0, counters.coolUntil - now()));
+  return static_cast<int>(
+      std::max<std::int64_t>(0, counters.coolUntil - GameSession::serverSeconds()));
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ std::map<int, GameSession::Handler> GameSession::escortHandlers() {
 
 void GameSession::sendEscortChange(int kind, const std::string& subject,
                                    const EscortStore::Run& run, bool toAll) {
-  const EscortStore::Counters counters = m_accounts.escorts().counters(subject, now());
+  const EscortStore::Counters counters = m_accounts.escorts().counters(subject, serverSeconds());
   platform::ByteArray body = littleEndian();
   text(body, subject, DataUtils::SIZE20);
   body.writeInt(kind);
@@ -113,9 +109,9 @@ void GameSession::sendEscortChange(int kind, const std::string& subject,
 void GameSession::finishEscort(const EscortStore::Run& run) {
   EscortStore& escorts = m_accounts.escorts();
   escorts.endRun(run.guid);
-  EscortStore::Counters counters = escorts.counters(run.guid, now());
+  EscortStore::Counters counters = escorts.counters(run.guid, serverSeconds());
   counters.nextRole = m_accounts.stats(run.guid).vipLevel >= kTopVip ? EscortStore::TOP_ROLE : 1;
-  escorts.putCounters(run.guid, now(), counters);
+  escorts.putCounters(run.guid, serverSeconds(), counters);
   sendEscortChange(kLeave, run.guid, run, true);
   RoleStats stats = m_accounts.stats(run.guid);
   stats.silver += EscortStore::protectMoney(run);
@@ -133,15 +129,15 @@ void GameSession::finishEscort(const EscortStore::Run& run) {
 
 void GameSession::finishEndedEscort() {
   const auto own = m_accounts.escorts().run(m_role);
-  if (own && own->endsAt <= now()) finishEscort(*own);
+  if (own && own->endsAt <= serverSeconds()) finishEscort(*own);
 }
 
 void GameSession::onEscortRoad(const core::ValueList&) {
   if (m_role.empty()) return log("refused " + describe(Mod_Take_Bible::GET_PLAYERS) + ": no role");
   finishEndedEscort();
   EscortStore& escorts = m_accounts.escorts();
-  const auto runs = escorts.runs(now());
-  const EscortStore::Counters counters = escorts.counters(m_role, now());
+  const auto runs = escorts.runs(serverSeconds());
+  const EscortStore::Counters counters = escorts.counters(m_role, serverSeconds());
   platform::ByteArray body = littleEndian();
   text(body, m_role, DataUtils::SIZE20);
   body.writeInt(counters.nextRole);
@@ -157,9 +153,9 @@ void GameSession::onEscortRoad(const core::ValueList&) {
 
 void GameSession::sendEscortRole(int role) {
   EscortStore& escorts = m_accounts.escorts();
-  EscortStore::Counters counters = escorts.counters(m_role, now());
+  EscortStore::Counters counters = escorts.counters(m_role, serverSeconds());
   counters.nextRole = role;
-  escorts.putCounters(m_role, now(), counters);
+  escorts.putCounters(m_role, serverSeconds(), counters);
   platform::ByteArray body = littleEndian();
   body.writeInt(role);
   sendFrame(Mod_Take_Bible::REFRESH_ROLE.protocol_res, body);
@@ -180,7 +176,7 @@ void GameSession::onEscortRefreshToTop(const core::ValueList&) {
   const std::string what = describe(Mod_Take_Bible::Vip_Refresh_To_Top);
   if (m_role.empty()) return log("refused " + what + ": no role");
   if (m_accounts.stats(m_role).vipLevel < kTopVip ||
-      m_accounts.escorts().counters(m_role, now()).nextRole == EscortStore::TOP_ROLE) {
+      m_accounts.escorts().counters(m_role, serverSeconds()).nextRole == EscortStore::TOP_ROLE) {
     log("refused " + what + ": VIP level or role");
     return sendResult(OperatorResult::QUJING_OPERTOR_FAIL_TANGSENG, 0);
   }
@@ -196,16 +192,20 @@ void GameSession::onEscortStart(const core::ValueList&) {
   const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
   if (!role) return log("refused " + what + ": no role");
   EscortStore& escorts = m_accounts.escorts();
-  EscortStore::Counters counters = escorts.counters(m_role, now());
+  EscortStore::Counters counters = escorts.counters(m_role, serverSeconds());
   if (counters.escortsLeft <= 0 || escorts.run(m_role)) {
     log("refused " + what + ": no escort left or one under way");
     return sendResult(OperatorResult::GAME_OPERATOR_FAIL_BUSY, 0);
   }
   counters.escortsLeft -= 1;
-  escorts.putCounters(m_role, now(), counters);
+  escorts.putCounters(m_role, serverSeconds(), counters);
   countToday(DailyCountStore::ESCORT);
-  const EscortStore::Run run{m_role, role->name, m_accounts.stats(m_role).level, counters.nextRole,
-                             now() + EscortStore::roleTime(counters.nextRole), 0};
+  const EscortStore::Run run{m_role,
+                             role->name,
+                             m_accounts.stats(m_role).level,
+                             counters.nextRole,
+                             serverSeconds() + EscortStore::roleTime(counters.nextRole),
+                             0};
   escorts.putRun(run);
   log("answered " + what + ": role " + std::to_string(run.role));
   sendEscortChange(kJoin, m_role, run, true);
@@ -216,14 +216,14 @@ void GameSession::onEscortRob(const core::ValueList& values) {
   const auto role = m_role.empty() ? std::nullopt : m_accounts.findByGuid(m_role);
   if (!role) return log("refused " + what + ": no role");
   EscortStore& escorts = m_accounts.escorts();
-  escorts.runs(now());
+  escorts.runs(serverSeconds());
   auto target = escorts.run(values.at(0).asText());
-  EscortStore::Counters counters = escorts.counters(m_role, now());
+  EscortStore::Counters counters = escorts.counters(m_role, serverSeconds());
   const auto refuse = [&](int code, const std::string& why) {
     log("refused " + what + ": " + why);
     sendResult(code, 0);
   };
-  if (!target || target->guid == m_role || target->endsAt <= now()) {
+  if (!target || target->guid == m_role || target->endsAt <= serverSeconds()) {
     return refuse(OperatorResult::GAME_OPERATOR_FAIL_BUSY, "no such runner");
   }
   if (counters.robsLeft <= 0) {
@@ -238,7 +238,10 @@ void GameSession::onEscortRob(const core::ValueList& values) {
 
   const RoleStats stats = m_accounts.stats(m_role);
   const FightScript::Side robber{
-      m_role, role->name, 1, {FightScript::player(m_role, role->modelId(), role->name, stats.level)}};
+      m_role,
+      role->name,
+      1,
+      {FightScript::player(m_role, role->modelId(), role->name, stats.level)}};
   const FightScript::Side owner{
       target->guid,
       target->name,
@@ -249,12 +252,13 @@ void GameSession::onEscortRob(const core::ValueList& values) {
   WarReportWriter::Outcome outcome;
   outcome.coins = won ? EscortStore::robMoney(*target) : 0;
   outcome.label = role->name + " vs " + target->name;
-  outcome.data = "escort_" + std::to_string(now()) + "_" + std::to_string(fight.actions.size());
+  outcome.data =
+      "escort_" + std::to_string(serverSeconds()) + "_" + std::to_string(fight.actions.size());
   platform::ByteArray report = littleEndian();
   WarReportWriter::writeWar(report, fight, outcome);
   counters.robsLeft -= 1;
-  counters.coolUntil = now() + EscortStore::ROB_COOL_DOWN;
-  escorts.putCounters(m_role, now(), counters);
+  counters.coolUntil = serverSeconds() + EscortStore::ROB_COOL_DOWN;
+  escorts.putCounters(m_role, serverSeconds(), counters);
   if (won) {
     target->robbed += 1;
     escorts.putRun(*target);
@@ -270,9 +274,10 @@ void GameSession::onEscortRob(const core::ValueList& values) {
 
 void GameSession::onEscortSpeedUp(const core::ValueList& values) {
   const std::string what = describe(Mod_Take_Bible::Vip_Speed_Up);
-  if (m_role.empty() || values.at(0).asText() != m_role) return log("refused " + what + ": not the own run");
+  if (m_role.empty() || values.at(0).asText() != m_role)
+    return log("refused " + what + ": not the own run");
   auto run = m_accounts.escorts().run(m_role);
-  if (!run || run->endsAt <= now()) return log("refused " + what + ": no run under way");
+  if (!run || run->endsAt <= serverSeconds()) return log("refused " + what + ": no run under way");
   if (m_accounts.stats(m_role).vipLevel < kSpeedUpVip) {
     log("refused " + what + ": VIP level");
     return sendResult(OperatorResult::GAME_OPERATOR_FAIL_BUSY, 0);
@@ -281,7 +286,7 @@ void GameSession::onEscortSpeedUp(const core::ValueList& values) {
   if (!spendIngots(kSpeedUpPrice, what)) {
     return sendResult(OperatorResult::QUJING_OPERTOR_FAIL_NOT_ENOUGH_GOLD, 0);
   }
-  if (option == kWhole || run->endsAt - kTenMinutes <= now()) {
+  if (option == kWhole || run->endsAt - kTenMinutes <= serverSeconds()) {
     log("answered " + what + ": the run ends");
     return finishEscort(*run);
   }

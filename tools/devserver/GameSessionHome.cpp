@@ -65,15 +65,9 @@ const core::ActionRecord kFarmActionInts = [] {
   return record;
 }();
 
-std::int64_t now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 // The day as YYYYMMDD in UTC.
 std::int64_t dayStamp() {
-  const std::time_t t = static_cast<std::time_t>(now());
+  const std::time_t t = static_cast<std::time_t>(GameSession::serverSeconds());
   std::tm parts{};
   gmtime_r(&t, &parts);
   return (parts.tm_year + 1900) * 10000LL + (parts.tm_mon + 1) * 100LL + parts.tm_mday;
@@ -81,7 +75,7 @@ std::int64_t dayStamp() {
 
 // The hour as YYYYMMDDHH in UTC.
 std::int64_t hourStamp() {
-  const std::time_t t = static_cast<std::time_t>(now());
+  const std::time_t t = static_cast<std::time_t>(GameSession::serverSeconds());
   std::tm parts{};
   gmtime_r(&t, &parts);
   return (parts.tm_year + 1900) * 1000000LL + (parts.tm_mon + 1) * 10000LL + parts.tm_mday * 100LL +
@@ -144,7 +138,7 @@ bool GameSession::isHomeOf(const std::string& owner) {
 }
 
 void GameSession::sendFarm(const std::string& owner, int index) {
-  const std::int64_t at = now();
+  const std::int64_t at = serverSeconds();
   const auto fields = m_accounts.homes().fields(owner, at);
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
@@ -185,7 +179,7 @@ void GameSession::onFarmAction(const core::ValueList& values) {
 void GameSession::unlockField(int field) {
   const std::string name = describe(Mod_Home::FARM_ACTION);
   HomeStore& homes = m_accounts.homes();
-  auto fields = homes.fields(m_role, now());
+  auto fields = homes.fields(m_role, serverSeconds());
   int next = 0;
   while (next < HomeStore::FIELDS &&
          fields[static_cast<std::size_t>(next)].state != HomeStore::LOCKED) {
@@ -213,7 +207,7 @@ void GameSession::unlockField(int field) {
 void GameSession::plantField(int field, int crop) {
   const std::string name = describe(Mod_Home::FARM_ACTION);
   HomeStore& homes = m_accounts.homes();
-  const auto fields = homes.fields(m_role, now());
+  const auto fields = homes.fields(m_role, serverSeconds());
   if (field < 0 || field >= HomeStore::FIELDS ||
       fields[static_cast<std::size_t>(field)].state != HomeStore::OPEN ||
       HomeStore::crop(crop) == nullptr) {
@@ -221,7 +215,7 @@ void GameSession::plantField(int field, int crop) {
         std::to_string(field));
     return sendResult(OperatorResult::PLANT_CROP_FAILED, 0);
   }
-  homes.setField(m_role, field, {HomeStore::GROWING, crop, now(), false});
+  homes.setField(m_role, field, {HomeStore::GROWING, crop, serverSeconds(), false});
   log("answered " + name + ": planted crop " + std::to_string(crop) + " on field " +
       std::to_string(field));
   sendResult(OperatorResult::PLANT_CROP_SUCCESS, 0);
@@ -231,7 +225,7 @@ void GameSession::plantField(int field, int crop) {
 void GameSession::reapAll() {
   const std::string name = describe(Mod_Home::FARM_ACTION);
   HomeStore& homes = m_accounts.homes();
-  const auto fields = homes.fields(m_role, now());
+  const auto fields = homes.fields(m_role, serverSeconds());
   std::array<int, 5> reaped{};
   for (int id = 0; id < HomeStore::FIELDS; ++id) {
     const HomeStore::Field& field = fields[static_cast<std::size_t>(id)];
@@ -273,7 +267,7 @@ void GameSession::stealAll() {
   const std::string name = describe(Mod_Home::FARM_ACTION);
   HomeStore& homes = m_accounts.homes();
   const std::string owner = m_farmOwner;
-  const auto fields = homes.fields(owner, now());
+  const auto fields = homes.fields(owner, serverSeconds());
   std::array<int, 5> taken{};
   for (int id = 0; id < HomeStore::FIELDS; ++id) {
     HomeStore::Field field = fields[static_cast<std::size_t>(id)];
@@ -382,7 +376,7 @@ void GameSession::sendFarmMessages(const std::string& owner, bool toOwner) {
 }
 
 void GameSession::sendTree(const std::string& owner) {
-  const HomeStore::Tree tree = m_accounts.homes().tree(owner, now());
+  const HomeStore::Tree tree = m_accounts.homes().tree(owner, serverSeconds());
   if (tree.status == HomeStore::TREE_FLOWERING) watchFlowering(owner, tree.left);
   platform::ByteArray body;
   body.setEndian(platform::Endian::Little);
@@ -417,7 +411,7 @@ void GameSession::onTreeAction(const core::ValueList& values) {
 void GameSession::waterTree(const std::string& owner) {
   const std::string name = describe(Mod_Home::TREE_ACTION);
   HomeStore& homes = m_accounts.homes();
-  const HomeStore::Tree tree = homes.tree(owner, now());
+  const HomeStore::Tree tree = homes.tree(owner, serverSeconds());
   const bool watered =
       std::any_of(tree.waterers.begin(), tree.waterers.end(),
                   [this](const HomeStore::Waterer& w) { return w.guid == m_role; });
@@ -428,7 +422,7 @@ void GameSession::waterTree(const std::string& owner) {
                std::to_string(tree.status) + ", watered by the role " + (watered ? "yes" : "no") +
                ", " + std::to_string(today) + " waterings today");
   }
-  homes.water(owner, {m_role, roleName()}, now());
+  homes.water(owner, {m_role, roleName()}, serverSeconds());
   homes.countWatering(m_role, day);
   log("answered " + name + ": watered the tree of " + owner);
   sendTree(owner);
@@ -447,7 +441,7 @@ void GameSession::waterTree(const std::string& owner) {
 void GameSession::harvestTree() {
   const std::string name = describe(Mod_Home::TREE_ACTION);
   HomeStore& homes = m_accounts.homes();
-  const HomeStore::Tree tree = homes.tree(m_role, now());
+  const HomeStore::Tree tree = homes.tree(m_role, serverSeconds());
   if (tree.status != HomeStore::TREE_RIPE) {
     return log("refused " + name + ": the own tree is in status " + std::to_string(tree.status));
   }
@@ -466,7 +460,7 @@ void GameSession::watchFlowering(const std::string& owner, std::int64_t seconds)
   m_treeTimer.async_wait([weak = weak_from_this(), owner](std::error_code error) {
     const auto self = weak.lock();
     if (error || !self || self->m_farmOwner != owner) return;
-    const HomeStore::Tree tree = self->m_accounts.homes().tree(owner, now());
+    const HomeStore::Tree tree = self->m_accounts.homes().tree(owner, serverSeconds());
     if (tree.status == HomeStore::TREE_FLOWERING) return self->watchFlowering(owner, 1);
     platform::ByteArray body;
     body.setEndian(platform::Endian::Little);

@@ -37,12 +37,6 @@ constexpr int kFormationUpgrade = 0;
 constexpr int kFormationSpeedUp = 1;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
-std::int64_t now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 std::uint32_t secondsUntil(std::int64_t endsAt, std::int64_t at) {
   return static_cast<std::uint32_t>(std::max<std::int64_t>(0, endsAt - at));
 }
@@ -107,9 +101,8 @@ void GameSession::countToday(DailyCountStore::Kind kind) {
   log("counted activity " + std::to_string(kind) + " of " + m_role + " today");
 }
 
-void GameSession::sendTechnologies() {
+void GameSession::sendTechnologies(std::int64_t at) {
   const auto techs = m_accounts.progress().techs(m_role);
-  const std::int64_t at = now();
   platform::ByteArray body = littleEndian();
   body.writeInt(kAll);
   for (int id = 0; id < kTechCount; ++id) {
@@ -120,11 +113,11 @@ void GameSession::sendTechnologies() {
   sendFrame(Mod_Home::TECHNOLOGY_UPDATE.protocol_res, body);
 }
 
-void GameSession::sendTechnology(int id) {
+void GameSession::sendTechnology(int id, std::int64_t at) {
   const ProgressStore::Tech tech = m_accounts.progress().techs(m_role).at(id);
   platform::ByteArray body = littleEndian();
   body.writeInt(id);
-  body.writeUnsignedInt(secondsLeft(tech, now()));
+  body.writeUnsignedInt(secondsLeft(tech, at));
   body.writeInt(tech.level);
   sendFrame(Mod_Home::TECHNOLOGY_UPDATE.protocol_res, body);
 }
@@ -133,8 +126,9 @@ void GameSession::enterScienceMuseum() {
   log("answered " + describe(Mod_Home::ENTER_BUILDING) + " of the science museum of " + m_role);
   sendHomeResult(OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   finishResearch();
-  sendTechnologies();
-  sendFormationUpdate(kAll);
+  const std::int64_t at = serverSeconds();
+  sendTechnologies(at);
+  sendFormationUpdate(kAll, at);
   // The research queue opens with the museum: the HUD shows no unopened queue to open.
   if (m_queues.open(kResearchQueue)) sendQueues();
 }
@@ -149,7 +143,7 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
   }
   ProgressStore& store = m_accounts.progress();
   ProgressStore::Tech tech = store.techs(m_role).at(id);
-  const std::int64_t at = now();
+  const std::int64_t at = serverSeconds();
   const std::uint32_t left = secondsLeft(tech, at);
   if (operation == kSpeedUp) {
     const int price = minutesUp(left);
@@ -180,14 +174,13 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
   log("answered " + what + ": level " + std::to_string(tech.level + 1) + " in " +
       std::to_string(seconds) + " seconds");
   sendHomeResult(code);
-  sendTechnology(id);
+  sendTechnology(id, at);
   sendQueues();
   finishResearch();
 }
 
-void GameSession::sendFormationUpdate(int id) {
+void GameSession::sendFormationUpdate(int id, std::int64_t at) {
   const std::vector<StoredFormation> formations = m_accounts.formations().list(m_role);
-  const std::int64_t at = now();
   platform::ByteArray body = littleEndian();
   body.writeInt(id);
   if (id == kAll) body.writeInt(static_cast<std::int32_t>(formations.size()));
@@ -214,7 +207,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
     return sendHomeResult(OperatorResult::MATRIX_LEVEL_UP_NOMATRIX);
   }
   ProgressStore& store = m_accounts.progress();
-  const std::int64_t at = now();
+  const std::int64_t at = serverSeconds();
   const std::uint32_t left = secondsUntil(store.formationEnd(m_role, id), at);
   if (operation == kFormationSpeedUp) {
     if (left == 0) return log("refused " + what + ": no upgrade runs");
@@ -251,7 +244,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
       std::to_string(seconds) + " seconds");
   sendHomeResult(code);
   sendBeads();
-  sendFormationUpdate(id);
+  sendFormationUpdate(id, at);
   sendDeployList("pushed ");
   sendQueues();
   finishResearch();
@@ -260,7 +253,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
 void GameSession::endResearchNow() {
   if (m_role.empty()) return;
   ProgressStore& store = m_accounts.progress();
-  const std::int64_t at = now();
+  const std::int64_t at = serverSeconds();
   for (auto [id, tech] : store.techs(m_role)) {
     if (tech.endsAt <= at) continue;
     tech.endsAt = at;
@@ -275,7 +268,7 @@ void GameSession::endResearchNow() {
 void GameSession::finishResearch() {
   if (m_role.empty()) return;
   ProgressStore& store = m_accounts.progress();
-  const std::int64_t at = now();
+  const std::int64_t at = serverSeconds();
   std::int64_t next = 0;
   for (auto [id, tech] : store.techs(m_role)) {
     if (tech.endsAt == 0) continue;
@@ -289,7 +282,7 @@ void GameSession::finishResearch() {
     log("finished technology " + std::to_string(id) + " of " + m_role + " at level " +
         std::to_string(tech.level));
     sendHomeResult(OperatorResult::TECH_LEVEL_UP_SUCCESS);
-    sendTechnology(id);
+    sendTechnology(id, at);
   }
   for (StoredFormation formation : m_accounts.formations().list(m_role)) {
     const std::int64_t endsAt = store.formationEnd(m_role, formation.id);
@@ -304,7 +297,7 @@ void GameSession::finishResearch() {
     log("finished formation " + std::to_string(formation.id) + " of " + m_role + " at level " +
         std::to_string(formation.level));
     sendHomeResult(OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
-    sendFormationUpdate(formation.id);
+    sendFormationUpdate(formation.id, at);
     sendDeployList("pushed ");
   }
   if (next == 0) return;
