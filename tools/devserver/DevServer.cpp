@@ -72,8 +72,7 @@ DevServer::DevServer(const Options& options)
   if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
   GameSession::seedRankedRoles(m_accounts, options.rankedRoles);
   if (options.worldBossStart) {
-    GameSession::openWorldBoss(m_accounts, m_game.online(), *options.worldBossStart,
-                               Options::WORLD_BOSS_SECONDS);
+    m_game.openWorldBoss(*options.worldBossStart, Options::WORLD_BOSS_SECONDS);
   }
   m_http.start();
   m_game.towns().addWalkers(options.walkers, Accounts::START_TOWN, WALKERS_X, WALKERS_Y);
@@ -151,7 +150,7 @@ HttpResponse DevServer::openWorldBoss(std::string_view query) {
   auto done = std::make_shared<std::promise<void>>();
   auto set = done->get_future();
   asio::post(m_io, [this, done, seconds] {
-    GameSession::openWorldBoss(m_accounts, m_game.online(), seconds[0], seconds[1]);
+    m_game.openWorldBoss(seconds[0], seconds[1]);
     done->set_value();
   });
   if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);

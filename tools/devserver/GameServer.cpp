@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "devserver/Accounts.h"
 #include "devserver/GameSession.h"
 #include "devserver/OnlinePlayers.h"
 #include "devserver/Towns.h"
+#include "devserver/WorldBossStore.h"
 
 namespace devserver {
 
@@ -16,7 +18,8 @@ GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accou
       m_log(log),
       m_loginKey(std::move(loginKey)),
       m_towns(std::make_unique<Towns>(io)),
-      m_online(std::make_unique<OnlinePlayers>()) {}
+      m_online(std::make_unique<OnlinePlayers>()),
+      m_worldBossEnd(io) {}
 
 GameServer::~GameServer() = default;
 
@@ -42,6 +45,23 @@ bool GameServer::raiseLevel(const std::string& roleName, int level) {
   if (raised.empty() || (roleName.empty() && raised.size() > 1)) return false;
   for (const auto& session : raised) session->raiseLevel(level);
   return true;
+}
+
+void GameServer::openWorldBoss(int startIn, int lasting) {
+  GameSession::openWorldBoss(m_accounts, *m_online, startIn, lasting);
+  watchWorldBossEnd();
+}
+
+void GameServer::watchWorldBossEnd() {
+  const std::int64_t now = GameSession::serverSeconds();
+  const auto event = m_accounts.worldBoss().current(now);
+  if (!event) return GameSession::announceWorldBoss(m_accounts, *m_online);
+  // The steady clock may run a little behind the system clock: an event still open when the
+  // timer fires is watched again.
+  m_worldBossEnd.expires_after(std::chrono::seconds(std::max<std::int64_t>(1, event->endAt - now)));
+  m_worldBossEnd.async_wait([this](std::error_code error) {
+    if (!error) watchWorldBossEnd();
+  });
 }
 
 void GameServer::acceptNext() {

@@ -7,6 +7,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 namespace devserver {
 
@@ -37,9 +38,14 @@ class GameServer {
   // the only role in the scene when the name is empty; false when none did (or, for no name,
   // when more than one role is in the scene).
   bool raiseLevel(const std::string& roleName, int level);
+  // Opens the world-boss event (GameSession::openWorldBoss) and tells every online player when
+  // it ends on its own.
+  void openWorldBoss(int startIn, int lasting);
 
  private:
   void acceptNext();
+  // Waits for the open world-boss event's end, then announces it closed.
+  void watchWorldBossEnd();
 
   asio::ip::tcp::acceptor m_acceptor;
   std::uint16_t m_port = 0;
@@ -50,6 +56,7 @@ class GameServer {
   std::unique_ptr<OnlinePlayers> m_online;
   // Sessions keep themselves alive through their pending operations.
   std::vector<std::weak_ptr<GameSession>> m_sessions;
+  asio::steady_timer m_worldBossEnd;
 };
 
 }  // namespace devserver

@@ -89,6 +89,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Opens the world-boss event in its town, the boss starting after `startIn` seconds and the
   // event ending `lasting` seconds later, and tells every online player (925).
   static void openWorldBoss(Accounts& accounts, OnlinePlayers& online, int startIn, int lasting);
+  // Tells every online player whether the world-boss event is open now: its switch (925) and
+  // its timed activity (930).
+  static void announceWorldBoss(Accounts& accounts, const OnlinePlayers& online);
   // The server's own chat line of a channel (4 notice, 5 post, 8 corner message, 9 notify) to
   // every online player, without a sender (GameSessionChat.cpp). False, sending nothing, for
   // another channel or a text over the line's 128 bytes.

@@ -72,6 +72,10 @@ void GameSession::openWorldBoss(Accounts& accounts, OnlinePlayers& online, int s
                                 int lasting) {
   const std::int64_t start = serverSeconds() + std::max(startIn, 0);
   accounts.worldBoss().open(Boss::TOWN, start, start + std::max(lasting, 1));
+  announceWorldBoss(accounts, online);
+}
+
+void GameSession::announceWorldBoss(Accounts& accounts, const OnlinePlayers& online) {
   online.sendToAll(Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(accounts));
   pushTimedActivities(accounts, online, 1, 1);
 }

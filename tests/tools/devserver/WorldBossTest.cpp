@@ -6,6 +6,7 @@
 #include "character/Mod_Player.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
+#include "devserver/GameSession.h"
 #include "devserver/WorldBossStore.h"
 #include "mission/Mod_Mission.h"
 #include "timedevent/Mod_Boss.h"
@@ -71,6 +72,20 @@ TEST_F(WorldBossTest, TheControlRouteOpensTheEventAndRefusesBadQueries) {
   EXPECT_EQ(timed.body.readInt(), 1);
   EXPECT_EQ(timed.body.readInt(), Boss::TOWN);
   EXPECT_EQ(timed.body.bytesAvailable(), 0u);
+}
+
+TEST_F(WorldBossTest, AnEventThatEndsOnItsOwnIsAnnouncedClosed) {
+  enterScene(client(), role);
+  ASSERT_EQ(control("start=0&last=1"), 200);
+  for (const int open : {1, 0}) {
+    Reply pushed = readReply(client(), Mod_Boss::ACTIVITY_SWITCH.protocol_res);
+    EXPECT_EQ(pushed.body.readInt(), open);
+    EXPECT_EQ(pushed.body.readInt(), open == 1 ? Boss::TOWN : -1);
+    Reply timed = readReply(client(), character::Mod_Player::TIME_ACTIVITY_UPDATE.protocol_res);
+    EXPECT_EQ(timed.body.readInt(), 1);
+    EXPECT_EQ(timed.body.readInt(), open) << "joinable while open, not open after";
+  }
+  EXPECT_FALSE(accounts().worldBoss().current(devserver::GameSession::serverSeconds()));
 }
 
 TEST_F(WorldBossTest, EnteringTheBossTownSendsItsTimingAndRanking) {
