@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <pixman.h>
+#include <vector>
 
 #include <cairo.h>
 
@@ -74,6 +75,21 @@ void layOver(const RenderTarget& t, pixman_image_t* source, int sourceX, int sou
   pixman_image_unref(source);
 }
 
+// The picture pixel along one axis that device pixel i takes, where picture pixel u starts at
+// device offset + scale * u; past the picture's size repeated or padded.
+// Whether every pixel of the row is opaque.
+bool opaqueRow(const std::uint32_t* row, std::size_t width) {
+  std::uint32_t all = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < width; ++i) all &= row[i];
+  return (all >> 24) == 0xFF;
+}
+
+int sampleIndex(int i, double scale, double offset, int size, bool repeat) {
+  double u = std::ceil((i + 0.5 - offset) / scale) - 1;
+  if (repeat) u -= size * std::floor(u / size);
+  return static_cast<int>(std::clamp(u, 0.0, size - 1.0));
+}
+
 }  // namespace
 
 bool blitPart(const RenderTarget& t, const PixelView& px, const DrawnPixels& part, int x, int y,
@@ -113,6 +129,66 @@ bool blitScaled(const RenderTarget& t, const PixelView& px, bool opaque, const M
   pixman_image_set_transform(source, &transform);
   pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
   layOver(t, source, x0, y0, x0, y0, x1 - x0, y1 - y0, alpha);
+  return true;
+}
+
+bool blitFill(const RenderTarget& t, const PixelView& px, bool opaque, bool repeat, const Matrix& m,
+              const Rectangle& box, double alpha) {
+  if (!t.pixels) return false;
+  if (px.width <= 0 || px.height <= 0 || alpha <= kClear) return true;
+  const double limitX = pixman_image_get_width(t.pixels);
+  const double limitY = pixman_image_get_height(t.pixels);
+  const int x0 = static_cast<int>(std::clamp(box.x, 0.0, limitX));
+  const int y0 = static_cast<int>(std::clamp(box.y, 0.0, limitY));
+  const int x1 = static_cast<int>(std::clamp(box.x + box.width, 0.0, limitX));
+  const int y1 = static_cast<int>(std::clamp(box.y + box.height, 0.0, limitY));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const auto width = static_cast<std::size_t>(x1 - x0);
+  const auto height = static_cast<std::size_t>(y1 - y0);
+  thread_local std::vector<int> columns;
+  thread_local std::vector<int> rows;
+  thread_local std::vector<std::uint32_t> gathered;
+  columns.resize(width);
+  rows.resize(height);
+  for (std::size_t i = 0; i < width; ++i)
+    columns[i] = sampleIndex(x0 + static_cast<int>(i), m.a, m.tx, px.width, repeat);
+  for (std::size_t i = 0; i < height; ++i)
+    rows[i] = sampleIndex(y0 + static_cast<int>(i), m.d, m.ty, px.height, repeat);
+  bool straight = true;
+  for (std::size_t i = 1; i < width && straight; ++i) straight = columns[i] == columns[i - 1] + 1;
+  gathered.resize(width);
+  // Rows that take one picture row are laid at once from that row repeated (a stride of 0),
+  // and rows that take the picture's rows in turn from the picture itself. Opaque runs are
+  // read without their alpha, so that they are copied instead of blended.
+  for (std::size_t y = 0; y < height;) {
+    const int row = rows[y];
+    std::size_t end = y + 1;
+    while (end < height && rows[end] == row) ++end;
+    int stride = 0;
+    if (end == y + 1 && straight) {
+      while (end < height && rows[end] == rows[end - 1] + 1) ++end;
+      stride = px.stride * 4;
+    }
+    std::uint32_t* from = px.row(row);
+    if (straight) {
+      from += columns[0];
+    } else {
+      for (std::size_t i = 0; i < width; ++i) gathered[i] = from[columns[i]];
+      from = gathered.data();
+    }
+    bool solid = true;
+    const std::size_t read = stride == 0 ? 1 : end - y;
+    for (std::size_t r = 0; r < read && solid && !opaque; ++r) {
+      solid = opaqueRow(from + r * static_cast<std::size_t>(px.stride), width);
+    }
+    layOver(
+        t,
+        pixman_image_create_bits(solid ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, static_cast<int>(width),
+                                 static_cast<int>(end - y), from, stride),
+        0, 0, x0, y0 + static_cast<int>(y), static_cast<int>(width), static_cast<int>(end - y),
+        alpha);
+    y = end;
+  }
   return true;
 }
 

@@ -57,6 +57,13 @@ bool blitPart(const RenderTarget& t, const PixelView& px, const DrawnPixels& par
 // nearest to its centre; faded and answered as blitPart.
 bool blitScaled(const RenderTarget& t, const PixelView& px, bool opaque, const Matrix& m,
                 double alpha);
+// Fills the device rectangle box (on whole pixels, within or across the target) with
+// premultiplied pixels placed by m, which maps picture pixels to device pixels by scales of
+// either sign and a translation, repeated or padded at their edges past their size; each device
+// pixel takes the picture pixel nearest to its centre, one on an edge between two the first, as
+// pixman samples. Faded and answered as blitPart.
+bool blitFill(const RenderTarget& t, const PixelView& px, bool opaque, bool repeat, const Matrix& m,
+              const Rectangle& box, double alpha);
 // Paints a part of an ARGB32 or RGB24 image surface as blitPart lays it, through cairo where
 // the target has no pixels of its own. A failed surface is painted whole, so that the target's
 // cairo context fails with it.

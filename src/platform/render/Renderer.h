@@ -100,6 +100,11 @@ class Renderer {
   void drawGraphics(RenderTarget& t, const Graphics& g, const Matrix& toDevice,
                     const ColorTransform& ct);
   void flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct);
+  // Lays a bitmap fill of one upright rectangle on whole device pixels without smoothing (a
+  // piece of a nine-slice frame) straight onto the target's pixels; false, drawing nothing,
+  // where it is not such a fill or the target has no pixels of its own.
+  bool layBitmapFill(const RenderTarget& t, const FillState& s,
+                     const Graphics::BeginBitmapFill& fill, const ColorTransform& ct);
   void drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& toDevice,
                   const ColorTransform& ct);
   void drawText(RenderTarget& t, const TextField& field, const Matrix& toDevice,

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 #include <cairo.h>
 
@@ -110,9 +112,36 @@ cairo_matrix_t toCairo(const Matrix& m) {
 
 bool isWhole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
+// The device rectangle of a path that is one upright rectangle (a drawn rectangle) with its
+// corners on whole device pixels under an upright m; none for any other path.
+std::optional<Rectangle> wholePixelRect(const Path& path, const Matrix& m) {
+  if (path.size() != 5 || m.b != 0 || m.c != 0 || path[0].kind != PathOp::Move) return std::nullopt;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (path[i].kind != PathOp::Line) return std::nullopt;
+  }
+  const auto same = [&](std::size_t i, std::size_t j, bool x) {
+    return x ? path[i].x1 == path[j].x1 : path[i].y1 == path[j].y1;
+  };
+  // Edges in turn along x and y, from either direction, back to the start.
+  const bool closed = same(4, 0, true) && same(4, 0, false);
+  const bool acrossFirst =
+      same(0, 1, false) && same(1, 2, true) && same(2, 3, false) && same(3, 0, true);
+  const bool downFirst =
+      same(0, 1, true) && same(1, 2, false) && same(2, 3, true) && same(3, 0, false);
+  if (!closed || !(acrossFirst || downFirst)) return std::nullopt;
+  const double xa = m.a * path[0].x1 + m.tx;
+  const double xb = m.a * path[2].x1 + m.tx;
+  const double ya = m.d * path[0].y1 + m.ty;
+  const double yb = m.d * path[2].y1 + m.ty;
+  if (!isWhole(xa) || !isWhole(xb) || !isWhole(ya) || !isWhole(yb)) return std::nullopt;
+  return Rectangle{std::round(std::min(xa, xb)), std::round(std::min(ya, yb)),
+                   std::round(std::abs(xb - xa)), std::round(std::abs(yb - ya))};
+}
+
 }  // namespace
 
 struct Renderer::FillState {
+  Matrix toDevice;
   const Graphics::Command* fill = nullptr;  // the begin...Fill in force, if any
   Path fillPath;
   struct Run {
@@ -169,6 +198,7 @@ void Renderer::drawGraphics(RenderTarget& t, const Graphics& g, const Matrix& to
   cairo_save(t.cr);
   setCairoMatrix(t.cr, toDevice);
   FillState s;
+  s.toDevice = toDevice;
   for (const auto& command : g.commands()) {
     std::visit(
         [&](const auto& c) {
@@ -223,7 +253,9 @@ void Renderer::drawGraphics(RenderTarget& t, const Graphics& g, const Matrix& to
 
 void Renderer::flushFill(RenderTarget& t, FillState& s, const ColorTransform& ct) {
   cairo_t* cr = t.cr;
-  if (s.fill && drawsSomething(s.fillPath)) {
+  const auto* bitmapFill = std::get_if<Graphics::BeginBitmapFill>(s.fill);
+  const bool laid = bitmapFill && !t.maskMode && layBitmapFill(t, s, *bitmapFill, ct);
+  if (s.fill && !laid && drawsSomething(s.fillPath)) {
     emit(cr, s.fillPath);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     if (t.maskMode) {
@@ -352,6 +384,25 @@ DrawnPixels Renderer::drawnPart(const BitmapDataPtr& data) {
         {const_cast<std::uint32_t*>(data->data()), data->width(), data->height(), data->width()});
   }
   return entry.drawn;
+}
+
+bool Renderer::layBitmapFill(const RenderTarget& t, const FillState& s,
+                             const Graphics::BeginBitmapFill& fill, const ColorTransform& ct) {
+  if (!t.pixels || fill.smooth || t.smoothAll || !fill.bitmap || !fill.bitmap->data()) return false;
+  const std::optional<Rectangle> box = wholePixelRect(s.fillPath, s.toDevice);
+  const Matrix m = fill.matrix * s.toDevice;
+  const bool finite =
+      std::isfinite(m.a) && std::isfinite(m.d) && std::isfinite(m.tx) && std::isfinite(m.ty);
+  if (!box || !finite || m.b != 0 || m.c != 0 || m.a == 0 || m.d == 0) return false;
+  const bool alphaOnly = isAlphaOnly(ct);
+  cairo_surface_t* surface = bitmapSurface(fill.bitmap, alphaOnly ? ColorTransform{} : ct);
+  const bool laid =
+      cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+      blitFill(t, viewOf(surface), cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24,
+               fill.repeat, m, *box, alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1.0);
+  cairo_surface_destroy(surface);
+  if (laid) t.drew(fill.bitmap);
+  return laid;
 }
 
 cairo_pattern_t* Renderer::bitmapPattern(const Graphics::BeginBitmapFill& fill,

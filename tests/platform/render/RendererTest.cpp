@@ -867,6 +867,62 @@ TEST_F(RendererTest, PicturesLaidStraightOntoTheFrameMatchCairosDrawing) {
   expectRgb(12, 44, {0, 255, 0}, 0);
 }
 
+// Bitmap fills of upright rectangles on whole pixels without smoothing (the pieces of a
+// nine-slice frame) are laid straight too: repeated and padded, scaled by either sign, faded
+// and tinted, each as cairo draws it. Where a device pixel's centre falls on the edge between
+// two rows, cairo's rounding picks either; the frame picks the first, in a partial frame as in
+// a whole one.
+TEST_F(RendererTest, BitmapFillsLaidStraightMatchCairosDrawing) {
+  auto tile = std::make_shared<BitmapData>(6, 5, true, 0);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const std::uint32_t alpha = y < 2 ? 0xFF : y == 2 ? 0x80 : x % 3 == 0 ? 0 : 0xC0;
+      tile->setPixel32(x, y, alpha << 24 | (40 * x) << 16 | (50 * y) << 8 | 0x30);
+    }
+  }
+  struct Fill {
+    Matrix fill;
+    bool repeat;
+    double x, y, width, height, alpha;
+    ColorTransform tint;
+  };
+  const auto add = [&](const Fill& f) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginBitmapFill(tile, f.fill, f.repeat, false);
+    shape->graphics().drawRect(f.x, f.y, f.width, f.height);
+    shape->graphics().endFill();
+    shape->setAlpha(f.alpha);
+    shape->setColorTransform(f.tint);
+    stage.addChild(shape);
+  };
+  const Fill fills[] = {
+      {{1, 0, 0, 1, 0, 0}, true, 2, 3, 20, 14, 1, {}},            // repeated past its size
+      {{2, 0, 0, 0.5, 30, 2}, false, 24, 0, 30, 12, 1, {}},       // padded past its edges
+      {{-1, 0, 0, -2, 80, 30}, true, 60, 2, 25, 30, 1, {}},       // mirrored both ways
+      {{3, 0, 0, 17.5, 90, 40.25}, true, 90, 40, 40, 70, 1, {}},  // a stretched frame piece
+      {{1, 0, 0, 1, 130, 5}, false, 130, 5, 6, 2, 1, {}},         // opaque rows alone
+      {{1, 0, 0, 1, 0, 0}, true, 140, 10, 12, 10, 0.5, {}},       // faded
+      {{1, 0, 0, 1, 0, 0}, true, 160, 10, 12, 10, 0.002, {}},     // faded past cairo's limit
+      {{1, 0, 0, 1, 0, 0}, true, 140, 30, 12, 10, 1, {0.5, 1, 1, 1, 0, 40, 0, 0}},  // tinted
+      {{1, 0, 0, 1, 0, 0}, true, 185, 100, 30, 30, 1, {}},  // across the stage's corner
+      {{1, 0, 0, 1, 0, 0}, true, 10.5, 60, 12, 10, 1, {}},  // off whole pixels: cairo's
+  };
+  for (const Fill& f : fills) add(f);
+  render();
+  cairo_surface_t* drawn = rendertest::drawnWhole(stage, 200, 120);
+  EXPECT_TRUE(samePixels(renderer.surface(), drawn));
+  cairo_surface_destroy(drawn);
+  expectRgb(8, 5, {80, 0, 0x30}, 0);  // the tile repeated: its first row again
+
+  // Row 92's centre lies on the edge between the tile's rows 2 and 3.
+  add({{3, 0, 0, 17.5, 10, 40}, true, 10, 80, 30, 30, 1, {}});
+  render();
+  Renderer fresh;
+  fresh.render(stage);
+  EXPECT_TRUE(samePixels(renderer.surface(), fresh.surface()));
+  expectRgb(10, 92, {0x7f, 0xb1, 0x97}, 0);  // row 2, half see-through over white
+}
+
 TEST_F(RendererTest, FilteredPicturesGoWithTheirObjects) {
   auto name = std::make_shared<TextField>();
   name->setText("name");
