@@ -9,6 +9,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/render/OverBlend.h"
 
 namespace platform {
 
@@ -60,13 +61,16 @@ namespace {
 constexpr double kClear = double(0x00ff) / double(0xffff);
 constexpr double kOpaque = double(0xff00) / double(0xffff);
 
+// The 16-bit alpha of the solid mask that fades a painting as cairo does.
+std::uint16_t fadeLevel(double alpha) { return static_cast<std::uint16_t>(alpha * 65535.0 + 0.5); }
+
 // Lays source over the target's pixels in the device rectangle (x, y, width, height), through
 // a mask of alpha as cairo fades a painting.
 void layOver(const RenderTarget& t, pixman_image_t* source, int sourceX, int sourceY, int x, int y,
              int width, int height, double alpha) {
   pixman_image_t* fade = nullptr;
   if (alpha < kOpaque) {
-    const pixman_color_t color{0, 0, 0, static_cast<std::uint16_t>(alpha * 65535.0 + 0.5)};
+    const pixman_color_t color{0, 0, 0, fadeLevel(alpha)};
     fade = pixman_image_create_solid_fill(&color);
   }
   pixman_image_composite32(PIXMAN_OP_OVER, source, fade, t.pixels, sourceX, sourceY, 0, 0, x, y,
@@ -75,8 +79,38 @@ void layOver(const RenderTarget& t, pixman_image_t* source, int sourceX, int sou
   pixman_image_unref(source);
 }
 
-// The picture pixel along one axis that device pixel i takes, where picture pixel u starts at
-// device offset + scale * u; past the picture's size repeated or padded.
+// Lays width × height see-through pixels from source (stride in pixels, 0 for one row on every
+// row) over the target's pixels at (x, y), clipped to them, faded as layOver fades; false where
+// the processor leaves it to pixman.
+bool blendStraight(const RenderTarget& t, const std::uint32_t* source, int stride, int x, int y,
+                   int width, int height, double alpha) {
+  const int left = std::max(0, -x);
+  const int top = std::max(0, -y);
+  const int right = std::min(width, pixman_image_get_width(t.pixels) - x);
+  const int bottom = std::min(height, pixman_image_get_height(t.pixels) - y);
+  const int targetStride = pixman_image_get_stride(t.pixels) / 4;
+  if (!blendsOver()) return false;
+  if (right <= left || bottom <= top) return true;
+  blendOver(source + static_cast<std::ptrdiff_t>(top) * stride + left, stride,
+            pixman_image_get_data(t.pixels) + static_cast<std::ptrdiff_t>(y + top) * targetStride +
+                x + left,
+            targetStride, right - left, bottom - top,
+            alpha < kOpaque ? fadeLevel(alpha) >> 8 : 255);
+  return true;
+}
+
+// Lays width × height pixels from source (stride in pixels, 0 for one row on every row) over
+// the target's pixels at (x, y), faded as layOver fades; opaque ones read without their alpha,
+// so that they are copied instead of blended.
+void layRows(const RenderTarget& t, const std::uint32_t* source, int stride, int x, int y,
+             int width, int height, bool opaque, double alpha) {
+  if (!opaque && blendStraight(t, source, stride, x, y, width, height, alpha)) return;
+  layOver(t,
+          pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width, height,
+                                   const_cast<std::uint32_t*>(source), stride * 4),
+          0, 0, x, y, width, height, alpha);
+}
+
 // Whether every pixel of the row is opaque.
 bool opaqueRow(const std::uint32_t* row, std::size_t width) {
   std::uint32_t all = 0xFFFFFFFF;
@@ -84,6 +118,8 @@ bool opaqueRow(const std::uint32_t* row, std::size_t width) {
   return (all >> 24) == 0xFF;
 }
 
+// The picture pixel along one axis that device pixel i takes, where picture pixel u starts at
+// device offset + scale * u; past the picture's size repeated or padded.
 int sampleIndex(int i, double scale, double offset, int size, bool repeat) {
   double u = std::ceil((i + 0.5 - offset) / scale) - 1;
   if (repeat) u -= size * std::floor(u / size);
@@ -96,10 +132,8 @@ bool blitPart(const RenderTarget& t, const PixelView& px, const DrawnPixels& par
               double alpha) {
   if (!t.pixels) return false;
   if (part.width <= 0 || alpha <= kClear) return true;
-  pixman_image_t* source =
-      pixman_image_create_bits(part.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, part.width,
-                               part.height, px.row(part.y) + part.x, px.stride * 4);
-  layOver(t, source, 0, 0, x + part.x, y + part.y, part.width, part.height, alpha);
+  layRows(t, px.row(part.y) + part.x, px.stride, x + part.x, y + part.y, part.width, part.height,
+          part.opaque, alpha);
   return true;
 }
 
@@ -167,7 +201,7 @@ bool blitFill(const RenderTarget& t, const PixelView& px, bool opaque, bool repe
     int stride = 0;
     if (end == y + 1 && straight) {
       while (end < height && rows[end] == rows[end - 1] + 1) ++end;
-      stride = px.stride * 4;
+      stride = px.stride;
     }
     std::uint32_t* from = px.row(row);
     if (straight) {
@@ -181,12 +215,8 @@ bool blitFill(const RenderTarget& t, const PixelView& px, bool opaque, bool repe
     for (std::size_t r = 0; r < read && solid && !opaque; ++r) {
       solid = opaqueRow(from + r * static_cast<std::size_t>(px.stride), width);
     }
-    layOver(
-        t,
-        pixman_image_create_bits(solid ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, static_cast<int>(width),
-                                 static_cast<int>(end - y), from, stride),
-        0, 0, x0, y0 + static_cast<int>(y), static_cast<int>(width), static_cast<int>(end - y),
-        alpha);
+    layRows(t, from, stride, x0, y0 + static_cast<int>(y), static_cast<int>(width),
+            static_cast<int>(end - y), solid, alpha);
     y = end;
   }
   return true;

@@ -849,7 +849,9 @@ TEST_F(RendererTest, PicturesLaidStraightOntoTheFrameMatchCairosDrawing) {
          {figure, 30.5, 40.5, 0.5, 0.5, 0.7},
          {figure, 50.2, 40.6, 2, 1.5, 0.4},
          {figure, -3.3, 100.2, 0.5, 0.5, 1},
-         {solid, 190.6, 115.1, 2, 2, 1}});
+         {solid, 190.6, 115.1, 2, 2, 1},
+         {figure, -4, 108, 1, 1, 1},
+         {figure, 195, 50, 1, 1, 1}});
   for (const double alpha : {1.0, 0.45}) {
     auto name = std::make_shared<TextField>();
     name->setText("名字");
