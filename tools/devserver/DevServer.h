@@ -49,6 +49,9 @@ class DevServer {
 
   std::uint16_t httpPort() const { return m_http.port(); }
   std::uint16_t gamePort() const { return m_game.port(); }
+  // The HTTP response to a GET of the target ("/path?query"), as a request of it would have;
+  // safe from any thread but the game side's while run() serves.
+  HttpResponse respond(std::string_view target) const { return m_http.respond(target); }
   asio::io_context& io() { return m_io; }
 
   // Serves until stop(); runs on the calling thread.
