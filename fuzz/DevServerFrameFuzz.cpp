@@ -16,6 +16,7 @@
 #include "devserver/OnlinePlayers.h"
 #include "devserver/RequestLog.h"
 #include "devserver/Towns.h"
+#include "platform/core/WallClock.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Server {
   devserver::RequestLog log{std::nullopt};
   devserver::Towns towns{io};
   devserver::OnlinePlayers online;
+  platform::WallClock clock;
 };
 
 }  // namespace
@@ -40,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   server.acceptor.async_accept([&](std::error_code error, asio::ip::tcp::socket socket) {
     if (error) return;
     // A key, so that logins are checked rather than all refused.
-    session =
-        std::make_shared<devserver::GameSession>(std::move(socket), server.accounts, server.towns,
-                                                 server.online, server.log, "fuzz-login-key");
+    session = std::make_shared<devserver::GameSession>(std::move(socket), server.accounts,
+                                                       server.towns, server.online, server.log,
+                                                       "fuzz-login-key", server.clock);
     session->start();
   });
   asio::ip::tcp::socket peer(server.io);

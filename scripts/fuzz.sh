@@ -14,13 +14,14 @@ source "$root/scripts/configure.sh"
 configure_build "$build" 1
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 
-# The dictionary of each target that reads a markup language.
+# The dictionary of each target that reads a markup language or a query.
 declare -A dictionaries=(
   [fuzz_htmltext]=html [fuzz_moviemanifest]=xml [fuzz_versionlist]=xml [fuzz_gameconfig]=xml
   [fuzz_sceneconfig]=xml [fuzz_dueltable]=xml [fuzz_missiontable]=xml [fuzz_rolebmd]=xml [fuzz_framelist]=xml
   [fuzz_bossactions]=xml
   [fuzz_deploytype]=xml [fuzz_dramascript]=xml [fuzz_familyconfig]=xml
   [fuzz_familyincense]=xml [fuzz_familyguardtype]=xml
+  [fuzz_devserverquery]=query
 )
 
 # The longest input of each target whose readers' caps lie past libFuzzer's default of 4096

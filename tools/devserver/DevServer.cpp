@@ -20,7 +20,7 @@ constexpr std::chrono::seconds CONTROL_WAIT{5};
 
 }  // namespace
 
-DevServer::DevServer(const Options& options)
+DevServer::DevServer(const Options& options, const platform::WallClock& clock)
     : m_log(options.log),
       m_accounts(options.db),
       m_customerService(options.db),
@@ -28,7 +28,7 @@ DevServer::DevServer(const Options& options)
       m_versions(m_resources, options.resourceVersion),
       m_http(static_cast<std::uint16_t>(options.httpPort), m_log),
       m_game(m_io, static_cast<std::uint16_t>(options.gamePort), m_accounts, m_log,
-             options.loginKey) {
+             options.loginKey, clock) {
   m_http.route(std::string("/") + VersionLists::FOLDER + "/",
                [this](std::string_view name) { return m_versions.get(name); });
   m_http.route(RESOURCE_PREFIX, [this](std::string_view path) { return m_resources.get(path); });
@@ -69,7 +69,9 @@ DevServer::DevServer(const Options& options)
   m_accounts.nightmare().setDaily(options.nightmareDaily);
   m_accounts.families().setLeastBeads(options.leastEarthBeads);
   m_accounts.homes().setLeastBeads(options.leastBeads);
-  if (options.familyWarPhase) GameSession::startFamilyWarPhase(m_accounts, *options.familyWarPhase);
+  if (options.familyWarPhase) {
+    GameSession::startFamilyWarPhase(m_accounts, m_game.now(), *options.familyWarPhase);
+  }
   GameSession::seedRankedRoles(m_accounts, options.rankedRoles);
   if (options.worldBossStart) {
     m_game.openWorldBoss(*options.worldBossStart, Options::WORLD_BOSS_SECONDS);
@@ -125,7 +127,7 @@ HttpResponse DevServer::setFamilyWarPhase(std::string_view query) {
   auto done = std::make_shared<std::promise<void>>();
   auto set = done->get_future();
   asio::post(m_io, [this, done, phase] {
-    GameSession::setFamilyWarPhase(m_accounts, m_game.online(), phase);
+    GameSession::setFamilyWarPhase(m_accounts, m_game.online(), m_game.now(), phase);
     done->set_value();
   });
   if (set.wait_for(CONTROL_WAIT) != std::future_status::ready) return HttpResponse::error(503);
@@ -194,6 +196,15 @@ HttpResponse DevServer::turnDay() {
 }
 
 void DevServer::run() { m_io.run(); }
+
+void DevServer::clockMoved() {
+  std::promise<void> done;
+  asio::post(m_io, [this, &done] {
+    m_game.clockMoved();
+    done.set_value();
+  });
+  done.get_future().wait();
+}
 
 void DevServer::stop() {
   asio::post(m_io, [this] {

@@ -13,6 +13,7 @@
 #include "devserver/RequestLog.h"
 #include "devserver/ResourceFolder.h"
 #include "devserver/VersionLists.h"
+#include "platform/core/WallClock.h"
 
 namespace devserver {
 
@@ -42,17 +43,24 @@ class DevServer {
   static constexpr double WALKERS_X = 660;
   static constexpr double WALKERS_Y = 335;
 
-  // Opens the log and the accounts and binds both ports; throws when any of it fails.
-  explicit DevServer(const Options& options);
+  // Opens the log and the accounts and binds both ports; throws when any of it fails. `clock` is
+  // the server's time (the program's: the system's wall clock) and outlives the server.
+  DevServer(const Options& options, const platform::WallClock& clock);
 
   std::uint16_t httpPort() const { return m_http.port(); }
   std::uint16_t gamePort() const { return m_game.port(); }
+  // The HTTP response to a GET of the target ("/path?query"), as a request of it would have;
+  // safe from any thread but the game side's while run() serves.
+  HttpResponse respond(std::string_view target) const { return m_http.respond(target); }
   asio::io_context& io() { return m_io; }
 
   // Serves until stop(); runs on the calling thread.
   void run();
   // Safe from any thread: closes the ports and every connection, then run() returns.
   void stop();
+  // Safe from any thread while run() serves: the clock was set (a test's clock), and what
+  // waits for a time on the game side looks at it again. Returns once it has.
+  void clockMoved();
 
  private:
   // Runs on an HTTP worker; the game side acts on its own thread.

@@ -11,12 +11,13 @@
 namespace devserver {
 
 GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts,
-                       RequestLog& log, std::string loginKey)
+                       RequestLog& log, std::string loginKey, const platform::WallClock& clock)
     : m_acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), port)),
       m_port(m_acceptor.local_endpoint().port()),
       m_accounts(accounts),
       m_log(log),
       m_loginKey(std::move(loginKey)),
+      m_clock(clock),
       m_towns(std::make_unique<Towns>(io)),
       m_online(std::make_unique<OnlinePlayers>()),
       m_worldBossEnd(io) {}
@@ -24,6 +25,8 @@ GameServer::GameServer(asio::io_context& io, std::uint16_t port, Accounts& accou
 GameServer::~GameServer() = default;
 
 void GameServer::start() { acceptNext(); }
+
+std::int64_t GameServer::now() const { return GameSession::serverSeconds(m_clock); }
 
 void GameServer::stop() {
   std::error_code ignored;
@@ -48,19 +51,23 @@ bool GameServer::raiseLevel(const std::string& roleName, int level) {
 }
 
 void GameServer::openWorldBoss(int startIn, int lasting) {
-  GameSession::openWorldBoss(m_accounts, *m_online, startIn, lasting);
-  watchWorldBossEnd();
+  const std::int64_t at = now();
+  GameSession::openWorldBoss(m_accounts, *m_online, at, startIn, lasting);
+  watchWorldBossEnd(at);
 }
 
-void GameServer::watchWorldBossEnd() {
-  const std::int64_t now = GameSession::serverSeconds();
-  const auto event = m_accounts.worldBoss().current(now);
-  if (!event) return GameSession::announceWorldBoss(m_accounts, *m_online);
+void GameServer::clockMoved() {
+  if (m_worldBossEnd.cancel() > 0) watchWorldBossEnd(now());
+}
+
+void GameServer::watchWorldBossEnd(std::int64_t at) {
+  const auto event = m_accounts.worldBoss().current(at);
+  if (!event) return GameSession::announceWorldBoss(m_accounts, *m_online, at);
   // The steady clock may run a little behind the system clock: an event still open when the
   // timer fires is watched again.
-  m_worldBossEnd.expires_after(std::chrono::seconds(std::max<std::int64_t>(1, event->endAt - now)));
+  m_worldBossEnd.expires_after(std::chrono::seconds(std::max<std::int64_t>(1, event->endAt - at)));
   m_worldBossEnd.async_wait([this](std::error_code error) {
-    if (!error) watchWorldBossEnd();
+    if (!error) watchWorldBossEnd(now());
   });
 }
 
@@ -69,7 +76,7 @@ void GameServer::acceptNext() {
     if (error) return;
     std::erase_if(m_sessions, [](const auto& weak) { return weak.expired(); });
     const auto session = std::make_shared<GameSession>(std::move(socket), m_accounts, *m_towns,
-                                                       *m_online, m_log, m_loginKey);
+                                                       *m_online, m_log, m_loginKey, m_clock);
     m_sessions.push_back(session);
     session->start();
     acceptNext();

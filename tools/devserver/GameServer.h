@@ -9,6 +9,8 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 
+#include "platform/core/WallClock.h"
+
 namespace devserver {
 
 class Accounts;
@@ -21,9 +23,10 @@ class Towns;
 class GameServer {
  public:
   // Binds at once; throws asio::system_error when the port is taken. `loginKey` checks the
-  // login signatures (empty: every login is refused).
+  // login signatures (empty: every login is refused); `clock` is the server's time, which
+  // outlives the server.
   GameServer(asio::io_context& io, std::uint16_t port, Accounts& accounts, RequestLog& log,
-             std::string loginKey);
+             std::string loginKey, const platform::WallClock& clock);
   ~GameServer();
 
   std::uint16_t port() const { return m_port; }
@@ -31,6 +34,8 @@ class GameServer {
   Towns& towns() { return *m_towns; }
   // Who is connected with a role, shared by the sessions.
   OnlinePlayers& online() { return *m_online; }
+  // The server time, read once by each control (GameSession::serverSeconds).
+  std::int64_t now() const;
   void start();
   // Stops accepting and closes every open session.
   void stop();
@@ -41,17 +46,22 @@ class GameServer {
   // Opens the world-boss event (GameSession::openWorldBoss) and tells every online player when
   // it ends on its own.
   void openWorldBoss(int startIn, int lasting);
+  // The clock was set (a test's clock): what waits for a time (the world-boss event's end)
+  // looks at it again.
+  void clockMoved();
 
  private:
   void acceptNext();
-  // Waits for the open world-boss event's end, then announces it closed.
-  void watchWorldBossEnd();
+  // Waits for the open world-boss event's end, then announces it closed; `at` is the time of
+  // the control or the timer that looks.
+  void watchWorldBossEnd(std::int64_t at);
 
   asio::ip::tcp::acceptor m_acceptor;
   std::uint16_t m_port = 0;
   Accounts& m_accounts;
   RequestLog& m_log;
   std::string m_loginKey;
+  const platform::WallClock& m_clock;
   std::unique_ptr<Towns> m_towns;
   std::unique_ptr<OnlinePlayers> m_online;
   // Sessions keep themselves alive through their pending operations.

@@ -261,13 +261,15 @@ const std::map<int, std::string>& GameSession::requestNames() {
 }
 
 GameSession::GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns,
-                         OnlinePlayers& online, RequestLog& log, std::string loginKey)
+                         OnlinePlayers& online, RequestLog& log, std::string loginKey,
+                         const platform::WallClock& clock)
     : m_socket(std::move(socket)),
       m_accounts(accounts),
       m_towns(towns),
       m_online(online),
       m_log(log),
       m_loginKey(std::move(loginKey)),
+      m_clock(clock),
       m_sweepTimer(m_socket.get_executor()),
       m_treeTimer(m_socket.get_executor()),
       m_warClock(m_socket.get_executor()) {
@@ -282,6 +284,7 @@ void GameSession::start() {
 }
 
 void GameSession::close() {
+  readClock();
   m_sweepTimer.cancel();
   m_treeTimer.cancel();
   m_warClock.cancel();
@@ -314,6 +317,7 @@ void GameSession::readFrameHeader() {
   asio::async_read(m_socket, asio::buffer(m_header),
                    [self = shared_from_this()](std::error_code error, std::size_t) {
                      if (error) {
+                       self->readClock();
                        self->disconnected();
                        return self->log("disconnected");
                      }
@@ -335,6 +339,7 @@ void GameSession::readBody(int request, std::size_t length) {
   m_body.resize(length);
   asio::async_read(m_socket, asio::buffer(m_body),
                    [self = shared_from_this(), request](std::error_code error, std::size_t) {
+                     self->readClock();
                      if (error) {
                        self->disconnected();
                        return self->log("disconnected inside a request");
@@ -473,13 +478,14 @@ void GameSession::onSceneInfo(const core::ValueList& values) {
   if (member) pushIncenseCounters();
   // A client starts with the event closed: only an open one is told.
   if (m_accounts.worldBoss().current(serverSeconds())) {
-    sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(m_accounts));
+    sendFrame(timedevent::Mod_Boss::ACTIVITY_SWITCH.protocol_res,
+              bossSwitchBody(m_accounts, serverSeconds()));
   }
   if (m_accounts.nightmare().open()) sendNightmareOpen();
   // A family signed up for the war hears the war's state.
   if (member && m_accounts.familyWar().entry(member->family)) {
     sendFrame(familywar::Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
-              warStateBody(m_accounts.familyWar()));
+              warStateBody(m_accounts.familyWar(), serverSeconds()));
   }
   // The client starts from none bought; only a day with purchases is told.
   if (m_accounts.shops().marketGroups(m_role, serverDay()) > 0) sendMarket();
@@ -494,6 +500,7 @@ std::string GameSession::roleName() {
 
 void GameSession::raiseLevel(int level) {
   if (m_role.empty()) return;
+  readClock();
   RoleStats stats = m_accounts.stats(m_role);
   const int before = stats.level;
   stats.level = level;
@@ -1130,11 +1137,13 @@ void GameSession::sendConnectReply(const std::string& openId, const std::optiona
   sendReply(Mod_Player::Connect.protocol_res, types, values);
 }
 
-std::int64_t GameSession::serverSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+std::int64_t GameSession::serverSeconds(const platform::WallClock& clock) {
+  constexpr std::int64_t kMillisecondsPerSecond = 1000;
+  const std::int64_t ms = clock.nowMs();
+  return ms / kMillisecondsPerSecond - (ms % kMillisecondsPerSecond < 0 ? 1 : 0);
 }
+
+void GameSession::readClock() { m_now = serverSeconds(m_clock); }
 
 std::int64_t GameSession::serverDay() const {
   constexpr std::int64_t kDaySeconds = 24 * 60 * 60;

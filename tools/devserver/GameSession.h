@@ -33,6 +33,7 @@
 #include "devserver/QueueBoard.h"
 #include "devserver/SweepUpdateWriter.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/WallClock.h"
 
 namespace activity {
 class FindBackItemInfo;
@@ -70,28 +71,34 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   static constexpr std::int32_t MAX_BODY = 64 * 1024;
   static constexpr std::string_view GATEWAY_PREFIX = "kvg_l7_forward\r\n";
 
-  // `loginKey` checks the signature of Connect; empty, every login is refused.
+  // `loginKey` checks the signature of Connect; empty, every login is refused. `clock` is the
+  // server's clock, read once for each request, timer and control the session answers.
   GameSession(asio::ip::tcp::socket socket, Accounts& accounts, Towns& towns, OnlinePlayers& online,
-              RequestLog& log, std::string loginKey);
+              RequestLog& log, std::string loginKey, const platform::WallClock& clock);
 
   void start();
+  // Ends the connection, as a control of its own (the server's stop) or within an answer.
   void close();
   // The name of the role that entered the scene on this connection; empty before.
   std::string roleName();
   // Sets the family war's phase and tells every online player the activity state (158).
-  static void setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, int phase);
+  // `now` is the server time of the control, read once (serverSeconds).
+  static void setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, std::int64_t now,
+                                int phase);
   // Sets the family war's phase as though it was set a preparation ago, for a server that
   // starts in it (no one is online yet).
-  static void startFamilyWarPhase(Accounts& accounts, int phase);
+  static void startFamilyWarPhase(Accounts& accounts, std::int64_t now, int phase);
   // Makes the ranked roles 1 to count ("名士01" ...) that are missing, from level 61 up, each
   // level and silver above the one before (GameSessionRank.cpp).
   static void seedRankedRoles(Accounts& accounts, int count);
   // Opens the world-boss event in its town, the boss starting after `startIn` seconds and the
-  // event ending `lasting` seconds later, and tells every online player (925).
-  static void openWorldBoss(Accounts& accounts, OnlinePlayers& online, int startIn, int lasting);
-  // Tells every online player whether the world-boss event is open now: its switch (925) and
-  // its timed activity (930).
-  static void announceWorldBoss(Accounts& accounts, const OnlinePlayers& online);
+  // event ending `lasting` seconds later, and tells every online player (925). The event starts,
+  // and is told, at the one instant `now`.
+  static void openWorldBoss(Accounts& accounts, OnlinePlayers& online, std::int64_t now,
+                            int startIn, int lasting);
+  // Tells every online player whether the world-boss event is open at `now`: its switch (925)
+  // and its timed activity (930).
+  static void announceWorldBoss(Accounts& accounts, const OnlinePlayers& online, std::int64_t now);
   // The server's own chat line of a channel (4 notice, 5 post, 8 corner message, 9 notify) to
   // every online player, without a sender (GameSessionChat.cpp). False, sending nothing, for
   // another channel or a text over the line's 128 bytes.
@@ -101,14 +108,19 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // player hears the market's count of the new day (616).
   static void turnDay(Accounts& accounts, const OnlinePlayers& online);
   // Tells every online player the state of the timed activities firstId to lastId (930), as
-  // the server's state now has them.
-  static void pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, int firstId,
-                                  int lastId);
+  // the server's state has them at `now`.
+  static void pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, std::int64_t now,
+                                  int firstId, int lastId);
   // Raises the role's level: stores it, pushes the level delta (105) and one unlock push (1000)
   // for every unlock whose level lies above the old level and at most the new one.
   void raiseLevel(int level);
-  // The server time the client is sent, and every timer of the server: seconds since the epoch.
-  static std::int64_t serverSeconds();
+  // The server time the client is sent, and every timer of the server: the clock's whole
+  // seconds since the epoch.
+  static std::int64_t serverSeconds(const platform::WallClock& clock);
+  // The server time of the request, timer or control this session answers now: the clock is
+  // read once as it reaches the session, so every body and push of one answer tells one
+  // instant.
+  std::int64_t serverSeconds() const { return m_now; }
 
  private:
   using Answer = void (GameSession::*)(const core::ValueList&);
@@ -218,6 +230,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void readFrameHeader();
   void readBody(int request, std::size_t length);
   void route(int request, platform::ByteArray& body);
+  // Reads the clock for the request, timer or control about to be answered.
+  void readClock();
   static core::ValueList decode(const Handler& handler, platform::ByteArray& body);
 
   // --- Answers
@@ -310,6 +324,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // fight and clear award comes as a timed update (406), each round spends action points
   // (105) and is stored with its silver. Stop ends the running sweep.
   void onSweep(const core::ValueList& values);
+  // The sweep's next fight or award, on its timer: an answer of its own, reading the clock.
   void sweepStep();
   void endSweep();
   void sendSweepUpdate(const SweepUpdateWriter::Update& update);
@@ -409,6 +424,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onTowerRequest(const core::ValueList& values);
   void fightTowerLayer(int layer);
   void scheduleTowerClimb();
+  // The automatic climb's next layer, on its timer: an answer of its own, reading the clock.
   void climbTowerLayer();
   void stopTowerClimb();
   void sendTowerUpdate(const std::string& what, const platform::ByteArray& body);
@@ -769,7 +785,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void leaveWarScene();
   // --- The world boss (GameSessionWorldBoss.cpp)
   // 925: whether the event runs and its town.
-  static platform::ByteArray bossSwitchBody(Accounts& accounts);
+  static platform::ByteArray bossSwitchBody(Accounts& accounts, std::int64_t now);
   // 903 and 901 as the boss town is entered.
   void sendBossEntry();
   // Request 400 against the open boss town's group.
@@ -791,7 +807,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void sendWarClock();
   void scheduleWarClock();
   // 158: the activity state of the phase and its seconds left.
-  static platform::ByteArray warStateBody(FamilyWarStore& war);
+  static platform::ByteArray warStateBody(FamilyWarStore& war, std::int64_t now);
 
   asio::ip::tcp::socket m_socket;
   Accounts& m_accounts;
@@ -799,6 +815,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   OnlinePlayers& m_online;
   RequestLog& m_log;
   std::string m_loginKey;
+  const platform::WallClock& m_clock;
+  // The server time of the answer under way (serverSeconds).
+  std::int64_t m_now = 0;
   std::string m_peer;
   std::array<std::uint8_t, GATEWAY_HEADER_SIZE> m_gateway{};
   std::array<std::uint8_t, core::FrameHeader::SIZE> m_header{};

@@ -137,10 +137,10 @@ const std::map<int, std::vector<std::pair<int, int>>>& packItems() {
   return table;
 }
 
-std::tm localNow() {
-  const std::time_t now = std::time(nullptr);
+std::tm localTime(std::int64_t seconds) {
+  const auto t = static_cast<std::time_t>(seconds);
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&t, &local);
   return local;
 }
 
@@ -151,8 +151,6 @@ std::string month(const std::tm& t) {
 std::string day(const std::tm& t, int dayOfMonth) {
   return month(t) + (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
 }
-
-std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // --- Find-back and quiz
 // A missed day: kind, days before today, the day's figure and the award lost.
@@ -168,10 +166,8 @@ constexpr int kFindBackActivity = 2013;
 constexpr int kQuizQueue = 11;
 constexpr auto kQuizCoolDown = std::chrono::seconds(60);
 
-std::uint32_t dateBefore(int daysAgo) {
-  const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
-  std::tm local{};
-  localtime_r(&then, &local);
+std::uint32_t dateBefore(std::int64_t now, int daysAgo) {
+  const std::tm local = localTime(now - std::int64_t{daysAgo} * 86400);
   return static_cast<std::uint32_t>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 +
                                     local.tm_mday);
 }
@@ -201,8 +197,8 @@ void GameSession::onActiveValue(const core::ValueList&) {
   if (m_role.empty())
     return log("refused " + describe(Mod_Player::RequestActiveValue) + ": no role");
   ActivityStore& store = m_accounts.activities();
-  const std::tm now = localNow();
-  store.mark(m_role, "login@" + day(now, now.tm_mday), nowSeconds());
+  const std::tm now = localTime(serverSeconds());
+  store.mark(m_role, "login@" + day(now, now.tm_mday), serverSeconds());
   platform::ByteArray body = littleEndian();
   body.writeByte(kTodayValue);
   body.writeShort(static_cast<int>(monthActiveValue()));
@@ -236,7 +232,7 @@ void GameSession::onActiveValue(const core::ValueList&) {
 
 void GameSession::sendAwardInfo() {
   ActivityStore& store = m_accounts.activities();
-  const std::tm now = localNow();
+  const std::tm now = localTime(serverSeconds());
   int active = 0;
   int login = 0;
   for (int i = 0; i < kChests; ++i) {
@@ -258,7 +254,7 @@ void GameSession::onReceiveAward(const core::ValueList& values) {
   if (m_role.empty() || index < 0 || index >= kChests || (kind != 0 && kind != 1))
     return log("refused " + what);
   ActivityStore& store = m_accounts.activities();
-  const std::tm now = localNow();
+  const std::tm now = localTime(serverSeconds());
   int logins = 0;
   for (int d = 1; d <= kMonthDays; ++d) {
     if (store.marked(m_role, "login@" + day(now, d))) ++logins;
@@ -270,14 +266,14 @@ void GameSession::onReceiveAward(const core::ValueList& values) {
                                : "loginchest:" + std::to_string(index) + "@" + month(now);
   if (!reached) return log("refused " + what + ": not reached");
   if (store.marked(m_role, mark)) return log("refused " + what + ": claimed already");
-  store.mark(m_role, mark, nowSeconds());
+  store.mark(m_role, mark, serverSeconds());
   log("answered " + what);
   sendAwardInfo();
   sendPackReward(kChestPacks[static_cast<std::size_t>(index)]);
 }
 
 void GameSession::onTimeActivity(const core::ValueList&) {
-  const std::tm now = localNow();
+  const std::tm now = localTime(serverSeconds());
   platform::ByteArray body = littleEndian();
   body.writeInt(now.tm_wday == 0 ? 7 : now.tm_wday);
   body.writeInt(now.tm_hour * 100 + now.tm_min);
@@ -293,9 +289,9 @@ void GameSession::onTimeActivity(const core::ValueList&) {
   sendFrame(Mod_Player::TIME_ACTIVITY.protocol_res, body);
 }
 
-void GameSession::pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, int firstId,
-                                      int lastId) {
-  for (const Timed& entry : timedActivities(accounts, serverSeconds())) {
+void GameSession::pushTimedActivities(Accounts& accounts, const OnlinePlayers& online,
+                                      std::int64_t now, int firstId, int lastId) {
+  for (const Timed& entry : timedActivities(accounts, now)) {
     if (entry.id < firstId || entry.id > lastId) continue;
     platform::ByteArray body = littleEndian();
     body.writeInt(entry.id);
@@ -308,11 +304,11 @@ void GameSession::pushTimedActivities(Accounts& accounts, const OnlinePlayers& o
 void GameSession::sendGifts() {
   if (m_role.empty()) return;
   ActivityStore& store = m_accounts.activities();
-  const std::tm now = localNow();
-  store.mark(m_role, "newhand-start", nowSeconds());
+  const std::tm now = localTime(serverSeconds());
+  store.mark(m_role, "newhand-start", serverSeconds());
   const bool newHand = !store.marked(m_role, "gift:" + std::to_string(kNewHandPack));
-  const std::int64_t started = store.marked(m_role, "newhand-start").value_or(nowSeconds());
-  const std::int64_t left = std::max<std::int64_t>(0, started + kNewHandCoolDown - nowSeconds());
+  const std::int64_t started = store.marked(m_role, "newhand-start").value_or(serverSeconds());
+  const std::int64_t left = std::max<std::int64_t>(0, started + kNewHandCoolDown - serverSeconds());
   std::vector<int> listed;
   for (const int pack : {kSalaryPack, kVipPack}) {
     if (!store.marked(m_role, "gift:" + std::to_string(pack) + "@" + day(now, now.tm_mday)))
@@ -342,7 +338,7 @@ bool GameSession::claimGift(int pack) {
     return true;
   }
   ActivityStore& store = m_accounts.activities();
-  const std::tm now = localNow();
+  const std::tm now = localTime(serverSeconds());
   const std::string mark =
       "gift:" + std::to_string(pack) + (pack == kNewHandPack ? "" : "@" + day(now, now.tm_mday));
   if (store.marked(m_role, mark)) {
@@ -351,12 +347,12 @@ bool GameSession::claimGift(int pack) {
   }
   if (pack == kNewHandPack) {
     const auto started = store.marked(m_role, "newhand-start");
-    if (!started || nowSeconds() < *started + kNewHandCoolDown) {
+    if (!started || serverSeconds() < *started + kNewHandCoolDown) {
       log("refused " + what + ": cooling down");
       return true;
     }
   }
-  store.mark(m_role, mark, nowSeconds());
+  store.mark(m_role, mark, serverSeconds());
   log("answered " + what);
   sendPackReward(pack);
   sendGifts();
@@ -395,7 +391,8 @@ std::map<int, GameSession::Handler> GameSession::rewardShopHandlers() {
 }
 
 std::int64_t GameSession::monthActiveValue() {
-  return kMonthValue - m_accounts.activities().total(m_role, "spent@" + month(localNow()));
+  return kMonthValue -
+         m_accounts.activities().total(m_role, "spent@" + month(localTime(serverSeconds())));
 }
 
 void GameSession::onBuyActiveShopGood(const core::ValueList& values) {
@@ -415,7 +412,7 @@ void GameSession::onBuyActiveShopGood(const core::ValueList& values) {
   ItemStore& items = m_accounts.items();
   const int free = items.firstFree(m_role, ItemStore::BAG);
   if (free < 0) return log("refused " + what + ": the bag is full");
-  m_accounts.activities().add(m_role, "spent@" + month(localNow()), good.price);
+  m_accounts.activities().add(m_role, "spent@" + month(localTime(serverSeconds())), good.price);
   items.put(m_role, {ItemStore::BAG, free, m_role.substr(0, 12) + "s" + std::to_string(free),
                      tableId, good.count});
   log("answered " + what);
@@ -466,7 +463,7 @@ bool GameSession::claimLoginGift(int pack) {
   } else if (store.marked(m_role, mark)) {
     log("refused " + what + ": claimed already");
   } else {
-    store.mark(m_role, mark, nowSeconds());
+    store.mark(m_role, mark, serverSeconds());
     log("answered " + what);
     sendPackReward(pack);
     sendLoginGiftList();
@@ -491,7 +488,7 @@ void GameSession::onLoginGiftGive(const core::ValueList& values) {
   const std::string mark = "logingift-give:" + std::to_string(day);
   if (!reached) return log("refused " + what + ": not to give yet");
   if (store.marked(m_role, mark)) return log("refused " + what + ": given already");
-  store.mark(m_role, mark, nowSeconds());
+  store.mark(m_role, mark, serverSeconds());
   log("answered " + what);
   sendLoginGiftList();
 }
@@ -502,7 +499,7 @@ std::vector<activity::FindBackItemInfo> GameSession::findBackRows() {
   ActivityStore& store = m_accounts.activities();
   for (const MissedDay& missed : kMissedDays) {
     activity::FindBackItemInfo row(missed.kind);
-    row.date = dateBefore(missed.daysAgo);
+    row.date = dateBefore(serverSeconds(), missed.daysAgo);
     row.value = missed.value;
     row.award = missed.award;
     row.times = 1;
@@ -566,7 +563,7 @@ void GameSession::onFindBackOne(const core::ValueList& values) {
   if (balance < price) return log("refused " + what + ": " + std::to_string(balance) + " held");
   balance -= price;
   m_accounts.setStats(m_role, stats);
-  m_accounts.activities().mark(m_role, findBackMark(kind, date), nowSeconds());
+  m_accounts.activities().mark(m_role, findBackMark(kind, date), serverSeconds());
   log("answered " + what + ": " + std::to_string(price) + (silver ? " silver" : " ingots"));
   sendOwnDelta({{silver ? Attr::HUMAN_DETAIL_ATTR_MONEY : Attr::HUMAN_DETAIL_ATTR_GOLD, balance}});
   sendFindBackList();
@@ -582,7 +579,7 @@ void GameSession::onAnswer(const core::ValueList& values) {
   if (question < 0 || (answer != 0 && answer != 1))
     return log("refused " + what + ": no such answer");
   ActivityStore& store = m_accounts.activities();
-  const std::tm now = localNow();
+  const std::tm now = localTime(serverSeconds());
   int used = 0;
   while (used < character::PlayerData::Answer_Max_One_Day &&
          store.marked(m_role, "answer:" + std::to_string(used) + "@" + day(now, now.tm_mday)))
@@ -591,7 +588,8 @@ void GameSession::onAnswer(const core::ValueList& values) {
     log("refused " + what + ": cooling");
     return sendResult(core::OperatorResult::QUEUE_COOLING, kQuizQueue);
   }
-  store.mark(m_role, "answer:" + std::to_string(used) + "@" + day(now, now.tm_mday), nowSeconds());
+  store.mark(m_role, "answer:" + std::to_string(used) + "@" + day(now, now.tm_mday),
+             serverSeconds());
   m_queues.startCooling(kQuizQueue, kQuizCoolDown);
   log("answered " + what);
   sendResult(core::OperatorResult::ANSWER_QUEST_SUCCESS, 0);

@@ -37,13 +37,14 @@ constexpr int kBuyPrice = 20;
 constexpr int kClear = 0;
 constexpr int kBuy = 1;
 
-int coolDownLeft(const ArenaStore::Entry& entry) {
-  return static_cast<int>(
-      std::max<std::int64_t>(0, entry.coolUntil - GameSession::serverSeconds()));
+int coolDownLeft(const ArenaStore::Entry& entry, std::int64_t now) {
+  return static_cast<int>(std::max<std::int64_t>(0, entry.coolUntil - now));
 }
 
 // The ingots that clear a cool-down: one for each minute begun.
-int clearPrice(const ArenaStore::Entry& entry) { return (coolDownLeft(entry) + 59) / 60; }
+int clearPrice(const ArenaStore::Entry& entry, std::int64_t now) {
+  return (coolDownLeft(entry, now) + 59) / 60;
+}
 
 // What a fight against the rival pays, as the info's rival entries tell it.
 int winSilver(const ArenaStore::Entry& rival) { return 100 * rival.level; }
@@ -112,7 +113,7 @@ void GameSession::sendArenaInfo() {
   body.writeInt(own.wins);
   body.writeInt(own.left);
   body.writeInt(nextBuyPrice(own));
-  body.writeInt(coolDownLeft(own));
+  body.writeInt(coolDownLeft(own, serverSeconds()));
   body.writeInt(static_cast<std::int32_t>(rivals.size()));
   for (const ArenaStore::Entry& rival : rivals) {
     text(body, rival.guid, DataUtils::SIZE20);
@@ -155,9 +156,9 @@ void GameSession::onArenaChallenge(const core::ValueList& values) {
     return sendResult(core::OperatorResult::ARENA_CHALLENGE_NOT_ENOUGH, 0);
   }
   auto rival = arena.entry(values.at(0).asText());
-  if (!rival || rival->guid == m_role || coolDownLeft(own) > 0) {
+  if (!rival || rival->guid == m_role || coolDownLeft(own, serverSeconds()) > 0) {
     log("refused " + describe(Mod_SuperSport::CHALLENGE) + " of \"" + values.at(0).asText() + "\"" +
-        (coolDownLeft(own) > 0 ? ": in its cool-down" : ""));
+        (coolDownLeft(own, serverSeconds()) > 0 ? ": in its cool-down" : ""));
     return sendResult(core::OperatorResult::ARENA_OPERTOR_FAIL_OVER_TIMES, 0);
   }
 
@@ -250,7 +251,7 @@ void GameSession::onArenaOperate(const core::ValueList& values) {
       arena.join(m_role, role->name, m_accounts.stats(m_role).level, role->modelId());
   const int operation = static_cast<int>(values.at(1).asInt());
   if (operation == kClear) {
-    if (!spendIngots(clearPrice(own), what)) return;
+    if (!spendIngots(clearPrice(own, serverSeconds()), what)) return;
     own.coolUntil = 0;
     arena.put(own);
     log("answered " + what + ": the cool-down cleared");

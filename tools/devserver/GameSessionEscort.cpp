@@ -50,13 +50,12 @@ platform::ByteArray littleEndian() {
   return body;
 }
 
-void writeRunner(platform::ByteArray& body, const EscortStore::Run& run) {
+void writeRunner(platform::ByteArray& body, const EscortStore::Run& run, std::int64_t now) {
   text(body, run.guid, DataUtils::SIZE20);
   text(body, run.name, DataUtils::SIZE32);
   body.writeInt(run.level);
   body.writeInt(run.role);
-  body.writeInt(static_cast<std::int32_t>(
-      std::max<std::int64_t>(0, run.endsAt - GameSession::serverSeconds())));
+  body.writeInt(static_cast<std::int32_t>(std::max<std::int64_t>(0, run.endsAt - now)));
   body.writeInt(run.robbed);
   body.writeInt(EscortStore::robMoney(run));
   body.writeInt(EscortStore::robRep(run));
@@ -64,9 +63,8 @@ void writeRunner(platform::ByteArray& body, const EscortStore::Run& run) {
   body.writeInt(EscortStore::protectRep(run));
 }
 
-int coolDownLeft(const EscortStore::Counters& counters) {
-  return static_cast<int>(
-      std::max<std::int64_t>(0, counters.coolUntil - GameSession::serverSeconds()));
+int coolDownLeft(const EscortStore::Counters& counters, std::int64_t now) {
+  return static_cast<int>(std::max<std::int64_t>(0, counters.coolUntil - now));
 }
 
 }  // namespace
@@ -94,11 +92,11 @@ void GameSession::sendEscortChange(int kind, const std::string& subject,
   platform::ByteArray body = littleEndian();
   text(body, subject, DataUtils::SIZE20);
   body.writeInt(kind);
-  body.writeInt(coolDownLeft(counters));
+  body.writeInt(coolDownLeft(counters, serverSeconds()));
   body.writeInt(counters.nextRole);
   body.writeInt(counters.escortsLeft);
   body.writeInt(counters.robsLeft);
-  writeRunner(body, run);
+  writeRunner(body, run, serverSeconds());
   if (toAll) {
     m_online.sendToAll(Mod_Take_Bible::ADD_PLAYER.protocol_res, body);
   } else {
@@ -143,9 +141,9 @@ void GameSession::onEscortRoad(const core::ValueList&) {
   body.writeInt(counters.nextRole);
   body.writeInt(counters.escortsLeft);
   body.writeInt(counters.robsLeft);
-  body.writeInt(coolDownLeft(counters));
+  body.writeInt(coolDownLeft(counters, serverSeconds()));
   body.writeInt(static_cast<std::int32_t>(runs.size()));
-  for (const EscortStore::Run& run : runs) writeRunner(body, run);
+  for (const EscortStore::Run& run : runs) writeRunner(body, run, serverSeconds());
   log("answered " + describe(Mod_Take_Bible::GET_PLAYERS) + ": " + std::to_string(runs.size()) +
       " runners");
   sendFrame(Mod_Take_Bible::GET_PLAYERS.protocol_res, body);
@@ -229,7 +227,7 @@ void GameSession::onEscortRob(const core::ValueList& values) {
   if (counters.robsLeft <= 0) {
     return refuse(OperatorResult::QUJING_OPERTOR_FAIL_NOT_ENOUGH_ROBTIMES, "no rob left");
   }
-  if (coolDownLeft(counters) > 0) {
+  if (coolDownLeft(counters, serverSeconds()) > 0) {
     return refuse(OperatorResult::QUJING_OPERTOR_FAIL_ROBTIME_CD, "in its cool-down");
   }
   if (target->robbed >= EscortStore::MAX_ROBBED) {

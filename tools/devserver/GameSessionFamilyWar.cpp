@@ -126,32 +126,32 @@ std::map<int, GameSession::Handler> GameSession::familyWarHandlers() {
   };
 }
 
-platform::ByteArray GameSession::warStateBody(War& war) {
+platform::ByteArray GameSession::warStateBody(War& war, std::int64_t now) {
   const int phase = war.phase();
   const int state = phase == War::SIGN_PHASE ? Activity::SIGN
                     : War::isBetting(phase)  ? Activity::BETTING
                     : War::isFighting(phase) ? Activity::WAR
                                              : Activity::FINISH;
-  const std::int64_t left =
-      state == Activity::FINISH
-          ? 0
-          : std::max<std::int64_t>(0, war.phaseSet() + kPhaseSeconds - serverSeconds());
+  const std::int64_t left = state == Activity::FINISH
+                                ? 0
+                                : std::max<std::int64_t>(0, war.phaseSet() + kPhaseSeconds - now);
   platform::ByteArray body = littleEndian();
   body.writeInt(state);
   body.writeInt(static_cast<std::int32_t>(left));
   return body;
 }
 
-void GameSession::setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, int phase) {
-  accounts.familyWar().setPhase(phase, serverSeconds());
+void GameSession::setFamilyWarPhase(Accounts& accounts, OnlinePlayers& online, std::int64_t now,
+                                    int phase) {
+  accounts.familyWar().setPhase(phase, now);
   online.sendToAll(Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res,
-                   warStateBody(accounts.familyWar()));
+                   warStateBody(accounts.familyWar(), now));
   // The war's activities, sign-up (3) to the last round's fight (13).
-  pushTimedActivities(accounts, online, 3, 3 + FamilyWarStore::LAST_PHASE);
+  pushTimedActivities(accounts, online, now, 3, 3 + FamilyWarStore::LAST_PHASE);
 }
 
-void GameSession::startFamilyWarPhase(Accounts& accounts, int phase) {
-  accounts.familyWar().setPhase(phase, serverSeconds() - kPrepareSeconds);
+void GameSession::startFamilyWarPhase(Accounts& accounts, std::int64_t now, int phase) {
+  accounts.familyWar().setPhase(phase, now - kPrepareSeconds);
 }
 
 void GameSession::sendWarResult(int code) {
@@ -465,6 +465,7 @@ void GameSession::scheduleWarClock() {
   m_warClock.async_wait([weak = weak_from_this()](std::error_code error) {
     const auto self = weak.lock();
     if (error || !self || !self->m_war) return;
+    self->readClock();
     self->sendWarClock();
     self->scheduleWarClock();
   });

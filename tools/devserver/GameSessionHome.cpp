@@ -66,16 +66,16 @@ const core::ActionRecord kFarmActionInts = [] {
 }();
 
 // The day as YYYYMMDD in UTC.
-std::int64_t dayStamp() {
-  const std::time_t t = static_cast<std::time_t>(GameSession::serverSeconds());
+std::int64_t dayStamp(std::int64_t now) {
+  const std::time_t t = static_cast<std::time_t>(now);
   std::tm parts{};
   gmtime_r(&t, &parts);
   return (parts.tm_year + 1900) * 10000LL + (parts.tm_mon + 1) * 100LL + parts.tm_mday;
 }
 
 // The hour as YYYYMMDDHH in UTC.
-std::int64_t hourStamp() {
-  const std::time_t t = static_cast<std::time_t>(GameSession::serverSeconds());
+std::int64_t hourStamp(std::int64_t now) {
+  const std::time_t t = static_cast<std::time_t>(now);
   std::tm parts{};
   gmtime_r(&t, &parts);
   return (parts.tm_year + 1900) * 1000000LL + (parts.tm_mon + 1) * 10000LL + parts.tm_mday * 100LL +
@@ -250,7 +250,7 @@ void GameSession::reapAll() {
   message.type = 2;
   message.actor = m_role;
   message.actorName = roleName();
-  message.hour = hourStamp();
+  message.hour = hourStamp(serverSeconds());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     addBeads(entries[i].first, entries[i].second);
     if (i < message.entries.size()) message.entries[i] = entries[i];
@@ -292,7 +292,7 @@ void GameSession::stealAll() {
   message.type = 0;
   message.actor = m_role;
   message.actorName = roleName();
-  message.hour = hourStamp();
+  message.hour = hourStamp(serverSeconds());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     addBeads(entries[i].first, entries[i].second);
     if (i < message.entries.size()) message.entries[i] = entries[i];
@@ -415,7 +415,7 @@ void GameSession::waterTree(const std::string& owner) {
   const bool watered =
       std::any_of(tree.waterers.begin(), tree.waterers.end(),
                   [this](const HomeStore::Waterer& w) { return w.guid == m_role; });
-  const std::int64_t day = dayStamp();
+  const std::int64_t day = dayStamp(serverSeconds());
   const int today = homes.wateredOn(m_role, day);
   if (tree.status != HomeStore::TREE_WATERING || watered || today >= kWaterLimit) {
     return log("refused " + name + ": the tree of " + owner + " is in status " +
@@ -460,7 +460,8 @@ void GameSession::watchFlowering(const std::string& owner, std::int64_t seconds)
   m_treeTimer.async_wait([weak = weak_from_this(), owner](std::error_code error) {
     const auto self = weak.lock();
     if (error || !self || self->m_farmOwner != owner) return;
-    const HomeStore::Tree tree = self->m_accounts.homes().tree(owner, serverSeconds());
+    self->readClock();
+    const HomeStore::Tree tree = self->m_accounts.homes().tree(owner, self->serverSeconds());
     if (tree.status == HomeStore::TREE_FLOWERING) return self->watchFlowering(owner, 1);
     platform::ByteArray body;
     body.setEndian(platform::Endian::Little);

@@ -26,9 +26,9 @@ void writeText(platform::ByteArray& body, const std::string& text, std::size_t w
   body.writeBytes(DataUtils::transStrToByteArray(text, width).data(), width);
 }
 
-// The system clock's local date and time of day as the mail records carry them.
-std::pair<std::int32_t, std::int32_t> stamp() {
-  const std::time_t now = std::time(nullptr);
+// The local date and time of day of the server time as the mail records carry them.
+std::pair<std::int32_t, std::int32_t> stamp(std::int64_t seconds) {
+  const auto now = static_cast<std::time_t>(seconds);
   std::tm local{};
   localtime_r(&now, &local);
   return {(local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday,
@@ -118,7 +118,7 @@ void GameSession::onSendMail(const core::ValueList& values) {
     return;
   }
   const std::string receiver = role->guid;
-  const auto [date, time] = stamp();
+  const auto [date, time] = stamp(serverSeconds());
   MailStore::Mail mail;
   mail.type = MailData::MAIL_TYPE_PLAYER;
   mail.state = MailData::STATE_NOT_READ;

@@ -306,6 +306,7 @@ void GameSession::finishResearch() {
   m_researchEnd->async_wait([weak = weak_from_this()](std::error_code error) {
     const auto self = weak.lock();
     if (error || !self) return;
+    self->readClock();
     self->finishResearch();
   });
 }

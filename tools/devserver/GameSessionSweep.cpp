@@ -96,6 +96,7 @@ void GameSession::onSweep(const core::ValueList& values) {
 }
 
 void GameSession::sweepStep() {
+  readClock();
   if (!m_sweep) return;
   SweepRun& run = *m_sweep;
   const std::string role = m_role;

@@ -200,6 +200,7 @@ void GameSession::scheduleTowerClimb() {
 }
 
 void GameSession::climbTowerLayer() {
+  readClock();
   TowerStore& towers = m_accounts.towers();
   TowerStore::Climb climb = towers.climb(m_role);
   if (freeBagCells() <= 0) {

@@ -60,24 +60,25 @@ std::string groupGuid() {
 
 }  // namespace
 
-platform::ByteArray GameSession::bossSwitchBody(Accounts& accounts) {
-  const auto event = accounts.worldBoss().current(serverSeconds());
+platform::ByteArray GameSession::bossSwitchBody(Accounts& accounts, std::int64_t now) {
+  const auto event = accounts.worldBoss().current(now);
   platform::ByteArray body = littleEndian();
   body.writeInt(event ? 1 : 0);
   body.writeInt(event ? event->town : -1);
   return body;
 }
 
-void GameSession::openWorldBoss(Accounts& accounts, OnlinePlayers& online, int startIn,
-                                int lasting) {
-  const std::int64_t start = serverSeconds() + std::max(startIn, 0);
+void GameSession::openWorldBoss(Accounts& accounts, OnlinePlayers& online, std::int64_t now,
+                                int startIn, int lasting) {
+  const std::int64_t start = now + std::max(startIn, 0);
   accounts.worldBoss().open(Boss::TOWN, start, start + std::max(lasting, 1));
-  announceWorldBoss(accounts, online);
+  announceWorldBoss(accounts, online, now);
 }
 
-void GameSession::announceWorldBoss(Accounts& accounts, const OnlinePlayers& online) {
-  online.sendToAll(Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(accounts));
-  pushTimedActivities(accounts, online, 1, 1);
+void GameSession::announceWorldBoss(Accounts& accounts, const OnlinePlayers& online,
+                                    std::int64_t now) {
+  online.sendToAll(Mod_Boss::ACTIVITY_SWITCH.protocol_res, bossSwitchBody(accounts, now));
+  pushTimedActivities(accounts, online, now, 1, 1);
 }
 
 void GameSession::sendBossEntry() {

@@ -8,6 +8,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/Options.h"
+#include "platform/core/WallClock.h"
 
 int main(int argc, char** argv) {
   devserver::Options options;
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    devserver::DevServer server(options);
+    const platform::WallClock clock;
+    devserver::DevServer server(options, clock);
     asio::signal_set signals(server.io(), SIGINT, SIGTERM);
     signals.async_wait([&server](std::error_code error, int) {
       if (!error) server.stop();

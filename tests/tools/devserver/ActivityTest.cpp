@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -180,6 +181,25 @@ TEST_F(ActivityTest, TheActiveValueListsTheGiftsAndAClaimGivesOnceAndListsAgain)
   client().send(Mod_Gift::GIF_ACTION, {3, 0});
   client().send(Mod_Gift::GIF_ACTION, {1, 0});
   expectNoAnswerBefore();
+}
+
+// The fixture's server on a clock that moves on a second at every reading.
+class ActivityClockTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    server.setClock(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count(),
+                    1000);
+    ActivityTest::SetUp();
+  }
+};
+
+// The first gift list starts the new-hand cool-down and tells it whole: one answer reads the
+// clock once, however far it moves between readings.
+TEST_F(ActivityClockTest, TheFirstGiftListTellsTheWholeNewHandCoolDown) {
+  client().send(Mod_Player::RequestActiveValue, {});
+  EXPECT_EQ(nextGifts().coolDown, 30u);
 }
 
 // --- The active-value shop and the login gift

@@ -488,5 +488,24 @@ TEST_F(FamilyWarTest, FightingTheOtherGuardianLowersItsHealthAndItsFallDecidesTh
   EXPECT_NE(log.find("the own family's guardian"), std::string::npos) << log;
 }
 
+// On a clock that moves on a second at every reading, the phase control still tells the whole
+// phase left: it sets the phase and tells it at the one instant it read.
+TEST(FamilyWarClock, ThePhaseControlTellsTheWholePhaseLeftAtTheInstantItSetsIt) {
+  ServerHarness server;
+  server.setClock(std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count(),
+                  1000);
+  server.start();
+  GameClient client(server.gamePort());
+  enterScene(client, newRole(client, "war-clock", 1, "守时"));
+  ASSERT_EQ(httpStatus(httpExchange(server.httpPort(),
+                                    "GET /control/familywar?phase=2 HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  Reply state = readReply(client, Mod_FamilyWar::FAMILY_WAR_ACT_CLICK.protocol_res);
+  EXPECT_EQ(state.body.readInt(), 2);
+  EXPECT_EQ(state.body.readInt(), 1800);
+}
+
 }  // namespace
 }  // namespace devserver_test

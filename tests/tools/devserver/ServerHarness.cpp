@@ -56,7 +56,8 @@ void ServerHarness::start(const std::function<void(devserver::Options&)>& more) 
   options.log = m_dir / "server.log";
   options.loginKey = kLoginKey;
   more(options);
-  m_server = std::make_unique<devserver::DevServer>(options);
+  m_server = std::make_unique<devserver::DevServer>(
+      options, m_onTestClock ? static_cast<const platform::WallClock&>(m_testClock) : m_wallClock);
   m_thread = std::thread([server = m_server.get()] { server->run(); });
 }
 
@@ -65,6 +66,16 @@ void ServerHarness::stop() {
   m_server->stop();
   m_thread.join();
   m_server.reset();
+}
+
+void ServerHarness::setClock(std::int64_t ms, std::int64_t stepMs) {
+  if (m_server && !m_onTestClock) {
+    ADD_FAILURE() << "the server started on the system's clock";
+    return;
+  }
+  m_onTestClock = true;
+  m_testClock.set(ms, stepMs);
+  if (m_server) m_server->clockMoved();
 }
 
 std::string ServerHarness::logText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "core/protocols/Value.h"
 #include "devserver/DevServer.h"
 #include "platform/core/ByteArray.h"
+#include "platform/core/WallClock.h"
 #include "support/TempDir.h"
 
 namespace devserver_test {
@@ -23,8 +25,23 @@ namespace devserver_test {
 // The login signing key the harness gives the server.
 inline constexpr const char* kLoginKey = "0123456789abcdef0123456789ABCDEF";
 
+// A clock the test sets, read by the server's thread: it stands at the time set, or moves on by
+// a step at every reading, so that an answer reading it twice tells two instants.
+class TestClock : public platform::WallClock {
+ public:
+  std::int64_t nowMs() const override { return m_ms.fetch_add(m_step); }
+  void set(std::int64_t ms, std::int64_t step) {
+    m_step = step;
+    m_ms = ms;
+  }
+
+ private:
+  mutable std::atomic<std::int64_t> m_ms{0};
+  std::atomic<std::int64_t> m_step{0};
+};
+
 // The server in-process on a thread of its own, on free ports, with its resources, accounts
-// and log in a temporary folder.
+// and log in a temporary folder; its clock is the system's until the test sets one.
 class ServerHarness {
  public:
   ServerHarness();
@@ -34,6 +51,10 @@ class ServerHarness {
   // Starts with the harness's options as `more` changes them.
   void start(const std::function<void(devserver::Options&)>& more);
   void stop();
+  // The server's clock stands at `ms` since the epoch, moving on by `stepMs` at every reading.
+  // Before start() it makes the server run on the test's clock; on a running server, which
+  // must have started on it, what waits for a time looks at the clock again before this returns.
+  void setClock(std::int64_t ms, std::int64_t stepMs = 0);
   std::uint16_t httpPort() const { return m_server->httpPort(); }
   std::uint16_t gamePort() const { return m_server->gamePort(); }
   std::filesystem::path resources() const { return m_dir / "resources"; }
@@ -43,6 +64,9 @@ class ServerHarness {
 
  private:
   support::TempDir m_dir;
+  platform::WallClock m_wallClock;
+  TestClock m_testClock;
+  bool m_onTestClock = false;
   std::unique_ptr<devserver::DevServer> m_server;
   std::thread m_thread;
 };

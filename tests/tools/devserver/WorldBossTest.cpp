@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -6,7 +8,6 @@
 #include "character/Mod_Player.h"
 #include "core/protocols/DataUtils.h"
 #include "devserver/Accounts.h"
-#include "devserver/GameSession.h"
 #include "devserver/WorldBossStore.h"
 #include "mission/Mod_Mission.h"
 #include "timedevent/Mod_Boss.h"
@@ -20,15 +21,22 @@ using core::DataUtils;
 using timedevent::Mod_Boss;
 using Boss = devserver::WorldBossStore;
 
-// The development server with a role in the starting town.
+// The development server on a clock the test sets, standing at a whole second near the
+// system's (the login checks its server time), with a role in the starting town.
 class WorldBossTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    at(0);
     server.start();
     game = std::make_unique<GameClient>(server.gamePort());
     role = newRole(client(), "boss1", 1, "勇者");
   }
   devserver::Accounts accounts() { return devserver::Accounts(server.database()); }
+  // The server's clock `ms` after the test's first second, moving on by `stepMs` at every
+  // reading.
+  void at(std::int64_t ms, std::int64_t stepMs = 0) {
+    server.setClock(kSecond * 1000 + ms, stepMs);
+  }
   int control(const std::string& query) {
     return httpStatus(httpExchange(
         server.httpPort(), "GET /control/worldboss?" + query + " HTTP/1.1\r\nHost: x\r\n\r\n"));
@@ -51,6 +59,39 @@ class WorldBossTest : public ::testing::Test {
     accounts().setStats(role, stats);
   }
 
+  // The event's switch (925) and its timed activity's state (930) pushed next: open or not,
+  // joinable or not.
+  std::pair<int, int> pushedState() {
+    Reply pushed = readReply(client(), Mod_Boss::ACTIVITY_SWITCH.protocol_res);
+    const int open = pushed.body.readInt();
+    EXPECT_EQ(pushed.body.readInt(), open == 1 ? Boss::TOWN : -1);
+    Reply timed = readReply(client(), character::Mod_Player::TIME_ACTIVITY_UPDATE.protocol_res);
+    EXPECT_EQ(timed.body.readInt(), 1);
+    return {open, timed.body.readInt()};
+  }
+  // The state of the timed activity 1 as the timed list answers it now; the list is the next
+  // frame, so nothing was pushed before it.
+  int listedState() {
+    client().send(character::Mod_Player::REQ_TIME_ACTIVITY, {});
+    Reply list = client().read();
+    EXPECT_EQ(list.number, character::Mod_Player::TIME_ACTIVITY.protocol_res);
+    if (list.number != character::Mod_Player::TIME_ACTIVITY.protocol_res) return -1;
+    list.body.readInt();
+    list.body.readInt();
+    for (int count = list.body.readInt(); count > 0; --count) {
+      const int id = list.body.readInt();
+      const int state = list.body.readInt();
+      list.body.readInt();
+      list.body.readInt();
+      if (id == 1) return state;
+    }
+    ADD_FAILURE() << "the timed list has no world boss";
+    return -1;
+  }
+
+  const std::int64_t kSecond = std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
   ServerHarness server;
   GameClient& client() { return *game; }
   std::unique_ptr<GameClient> game;
@@ -74,18 +115,28 @@ TEST_F(WorldBossTest, TheControlRouteOpensTheEventAndRefusesBadQueries) {
   EXPECT_EQ(timed.body.bytesAvailable(), 0u);
 }
 
-TEST_F(WorldBossTest, AnEventThatEndsOnItsOwnIsAnnouncedClosed) {
+// A one-second event opened at the first or the last millisecond of its second, on a clock that
+// moves on a millisecond at every reading: the control reads it once, so the event is told open
+// at its opening, stays open through its last millisecond and is told closed at its end.
+TEST_F(WorldBossTest, AOneSecondEventIsOpenThroughItsSecondAndAnnouncedClosedAtItsEnd) {
   enterScene(client(), role);
-  ASSERT_EQ(control("start=0&last=1"), 200);
-  for (const int open : {1, 0}) {
-    Reply pushed = readReply(client(), Mod_Boss::ACTIVITY_SWITCH.protocol_res);
-    EXPECT_EQ(pushed.body.readInt(), open);
-    EXPECT_EQ(pushed.body.readInt(), open == 1 ? Boss::TOWN : -1);
-    Reply timed = readReply(client(), character::Mod_Player::TIME_ACTIVITY_UPDATE.protocol_res);
-    EXPECT_EQ(timed.body.readInt(), 1);
-    EXPECT_EQ(timed.body.readInt(), open) << "joinable while open, not open after";
+  struct Case {
+    std::int64_t second;
+    std::int64_t openedAt;
+  };
+  for (const Case& c : {Case{10, 0}, Case{20, 999}}) {
+    SCOPED_TRACE(c.openedAt);
+    const std::int64_t start = c.second * 1000;
+    at(start + c.openedAt, 1);
+    ASSERT_EQ(control("start=0&last=1"), 200);
+    at(start + 999);
+    EXPECT_EQ(pushedState(), std::make_pair(1, 1)) << "open and joinable at its opening";
+    EXPECT_EQ(listedState(), 1) << "still open just before its end, and not told closed";
+    at(start + 1000);
+    EXPECT_EQ(pushedState(), std::make_pair(0, 0)) << "told closed at its end";
+    EXPECT_EQ(listedState(), 0);
+    EXPECT_FALSE(accounts().worldBoss().current(kSecond + c.second + 1));
   }
-  EXPECT_FALSE(accounts().worldBoss().current(devserver::GameSession::serverSeconds()));
 }
 
 TEST_F(WorldBossTest, EnteringTheBossTownSendsItsTimingAndRanking) {
@@ -93,10 +144,8 @@ TEST_F(WorldBossTest, EnteringTheBossTownSendsItsTimingAndRanking) {
   switchAfterLogin();
   enterBossTown();
   Reply timing = readReply(client(), Mod_Boss::GET_BOSS_CD_TIME.protocol_res);
-  const int cd = timing.body.readInt();
-  EXPECT_GT(cd, 25);
-  EXPECT_LE(cd, 30);
-  EXPECT_GT(timing.body.readInt(), 600);
+  EXPECT_EQ(timing.body.readInt(), 30);
+  EXPECT_EQ(timing.body.readInt(), 630);
   EXPECT_EQ(timing.body.readUnsignedInt(), static_cast<unsigned>(Boss::LIFE));
   Reply ranking = readReply(client(), Mod_Boss::get_defeat_record_list.protocol_res);
   EXPECT_EQ(ranking.body.readInt(), 0);
