@@ -102,7 +102,7 @@ class ShortBodySweepTest : public ::testing::Test {
 };
 
 // The longest raw body swept: past it every reader has read its fixed part.
-constexpr std::size_t kRawBody = 512;
+constexpr std::size_t kRawBody = 4096;
 
 TEST_F(ShortBodySweepTest, EveryReplyCutShortIsRefusedWithoutListenersOrFaults) {
   const auto numbers = data.replyRecords();
@@ -120,9 +120,13 @@ TEST_F(ShortBodySweepTest, EveryReplyCutShortIsRefusedWithoutListenersOrFaults) 
       EXPECT_EQ(whole.heard, 1u) << "its whole layout";
       continue;
     }
-    // Raw readers: zeros (every count empty), then ones (every count large).
-    sweep(number, records, Bytes(kRawBody, 0), kRawBody, true);
-    sweep(number, records, Bytes(kRawBody, 1), kRawBody, true);
+    // Raw readers: zeros (every count empty), ones in every byte (every count large), then
+    // a one in every fourth byte (a count of one where the fields keep four-byte steps).
+    Bytes single(kRawBody, 0);
+    for (std::size_t at = 0; at < single.size(); at += 4) single[at] = 1;
+    for (const Bytes& body : {Bytes(kRawBody, 0), Bytes(kRawBody, 1), single}) {
+      sweep(number, records, body, kRawBody, true);
+    }
   }
 }
 
