@@ -1,8 +1,9 @@
 #include "activity/HuoDongType.h"
 
 #include <array>
-#include <cstdlib>
+#include <charconv>
 #include <map>
+#include <optional>
 
 #include "core/RowCache.h"
 #include "core/RunContext.h"
@@ -30,6 +31,16 @@ std::pair<std::string, std::string> hourAndMinute(const std::string& text) {
   return {text.substr(0, bar), text.substr(bar + 1)};
 }
 
+// A part of an opening time within 0 to `last`; an empty part reads as 0.
+std::optional<int> timePart(const std::string& text, int last) {
+  if (text.empty()) return 0;
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || at != end || value < 0 || value > last) return std::nullopt;
+  return value;
+}
+
 // "周" and the word of a single day 1 to 7; "每日" for every day; "" for anything else.
 std::string dayText(const std::string& opendays) {
   if (opendays == EVERY_DAY) return "每日";
@@ -53,8 +64,12 @@ const core::CustomObject::Record& HuoDongType::getHuoDone(int id) {
   const auto [hour, minute] = hourAndMinute(core::CustomObject::field(row, "opentimes"));
   const std::string opendays = core::CustomObject::field(row, "opendays");
   row["opendaysStr"] = opendays == EVERY_DAY ? "" : dayText(opendays);
-  row["opentimesStr"] = hour + "点";
-  row["opentimesMin"] = std::to_string(std::atoi(hour.c_str()) * 60 + std::atoi(minute.c_str()));
+  // An hour past 0-23 or a minute past 0-59 is no opening time: the row reads as one without.
+  const std::optional<int> hours = timePart(hour, 23);
+  const std::optional<int> minutes = timePart(minute, 59);
+  const bool timed = hours && minutes;
+  row["opentimesStr"] = (timed ? hour : std::string()) + "点";
+  row["opentimesMin"] = std::to_string(timed ? *hours * 60 + *minutes : 0);
   return s.kept.emplace(id, std::move(row)).first->second;
 }
 

@@ -8,7 +8,8 @@ namespace activity {
 
 // The timed activities' schedule of the game configuration (section `HuoDongs`, rows `HuoDong`
 // with `id`, `name`, `opendays`, `opentimes`, `timeDesc`, `rewardDesc` as text). A row read
-// once is kept with its added fields `opendaysStr`, `opentimesStr` and `opentimesMin`.
+// once is kept with its added fields `opendaysStr`, `opentimesStr` and `opentimesMin`; an
+// `opentimes` whose hour is not 0-23 or whose minute is not 0-59 reads as none.
 class HuoDongType {
  public:
   // The row of the family war's sign-up.

@@ -1,6 +1,7 @@
 #include "family/Family.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "character/PlayerData.h"
@@ -349,11 +350,11 @@ bool Family::onOperatorResult(platform::ByteArray& body) {
 
 bool Family::ListFamily(platform::ByteArray& body) {
   body.setEndian(platform::Endian::Little);
-  const std::size_t count = core::SubData::readCount(body, kListRowSize);
-  const std::size_t kept = core::ListCap::keptCount(count, MAX_LIST_NUM, "family list");
-  std::vector<FamilyPtr> families;
-  std::vector<commerce::RankInfo> ranks;
-  for (std::size_t i = 0; i < kept; ++i) {
+  struct Listed {
+    FamilyPtr family;
+    std::int32_t lastRank;
+  };
+  const auto readRow = [&body]() -> std::optional<Listed> {
     const std::size_t rowEnd = body.position() + kListRowSize;
     auto family = std::make_shared<Family>();
     family->guid = core::SubData::readGuid(body);
@@ -369,17 +370,27 @@ bool Family::ListFamily(platform::ByteArray& body) {
     const std::int32_t lastRank = body.readInt();
     family->refuseacceptApply = body.readInt() != 0;
     body.setPosition(rowEnd);
-    if (family->guid == DataUtils::GUID_INVALID) continue;
+    if (family->guid == DataUtils::GUID_INVALID) return std::nullopt;
+    return Listed{std::move(family), lastRank};
+  };
+  std::vector<Listed> listed = core::ListCap::keepFirst(
+      core::SubData::readCount(body, kListRowSize), MAX_LIST_NUM, "family list", readRow,
+      [](const Listed& a, const Listed& b) { return a.family->Ranking < b.family->Ranking; });
+  std::vector<FamilyPtr> families;
+  std::vector<commerce::RankInfo> ranks;
+  families.reserve(listed.size());
+  ranks.reserve(listed.size());
+  for (Listed& row : listed) {
     commerce::RankInfo rank;
-    rank.guid = family->guid;
-    rank.rank = family->Ranking;
-    rank.lastRank = lastRank;
-    rank.name = family->Name;
-    rank.level = family->Level;
-    rank.value = family->exp;
+    rank.guid = row.family->guid;
+    rank.rank = row.family->Ranking;
+    rank.lastRank = row.lastRank;
+    rank.name = row.family->Name;
+    rank.level = row.family->Level;
+    rank.value = row.family->exp;
     rank.bFamily = true;
     ranks.push_back(std::move(rank));
-    families.push_back(std::move(family));
+    families.push_back(std::move(row.family));
   }
   commerce::RankInfo::setRankList(commerce::RankData::EM_TYPE_RANK_FAMILY, std::move(ranks));
   state().registry = std::move(families);

@@ -47,9 +47,9 @@ class Family {
   static constexpr int MAX_MEMBER_NUM = 20;
   static constexpr int APPLY_QUEUE_MAX_NUM = 10;
   static constexpr int MAX_SIGN_NUM = 10;
-  // Families a list reply keeps, in the order they arrive: the list window and the family
-  // rankings show them one by one for a player to read, which a thousand ranks already
-  // outgrow; it bounds the registry and the rank list at a few hundred kilobytes.
+  // Families a list reply keeps, those of the best ranks whatever the reply's order: the list
+  // window and the family rankings show them one by one for a player to read, which a thousand
+  // ranks already outgrow; it bounds the registry and the rank list at a few hundred kilobytes.
   static constexpr std::size_t MAX_LIST_NUM = 1000;
 
   // --- Permission bits of a post's mask

@@ -54,6 +54,33 @@ TEST(HuoDongTypeTest, ScheduleRowsCarryTheirDayHourAndMinuteFields) {
   EXPECT_TRUE(HuoDongType::getHuoDone(99).empty());
 }
 
+// An opening time out of the day's range reads as a row without one, and never overflows.
+TEST(HuoDongTypeTest, AnOpeningTimeOutOfRangeReadsAsARowWithoutATime) {
+  struct Case {
+    const char* opentimes;
+    const char* hour;
+    const char* minutes;
+  } cases[] = {{"55555530", "点", "0"}, {"99999999999|0", "点", "0"}, {"24|00", "点", "0"},
+               {"23|60", "点", "0"},    {"-1|30", "点", "0"},         {"9|x", "点", "0"},
+               {"9 |30", "点", "0"},    {"23|59", "23点", "1439"},    {"0|0", "0点", "0"},
+               {"07|05", "07点", "425"}};
+  std::string rows;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    rows +=
+        "<HuoDong id=\"" + std::to_string(i + 1) + "\" opentimes=\"" + cases[i].opentimes + "\"/>";
+  }
+  loadConfig("<HuoDongs>" + rows + "<HuoDong id=\"99\"/></HuoDongs>");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].opentimes);
+    const auto& row = HuoDongType::getHuoDone(static_cast<int>(i + 1));
+    EXPECT_EQ(row.at("opentimesStr"), cases[i].hour);
+    EXPECT_EQ(row.at("opentimesMin"), cases[i].minutes);
+  }
+  const auto& untimed = HuoDongType::getHuoDone(99);
+  EXPECT_EQ(untimed.at("opentimesStr"), "点");
+  EXPECT_EQ(untimed.at("opentimesMin"), "0");
+}
+
 TEST(HuoDongTypeTest, RowsReadStayForTheRunAcrossASecondInit) {
   loadConfig(R"(<HuoDongs><HuoDong id="3" name="旧" opentimes="20|00"/></HuoDongs>)");
   const auto& first = HuoDongType::getHuoDone(3);

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,23 @@ TEST_F(TakeBibleRoadTest, MoreTimeLeftThanTheRoleTakesWaitsAtTheStartInsteadOfLe
   EXPECT_EQ(runner->overTime(), 1298);
 }
 
+// An arrival as far off as the server's seconds reach, either way, gives a time under way
+// that a whole number holds, bounded rather than wrapped.
+TEST_F(TakeBibleRoadTest, ATimeUnderWayAtTheEndsOfTheServersSecondsIsBounded) {
+  open({{.uid = "b", .role = 1, .leftTime = std::numeric_limits<std::int32_t>::min()},
+        {.uid = "c", .role = 1, .leftTime = std::numeric_limits<std::int32_t>::max()}});
+  EXPECT_EQ(layout()->runner("b")->timeMoved(), std::numeric_limits<int>::max());
+  EXPECT_LT(layout()->runner("c")->timeMoved(),
+            1200 - std::numeric_limits<std::int32_t>::max() / 2);
+  EXPECT_EQ(layout()->runner("c")->x(), 0) << "waits at the start";
+}
+
 TEST_F(TakeBibleRoadTest, TheTipShowsHoursOfALongRunAndTheRewardByWhoseRunItIs) {
   open({{.uid = "b", .name = "<i>乙</i>", .role = 2, .leftTime = 3725, .robMoney = 1000},
         {.uid = kOwn, .role = 3, .leftTime = 60, .robbed = 2}});
   const std::string other = layout()->runner("b")->tipText();
-  EXPECT_NE(other.find("1小时2分4秒"), std::string::npos) << "a second less the guard's wait: " << other;
+  EXPECT_NE(other.find("1小时2分4秒"), std::string::npos)
+      << "a second less the guard's wait: " << other;
   EXPECT_NE(other.find("&lt;i&gt;乙&lt;/i&gt;"), std::string::npos) << "the name is escaped";
   EXPECT_EQ(other.find("<i>"), std::string::npos);
   EXPECT_NE(other.find("（等级差"), std::string::npos) << other;
@@ -137,9 +151,11 @@ TEST_F(TakeBibleRoadTest, IngotsGoingDownBlinkGreenAndCoinsGoingDownBlinkRed) {
   layout()->renderIngot(100);
   layout()->renderCoins(100);
   loop.advance(5000);
-  EXPECT_NE(colourAfter(&road::TakeBibleRoad::renderIngot, "_Ingot", 50).find("00FF00"), std::string::npos);
+  EXPECT_NE(colourAfter(&road::TakeBibleRoad::renderIngot, "_Ingot", 50).find("00FF00"),
+            std::string::npos);
   loop.advance(5000);
-  EXPECT_NE(colourAfter(&road::TakeBibleRoad::renderCoins, "_Coins", 50).find("FF0000"), std::string::npos);
+  EXPECT_NE(colourAfter(&road::TakeBibleRoad::renderCoins, "_Coins", 50).find("FF0000"),
+            std::string::npos);
 }
 
 }  // namespace

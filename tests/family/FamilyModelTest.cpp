@@ -175,22 +175,6 @@ TEST_F(FamilyModelTest, AListReplyReplacesTheRegistryAndFillsTheFamilyRanking) {
   EXPECT_EQ(commerce::RankInfo::getRankList(commerce::RankData::EM_TYPE_RANK_FAMILY).size(), 1u);
 }
 
-// A list over the cap keeps its first families, whatever their ranks.
-TEST_F(FamilyModelTest, AListReplyOverTheCapKeepsItsFirstFamilies) {
-  std::vector<Row> rows;
-  for (std::size_t i = 0; i <= Family::MAX_LIST_NUM; ++i) {
-    rows.push_back({.guid = "f" + std::to_string(i), .name = "族", .rank = int(i)});
-  }
-  rows.back().rank = -1;  // would be listed first if it were kept
-  ASSERT_TRUE(read(&FamilyData::ListFamily, list(rows)));
-  const auto& kept = Family::getFamilyList();
-  ASSERT_EQ(kept.size(), Family::MAX_LIST_NUM);
-  EXPECT_EQ(kept.front()->guid, "f0");
-  EXPECT_EQ(kept.back()->guid, "f" + std::to_string(Family::MAX_LIST_NUM - 1));
-  EXPECT_EQ(commerce::RankInfo::getRankList(commerce::RankData::EM_TYPE_RANK_FAMILY).size(),
-            Family::MAX_LIST_NUM);
-}
-
 TEST_F(FamilyModelTest, TheEventLogKeepsTheLastTwentyOfTheOwnFamily) {
   FamilyBody body;
   body.i32(25);

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "FamilySearchFixture.h"
+#include "commerce/RankData.h"
+#include "commerce/RankInfo.h"
 #include "family/Family.h"
 #include "shell/tip/Tip.h"
 #include "shell/tip/TipView.h"
 #include "support/Leftovers.h"
+#include "support/ReplyOrders.h"
 #include "ui/Button.h"
 #include "ui/ClickItem.h"
 
@@ -112,6 +115,38 @@ TEST_F(FamilySearchViewTest, ALongListKeepsOnePageOfRowsThatTheScrollMovesDownTh
       EXPECT_EQ(textOf(*shown[slot], "_id"), std::to_string(family + 1));
       EXPECT_EQ(shown[slot]->y(), height * static_cast<double>(family));
     }
+  }
+}
+
+// Whatever the order of a list over the cap, the registry keeps the families of the best
+// ranks, a row naming no family takes no place, and the list and the rankings start at rank 1.
+TEST_F(FamilySearchViewTest, AListOverTheCapKeepsTheBestRanksInAnyReplyOrder) {
+  const int sent = static_cast<int>(Family::MAX_LIST_NUM) + 100;
+  bool opened = false;
+  for (const auto& order : support::replyOrders()) {
+    std::vector<testing::Row> rows{{.guid = "ffffffffffffffff", .name = "无", .rank = -1}};
+    for (const int n : order.numbers(sent)) {
+      rows.push_back(
+          {.guid = "f" + std::to_string(n), .name = "家族" + std::to_string(n), .rank = n - 1});
+    }
+    if (opened) {
+      reply(772, listBody(rows));
+    } else {
+      openList(rows);
+      opened = true;
+    }
+    std::vector<std::string> best;
+    for (std::size_t n = 1; n <= Family::MAX_LIST_NUM; ++n) best.push_back("f" + std::to_string(n));
+    EXPECT_EQ(listWindow()->listed(), best) << order.name;
+    std::vector<std::string> firstPage;
+    for (std::size_t n = 1; n <= FamilySearch::PAGE_ROWS; ++n) {
+      firstPage.push_back("家族" + std::to_string(n));
+    }
+    EXPECT_EQ(shownNames(), firstPage) << order.name;
+    const auto& ranks = commerce::RankInfo::getRankList(commerce::RankData::EM_TYPE_RANK_FAMILY);
+    ASSERT_EQ(ranks.size(), Family::MAX_LIST_NUM) << order.name;
+    EXPECT_EQ(ranks.front().guid, "f1") << order.name;
+    EXPECT_EQ(ranks.back().rank, static_cast<int>(Family::MAX_LIST_NUM)) << order.name;
   }
 }
 

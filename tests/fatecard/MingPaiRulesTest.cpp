@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "HandFixture.h"
+#include "fatecard/MingPaiGroupType.h"
 #include "fatecard/hand/MingPaiData.h"
+#include "launcher/Config.h"
 
 namespace fatecard {
 namespace {
@@ -50,6 +52,24 @@ TEST_F(MingPaiRulesTest, ASoulFitsTheCellsOfItsTypeAndSerialWhateverItsLevel) {
   EXPECT_EQ(fits(test::soul(test::kSoul1, 4)), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(fits(test::soul(test::kSoul5, 2)), (std::vector<int>{12, 13}));
   EXPECT_TRUE(fits(test::soul(test::kStranger)).empty()) << "same type, another serial";
+}
+
+// A configured bonus past what a whole number holds shows at a bound, never a wrapped number.
+TEST_F(MingPaiRulesTest, ABonusPastTheWholeNumbersShowsAtABound) {
+  const struct {
+    const char* value;
+    const char* shown;
+  } cases[] = {{"1e300", "白虎组,攻击+1000000000000000"},
+               {"-1e300", "白虎组,攻击+-1000000000000000"},
+               {"nan", "白虎组,攻击+0"},
+               {"12", "白虎组,攻击+12"}};
+  pugi::xml_node group =
+      launcher::Config::section("Mingpaigroups").find_child_by_attribute("groupId", "102");
+  for (const auto& c : cases) {
+    group.attribute("green_attrValue").set_value(c.value);
+    MingPaiGroupType::init();
+    EXPECT_EQ(hand->getBoxGroupAttrDesc(1), c.shown) << c.value;
+  }
 }
 
 TEST_F(MingPaiRulesTest, GroupsNeedEveryCellAndTakeTheirLowestSoul) {

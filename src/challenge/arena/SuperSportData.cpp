@@ -1,6 +1,8 @@
 #include "challenge/arena/SuperSportData.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "battle/WarType.h"
@@ -121,10 +123,8 @@ void SuperSportData::updateInfo(platform::ByteArray& body) {
 
 void SuperSportData::updateRankList(platform::ByteArray& body) {
   readGuid(body);
-  const std::size_t k =
-      core::ListCap::keptCount(readCount(body, RANK_SIZE), MAX_RANK_NUM, "arena ranking");
-  std::vector<SportRankData> rows(k);
-  for (SportRankData& row : rows) {
+  const auto readRow = [&body] {
+    SportRankData row;
     row.rank = shownRank(body.readInt());
     row.id = readGuid(body);
     row.name = body.readUTFBytes(kNameSize);
@@ -135,7 +135,14 @@ void SuperSportData::updateRankList(platform::ByteArray& body) {
     const std::int64_t hp = body.readInt();
     // Truncated toward zero, as the integer quotient by 100.
     row.power = (hp + 5 * (attack + defense)) / 100;
-  }
+    return std::optional(std::move(row));
+  };
+  const auto byRank = [](const SportRankData& a, const SportRankData& b) {
+    return a.rank < b.rank;
+  };
+  std::vector<SportRankData> rows = core::ListCap::keepFirst(
+      readCount(body, RANK_SIZE), MAX_RANK_NUM, "arena ranking", readRow, byRank);
+  std::stable_sort(rows.begin(), rows.end(), byRank);
   commit(m_rankList, rows);
 }
 

@@ -68,7 +68,8 @@ class SuperSportData : public core::SubData {
   static constexpr std::size_t PERSON_SIZE = 84;
   static constexpr std::size_t REPORT_SIZE = 460;
   static constexpr std::size_t RANK_SIZE = 76;
-  // Ranking rows a reply keeps, the first ones: the ranking window pages them five at a time
+  // Ranking rows a reply keeps, the best ranks, listed from the best whatever the reply's
+  // order: the ranking window pages them five at a time
   // with a numbered button a page, so 200 ranks (40 pages) are more than a player leafs
   // through and bound the window's page buttons.
   static constexpr std::size_t MAX_RANK_NUM = 200;

@@ -113,12 +113,10 @@ void FriendData::getFriendList(platform::ByteArray& body) {
   std::array<std::optional<std::vector<FriendInfoPtr>>, Mod_Friend::EM_RELATION_NUMBER> lists;
   for (int group = 0; group < Mod_Friend::EM_RELATION_NUMBER; ++group) {
     if ((flags & (1 << group)) == 0) continue;
-    const std::size_t count = readCount(body, kEntrySize);
-    const std::size_t kept = core::ListCap::keptCount(count, MAX_RELATION_NUM, "relation list");
-    auto& list = lists[group].emplace();
-    list.reserve(kept);
-    for (std::size_t i = 0; i < kept; ++i) list.push_back(readEntry(body, group));
-    core::ListCap::skipRecords(body, count - kept, kEntrySize);
+    lists[group] = core::ListCap::keepFirst(
+        readCount(body, kEntrySize), MAX_RELATION_NUM, "relation list",
+        [&body, group] { return std::optional(readEntry(body, group)); },
+        [](const FriendInfoPtr& a, const FriendInfoPtr& b) { return a->band() < b->band(); });
   }
   for (int group = 0; group < Mod_Friend::EM_RELATION_NUMBER; ++group) {
     if (lists[group]) listOf(group) = std::move(*lists[group]);

@@ -21,8 +21,9 @@ class FriendData : public core::SubData {
  public:
   // Kinds of the online-state push.
   static constexpr int EM_NOTIFY_INVALID = -1;
-  // Entries a relation list reply keeps per group (friends, blacklist, recent contacts), the
-  // first ones: the server bounds the friend list and the blacklist far below this, so more
+  // Entries a relation list reply keeps per group (friends, blacklist, recent contacts): those
+  // the friend window lists first (its bands, then the reply's order), kept in the reply's
+  // order: the server bounds the friend list and the blacklist far below this, so more
   // is a faulty reply, and the friend window's rows stay a list a player scrolls through.
   static constexpr std::size_t MAX_RELATION_NUM = 500;
   static constexpr int EM_NOTIFY_ONLINE = 0;

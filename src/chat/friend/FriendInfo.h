@@ -26,6 +26,13 @@ struct FriendInfo {
   int msgNum = 0;  // unread private lines
   int isGm = 0;
   std::string mission;
+
+  // The friend window's band, listed in this order: 0 something to do at the home (crops or
+  // the gold tree), 1 online, 2 offline.
+  int band() const {
+    if (canFarm == 1 || canGoldTree == 1) return 0;
+    return onLine != 0 ? 1 : 2;
+  }
 };
 using FriendInfoPtr = std::shared_ptr<FriendInfo>;
 

@@ -43,8 +43,6 @@ std::string emptyText(int tab) {
   }
 }
 
-bool hasHomeWork(const FriendInfo& entry) { return entry.canFarm == 1 || entry.canGoldTree == 1; }
-
 FriendInfoPtr entryOf(const shell::IPageGridItem::Datum& datum) {
   return std::const_pointer_cast<FriendInfo>(std::static_pointer_cast<const FriendInfo>(datum));
 }
@@ -191,11 +189,10 @@ void FriendWin::fillRow(McList& row, const FriendInfoPtr& entry) {
 
 void FriendWin::getFriendList(const std::vector<FriendInfoPtr>& list) {
   const int page = m_list->pageIndex();
-  const auto band = [](const FriendInfo& e) { return hasHomeWork(e) ? 0 : e.onLine != 0 ? 1 : 2; };
   m_shown = list;
   std::stable_sort(
       m_shown.begin(), m_shown.end(),
-      [&band](const FriendInfoPtr& a, const FriendInfoPtr& b) { return band(*a) < band(*b); });
+      [](const FriendInfoPtr& a, const FriendInfoPtr& b) { return a->band() < b->band(); });
   m_nullText->setVisible(m_shown.empty());
   if (m_shown.empty()) {
     m_nullText->setHtmlText(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "core/GameEvent.h"
 #include "core/mvc/connection/Data.h"
@@ -25,34 +26,37 @@ std::string readText(platform::ByteArray& buffer, std::size_t width) {
   return text;
 }
 
+// One mail record.
+MailInfoPtr readRecord(platform::ByteArray& buffer) {
+  auto mail = std::make_shared<MailInfo>();
+  mail->index = buffer.readInt();
+  mail->setType(buffer.readInt());
+  mail->state = buffer.readInt();
+  mail->sour = core::SubData::readGuid(buffer);
+  mail->setSourName(readText(buffer, kNameBytes));
+  mail->setDate(buffer.readInt());
+  mail->setTime(buffer.readInt());
+  mail->title = readText(buffer, MailData::MAX_MAIL_TITLE);
+  mail->content = readText(buffer, MailData::MAX_MAIL_CONTEX);
+  buffer.readBytes(kTailBytes);
+  return mail;
+}
+
 }  // namespace
 
 bool MailData::updateMailList(platform::ByteArray& buffer) {
   buffer.setPosition(0);
   readGuid(buffer);
   readGuid(buffer);
-  const std::size_t count =
-      core::ListCap::keptCount(readCount(buffer, RECORD_SIZE), MAX_MAIL_NUM, "mail list");
-  std::vector<MailInfoPtr> mails;
-  mails.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    auto mail = std::make_shared<MailInfo>();
-    mail->index = buffer.readInt();
-    mail->setType(buffer.readInt());
-    mail->state = buffer.readInt();
-    mail->sour = readGuid(buffer);
-    mail->setSourName(readText(buffer, kNameBytes));
-    mail->setDate(buffer.readInt());
-    mail->setTime(buffer.readInt());
-    mail->title = readText(buffer, MAX_MAIL_TITLE);
-    mail->content = readText(buffer, MAX_MAIL_CONTEX);
-    buffer.readBytes(kTailBytes);
-    mails.push_back(std::move(mail));
-  }
-  std::stable_sort(mails.begin(), mails.end(), [](const MailInfoPtr& a, const MailInfoPtr& b) {
+  const std::size_t count = readCount(buffer, RECORD_SIZE);
+  const auto boxOrder = [](const MailInfoPtr& a, const MailInfoPtr& b) {
     if (a->state != b->state) return a->state < b->state;
     return a->index > b->index;
-  });
+  };
+  std::vector<MailInfoPtr> mails = core::ListCap::keepFirst(
+      count, MAX_MAIL_NUM, "mail list", [&buffer] { return std::optional(readRecord(buffer)); },
+      boxOrder);
+  std::stable_sort(mails.begin(), mails.end(), boxOrder);
   m_mailList = std::move(mails);
   return true;
 }

@@ -24,9 +24,10 @@ class MailData : public core::SubData {
   static constexpr int MAX_MAIL_TITLE = 64;
   static constexpr int MAX_MAIL_CONTEX = 256;
   static constexpr std::size_t RECORD_SIZE = 416;
-  // Mails a list reply keeps, the first ones: the box pages four at a time with one numbered
-  // button per page and the corner stack makes a message per unread mail, so 200 mails (50
-  // pages) are more than a player leafs through, and keep the list under 100 kilobytes.
+  // Mails a list reply keeps, those the box lists first whatever the reply's order: the box pages
+  // four at a time with one numbered button per page and the corner stack makes a message per
+  // unread mail, so 200 mails (50 pages) are more than a player leafs through, and keep the list
+  // under 100 kilobytes.
   static constexpr std::size_t MAX_MAIL_NUM = 200;
 
   // The reply to OPEN_MAIL: two GUIDs, the count, then one 416-byte record per mail. A count

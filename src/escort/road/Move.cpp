@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 #include "core/utils/FontUtils.h"
 #include "core/utils/HtmlText.h"
@@ -109,8 +110,10 @@ void Move::protection(int roleId) {
   const platform::SpritePtr figure = m_modeType->Instance();
   addChild(figure);
   figure->setButtonMode(true);
-  m_figureListeners.listen(*figure, platform::MouseEvent::ROLL_OVER, [this](platform::Event&) { over(); });
-  m_figureListeners.listen(*figure, platform::MouseEvent::ROLL_OUT, [this](platform::Event&) { out(); });
+  m_figureListeners.listen(*figure, platform::MouseEvent::ROLL_OVER,
+                           [this](platform::Event&) { over(); });
+  m_figureListeners.listen(*figure, platform::MouseEvent::ROLL_OUT,
+                           [this](platform::Event&) { out(); });
   m_figureListeners.listen(*figure, platform::MouseEvent::CLICK, [this](platform::Event&) {
     if (m_onRob) m_onRob(_playerData, _playerId, false, isMainPlayer);
   });
@@ -121,7 +124,8 @@ void Move::getTimeData(const TakeBibleInfoPtr& record) {
   _playerId = record->id;
   if (!_moveTime) {
     _moveTime = std::make_unique<platform::Timer>(m_loop, TICK_MS);
-    m_timerListener.listen(*_moveTime, platform::Timer::TIMER, [this](platform::Event&) { tick(); });
+    m_timerListener.listen(*_moveTime, platform::Timer::TIMER,
+                           [this](platform::Event&) { tick(); });
   }
   _moveTime->reset();
   _overTime = record->leftTime;
@@ -140,7 +144,8 @@ void Move::getStageWidth(double) { moveAction(); }
 void Move::tip(shell::ITip* tip) {
   m_tip = tip;
   _tipFlie->setVisible(false);
-  if (m_tip && m_modeType) m_tip->addTarget(m_modeType->content(), platform::DisplayObjectPtr(_tipFlie));
+  if (m_tip && m_modeType)
+    m_tip->addTarget(m_modeType->content(), platform::DisplayObjectPtr(_tipFlie));
 }
 
 void Move::onDownTime(std::function<void(int)> fn) {
@@ -152,7 +157,10 @@ int Move::timeMoved() const {
   const auto* role = TakeBibleType::getRole(_protection);
   if (role == nullptr || !_playerData) return 0;
   const int time = std::atoi(core::CustomObject::field(*role, "time").c_str());
-  return static_cast<int>(time - static_cast<double>(_playerData->endTime - now()) * 0.001);
+  // Bounded, so that an arrival as far off as the server's seconds reach still converts.
+  const double moved = time - static_cast<double>(_playerData->endTime - now()) * 0.001;
+  return static_cast<int>(std::clamp(moved, double{std::numeric_limits<int>::min()},
+                                     double{std::numeric_limits<int>::max()}));
 }
 
 void Move::moveAction() {
@@ -196,14 +204,16 @@ std::string Move::tipText() const {
   if (!_playerData) return {};
   const TakeBibleInfo& r = *_playerData;
   const int left = secondsLeft();
-  std::string text =
-      HtmlText::format(platform::escapeHtml(r.name) + " " + Lang::Level() + " " + std::to_string(r.level), 14,
-                       kNameColor) +
-      "<br>" + white(Lang::escortPlayer() + "：") + HtmlText::format(_escortPlayer, 12, _escortColor) +
-      "<br>" + white(Lang::totalCanRobTimes() + "：" + " " + std::to_string(r.beRobTimes) + "/" +
-                     std::to_string(r.totalCanRobTimes)) +
-      "<br>" + white(Lang::lostTime() + "：") + white(secondsText(left)) + "<br>";
-  const std::string protect = white(Lang::protectAward() + "：") + amounts(r.protectMoney, r.protectRep);
+  std::string text = HtmlText::format(platform::escapeHtml(r.name) + " " + Lang::Level() + " " +
+                                          std::to_string(r.level),
+                                      14, kNameColor) +
+                     "<br>" + white(Lang::escortPlayer() + "：") +
+                     HtmlText::format(_escortPlayer, 12, _escortColor) + "<br>" +
+                     white(Lang::totalCanRobTimes() + "：" + " " + std::to_string(r.beRobTimes) +
+                           "/" + std::to_string(r.totalCanRobTimes)) +
+                     "<br>" + white(Lang::lostTime() + "：") + white(secondsText(left)) + "<br>";
+  const std::string protect =
+      white(Lang::protectAward() + "：") + amounts(r.protectMoney, r.protectRep);
   if (r.beRobTimes >= r.totalCanRobTimes) {
     return text + (isMainPlayer ? protect : HtmlText::format(Lang::robEmpty(), 12, kRobEmptyColor));
   }

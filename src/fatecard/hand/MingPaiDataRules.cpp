@@ -117,7 +117,10 @@ std::string MingPaiData::attrEntry(const std::string& id, const std::string& val
   const int attr = intOf(id);
   const bool unscaled =
       std::find(RATE_CALE_REMOVE.begin(), RATE_CALE_REMOVE.end(), attr) != RATE_CALE_REMOVE.end();
-  const double shown = std::trunc(std::strtod(value.c_str(), nullptr) * (unscaled ? 1 : RATE));
+  // Bounded well inside 64 bits, so that any configured value converts.
+  constexpr double kLimit = 1e15;
+  const double scaled = std::trunc(std::strtod(value.c_str(), nullptr) * (unscaled ? 1 : RATE));
+  const double shown = std::isnan(scaled) ? 0 : std::clamp(scaled, -kLimit, kLimit);
   const auto& percent = formation::DeployType::AttrData_Percen_List;
   const bool isPercent = std::find(percent.begin(), percent.end(), id) != percent.end();
   return CustomObject::field(AttrType::getAttrType(attr), "desc") + "+" +

@@ -29,6 +29,7 @@
 #include "support/FakeGameServer.h"
 #include "support/Leftovers.h"
 #include "support/ReplyFrame.h"
+#include "support/ReplyOrders.h"
 #include "support/ServerExchange.h"
 #include "ui/SymbolParts.h"
 
@@ -86,6 +87,25 @@ class SuperSportViewTest : public shell::testing::WindowFixture {
   platform::DisplayObjectPtr part(const char* holder, const char* name) {
     return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(layout()->getChild(holder))
         ->getChildByName(name);
+  }
+  // The movie of the ranking's page buttons.
+  void loadPageButtons() {
+    bool loaded = false;
+    view->loadResources({"ToolBar"},
+                        std::make_shared<core::LoadResponder>([&loaded] { loaded = true; }));
+    ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
+  }
+  // The ranks the ranking window's page shows, top row first.
+  std::vector<std::string> shownRanks() {
+    std::vector<std::string> ranks;
+    const auto& page = *layout()->rankWindow()->list()->itemLayer();
+    for (int i = page.numChildren() - 1; i >= 0; --i) {
+      const auto row =
+          std::dynamic_pointer_cast<platform::DisplayObjectContainer>(page.getChildAt(i));
+      ranks.push_back(
+          std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("_rank"))->text());
+    }
+    return ranks;
   }
   // A reply; returns once it is routed, its reader taking or refusing it.
   void reply(const core::ActionRecord&, int number, const Bytes& body) {
@@ -315,10 +335,7 @@ TEST_F(SuperSportViewTest, ACardTellsItsRewardsAndSlidesSevenPixelsATick) {
 }
 
 TEST_F(SuperSportViewTest, TheRankingPagesOnePageOfRowsAndARowAsksForItsPlayer) {
-  bool pageButtons = false;
-  view->loadResources(
-      {"ToolBar"}, std::make_shared<core::LoadResponder>([&pageButtons] { pageButtons = true; }));
-  ASSERT_TRUE(waitFor([&pageButtons] { return pageButtons; }));
+  loadPageButtons();
   open(0);
   tap(layout()->getChild("_viewRank"));
   EXPECT_EQ(sent(964, 0).size(), 0u);
@@ -340,18 +357,6 @@ TEST_F(SuperSportViewTest, TheRankingPagesOnePageOfRowsAndARowAsksForItsPlayer) 
                 window->rows()[0]->content()->getChildByName("_sex"))
                 ->currentFrame(),
             2);
-  // The ranks a page shows, top row first.
-  const auto shownRanks = [&list] {
-    std::vector<std::string> ranks;
-    const auto& page = *list.itemLayer();
-    for (int i = page.numChildren() - 1; i >= 0; --i) {
-      const auto row =
-          std::dynamic_pointer_cast<platform::DisplayObjectContainer>(page.getChildAt(i));
-      ranks.push_back(
-          std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("_rank"))->text());
-    }
-    return ranks;
-  };
   EXPECT_EQ(shownRanks(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   const std::vector<std::shared_ptr<RankRender>> pool = window->rows();
   window->list()->setPageIndex(2);
@@ -374,6 +379,31 @@ TEST_F(SuperSportViewTest, TheRankingPagesOnePageOfRowsAndARowAsksForItsPlayer) 
   window->clear();
   EXPECT_TRUE(window->rows().empty());
   EXPECT_EQ(list.itemLayer()->numChildren(), 0);
+}
+
+// Whatever the order of a ranking over the cap, the window keeps the best ranks, from the
+// best, and its first page shows ranks 1 to 5.
+TEST_F(SuperSportViewTest, ARankingOverTheCapKeepsTheBestRanksInAnyReplyOrder) {
+  loadPageButtons();
+  open(0);
+  tap(layout()->getChild("_viewRank"));
+  const int count = static_cast<int>(SuperSportData::MAX_RANK_NUM) + 100;
+  for (const auto& order : support::replyOrders()) {
+    ArenaBody body = ArenaBody().guid(kOwn).i32(count);
+    for (const int n : order.numbers(count)) {
+      body.rankRow(n - 1, "0000000000" + std::to_string(100000 + n), 4, 0, 0, 0);
+    }
+    reply(Mod_SuperSport::GET_RANK_LIST, 965, body.bytes());
+    const auto& kept = data.superSport()->rankList();
+    ASSERT_EQ(kept.size(), SuperSportData::MAX_RANK_NUM) << order.name;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      ASSERT_EQ(kept[i]->rank, static_cast<int>(i) + 1) << order.name;
+    }
+    const auto& window = layout()->rankWindow();
+    ASSERT_TRUE(window);
+    window->list()->setPageIndex(0);
+    EXPECT_EQ(shownRanks(), (std::vector<std::string>{"1", "2", "3", "4", "5"})) << order.name;
+  }
 }
 
 TEST_F(SuperSportViewTest, ClosingLeavesNothingBehindAndALateInfoOpensNoWindow) {

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "shell/paging/PageGrid.h"
+#include "support/ReplyOrders.h"
 #include "ui/Label.h"
 
 namespace chat {
@@ -278,6 +280,48 @@ TEST_F(FriendListViewTest, ALongListKeepsOnePageOfRowsThatEveryPageRefills) {
     tap(rows[1]->content());
     ASSERT_TRUE(win().currentEntry());
     EXPECT_EQ(win().currentEntry()->name, std::to_string(page * FriendWin::ROWS + 1));
+  }
+}
+
+// Whatever the order of a group over the cap, the list keeps the friends the window lists
+// first (something to do at their home, then online) before the offline ones, and the first
+// page shows them.
+TEST_F(FriendListViewTest, AGroupOverTheCapKeepsWhatTheWindowListsFirstInAnyReplyOrder) {
+  const int sent = static_cast<int>(FriendData::MAX_RELATION_NUM) + 100;
+  const int farm = 300;
+  const std::set<int> online{597, 598, 599, 600};
+  bool opened = false;
+  for (const auto& order : support::replyOrders()) {
+    const std::vector<int> numbers = order.numbers(sent);
+    testing::FriendBody body;
+    body.i16(1).i32(sent);
+    for (const int n : numbers) {
+      body.entry("g" + std::to_string(n), std::to_string(n), online.contains(n) ? 1 : 0,
+                 n == farm ? 1 : 0);
+    }
+    if (opened) {
+      push(Mod_Friend::GET_FRIEND_LIST, body);
+    } else {
+      open(body);
+      opened = true;
+    }
+    // The offline friends kept are the first of the reply; all keep the reply's order.
+    std::size_t offline = FriendData::MAX_RELATION_NUM - 1 - online.size();
+    std::vector<std::string> expected;
+    for (const int n : numbers) {
+      const bool first = n == farm || online.contains(n);
+      if (first || offline > 0) expected.push_back(std::to_string(n));
+      if (!first && offline > 0) --offline;
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : model()->friendList) kept.push_back(entry->name);
+    EXPECT_EQ(kept, expected) << order.name;
+    std::vector<std::string> firstPage{std::to_string(farm)};
+    for (const int n : numbers) {
+      if (online.contains(n)) firstPage.push_back(std::to_string(n));
+    }
+    EXPECT_EQ(win().list()->pageIndex(), 0) << order.name;
+    EXPECT_EQ(shownNames(), firstPage) << order.name;
   }
 }
 

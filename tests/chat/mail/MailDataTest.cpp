@@ -142,20 +142,6 @@ TEST_F(MailDataTest, AnEmptyListEmptiesTheBoxAndACountPastTheBodyLeavesItWhole) 
   EXPECT_TRUE(mails()->mailList().empty());
 }
 
-// The cut keeps the first mails of the reply; the box sorts what it kept.
-TEST_F(MailDataTest, AListOverTheCapKeepsItsFirstMails) {
-  std::vector<MailRow> rows;
-  for (std::size_t i = 0; i < MailData::MAX_MAIL_NUM + 50; ++i) {
-    rows.push_back({.index = static_cast<int>(i), .state = 1});
-  }
-  rows.back().state = 0;  // unread, so first in the box were it kept
-  read(MailBody::list(rows));
-  const auto kept = indexes();
-  ASSERT_EQ(kept.size(), MailData::MAX_MAIL_NUM);
-  EXPECT_EQ(kept.front(), static_cast<int>(MailData::MAX_MAIL_NUM) - 1);
-  EXPECT_EQ(kept.back(), 0);
-}
-
 TEST_F(MailDataTest, TheNewMailPushReadsOneGuidAndKeepsNothing) {
   read(MailBody::list({{.index = 1}}));
   platform::ByteArray push = MailBody().guid("00000000000000a1").buffer();

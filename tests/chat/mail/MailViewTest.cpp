@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "MailFixture.h"
 #include "shell/paging/PageGrid.h"
 #include "support/Leftovers.h"
+#include "support/ReplyOrders.h"
 #include "ui/CheckBox.h"
 
 namespace chat {
@@ -42,6 +44,29 @@ TEST_F(MailViewTest, AHugeListIsCutToTheCapAndTheBoxKeepsOnePageOfRows) {
   const int last = 5000 - static_cast<int>(MailData::MAX_MAIL_NUM) + 1;  // the last mail kept
   EXPECT_EQ(shownRows(), (std::vector<int>{last + 3, last + 2, last + 1, last}));
   EXPECT_EQ(window()->rows().size(), static_cast<std::size_t>(Mail::ROWS));
+}
+
+// Whatever the order of a reply over the cap, the box keeps the mails it lists first (the
+// unread ones, then the newest), and its first page shows them.
+TEST_F(MailViewTest, AListOverTheCapKeepsWhatTheBoxListsFirstInAnyReplyOrder) {
+  const int sent = static_cast<int>(MailData::MAX_MAIL_NUM) + 100;
+  const std::set<int> unread{5, 7, 9};
+  std::vector<int> boxOrder{9, 7, 5};
+  for (int index = sent; boxOrder.size() < MailData::MAX_MAIL_NUM; --index) {
+    if (!unread.contains(index)) boxOrder.push_back(index);
+  }
+  openBox({});
+  for (const auto& order : support::replyOrders()) {
+    std::vector<testing::MailRow> rows;
+    for (const int index : order.numbers(sent)) {
+      rows.push_back({.index = index, .state = unread.contains(index) ? 0 : 1});
+    }
+    reply(rows);
+    std::vector<int> kept;
+    for (const auto& mail : mails().mailList()) kept.push_back(mail->index);
+    EXPECT_EQ(kept, boxOrder) << order.name;
+    EXPECT_EQ(shownRows(), (std::vector<int>{9, 7, 5, sent})) << order.name;
+  }
 }
 
 TEST_F(MailViewTest, TheFiltersShowTheirTypesAndAnEmptyTabKeepsTheTickAllBoxWhileTheBoxHasMail) {

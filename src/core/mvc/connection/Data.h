@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,12 +28,12 @@ namespace chat {
 class ChatData;
 class FriendData;
 class MailData;
-}
+}  // namespace chat
 namespace character {
 class OtherPlayerData;
 class PetData;
 class PlayerData;
-}
+}  // namespace character
 namespace formation {
 class DeployData;
 }
@@ -42,7 +43,7 @@ class ItemData;
 namespace activity {
 class ActiveData;
 class GiftData;
-}
+}  // namespace activity
 namespace activity {
 class FindBackData;
 class LoginGiftData;
@@ -51,7 +52,7 @@ namespace town {
 class NpcData;
 class MapData;
 class TaskData;
-}
+}  // namespace town
 namespace formation {
 class DanTiaoData;
 }
@@ -62,11 +63,11 @@ namespace progress {
 class HeLuoData;
 class MiJiData;
 class QiShuData;
-}
+}  // namespace progress
 namespace hud {
 class EventQueueData;
 class GuideData;
-}
+}  // namespace hud
 
 namespace crafting {
 class PetRecruitData;
@@ -125,6 +126,8 @@ class Data : public DataBase {
   void registerDataCallback(const ActionRecord& dataFormat, DataCallback callback);
   void parseSocketData(platform::ByteArray& buffer, int protocol) override;
   std::size_t handlerCount() const { return _callbackList.size(); }
+  // The records with a handler by reply number, each number's in binding order.
+  std::map<int, std::vector<const ActionRecord*>> replyRecords() const;
 
   // --- Registry side: key from the class name without "Data".
   SuperSubBasePtr createObject(const ClassDef& classDef);

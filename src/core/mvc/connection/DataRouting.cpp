@@ -26,6 +26,15 @@ void Data::registerDataCallback(const ActionRecord& dataFormat, DataCallback cal
   slot->second = std::move(callback);
 }
 
+std::map<int, std::vector<const ActionRecord*>> Data::replyRecords() const {
+  std::map<int, std::vector<const ActionRecord*>> records;
+  for (const auto& [number, routes] : _module_actions_for_each_protocol) {
+    auto& listed = records[number];
+    for (const Route& route : routes) listed.push_back(route.record);
+  }
+  return records;
+}
+
 void Data::parseSocketData(platform::ByteArray& body, int number) {
   const Routes* found = routesOf(number);
   if (found == nullptr) {
