@@ -5,17 +5,25 @@ are not pictures: the manifests of the small shape-only movies and the silent mu
 Run it from anywhere: python3 tools/make-standin-png.py (with --check-unlock-icons it only
 lists the unlock pictures the configuration names and whether they are there). Each picture is
 drawn from a few plain shapes (gradients, discs, bars and strokes), four-by-four supersampled for smooth
-edges, and written as an 8-bit RGBA PNG with zlib only. The output is deterministic, so
+edges, a few captioned from the glyph table GLYPHS, and written as an 8-bit RGBA PNG with zlib only. The output is deterministic, so
 running it again leaves the committed files unchanged.
 """
+import functools
 import math
 import os
 import struct
 import sys
 import zlib
+import xml.etree.ElementTree as ElementTree
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "dev")
 SAMPLES = 4
+
+
+@functools.cache
+def configuration():
+    """The stand-in game configuration, whose rows name some of the pictures' captions."""
+    return ElementTree.parse(os.path.join(ROOT, "library.movie", "config.xml"))
 
 
 def png(width, height, pixels):
@@ -216,9 +224,11 @@ def city_preview():
     ])
 
 
-def town_name():
-    return draw(120, 30, [(box(0, 0, 120, 30), (90, 60, 30)), (box(3, 3, 117, 27), (200, 160, 80)),
-                          (box(20, 12, 100, 18), (90, 60, 30))])
+def town_name(sign):
+    """The name plate of the town whose `url` is SIGN, its name from the configuration."""
+    name = next(town.get("name") for town in configuration().iter("town") if town.get("url") == sign)
+    rows = draw(120, 30, [(box(0, 0, 120, 30), (90, 60, 30)), (box(3, 3, 117, 27), (200, 160, 80))])
+    return caption(rows, name, (120 - caption_width(name, 20)) // 2, 5, (90, 60, 30), 20)
 
 
 def house():
@@ -542,18 +552,196 @@ def queue_icon(colour, count):
 
 
 # The unlock window's pictures (its 400 × 220 picture holder), one per configured icon: a
-# framed band in the function's colour over a dark field.
+# framed band in the function's colour over a dark field, captioned with the function's name
+# (the `name` of its unlock row).
 TRIGGERS = [("friend", (220, 120, 160)), ("strengthen", (210, 140, 40)),
             ("calendar", (70, 150, 210)), ("pk", (200, 60, 50)), ("vodai", (200, 170, 60)),
             ("bible", (170, 130, 80)), ("practice", (90, 170, 160)), ("tower", (110, 110, 200)),
             ("farm", (90, 170, 70)), ("faction", (150, 80, 170)), ("lingshi", (80, 190, 220))]
 
+# The captions' characters: 40 × 40 one-bit cells, five bytes a row from the top, the high bit
+# leftmost, rasterised once from Droid Sans Fallback (Apache License 2.0) at 40 pixels. A caption
+# with a character missing here stops the script; the new cell is the hex of the body of a P4
+# bitmap, such as `convert -font DroidSansFallbackFull.ttf -pointsize 40 -size 40x40 -gravity
+# center label:字 -threshold 50% pbm:-` writes after its two header lines.
+GLYPH_SIZE = 40
+GLYPH_ADVANCE = 44
+GLYPHS = {
+    "化": ("000000000000000000000000000000001c0e0000003c0e000000380e000000380e000000700e006000700e00f000f00e"
+           "01e000e00e03e001e00e07c003c00e0f8003c00e1f0007c00e3e000fc00e7c000fc00ff8001fc00ff0003dc00fc00039"
+           "c01f800039c03f000011c0fe000001c1fe000001c1ee000001c08e000001c00e000001c00e000001c00e000001c00e00"
+           "1c01c00e001c01c00e003c01c00e003c01c00e003801c00e003801c00f00f801c00ffff801c007fff001c003ffc001c0"
+           "0000000000000000"),
+    "历": ("000000000000000000000000000000000000000007fffffff807fffffff807fffffff80700000000070000000007000e"
+           "000007000e000007000e000007000e000007000e000007001e0000070fffffe0070fffffe0070fffffe007001c00e007"
+           "001c00e007001c00e007001c00e007003c00e007003800e00f003800e00f003800e00e007800e00e007000e00e00f000"
+           "e00e00e000e00e01e000e01e01c000e01c03c000e01c078000e01c0f0001e03c1f0061c0383e007fc03818007f800800"
+           "003f000000000000"),
+    "友": ("0000000000000000000000000000000001c0000000038000000003800000000380000000038000001ffffffff81fffff"
+           "fff81ffffffff8000700000000070000000007000000000e000000000e000000000fffff00001fffff00001fffff0000"
+           "3dc00f000039c00f000079e00e000070e01e0000f0f01c0000e0703c0001e038780003c03cf00007801ff00007800fe0"
+           "000f0007c0001e000fe0003c003ff8003800fefc001003f87f80001fe01fe0007fc007f8007e0001f800780000700000"
+           "0000000000000000"),
+    "取": ("00000000000000000000000000000000000000003ffff000003ffff7fff83ffff7fff00701c7fff00701c1c0700701c1"
+           "c0700701c1c0700701c1c07007ffc1c07007ffc0c0e007ffc0e0e00701c0e0e00701c0e0e00701c0e1e00701c061c007"
+           "01c071c007ffc071c007ffc0738007ffc03b800701c03f800701c03f000701c01f000701c01e000701c01e000703f81f"
+           "0007fff83f003ffff83f803ffdc07bc03e01c0f1e00001c1e1f00001c3c0f00001c780780001cf003c0001c600180001"
+           "c000000000000000"),
+    "命": ("00000000000000000000000000000000001e000000003c00000000ff00000001ff80000007c7e000000f81f000003f00"
+           "fc0000fc003f0003f8001fe00fe00007f83f800001fc1e3ffffc78183ffffc10003ffffc000000000000000000000000"
+           "0000000007ff83ffe007ff83ffe007ff83ffe007038380e007038380e007038380e007038380e007038380e007038380"
+           "e007038380e007038380e007ff839fe007ff838fe007ff838fc007038380000700038000070003800000000380000000"
+           "0380000000000000"),
+    "场": ("000000000000000000000000000000018000000001c0ffffc001c0ffffc001c0ffffc001c000078001c0000f0001c000"
+           "3e0001c0007c0001c000f0003ffc03e0003ffc0fc0003ffc1f000001c07c000001c1fffff001c1fffff801c0fffff801"
+           "c0078e7801c0070e7801c0070e7801c00f1e7801c00e1c7001c01e1c7001c01c3c7001dc3c387001fc78787003fcf070"
+           "703ff1f0f0703fc3e1e0703e07c1e070300383c070000107807000000f80f000001f00f000003e1fe000003c1fe00000"
+           "180f800000000000"),
+    "坐": ("0000000000000000000000000000000000380000000038000000c038040000e0380f0000e0380e0000e0380e0001e038"
+           "0e0001c0381e0001e0381e0003f0381f0003f0383f8007f8383fc007bc387bc00f1e3879e00f0f38f0f01e0fb9e0783c"
+           "07b9e07c3c03bbc038380339801010003800000000380000000038000007ffffffe007ffffffe007ffffffe000003800"
+           "00000038000000003800000000380000000038000000003800003ffffffffc3ffffffffc3ffffffffc00000000000000"
+           "0000000000000000"),
+    "城": ("00000000000000000000000000000003800038c003800039e003800038f00380003870038000382003800038000381ff"
+           "fffc0381fffffc0381fffff83ff9c038003ff9c038003ff9c038000381c038200381c038700381ffb8700381ff987003"
+           "81ff9c700381c39c700381c39ce00381c39ce00381c39ce00381c39dc00381838fc003bb838fc003fb838f800ffb838f"
+           "803fe387070c3f03bf0f0e38071f1f1e00071e3f9c000f003f9c000e0079dc001e00f1fc001c01e0f8001c03c0f80008"
+           "0180700000000000"),
+    "塔": ("00000000000000000000000000000001801c070001c01c070001c01c070001c1fffff801c3fffff801c3fffff801c01c"
+           "070001c01c070001c01c77003ffc1cf7003ffc01f0003ffc03fc0001c0079f0001c01f0fc001c03e07f001c0fc01fc01"
+           "c1f0007801c1efff9801c08fffc001c00fffc001c000000001c000000001c000000001dc3fffe001fc3fffe007fc3fff"
+           "e03ff03801e03f803801e03c003801e020003801e000003801e000003fffe000003fffe000003fffe000003801e00000"
+           "3801e00000000000"),
+    "大": ("00000000000000000000000000000000003c000000003c000000003c000000003c000000003c000000003c000000003c"
+           "000000003c000000003c00000ffffffff80ffffffff80ffffffff800003c000000003e000000003e000000007e000000"
+           "007f000000007f00000000f780000000f380000001e3c0000001e1c0000003c1e0000007c0f000000f807800001f0078"
+           "00003e003c00007c001e0000f8001f8001f0000fc007e00007e00fc00001f83f800000fc3e0000007c1c000000180000"
+           "0000000000000000"),
+    "好": ("00000000000000000000000000000000e000000000e03ffff001c03ffff001c03ffff001c00000f001c00001e001c000"
+           "03c03fff0007803fff000f003fff001e00038f003c00038e003800070e003000070e003000070e003000070efffffc0e"
+           "0ffffffc0e0ffffffc0e1c0038000e1c0030001f1c0030000f3c00300007b800300003f800300001f800300000f00030"
+           "0000f800300001f800300001fc00300003de003000078f0030000f8f0030001f060030003e0007f0001c0007f0001800"
+           "03e0000000000000"),
+    "家": ("0000000000000000000000000000000000780000000038000000003c00001ffffffff81ffffffff81ffffffff81c0000"
+           "00381c000000381c000000381dffffffb801ffffff8001ffffff800000f800000003f00000001ff8008000ff7803c007"
+           "fc3c07c007f03e1f800780fe7e000003fffc00000feffc00003f87dc0000fe0f1e0007fc1f8e000fe07f8f000f81ff87"
+           "000403f78780000fc783c0007f8781e001fe0781f00ff80780f81fc00700781f078f00100807ff00000007fe00000003"
+           "fc00000000000000"),
+    "强": ("00000000000000000000000000000000000000001ffc7fffc01ffc7fffc01ffc7fffc0001c7001c0001c7001c0001c70"
+           "01c0001c7001c0001c7fffc0001c7fffc00ffc7fffc00ffc00e0000ffc00e0000e0000e0001e00ffffe01c00ffffe01c"
+           "00ffffe01c00e0e0e01c00e0e0e01ffce0e0e01ffce0e0e01ffce0e0e0001ce0e0e0001cffffe0001cffffe0001cffff"
+           "e0001c00e000003c00e0c0003c00e1c0003c00e1e0003800e0f0003800e7f000381ffff807f9fffff807f1ffe03c03e1"
+           "e000100000000000"),
+    "打": ("0000000000000000000000e000000000e000000000e03ffffc00e03ffffc00e03ffffc00e0000e0000e0000e003fff00"
+           "0e003fff000e003fff000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000"
+           "e7000e0000ff000e0000ff000e0007fc000e003ff0000e003fe0000e003ee0000e0010e0000e0000e0000e0000e0000e"
+           "0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e0000e003fe001fe001fc001fe001fc0"
+           "01f8000000000000"),
+    "技": ("00000000000000000000000000000000e000700000e000700000e000700000e000700000e000700000e0fffff83ffeff"
+           "fff83ffefffff83ffe00700000e000700000e000700000e000700000e000700000e000700000e000700000e07fffe000"
+           "ee7fffe000fe7fffe001fe1c01e007f81e01e03fe00e03c03fe00f03c03fe007078010e0078f0000e003df0000e001fe"
+           "0000e001fc0000e000fc0000e000fc0000e003fe0000e007ff8000e01f8fe011e07f07f81fe1fc01fc1fc0f800780f80"
+           "c000180000000000"),
+    "族": ("00000000000000000000000000000000c007000001c007000001e007000000e00f000000f00ffffc00f01ffffc3fff1f"
+           "fffc3fff3c00001fff390000038079c000038073c0000380238000038007fff0038007fff803ff0ffff803ff1e380003"
+           "ff3c380007873838000707103800070700380007073ffffc07073ffffc07073ffffc0707003c000f07007c000f07007e"
+           "000e0700fe000e0f00ef000e0e01e7801e0e03c7801c0e07c3c01c0e0f81f03c0e3f00f838fe7c007c38fc78003c0878"
+           "2000080000000000"),
+    "日": ("000000000000000000000000000000000000000001ffffff8001ffffff8001ffffff8001c000038001c000038001c000"
+           "038001c000038001c000038001c000038001c000038001c000038001c000038001c000038001c000038001ffffff8001"
+           "ffffff8001ffffff8001c000038001c000038001c000038001c000038001c000038001c000038001c000038001c00003"
+           "8001c000038001c000038001c000038001c000038001ffffff8001ffffff8001ffffff8001c000038001c000038001c0"
+           "0003800000000000"),
+    "月": ("000000000000000000000000000000000000000000ffffff8000ffffff8000ffffff8000e000038000e000038000e000"
+           "038000e000038000e000038000e000038000ffffff8000ffffff8000ffffff8000e000038000e000038000e000038000"
+           "e000038000e000038000e000038000e000038000ffffff8000ffffff8001ffffff8001c000038001c000038003c00003"
+           "8003c00003800380000380078000038007800003800f000003800f000003801e000107801e0001ff803c0001ff000800"
+           "00fe000000000000"),
+    "村": ("00000000000000000000000000000001c000038001c000038001c000038001c000038001c000038001c000038001c000"
+           "03803ffe0003803ffe7ffffc3ffe7ffffc01c07ffffc01c000038001e000038003f000038003f00c038003f81c038007"
+           "fc0e038007dc0f038007ce0703800fce0783800fc60783801dc40383801dc003c3803dc001c38039c001c38079c00003"
+           "8031c000038001c000038001c000038001c000038001c000038001c000038001c000878001c000ff8001c000ff0001c0"
+           "007e000000000000"),
+    "梁": ("0000000000000000000000000000000381ffff0003e1ffff0001f9ffff000078038700001003870008000387001e00e7"
+           "07e01f81e707e00781c707f00181cf07780013ce077800399e073000781c070000f03c0f0001e0780f0003c1f08e0007"
+           "83e0fe000f03c0fe00060138780000003800001ffffffff81ffffffff81ffffffff80001ff00000003ff80000007bbc0"
+           "00000f39f000003e38f800007c383e0001f8381f8007e0380ff03fc03803fc3f003800f81c0038003800003800000000"
+           "3800000000000000"),
+    "河": ("00000000000000000000000000000004000000000f000000000f87fffffc07e7fffffc01e7fffffc00c00000e0000000"
+           "00e000000000e000000000e000000000e018000000e03e01ffe0e01f01ffe0e00fc1ffe0e00381c0e0e00101c0e0e000"
+           "01c0e0e00001c0e0e00001c0e0e00001c0e0e00061c0e0e00071c0e0e000f1ffe0e000e1ffe0e001e1ffe0e001e1c000"
+           "e003c1c000e003c00000e007800000e007800000e00f000000e00f000000e01e000001e01e00001fe01c00001fc00000"
+           "000f800000000000"),
+    "灵": ("00000000000000000000000000000003ffffffc003ffffffc003ffffffc000000001c000000001c000000001c001ffff"
+           "ffc001ffffffc001ffffffc000000001c000000001c000000001c000000001c003ffffffc003ffffffc003ffffffc000"
+           "0010000000001c000000401c010000703c03c000f03c07c000e03c0f8001e03e1f0003c07e7e0003c07ff8000380f7f0"
+           "000101f3c0000003e3c0000007c1f000001f80f800003f007e0001fe001fc01ff8000ffc3ff00003fc1f800000f80c00"
+           "0000100000000000"),
+    "爬": ("00000000000000000000000000000000006000000007f3fff801fff3fff80fffc3fff80ff9c38e380e39c38e380e39c3"
+           "8e380e39c38e380e39c38e380e39c38e380e38c38e380e38e38e380e38e3fff80e38e3fff80e38e3fff00e38e380000e"
+           "38e380000e38e380000e387380080e3873801c0e3873801c0e3873fffc0e383bfff80e38387fc00e383c00000c381c00"
+           "001c381e00001c380f00001c3807c0001c3803f000383801fc00383800ff803838003ffc7038000ffc30380001f80038"
+           "0000380000000000"),
+    "牌": ("000000000000000000000000000000060e003000070e007800070e007000070e00f000070e1ffff8070e1ffff8070e1f"
+           "fff8070e1c3838070e1c3838070e1c383807ff9ffff807ff9ffff807ff9ffff807001c383807001c383807001c383807"
+           "001c787807001ffff807001ffff807fe00f00007fe00e00007fe01e300070e03c700070e078700070e0f8700060e7fff"
+           "fc0e0e7ffffc0e0e7ffffc0e0e0007000e0e0007001e0e0007001c0e0007001c0e0007003c0e000700180e000700080e"
+           "0007000000000000"),
+    "田": ("00000000000000000000000000000000000000000000000000000000000007ffffffe007ffffffe007ffffffe0070038"
+           "00e007003800e007003800e007003800e007003800e007003800e007003800e007003800e007003800e007003800e007"
+           "ffffffe007ffffffe007ffffffe007003800e007003800e007003800e007003800e007003800e007003800e007003800"
+           "e007003800e007003800e007003800e007ffffffe007ffffffe007ffffffe007000000e007000000e007000000e00000"
+           "0000000000000000"),
+    "石": ("00000000000000000000000000000000000000001ffffffff81ffffffff81ffffffff80001e000000001c000000003c0"
+           "000000078000000007000000000f000000001e000000001c000000003c000000007800000000ffffffc001ffffffc003"
+           "ffffffc007f80001c00ff00001c01f700001c03e700001c03c700001c018700001c000700001c000700001c000700001"
+           "c000700001c000700001c000700001c000700001c0007fffffc0007fffffc0007fffffc000700001c000700001c00070"
+           "0001c00000000000"),
+    "竞": ("0000000000000000000000000000000000700000000038000000003c000007fffffff007fffffff007fffffff0003c00"
+           "3c00001c003800001e007800000e0070001ffffffff81ffffffffc1ffffffffc00000000000000000000000000000001"
+           "ffffff0001ffffff0001ffffff0001c000070001c000070001c000070001c000070001ffffff0001ffffff0001ffffff"
+           "000003c1c000000781c000000781c01c000f01c01c003e01c01c007c01c03c07f801fffc1ff001fff80fc0007ff00e00"
+           "0000000000000000"),
+    "经": ("00000000000000000000000000000000e000000000e000000000e07fffc001c07fffc001c07fffc003800003c0038600"
+           "0380070f000780070e000f000e1e001f001e1c003e001ffc007c001ff801fc001ff003ff8000f01fcfe001e0ff83f801"
+           "c0fe00fc03c0f8003807804000080f1e0000001ffe3ffff01ffc3ffff01fe03ffff01e00007000000000700000000070"
+           "000006007000007f0070000fff0070003ff80070001fc00070001e000070000001fffff80001fffff80001fffff80000"
+           "0000000000000000"),
+}
 
-def trigger_picture(colour):
+
+def caption(rows, text, left, top, rgb, cell=GLYPH_SIZE):
+    """Paints TEXT's glyphs over ROWS in RGB, each glyph scaled to CELL pixels (a divisor of
+    GLYPH_SIZE; a smaller cell averages the glyph's bits into its edges), the first cell's
+    corner at (left, top)."""
+    step = GLYPH_SIZE // cell
+    advance = GLYPH_ADVANCE * cell // GLYPH_SIZE
+    for index, char in enumerate(text):
+        if char not in GLYPHS:
+            raise SystemExit(f"make-standin-png: no glyph for {char!r} of {text!r}")
+        bits = bytes.fromhex(GLYPHS[char])
+        lines = [int.from_bytes(bits[y * 5:(y + 1) * 5], "big") for y in range(GLYPH_SIZE)]
+        for y in range(cell):
+            for x in range(cell):
+                covered = sum(lines[y * step + sy] >> (GLYPH_SIZE - 1 - x * step - sx) & 1
+                              for sy in range(step) for sx in range(step))
+                if covered:
+                    px, py = left + index * advance + x, top + y
+                    below = rows[py][px]
+                    rows[py][px] = mix(below[:3], rgb, covered / step / step) + (below[3],)
+    return rows
+
+
+def caption_width(text, cell=GLYPH_SIZE):
+    return (len(text) * GLYPH_ADVANCE - (GLYPH_ADVANCE - GLYPH_SIZE)) * cell // GLYPH_SIZE
+
+
+def trigger_picture(colour, name):
     dark = tuple(c // 4 for c in colour)
-    return blocks(400, 220, [(0, 0, 400, 220, dark + (255,)), (8, 8, 392, 212, (30, 22, 14, 255)),
+    rows = blocks(400, 220, [(0, 0, 400, 220, dark + (255,)), (8, 8, 392, 212, (30, 22, 14, 255)),
                              (40, 70, 360, 150, colour + (255,)),
-                             (60, 90, 340, 130, tuple(min(255, c + 60) for c in colour) + (255,))])
+                             (60, 80, 340, 140, tuple(min(255, c + 60) for c in colour) + (255,))])
+    return caption(rows, name, (400 - caption_width(name)) // 2, 90, (30, 22, 14))
 
 
 # The mission scenes' own backdrop (their walk grid is open from end to end, under the same
@@ -817,11 +1005,18 @@ def chess_pictures():
     return pictures
 
 
+def unlock_rows():
+    """The unlock rows of the stand-in configuration that name a picture."""
+    return [row for row in configuration().iter("FunctionOpen") if row.get("icon", "-1") != "-1"]
+
+
 def standin_pictures():
     pictures = [(f"icons/queue/{queue}.png", 24, 24, lambda c=colour, n=queue: queue_icon(c, n))
                 for queue, colour in QUEUES]
-    pictures += [(f"icons/trigger/{name}.jpg", 400, 220, lambda c=colour: trigger_picture(c))
-                 for name, colour in TRIGGERS]
+    names = {row.get("icon"): row.get("name") for row in unlock_rows()}
+    pictures += [(f"icons/trigger/{icon}.jpg", 400, 220,
+                  lambda c=colour, n=names[icon]: trigger_picture(c, n))
+                 for icon, colour in TRIGGERS]
     return (pictures + mission_backdrops() + family_logos() + guardian_pictures() +
             activity_pictures() + findback_pictures() + miji_pictures() + quiz_queue_pictures() +
             farm_pictures() + research_pictures() + boss_pictures() + home_effect_pictures() +
@@ -930,12 +1125,12 @@ PICTURES = [
      lambda: gradient(1200, 487, (200, 170, 130), (230, 220, 200))),
     ("map/town/DaLiang/map.movie/middle.png", 1875, 487, city_back_middle),
     ("map/town/DaLiang/map.movie/top.png", 1875, 40, town_back_top),
-    ("map/town/DaLiang/map.movie/name.png", 120, 30, town_name),
+    ("map/town/DaLiang/map.movie/name.png", 120, 30, lambda: town_name("DaLiang")),
     ("map/town/YueHeCun/map.movie/far.png", 1200, 487,
      lambda: gradient(1200, 487, (150, 190, 230), (220, 230, 240))),
     ("map/town/YueHeCun/map.movie/middle.png", 1875, 487, town_back_middle),
     ("map/town/YueHeCun/map.movie/top.png", 1875, 40, town_back_top),
-    ("map/town/YueHeCun/map.movie/name.png", 120, 30, town_name),
+    ("map/town/YueHeCun/map.movie/name.png", 120, 30, lambda: town_name("YueHeCun")),
     ("icons/goods/12010001.jpg", 50, 50, potion),
     ("icons/goods/10010001.jpg", 50, 50, sword),
     ("icons/goods/10020001.jpg", 50, 50, cloth),
@@ -975,14 +1170,9 @@ def write(path, data):
 def check_unlock_icons():
     """Lists the unlock window's picture of each unlock row of the stand-in configuration and
     whether the resources hold it; false when one is missing."""
-    import xml.etree.ElementTree as ElementTree
-    config = ElementTree.parse(os.path.join(ROOT, "library.movie", "config.xml"))
     held = True
-    for row in config.iter("FunctionOpen"):
-        icon = row.get("icon", "-1")
-        if icon == "-1":
-            continue
-        path = f"icons/trigger/{icon}.jpg"
+    for row in unlock_rows():
+        path = f"icons/trigger/{row.get('icon')}.jpg"
         found = os.path.isfile(os.path.join(ROOT, path))
         held = held and found
         print(f"{'held' if found else 'MISSING'}  {path}  ({row.get('name')})")

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <string>
 
 #include <asio/read.hpp>
 #include <asio/write.hpp>
@@ -17,6 +18,7 @@
 #include "core/protocols/Mod_Time.h"
 #include "core/protocols/Protocol.h"
 #include "devserver/Accounts.h"
+#include "devserver/ActivityStore.h"
 #include "devserver/FateCardStore.h"
 #include "devserver/ItemStore.h"
 #include "devserver/MissionStore.h"
@@ -55,6 +57,9 @@ constexpr std::size_t kSignatureWidth = 40;
 // Action points cost 5 ingots and 5 more for each purchase of the day; one buys this many.
 constexpr std::int64_t kPowerPrice = 5;
 constexpr std::int64_t kBoughtPower = 20;
+
+// The role's mark of a tutorial guide it has reported done.
+std::string guideMark(int guideId) { return "guide:" + std::to_string(guideId); }
 
 const char* outcomeName(int code) {
   switch (code) {
@@ -562,7 +567,10 @@ void GameSession::onEnterTown(const core::ValueList& values) {
   DataUtils::write(DataUtils::GuidUtil, role->guid, body);
   sendFrame(Mod_Player::Prepare_Enter_TOWN.protocol_res, body);
   sendQueues();
-  if (const auto guide = m_guide.start()) sendTipOpen(*guide);
+  const auto reported = [this, &role](int guideId) {
+    return m_accounts.activities().marked(role->guid, guideMark(guideId)).has_value();
+  };
+  if (const auto guide = m_guide.start(reported)) sendTipOpen(*guide);
   sendQuestState(role->guid);
   if (town == WorldBossStore::TOWN) sendBossEntry();
 }
@@ -1255,6 +1263,8 @@ void GameSession::onTipOpened(const core::ValueList& values) {
   log("tip done: guide " + std::to_string(id));
   const auto finished = m_guide.done(id);
   if (!finished) return;
+  // A reported guide is not opened again at the role's next entry.
+  m_accounts.activities().mark(m_role, guideMark(id), serverSeconds());
   if (!finished->items.empty()) {
     platform::ByteArray body;
     body.setEndian(platform::Endian::Little);

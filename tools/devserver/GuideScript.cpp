@@ -12,10 +12,12 @@ const std::vector<GuideScript::Step>& GuideScript::steps() {
   return script;
 }
 
-std::optional<int> GuideScript::start() {
-  if (m_started || steps().empty()) return std::nullopt;
+std::optional<int> GuideScript::start(const std::function<bool(int guideId)>& reported) {
+  if (m_started) return std::nullopt;
   m_started = true;
-  return steps().front().guideId;
+  while (m_step < steps().size() && reported(steps()[m_step].guideId)) ++m_step;
+  if (m_step == steps().size()) return std::nullopt;
+  return steps()[m_step].guideId;
 }
 
 std::optional<GuideScript::Finished> GuideScript::done(int guideId) {

@@ -824,6 +824,40 @@ TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
   }
 }
 
+// A reported guide is kept for the role: its next entry opens the first guide it has not
+// reported, and none once it has reported them all.
+TEST_F(DevServerTest, AReportedGuideIsNotOpenedAgainAtTheNextEntry) {
+  const std::string guid = addRole("ulla", "Ulla", 1, {});
+  // One entry into town, which reports the first `reports` guides it is shown; the guides
+  // the entry opened.
+  const auto enter = [&](int reports) {
+    GameClient client(server.gamePort());
+    logIn(client, "ulla");
+    enterScene(client, guid);
+    client.send(Mod_Player::Prepare_Enter_TOWN, {1, 400.0f, 200.0f});
+    std::vector<int> opened;
+    // The quests close the entry.
+    for (Reply reply = client.read();
+         reply.number != town::Mod_Task::UpdateTask.protocol_res && reply.number != -1;
+         reply = client.read()) {
+      if (reply.number == hud::Mod_GuideTip::Guide_Tip_Open.protocol_res)
+        opened.push_back(reply.body.readInt());
+    }
+    for (int sent = 0; sent < reports && sent < static_cast<int>(opened.size()); ++sent) {
+      client.send(hud::Mod_GuideTip::Guide_Tip_Open, {opened[static_cast<std::size_t>(sent)]});
+    }
+    // The detail answers after the reports were handled.
+    client.send(Mod_Player::Get_Player_Detail, {guid, 0});
+    EXPECT_EQ(readReply(client, Mod_Player::Get_Player_Detail.protocol_res).number,
+              Mod_Player::Get_Player_Detail.protocol_res);
+    return opened;
+  };
+  EXPECT_EQ(enter(0), (std::vector<int>{1})) << "nothing reported: the script starts";
+  EXPECT_EQ(enter(1), (std::vector<int>{1})) << "still nothing reported; guide 1 is now";
+  EXPECT_EQ(enter(1), (std::vector<int>{2})) << "guide 1 reported; guide 2 is now";
+  EXPECT_EQ(enter(0), (std::vector<int>{})) << "every guide reported";
+}
+
 TEST_F(DevServerTest, QuestsAreAcceptedHandedInAndGivenUpAndKeptForTheRole) {
   using town::Mod_Task;
   using town::TaskData;

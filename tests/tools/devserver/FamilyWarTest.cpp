@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -216,6 +217,33 @@ TEST(FamilyWarTown, IsTheConfigurationsChapterWithTwoGuardians) {
   const auto& guardians = mission["scenes"][0]["monsters"];
   ASSERT_EQ(guardians.size(), 2u);
   for (const auto& guardian : guardians) EXPECT_EQ(guardian["id"], War::GUARDIAN_MONSTER);
+}
+
+// Every timed activity the server lists, the war's phases among them, is a row of the
+// configuration's schedule, without which the timed tab draws nothing for it.
+TEST_F(FamilyWarTest, EveryTimedActivityTheServerListsIsAScheduleRow) {
+  pugi::xml_document config;
+  ASSERT_TRUE(config.load_file(VORN_SOURCE_ASSETS "/library.movie/config.xml"));
+  const pugi::xml_node schedule = config.child("Config").child("HuoDongs");
+  GameClient client(server.gamePort());
+  enterScene(client, newRole(client, "war-t", 1, "war-t"));
+  client.send(character::Mod_Player::REQ_TIME_ACTIVITY, {});
+  Reply list = readReply(client, character::Mod_Player::TIME_ACTIVITY.protocol_res);
+  ASSERT_NE(list.number, -1);
+  list.body.readInt();
+  list.body.readInt();
+  const int count = list.body.readInt();
+  std::vector<int> ids;
+  for (int i = 0; i < count; ++i) {
+    const int id = list.body.readInt();
+    list.body.readBytes(12);
+    ids.push_back(id);
+    EXPECT_TRUE(schedule.find_child_by_attribute("HuoDong", "id", std::to_string(id).c_str()))
+        << "timed activity " << id;
+  }
+  for (int phase = War::SIGN_PHASE; phase <= War::LAST_PHASE; ++phase) {
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 3 + phase), ids.end()) << "phase " << phase;
+  }
 }
 
 TEST_F(FamilyWarTest,
