@@ -192,6 +192,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // One more time today of a counted activity, done by the connection's role.
   void countToday(DailyCountStore::Kind kind);
   void enterScienceMuseum();
+  // Technology upgrades (608). The research results, of technologies and formations, come as
+  // operation results (130), whose tips the player sees.
   void onTechnologyAction(const core::ValueList& values);
   // Push 611 of every technology, or of one, with the seconds left at `at`: one request tells
   // one instant.

@@ -60,9 +60,21 @@ class ResearchSessionTest : public ::testing::Test {
     enterScene(client, guid);
     return guid;
   }
+  // The code of the next home result (751), which shows no tip.
   static int result(GameClient& client) {
     Reply reply = readReply(client, Mod_Home::HOME_ACTION_RESULT.protocol_res);
     return reply.body.length() >= 4 ? reply.body.readInt() : -1;
+  }
+  // The code of the next operation result (130), whose tip the player sees: every research
+  // result comes so, and none of them as a home result.
+  static int operationResult(GameClient& client) {
+    Reply reply = client.read();
+    while (reply.number != -1 && reply.number != Mod_Player::OperatorResult.protocol_res) {
+      EXPECT_NE(reply.number, Mod_Home::HOME_ACTION_RESULT.protocol_res)
+          << "home result " << (reply.body.length() >= 4 ? reply.body.readInt() : -1);
+      reply = client.read();
+    }
+    return reply.body.length() >= 8 ? reply.body.readInt() : -1;
   }
   // The next single 611: id, seconds left, level.
   static std::tuple<int, std::uint32_t, int> technology(GameClient& client) {
@@ -88,17 +100,17 @@ TEST_F(ResearchSessionTest, TheMuseumTellsTheLevelsAndATechnologyIsLearnedAndSpe
   EXPECT_EQ(formations.body.readInt(), -1);
 
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_BEGIN);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_BEGIN);
   const auto [id, seconds, level] = technology(client);
   EXPECT_EQ(id, 1);
   EXPECT_GT(seconds, 0U);
   EXPECT_EQ(level, 0);
   client.send(Mod_Home::TECHNOLOGY_ACTION, {1, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_IN_LEVEL_UP);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_IN_LEVEL_UP);
 
   // The speed-up costs a started minute: one ingot.
   client.send(Mod_Home::TECHNOLOGY_ACTION, {2, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_SUCCESS);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_SUCCESS);
   EXPECT_EQ(technology(client), std::make_tuple(1, 0U, 1));
   devserver::Accounts accounts(server.database());
   EXPECT_EQ(accounts.stats(guid).ingots, 4);
@@ -112,10 +124,10 @@ TEST_F(ResearchSessionTest, ATechnologyAboveThePlayersLevelIsRefused) {
               {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
   EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL);
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 7});
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_BEGIN) << "id 7 has no answer";
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_BEGIN) << "id 7 has no answer";
 }
 
 // The next single 613 after its flag: id, level, seconds left.
@@ -148,7 +160,7 @@ TEST_F(ResearchSessionTest, AFormationIsUpgradedFromItsBeadsOnTheQueueAndSpedUp)
 
   // Level 2 of formation 2 costs 200 of each bead and an hour and a half.
   client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
   EXPECT_EQ(formation(client), std::make_tuple(2, 1, 5400U));
   readReply(client, formation::Mod_Deploy::Deploy_List.protocol_res);
   {
@@ -157,13 +169,13 @@ TEST_F(ResearchSessionTest, AFormationIsUpgradedFromItsBeadsOnTheQueueAndSpedUp)
     EXPECT_EQ(accounts.families().purse(guid).beads, 50);
   }
   client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_TIME);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_TIME);
   client.send(Mod_Home::DEPLOY_ACTION, {0, 3});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_LACK_MONEY);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_LACK_MONEY);
 
   // The speed-up costs the started minutes: 90 ingots.
   client.send(Mod_Home::DEPLOY_ACTION, {1, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
   EXPECT_EQ(formation(client), std::make_tuple(2, 2, 0U));
   // The formation list follows each change, so the research window redraws.
   readReply(client, formation::Mod_Deploy::Deploy_List.protocol_res);
@@ -202,7 +214,7 @@ TEST_F(ResearchSessionTest, AFormationUpgradeIsRefusedByItsRule) {
   for (const auto& c : cases) {
     client.send(Mod_Home::DEPLOY_ACTION, {c.operation, c.id});
     if (c.code != -1) {
-      EXPECT_EQ(result(client), c.code) << c.operation << " " << c.id;
+      EXPECT_EQ(operationResult(client), c.code) << c.operation << " " << c.id;
     }
   }
   EXPECT_NE(server.logText().find("refused Mod_Home(module:6), DEPLOY_ACTION(action:14) 7"),
@@ -217,9 +229,9 @@ TEST_F(ResearchSessionTest, ABusyResearchQueueRefusesAFormation) {
               {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
   EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   client.send(Mod_Home::DEPLOY_ACTION, {0, 1});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
   client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_FULL_QUEQUE);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_FULL_QUEQUE);
 }
 
 TEST_F(ResearchSessionTest, MoneyIsDrawnAtTheRisingPriceWithinTheVipDraws) {
