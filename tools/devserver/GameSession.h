@@ -97,9 +97,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // another channel or a text over the line's 128 bytes.
   static bool announce(OnlinePlayers& online, int channel, const std::string& text);
   static bool announcedChannel(int channel);
-  // Turns the server's day (/control/newday): every daily count starts again, and every online
-  // player hears the market's count of the new day (616).
-  static void turnDay(Accounts& accounts, const OnlinePlayers& online);
+  // The server's day was turned (/control/newday): the role hears every daily list the turn
+  // starts again, the market's count (616), the login gift's day (182), today's event counts
+  // (303), the incense counters of a member (522) and the day's money draws (105).
+  void dayTurned();
   // Tells every online player the state of the timed activities firstId to lastId (930), as
   // the server's state now has them.
   static void pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, int firstId,
@@ -341,6 +342,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // chest bits 307 and the reward 235), the timed activities (931 → 929), and a gift's claim
   // (234 naming a gift pack: only a listed one past its cool-down, answered by 235 and 142).
   void onActiveValue(const core::ValueList& values);
+  // The active value's reply 303: the month's days and today's event counts.
+  void sendActiveValue();
   void onReceiveAward(const core::ValueList& values);
   void onTimeActivity(const core::ValueList& values);
   void sendGifts();

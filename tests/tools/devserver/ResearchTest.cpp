@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/tower/Mod_Tower.h"
 #include "character/HomeConst.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
@@ -59,6 +60,15 @@ class ResearchSessionTest : public ::testing::Test {
     accounts.setStats(guid, stats);
     enterScene(client, guid);
     return guid;
+  }
+  // The daily guide's twelve counts (1003 → 1006).
+  static std::vector<int> guideCounts(GameClient& client) {
+    client.send(progress::Mod_MiJi::REQUEST_DATA, {});
+    Reply reply = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
+    EXPECT_EQ(reply.body.length(), 48U);
+    std::vector<int> values;
+    while (reply.body.bytesAvailable() >= 4) values.push_back(reply.body.readInt());
+    return values;
   }
   // The code of the next home result (751), which shows no tip.
   static int result(GameClient& client) {
@@ -306,14 +316,7 @@ TEST_F(ResearchSessionTest, TheGoalChainMovesOnByClaimsOfTheCurrentReachedGoal) 
 TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveIntsThatFollowWhatWasDoneToday) {
   GameClient client(server.gamePort());
   const std::string guid = player(client, 20, 0);
-  const auto counts = [&client] {
-    client.send(progress::Mod_MiJi::REQUEST_DATA, {});
-    Reply reply = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
-    EXPECT_EQ(reply.body.length(), 48U);
-    std::vector<int> values;
-    while (reply.body.bytesAvailable() >= 4) values.push_back(reply.body.readInt());
-    return values;
-  };
+  const auto counts = [&client] { return guideCounts(client); };
   // Bought and allowed: action points (2 a day at VIP 0), pool refreshes, tower fights,
   // escorts, arena challenges, dice-board points.
   EXPECT_EQ(counts(), (std::vector<int>{0, 2, 0, 3, 0, 10, 0, 4, 0, 15, 0, 5}));
@@ -322,6 +325,36 @@ TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveIntsThatFollowWhatWasDoneToda
   devserver::Accounts(server.database()).dailyCounts().reset();
   EXPECT_EQ(counts()[6], 0) << "a day boundary starts the counts anew";
   EXPECT_NE(server.logText().find("counted activity 1 of " + guid), std::string::npos);
+}
+
+TEST_F(ResearchSessionTest, ATurnedDayOutlivesARestartWithWhatWasCountedAndTakenOnIt) {
+  using challenge::tower::Mod_Tower;
+  constexpr int kTowerReset = 4;
+  constexpr int kNoResetLeft = -758;
+  std::string guid;
+  {
+    GameClient client(server.gamePort());
+    guid = player(client, 20, 0);
+    const std::string turned =
+        httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_EQ(httpStatus(turned), 200);
+    EXPECT_EQ(httpBody(turned), "1 days on\n");
+    client.send(escort::Mod_Take_Bible::START, {});
+    // The one reset of a VIP 0 day, free, taken on the turned day.
+    client.send(Mod_Tower::GET_INFO, {kTowerReset, 0});
+    readReply(client, Mod_Tower::GET_INFO.protocol_res);
+    EXPECT_EQ(guideCounts(client)[6], 1);
+  }
+  server.stop();
+  EXPECT_EQ(devserver::Accounts(server.database()).daysTurned(), 1);
+  server.start();
+  GameClient again(server.gamePort());
+  logIn(again, "scholar");
+  enterScene(again, guid);
+  EXPECT_EQ(guideCounts(again)[6], 1) << "the escort of the turned day is still today's";
+  again.send(Mod_Tower::GET_INFO, {kTowerReset, 0});
+  EXPECT_EQ(readReply(again, Mod_Player::OperatorResult.protocol_res).body.readInt(), kNoResetLeft)
+      << "the reset of the turned day is still spent";
 }
 
 TEST(DailyCountStoreTest, CountsEachRoleAndKindForItsDayOnly) {
