@@ -1266,6 +1266,10 @@ void GameSession::onTipOpened(const core::ValueList& values) {
       body.writeInt(item.count);
     }
     sendFrame(hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res, body);
+    for (const GuideScript::Item& item : finished->items) {
+      if (!giveItem(item.tableId, item.count))
+        log("the bag is full: guide item " + std::to_string(item.tableId) + " not given");
+    }
   }
   if (finished->next) sendTipOpen(*finished->next);
 }

@@ -269,8 +269,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Takes that many of the kind from the bag, then the warehouse; false, taking none, when
   // fewer are held.
   bool takeStones(int tableId, int count);
-  // Puts one of the kind into the bag; false when the bag is full.
-  bool giveStone(int tableId);
+  // Puts that many of the kind into the bag, on the stack of its kind when it holds one, and
+  // pushes the bag; false, putting none, when it holds none and is full.
+  bool giveItem(int tableId, int count = 1);
   void sendStoneHole(const std::string& pet, int hole, int stone);
   // The result code answering the request (766 for the luck stones, else 764).
   void sendStoneResult(const core::ActionRecord& request, int code);

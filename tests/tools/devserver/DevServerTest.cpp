@@ -802,14 +802,33 @@ TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
   EXPECT_EQ(Q::getQueue(2)->Status(), Q::EM_QUEUE_FREE);
   client.send(Mod_Player::QueueAccelerate, {12});
 
-  // A report of a guide that is not open is only logged; guide 1 hands out two luck stones.
+  // A report of a guide that is not open is only logged; guide 1 hands out two luck stones,
+  // shown and put into the bag.
+  constexpr int kLuckStone = 12040001;
+  const auto storedLuckStones = [&] {
+    int count = 0;
+    for (const auto& item :
+         devserver::Accounts(server.database()).items().list(guid, devserver::ItemStore::BAG)) {
+      if (item.tableId == kLuckStone) count += item.count;
+    }
+    return count;
+  };
+  const int held = storedLuckStones();
   client.send(hud::Mod_GuideTip::Guide_Tip_Open, {5});
   client.send(hud::Mod_GuideTip::Guide_Tip_Open, {1});
   Reply items = client.read();
   ASSERT_EQ(items.number, hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res);
   EXPECT_EQ(items.body.readInt(), 1);
-  EXPECT_EQ(items.body.readInt(), 12040001);
+  EXPECT_EQ(items.body.readInt(), kLuckStone);
   EXPECT_EQ(items.body.readInt(), 2);
+  Reply bag = client.read();
+  ASSERT_EQ(bag.number, Mod_Player::NewItem.protocol_res);
+  items::ItemData store;
+  store.newItem(bag.body);
+  EXPECT_EQ(
+      items::ItemData::GetItemNumByTableID(items::ItemData::EM_ITEM_CONTAINER_BAG, kLuckStone),
+      held + 2);
+  EXPECT_EQ(storedLuckStones(), held + 2);
   expectTip(2);
   client.send(hud::Mod_GuideTip::Guide_Tip_Open, {2});
   // The detail answers after the requests before it were handled.
