@@ -279,7 +279,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
   // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP
   // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
-  // for another item, 361 short of silver, 362 short of materials or ingots).
+  // for another item, 361 short of silver, 362 short of materials or ingots). The refusals
+  // come as operation results (130), whose tips the player sees.
   void onUpgradeAction(const core::ValueList& values);
   // A home action result (751) without payload.
   void sendHomeResult(int code);

@@ -1709,6 +1709,12 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
     EXPECT_EQ(reply.number, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
     return reply.body.readInt();
   };
+  // A refusal comes as an operation result, whose tip the player sees.
+  const auto refusal = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::OperatorResult.protocol_res);
+    return reply.body.readInt();
+  };
   const auto forge = [&](int oper, int recipe, const std::string& item) {
     client.send(character::Mod_Home::UPGRADE_ACTION, {oper, recipe, 2, item, 10020001, 1});
   };
@@ -1725,9 +1731,9 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   }
 
   forge(2, 3, clothes);
-  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_ITEM) << "the ruby is missing";
+  EXPECT_EQ(refusal(), Result::LEVELUP_EQUIP_LACK_ITEM) << "the ruby is missing";
   forge(2, 1, clothes);
-  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP) << "the sword's recipe";
+  EXPECT_EQ(refusal(), Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP) << "the sword's recipe";
 
   forge(4, 3, clothes);
   Reply potions = client.read();
@@ -1761,7 +1767,7 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_EQUIP);
 }
 
-// A star at the top or one that the silver does not pay is refused with its home result.
+// A star at the top or one that the silver does not pay is refused with its operation result.
 TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
   using Result = core::OperatorResult;
   const std::string guid = addRole("gus", "Gus", 1, {.silver = 60});
@@ -1775,14 +1781,14 @@ TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
   GameClient client(server.gamePort());
   logIn(client, "gus");
   enterScene(client, guid);
-  const auto homeResult = [&] {
-    Reply reply = readReply(client, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+  const auto refusal = [&] {
+    Reply reply = readReply(client, Mod_Player::OperatorResult.protocol_res);
     return reply.number == -1 ? -1 : reply.body.readInt();
   };
   client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e0", 10010001, 0});
-  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
+  EXPECT_EQ(refusal(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
   client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e1", 10020001, 1});
-  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
+  EXPECT_EQ(refusal(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
   devserver::Accounts accounts(server.database());
   EXPECT_EQ(accounts.stats(guid).silver, 60);
 }
