@@ -47,6 +47,11 @@ constexpr const char* kPetListsSchema =
     "CREATE TABLE IF NOT EXISTS pet_lists ("
     " role_guid TEXT PRIMARY KEY NOT NULL,"
     " slots INTEGER NOT NULL)";
+// One row once the control has turned the server's day: the days it turned, kept over restarts.
+constexpr const char* kServerDaySchema =
+    "CREATE TABLE IF NOT EXISTS server_day ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " days_turned INTEGER NOT NULL)";
 // The pets a role starts with: rows of the stand-in pet table.
 const PetRow kStartingPets[] = {
     {.guid = {}, .name = "小狐狸", .slot = 0, .level = 1, .tableId = 1, .model = 1},
@@ -76,7 +81,9 @@ Accounts::Accounts(const std::filesystem::path& file) {
           "create the pets table");
     check(sqlite3_exec(m_db, kPetListsSchema, nullptr, nullptr, nullptr), SQLITE_OK,
           "create the pet lists table");
-    const std::array<std::pair<sqlite3_stmt**, std::string>, 13> statements{{
+    check(sqlite3_exec(m_db, kServerDaySchema, nullptr, nullptr, nullptr), SQLITE_OK,
+          "create the server day table");
+    const std::array<std::pair<sqlite3_stmt**, std::string>, 14> statements{{
         {&m_byOpenId, std::string(kColumns) + "WHERE open_id = ?1"},
         {&m_byGuid, std::string(kColumns) + "WHERE guid = ?1"},
         {&m_byName, std::string(kColumns) + "WHERE name = ?1"},
@@ -98,10 +105,12 @@ Accounts::Accounts(const std::filesystem::path& file) {
         {&m_setPetSlots, "INSERT OR REPLACE INTO pet_lists (role_guid, slots) VALUES (?1, ?2)"},
         {&m_releasePet, "DELETE FROM pets WHERE role_guid = ?1 AND guid = ?2"},
         {&m_setPetLevel, "UPDATE pets SET level = ?3 WHERE role_guid = ?1 AND guid = ?2"},
+        {&m_setDaysTurned, "INSERT OR REPLACE INTO server_day (id, days_turned) VALUES (1, ?1)"},
     }};
     for (const auto& [target, sql] : statements) {
       check(sqlite3_prepare_v2(m_db, sql.c_str(), -1, target, nullptr), SQLITE_OK, "prepare");
     }
+    readDaysTurned();
     m_items = std::make_unique<ItemStore>(m_db);
     m_quests = std::make_unique<QuestStore>(m_db);
     m_fights = std::make_unique<FightStore>(m_db);
@@ -165,11 +174,12 @@ void Accounts::release() {
   m_fateCards.reset();
   for (sqlite3_stmt* statement :
        {m_byOpenId, m_byGuid, m_byName, m_insert, m_stats, m_setStats, m_pets, m_insertPet,
-        m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel}) {
+        m_setPlace, m_petSlots, m_setPetSlots, m_releasePet, m_setPetLevel, m_setDaysTurned}) {
     sqlite3_finalize(statement);
   }
   m_byOpenId = m_byGuid = m_byName = m_insert = m_stats = m_setStats = m_pets = m_insertPet =
-      m_setPlace = m_petSlots = m_setPetSlots = m_releasePet = m_setPetLevel = nullptr;
+      m_setPlace = m_petSlots = m_setPetSlots = m_releasePet = m_setPetLevel = m_setDaysTurned =
+          nullptr;
   sqlite3_close(m_db);
   m_db = nullptr;
 }
@@ -232,6 +242,24 @@ void Accounts::setStats(std::string_view guid, const RoleStats& stats) {
   sqlite3_bind_int64(m_setStats, 5, stats.ingots);
   sqlite3_bind_int(m_setStats, 6, stats.vipLevel);
   check(sqlite3_step(m_setStats), SQLITE_DONE, "store the stats of a role");
+}
+
+void Accounts::readDaysTurned() {
+  sqlite3_stmt* read = nullptr;
+  check(sqlite3_prepare_v2(m_db, "SELECT days_turned FROM server_day WHERE id = 1", -1, &read,
+                           nullptr),
+        SQLITE_OK, "prepare");
+  const int code = sqlite3_step(read);
+  if (code == SQLITE_ROW) m_daysTurned = sqlite3_column_int64(read, 0);
+  sqlite3_finalize(read);
+  if (code != SQLITE_ROW) check(code, SQLITE_DONE, "read the days turned");
+}
+
+void Accounts::turnDay() {
+  ResetOnExit reset{m_setDaysTurned};
+  sqlite3_bind_int64(m_setDaysTurned, 1, m_daysTurned + 1);
+  check(sqlite3_step(m_setDaysTurned), SQLITE_DONE, "store the days turned");
+  ++m_daysTurned;
 }
 
 void Accounts::setPlace(std::string_view guid, int townId, double x, double y) {

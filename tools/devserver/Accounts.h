@@ -11,8 +11,8 @@
 #include "devserver/ActivityStore.h"
 #include "devserver/ArenaStore.h"
 #include "devserver/DailyCountStore.h"
-#include "devserver/EscortStore.h"
 #include "devserver/DuelStore.h"
+#include "devserver/EscortStore.h"
 #include "devserver/FamilyStore.h"
 #include "devserver/FamilyWarStore.h"
 #include "devserver/FateCardStore.h"
@@ -20,19 +20,19 @@
 #include "devserver/FormationStore.h"
 #include "devserver/FriendStore.h"
 #include "devserver/HomeStore.h"
-#include "devserver/LootStore.h"
 #include "devserver/ItemStore.h"
+#include "devserver/LootStore.h"
 #include "devserver/MailStore.h"
 #include "devserver/MissionStore.h"
+#include "devserver/NightmareStore.h"
 #include "devserver/PetGrowthStore.h"
 #include "devserver/PetStoneStore.h"
-#include "devserver/QuestStore.h"
 #include "devserver/ProgressStore.h"
+#include "devserver/QuestStore.h"
 #include "devserver/RecruitStore.h"
 #include "devserver/ShopStore.h"
 #include "devserver/SweepStore.h"
 #include "devserver/TowerStore.h"
-#include "devserver/NightmareStore.h"
 #include "devserver/WorldBossStore.h"
 
 struct sqlite3;
@@ -176,9 +176,10 @@ class Accounts {
     m_leastVipExp = exp;
   }
   void setStats(std::string_view guid, const RoleStats& stats);
-  // The days the server's day was turned on from the clock's (/control/newday), none at start.
+  // The days the server's day was turned on from the clock's (/control/newday): kept in the
+  // file and read at start, none until the first turn.
   std::int64_t daysTurned() const { return m_daysTurned; }
-  void turnDay() { ++m_daysTurned; }
+  void turnDay();
   // Where a role stands: its town and position in design units.
   void setPlace(std::string_view guid, int townId, double x, double y);
   // A role's pets by slot; a role asking the first time is given the two starting pets.
@@ -197,6 +198,7 @@ class Accounts {
 
  private:
   void release();
+  void readDaysTurned();
   // The stored carried-list size; none before the role was given its starting pets.
   std::optional<int> storedPetSlots(std::string_view roleGuid);
   std::optional<Role> findOne(sqlite3_stmt* statement, std::string_view key);
@@ -250,6 +252,7 @@ class Accounts {
   sqlite3_stmt* m_setPetSlots = nullptr;
   sqlite3_stmt* m_releasePet = nullptr;
   sqlite3_stmt* m_setPetLevel = nullptr;
+  sqlite3_stmt* m_setDaysTurned = nullptr;
 };
 
 }  // namespace devserver

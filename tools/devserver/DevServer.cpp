@@ -187,7 +187,7 @@ HttpResponse DevServer::turnDay() {
   auto done = std::make_shared<std::promise<std::int64_t>>();
   auto turned = done->get_future();
   asio::post(m_io, [this, done] {
-    GameSession::turnDay(m_accounts, m_game.online());
+    m_game.turnDay();
     m_log.write("turned the day: " + std::to_string(m_accounts.daysTurned()) + " days on");
     done->set_value(m_accounts.daysTurned());
   });

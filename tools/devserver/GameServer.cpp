@@ -50,6 +50,13 @@ bool GameServer::raiseLevel(const std::string& roleName, int level) {
   return true;
 }
 
+void GameServer::turnDay() {
+  m_accounts.turnDay();
+  for (const auto& weak : m_sessions) {
+    if (const auto session = weak.lock()) session->dayTurned();
+  }
+}
+
 void GameServer::openWorldBoss(int startIn, int lasting) {
   const std::int64_t at = now();
   GameSession::openWorldBoss(m_accounts, *m_online, at, startIn, lasting);

@@ -43,6 +43,9 @@ class GameServer {
   // the only role in the scene when the name is empty; false when none did (or, for no name,
   // when more than one role is in the scene).
   bool raiseLevel(const std::string& roleName, int level);
+  // Turns the server's day (/control/newday): every daily count starts again, and every role
+  // in the scene hears the lists the turn changes.
+  void turnDay();
   // Opens the world-boss event (GameSession::openWorldBoss) and tells every online player when
   // it ends on its own.
   void openWorldBoss(int startIn, int lasting);

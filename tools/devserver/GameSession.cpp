@@ -1158,6 +1158,18 @@ std::int64_t GameSession::serverDay() const {
   return serverSeconds() / kDaySeconds + m_accounts.daysTurned();
 }
 
+void GameSession::dayTurned() {
+  if (m_role.empty()) return;
+  readClock();
+  sendMarket();
+  // The login gift's run starts at the role's first list request; before it there is no list.
+  if (m_accounts.activities().marked(m_role, "logingift-startday")) sendLoginGiftList();
+  sendActiveValue();
+  if (m_accounts.families().memberOf(m_role)) pushIncenseCounters();
+  sendOwnDelta({{character::PlayerDetailAttrEnum::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY,
+                 std::int64_t{m_accounts.progress().draws(m_role, serverDay())}}});
+}
+
 void GameSession::sendServerTime() {
   sendReply(core::Mod_Time::UpdateTime.protocol_res, {DataUtils::UintUtil}, {serverSeconds()});
 }
@@ -1274,6 +1286,10 @@ void GameSession::onTipOpened(const core::ValueList& values) {
       body.writeInt(item.count);
     }
     sendFrame(hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res, body);
+    for (const GuideScript::Item& item : finished->items) {
+      if (!giveItem(item.tableId, item.count))
+        log("the bag is full: guide item " + std::to_string(item.tableId) + " not given");
+    }
   }
   if (finished->next) sendTipOpen(*finished->next);
 }

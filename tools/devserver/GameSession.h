@@ -104,9 +104,10 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // another channel or a text over the line's 128 bytes.
   static bool announce(OnlinePlayers& online, int channel, const std::string& text);
   static bool announcedChannel(int channel);
-  // Turns the server's day (/control/newday): every daily count starts again, and every online
-  // player hears the market's count of the new day (616).
-  static void turnDay(Accounts& accounts, const OnlinePlayers& online);
+  // The server's day was turned (/control/newday): the role hears every daily list the turn
+  // starts again, the market's count (616), the login gift's day (182), today's event counts
+  // (303), the incense counters of a member (522) and the day's money draws (105).
+  void dayTurned();
   // Tells every online player the state of the timed activities firstId to lastId (930), as
   // the server's state has them at `now`.
   static void pushTimedActivities(Accounts& accounts, const OnlinePlayers& online, std::int64_t now,
@@ -204,6 +205,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // One more time today of a counted activity, done by the connection's role.
   void countToday(DailyCountStore::Kind kind);
   void enterScienceMuseum();
+  // Technology upgrades (608). The research results, of technologies and formations, come as
+  // operation results (130), whose tips the player sees.
   void onTechnologyAction(const core::ValueList& values);
   // Push 611 of every technology, or of one, with the seconds left at `at`: one request tells
   // one instant.
@@ -280,8 +283,9 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // Takes that many of the kind from the bag, then the warehouse; false, taking none, when
   // fewer are held.
   bool takeStones(int tableId, int count);
-  // Puts one of the kind into the bag; false when the bag is full.
-  bool giveStone(int tableId);
+  // Puts that many of the kind into the bag, on the stack of its kind when it holds one, and
+  // pushes the bag; false, putting none, when it holds none and is full.
+  bool giveItem(int tableId, int count = 1);
   void sendStoneHole(const std::string& pet, int hole, int stone);
   // The result code answering the request (766 for the luck stones, else 764).
   void sendStoneResult(const core::ActionRecord& request, int code);
@@ -289,7 +293,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // silver (105, 200, then 751 350; refused 345 at the top star, 348 short of silver);
   // upgrading swaps a worn item for its recipe's result, the materials consumed and for a VIP
   // upgrade the missing ones paid in ingots (material pushes, 201, then 751 363; refused 360
-  // for another item, 361 short of silver, 362 short of materials or ingots).
+  // for another item, 361 short of silver, 362 short of materials or ingots). The refusals
+  // come as operation results (130), whose tips the player sees.
   void onUpgradeAction(const core::ValueList& values);
   // A home action result (751) without payload.
   void sendHomeResult(int code);
@@ -354,6 +359,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   // chest bits 307 and the reward 235), the timed activities (931 → 929), and a gift's claim
   // (234 naming a gift pack: only a listed one past its cool-down, answered by 235 and 142).
   void onActiveValue(const core::ValueList& values);
+  // The active value's reply 303: the month's days and today's event counts.
+  void sendActiveValue();
   void onReceiveAward(const core::ValueList& values);
   void onTimeActivity(const core::ValueList& values);
   void sendGifts();

@@ -196,9 +196,17 @@ std::map<int, GameSession::Handler> GameSession::activityHandlers() {
 void GameSession::onActiveValue(const core::ValueList&) {
   if (m_role.empty())
     return log("refused " + describe(Mod_Player::RequestActiveValue) + ": no role");
+  const std::tm now = localTime(serverSeconds());
+  m_accounts.activities().mark(m_role, "login@" + day(now, now.tm_mday), serverSeconds());
+  log("answered " + describe(Mod_Player::RequestActiveValue) + " for " + m_role);
+  sendActiveValue();
+  sendGifts();
+  sendFindBackActivity();
+}
+
+void GameSession::sendActiveValue() {
   ActivityStore& store = m_accounts.activities();
   const std::tm now = localTime(serverSeconds());
-  store.mark(m_role, "login@" + day(now, now.tm_mday), serverSeconds());
   platform::ByteArray body = littleEndian();
   body.writeByte(kTodayValue);
   body.writeShort(static_cast<int>(monthActiveValue()));
@@ -224,10 +232,7 @@ void GameSession::onActiveValue(const core::ValueList&) {
     body.writeByte(times);
     body.writeByte(total);
   }
-  log("answered " + describe(Mod_Player::RequestActiveValue) + " for " + m_role);
   sendFrame(Mod_Player::RequestActiveValue.protocol_res, body);
-  sendGifts();
-  sendFindBackActivity();
 }
 
 void GameSession::sendAwardInfo() {

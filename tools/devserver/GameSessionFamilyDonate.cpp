@@ -66,6 +66,9 @@ void GameSession::onFamilyDonation(const core::ValueList& values) {
   family->exp += points;
   family->activity += points;
   store.save(*family);
+  // The donation ranking is drawn from the member list at each detail delta: the list with
+  // the new donation comes first.
+  sendFamilyMembers(family->guid);
   sendPurse(purse);
   sendFamilyResult(FamilyEnum::FAMILY_DONATE_SUCCESS);
   familyEvent(

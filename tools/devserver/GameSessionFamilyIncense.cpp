@@ -83,6 +83,10 @@ void GameSession::familyIncense(platform::ByteArray& body) {
   own->contributionToday += contribution;
   own->contributionTotal += contribution;
   store.saveMember(*own);
+  // The contribution is also the purse the prayer wheel and the family shop spend.
+  FamilyStore::Purse gained = store.purse(m_role);
+  gained.contribution += contribution;
+  store.savePurse(m_role, gained);
   family->exp += exp;
   store.save(*family);
 
@@ -90,7 +94,8 @@ void GameSession::familyIncense(platform::ByteArray& body) {
   platform::ByteArray delta = littleEndian();
   character::PlayerDetailDelta::write(
       delta, m_role,
-      {{numbers.ingots ? Attr::HUMAN_DETAIL_ATTR_GOLD : Attr::HUMAN_DETAIL_ATTR_MONEY, purse}});
+      {{numbers.ingots ? Attr::HUMAN_DETAIL_ATTR_GOLD : Attr::HUMAN_DETAIL_ATTR_MONEY, purse},
+       {Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCONTRIBUTION, gained.contribution}});
   sendFrame(character::Mod_Player::Get_Player_Detail.protocol_res, delta);
   pushIncenseCounters();
   sendFamilyResult(E::FAMILY_JOSSSTICK_SUCCESS, {contribution, exp, reputation});

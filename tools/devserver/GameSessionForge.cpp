@@ -102,13 +102,13 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
   if (oper == kStrengthen) {
     if (item->star >= kTopStar) {
       log("refused " + name + ": " + guid + " is at the top star");
-      return sendHomeResult(Result::STRENGTHEN_EQUIP_STAR_LIMIT);
+      return sendResult(Result::STRENGTHEN_EQUIP_STAR_LIMIT, 0);
     }
     const int price = starPrice(item->star);
     if (stats.silver < price) {
       log("refused " + name + ": " + std::to_string(stats.silver) + " silver for " +
           std::to_string(price));
-      return sendHomeResult(Result::STRENGTHEN_EQUIP_LACK_MONEY);
+      return sendResult(Result::STRENGTHEN_EQUIP_LACK_MONEY, 0);
     }
     stats.silver -= price;
     m_accounts.setStats(m_role, stats);
@@ -139,7 +139,7 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
   if (!recipe || recipe->base != item->tableId) {
     log("refused " + name + ": recipe " + std::to_string(recipeId) + " does not take " +
         std::to_string(item->tableId));
-    return sendHomeResult(Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP);
+    return sendResult(Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP, 0);
   }
   int price = 0;
   for (const Material& material : recipe->materials) {
@@ -154,11 +154,11 @@ void GameSession::onUpgradeAction(const core::ValueList& values) {
   if (stats.silver < recipe->silver) {
     log("refused " + name + ": " + std::to_string(stats.silver) + " silver for " +
         std::to_string(recipe->silver));
-    return sendHomeResult(Result::LEVELUP_EQUIP_LACK_MONEY);
+    return sendResult(Result::LEVELUP_EQUIP_LACK_MONEY, 0);
   }
   if (price > 0 && (oper == kUpgrade || stats.ingots < price)) {
     log("refused " + name + ": materials short by " + std::to_string(price) + " ingots");
-    return sendHomeResult(Result::LEVELUP_EQUIP_LACK_ITEM);
+    return sendResult(Result::LEVELUP_EQUIP_LACK_ITEM, 0);
   }
   stats.silver -= recipe->silver;
   stats.ingots -= price;

@@ -59,11 +59,6 @@ void GameSession::sendMarket() {
             marketUpdate(m_accounts.shops().marketGroups(m_role, serverDay())));
 }
 
-void GameSession::turnDay(Accounts& accounts, const OnlinePlayers& online) {
-  accounts.turnDay();
-  online.sendToAll(Mod_Home::MARKET_UPDATE.protocol_res, marketUpdate(0));
-}
-
 void GameSession::onMarketAction(const core::ValueList& values) {
   const std::string name = describe(Mod_Home::MARKET_ACTION);
   if (m_role.empty()) return log("refused " + name + ": no role");

@@ -165,7 +165,7 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
                                                       : OperatorResult::TECH_LEVEL_UP_BEGIN;
   if (code != OperatorResult::TECH_LEVEL_UP_BEGIN) {
     log("refused " + what + " with " + std::to_string(code));
-    return sendHomeResult(code);
+    return sendResult(code, 0);
   }
   const int seconds = ProgressStore::upgradeSeconds(tech.level);
   tech.endsAt = at + seconds;
@@ -173,7 +173,7 @@ void GameSession::onTechnologyAction(const core::ValueList& values) {
   m_queues.startCooling(kResearchQueue, std::chrono::seconds(seconds));
   log("answered " + what + ": level " + std::to_string(tech.level + 1) + " in " +
       std::to_string(seconds) + " seconds");
-  sendHomeResult(code);
+  sendResult(code, 0);
   sendTechnology(id, at);
   sendQueues();
   finishResearch();
@@ -204,7 +204,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
   }
   if (id < 1 || id > FormationStore::FORMATIONS) {
     log("refused " + what + ": no such formation");
-    return sendHomeResult(OperatorResult::MATRIX_LEVEL_UP_NOMATRIX);
+    return sendResult(OperatorResult::MATRIX_LEVEL_UP_NOMATRIX, 0);
   }
   ProgressStore& store = m_accounts.progress();
   const std::int64_t at = serverSeconds();
@@ -234,7 +234,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
                                                       : OperatorResult::MATRIX_LEVEL_UP_BEGIN;
   if (code != OperatorResult::MATRIX_LEVEL_UP_BEGIN) {
     log("refused " + what + " with " + std::to_string(code));
-    return sendHomeResult(code);
+    return sendResult(code, 0);
   }
   for (int type = 0; type < static_cast<int>(beads.size()); ++type) addBeads(type, -cost);
   const int seconds = ProgressStore::formationSeconds(level + 1);
@@ -242,7 +242,7 @@ void GameSession::onDeployAction(const core::ValueList& values) {
   m_queues.startCooling(kResearchQueue, std::chrono::seconds(seconds));
   log("answered " + what + ": level " + std::to_string(level + 1) + " in " +
       std::to_string(seconds) + " seconds");
-  sendHomeResult(code);
+  sendResult(code, 0);
   sendBeads();
   sendFormationUpdate(id, at);
   sendDeployList("pushed ");
@@ -281,7 +281,7 @@ void GameSession::finishResearch() {
     store.setTech(m_role, id, tech);
     log("finished technology " + std::to_string(id) + " of " + m_role + " at level " +
         std::to_string(tech.level));
-    sendHomeResult(OperatorResult::TECH_LEVEL_UP_SUCCESS);
+    sendResult(OperatorResult::TECH_LEVEL_UP_SUCCESS, 0);
     sendTechnology(id, at);
   }
   for (StoredFormation formation : m_accounts.formations().list(m_role)) {
@@ -296,7 +296,7 @@ void GameSession::finishResearch() {
     store.setFormationEnd(m_role, formation.id, 0);
     log("finished formation " + std::to_string(formation.id) + " of " + m_role + " at level " +
         std::to_string(formation.level));
-    sendHomeResult(OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
+    sendResult(OperatorResult::MATRIX_LEVEL_UP_SUCCESS, 0);
     sendFormationUpdate(formation.id, at);
     sendDeployList("pushed ");
   }

@@ -98,19 +98,19 @@ bool GameSession::takeStones(int tableId, int count) {
   return true;
 }
 
-bool GameSession::giveStone(int tableId) {
+bool GameSession::giveItem(int tableId, int count) {
   ItemStore& items = m_accounts.items();
   for (StoredItem item : items.list(m_role, ItemStore::BAG)) {
     if (item.tableId != tableId) continue;
-    ++item.count;
+    item.count += count;
     items.put(m_role, item);
     sendContainer(ItemStore::BAG);
     return true;
   }
   const int slot = items.firstFree(m_role, ItemStore::BAG);
   if (slot < 0) return false;
-  items.put(m_role,
-            {ItemStore::BAG, slot, m_role.substr(0, 12) + "s" + std::to_string(slot), tableId, 1});
+  items.put(m_role, {ItemStore::BAG, slot, m_role.substr(0, 12) + "s" + std::to_string(slot),
+                     tableId, count});
   sendContainer(ItemStore::BAG);
   return true;
 }
@@ -163,7 +163,7 @@ void GameSession::onEmbedLingShi(const core::ValueList& values) {
   PetStoneStore& stones = m_accounts.petStones();
   const int before = stones.holes(guid)[static_cast<std::size_t>(hole)];
   if (!takeStones(stone, 1)) return sendStoneResult(Mod_Player::EmbedLingShi, kStoneNotEnough);
-  if (before != PetStoneStore::EMPTY) giveStone(before);
+  if (before != PetStoneStore::EMPTY) giveItem(before);
   stones.set(guid, hole, stone);
   sendStoneHole(guid, hole, stone);
   sendStoneResult(Mod_Player::EmbedLingShi, kStoneEquipped);
@@ -182,7 +182,7 @@ void GameSession::onUnLoadLingShi(const core::ValueList& values) {
   const int stone = stones.holes(guid)[static_cast<std::size_t>(hole)];
   if (stone == PetStoneStore::EMPTY)
     return sendStoneResult(Mod_Player::UnLoadLingShi, kStoneNotStone);
-  if (!giveStone(stone)) return sendStoneResult(Mod_Player::UnLoadLingShi, kStoneBagFull);
+  if (!giveItem(stone)) return sendStoneResult(Mod_Player::UnLoadLingShi, kStoneBagFull);
   stones.set(guid, hole, PetStoneStore::EMPTY);
   sendStoneHole(guid, hole, PetStoneStore::EMPTY);
   sendStoneResult(Mod_Player::UnLoadLingShi, kStoneUnequipped);
@@ -204,7 +204,7 @@ void GameSession::onMergeLingshi(const core::ValueList& values) {
     if (!takeStones(stone, kMergeCount)) {
       return sendStoneResult(Mod_Player::MergeLingshi, kStoneNotEnough);
     }
-    giveStone(result);
+    giveItem(result);
     return sendStoneResult(Mod_Player::MergeLingshi, kStoneSuccess);
   }
   const auto pet = ownPet(m_accounts, m_role, guid);
@@ -235,7 +235,7 @@ void GameSession::onMergeLingPo(const core::ValueList& values) {
   }
   if (!takeStones(stone, kLingPoCount))
     return sendStoneResult(Mod_Player::MergeLingPo, kLingPoNotEnough);
-  giveStone(result);
+  giveItem(result);
   sendStoneResult(Mod_Player::MergeLingPo, kLingPoSuccess);
 }
 

@@ -802,14 +802,33 @@ TEST_F(DevServerTest, EntryPushesTheQueuesAndTheGuideScriptFollowsTheReports) {
   EXPECT_EQ(Q::getQueue(2)->Status(), Q::EM_QUEUE_FREE);
   client.send(Mod_Player::QueueAccelerate, {12});
 
-  // A report of a guide that is not open is only logged; guide 1 hands out two luck stones.
+  // A report of a guide that is not open is only logged; guide 1 hands out two luck stones,
+  // shown and put into the bag.
+  constexpr int kLuckStone = 12040001;
+  const auto storedLuckStones = [&] {
+    int count = 0;
+    for (const auto& item :
+         devserver::Accounts(server.database()).items().list(guid, devserver::ItemStore::BAG)) {
+      if (item.tableId == kLuckStone) count += item.count;
+    }
+    return count;
+  };
+  const int held = storedLuckStones();
   client.send(hud::Mod_GuideTip::Guide_Tip_Open, {5});
   client.send(hud::Mod_GuideTip::Guide_Tip_Open, {1});
   Reply items = client.read();
   ASSERT_EQ(items.number, hud::Mod_GuideTip::GUIDE_ITEM_GET.protocol_res);
   EXPECT_EQ(items.body.readInt(), 1);
-  EXPECT_EQ(items.body.readInt(), 12040001);
+  EXPECT_EQ(items.body.readInt(), kLuckStone);
   EXPECT_EQ(items.body.readInt(), 2);
+  Reply bag = client.read();
+  ASSERT_EQ(bag.number, Mod_Player::NewItem.protocol_res);
+  items::ItemData store;
+  store.newItem(bag.body);
+  EXPECT_EQ(
+      items::ItemData::GetItemNumByTableID(items::ItemData::EM_ITEM_CONTAINER_BAG, kLuckStone),
+      held + 2);
+  EXPECT_EQ(storedLuckStones(), held + 2);
   expectTip(2);
   client.send(hud::Mod_GuideTip::Guide_Tip_Open, {2});
   // The detail answers after the requests before it were handled.
@@ -1724,6 +1743,12 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
     EXPECT_EQ(reply.number, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
     return reply.body.readInt();
   };
+  // A refusal comes as an operation result, whose tip the player sees.
+  const auto refusal = [&] {
+    Reply reply = client.read();
+    EXPECT_EQ(reply.number, Mod_Player::OperatorResult.protocol_res);
+    return reply.body.readInt();
+  };
   const auto forge = [&](int oper, int recipe, const std::string& item) {
     client.send(character::Mod_Home::UPGRADE_ACTION, {oper, recipe, 2, item, 10020001, 1});
   };
@@ -1740,9 +1765,9 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   }
 
   forge(2, 3, clothes);
-  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_ITEM) << "the ruby is missing";
+  EXPECT_EQ(refusal(), Result::LEVELUP_EQUIP_LACK_ITEM) << "the ruby is missing";
   forge(2, 1, clothes);
-  EXPECT_EQ(homeResult(), Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP) << "the sword's recipe";
+  EXPECT_EQ(refusal(), Result::LEVELUP_EQUIP_LACK_CONSUME_EQUIP) << "the sword's recipe";
 
   forge(4, 3, clothes);
   Reply potions = client.read();
@@ -1776,7 +1801,7 @@ TEST_F(DevServerTest, TheForgeStrengthensAndUpgradesWornEquipmentAndStoresTheSta
   ItemData::ClearVector(ItemData::EM_ITEM_CONTAINER_EQUIP);
 }
 
-// A star at the top or one that the silver does not pay is refused with its home result.
+// A star at the top or one that the silver does not pay is refused with its operation result.
 TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
   using Result = core::OperatorResult;
   const std::string guid = addRole("gus", "Gus", 1, {.silver = 60});
@@ -1790,14 +1815,14 @@ TEST_F(DevServerTest, TheForgeRefusesTheTopStarAndAStarTheSilverDoesNotPay) {
   GameClient client(server.gamePort());
   logIn(client, "gus");
   enterScene(client, guid);
-  const auto homeResult = [&] {
-    Reply reply = readReply(client, character::Mod_Home::HOME_ACTION_RESULT.protocol_res);
+  const auto refusal = [&] {
+    Reply reply = readReply(client, Mod_Player::OperatorResult.protocol_res);
     return reply.number == -1 ? -1 : reply.body.readInt();
   };
   client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e0", 10010001, 0});
-  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
+  EXPECT_EQ(refusal(), Result::STRENGTHEN_EQUIP_STAR_LIMIT);
   client.send(character::Mod_Home::UPGRADE_ACTION, {0, -1, 2, "00000000000000e1", 10020001, 1});
-  EXPECT_EQ(homeResult(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
+  EXPECT_EQ(refusal(), Result::STRENGTHEN_EQUIP_LACK_MONEY) << "70 silver for star 1";
   devserver::Accounts accounts(server.database());
   EXPECT_EQ(accounts.stats(guid).silver, 60);
 }

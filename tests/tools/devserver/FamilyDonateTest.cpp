@@ -11,6 +11,8 @@
 #include "devserver/Accounts.h"
 #include "devserver/FamilyRules.h"
 #include "devserver/ItemStore.h"
+#include "family/Family.h"
+#include "family/FamilyData.h"
 #include "family/FamilyEnum.h"
 #include "family/Mod_Family.h"
 #include "tools/devserver/GameLogin.h"
@@ -85,6 +87,17 @@ TEST_F(FamilyDonateTest, WholeThousandsOfBeadsTurnIntoContributionAndShortOrOddO
     EXPECT_EQ(familyResult(a), c.code) << c.amount;
   }
   a.send(Mod_Family::FAMILY_Contribute, {12000});
+  // The member list with the new donation comes before the delta that redraws the ranking.
+  Reply members = readReply(a, Mod_Family::MEMBERLIST.protocol_res);
+  ASSERT_TRUE(family::FamilyData::onMemberlist(members.body));
+  const std::string familyGuid =
+      devserver::Accounts(server.database()).families().memberOf(role)->family;
+  const family::FamilyPtr record = family::Family::getFamily(familyGuid);
+  ASSERT_NE(record, nullptr);
+  const std::vector<family::FamilyDonate> ranking = record->getDonateList(true);
+  ASSERT_EQ(ranking.size(), 1u);
+  EXPECT_EQ(ranking[0].guid, role);
+  EXPECT_EQ(ranking[0].donate, 12000u);
   const auto values = purse(a);
   EXPECT_EQ(values.at(Attr::HUMAN_DETAIL_ATTR_RESOURCE_TULINGZHU),
             devserver::FamilyRules::START_BEADS - 12000);
@@ -120,6 +133,28 @@ TEST_F(FamilyDonateTest, APrayerSpendsContributionForAPrizeSlotOnceADay) {
     found = found || (item.tableId == prize.tableId && item.count == prize.count);
   }
   EXPECT_TRUE(found);
+}
+
+TEST_F(FamilyDonateTest, TheIncensesContributionIsSpentByThePrayer) {
+  GameClient a(server.gamePort());
+  const std::string role = founder(a, "don-d");
+  {
+    devserver::Accounts accounts(server.database());
+    devserver::RoleStats stats = accounts.stats(role);
+    stats.silver = 1000;
+    accounts.setStats(role, stats);
+  }
+  // The first incense at family level 1 gives 10 contribution, the price of the prayer.
+  a.send(Mod_Family::INCENSE, {FamilyEnum::FAMILY_INCENSE, 0});
+  ASSERT_EQ(familyResult(a), FamilyEnum::FAMILY_JOSSSTICK_SUCCESS);
+  {
+    devserver::Accounts accounts(server.database());
+    EXPECT_EQ(accounts.families().purse(role).contribution, 10);
+    EXPECT_EQ(accounts.families().memberOf(role)->contributionToday, 10);
+  }
+  a.send(Mod_Family::CLIFFORD, {});
+  EXPECT_EQ(operationResult(a).first, OperatorResult::FAMILY_PARY_SUCCESS);
+  EXPECT_EQ(purse(a).at(Attr::EM_HUMAN_DETAIL_ATTR_FAMILYCONTRIBUTION), 0);
 }
 
 TEST_F(FamilyDonateTest, WithoutAFamilyNothingIsDonatedOrPrayed) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/Mod_LoginGift.h"
+#include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
 #include "character/PlayerDetailAttrEnum.h"
 #include "character/PlayerDetailDelta.h"
@@ -121,6 +123,44 @@ TEST_F(FamilyIncenseTest, TheOfferingChargesByFamilyLevelPushesTheCountersAndTel
   logIn(again, "incense-user");
   enterScene(again, guid);
   EXPECT_EQ(nextCounters(again), (std::vector<std::int32_t>{0b111, 0, 0, 20}));
+}
+
+TEST_F(FamilyIncenseTest, ATurnedDayTellsTheOnlineMemberEveryDailyListAnew) {
+  GameClient client(server.gamePort());
+  member(client, 1, 0, 1000, 0);
+  client.send(activity::Mod_LoginGift::REQUEST_GIFT_LIST, {});
+  EXPECT_EQ(
+      readReply(client, activity::Mod_LoginGift::REQUEST_GIFT_LIST.protocol_res).body.readInt(), 1);
+  offer(client, 0);
+  EXPECT_EQ(nextCounters(client), (std::vector<std::int32_t>{0b111, 0, 0, 20}));
+  ASSERT_EQ(resultCode(client), FamilyEnum::FAMILY_JOSSSTICK_SUCCESS);
+
+  ASSERT_EQ(httpStatus(
+                httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n")),
+            200);
+  // The market's groups bought and the ingot trades of the new day: none.
+  Reply market = readReply(client, character::Mod_Home::MARKET_UPDATE.protocol_res);
+  market.body.readUnsignedByte();
+  EXPECT_EQ(market.body.readInt(), 0);
+  EXPECT_EQ(market.body.readInt(), 0);
+  // The login gift's second day, its box not claimed.
+  Reply gift = readReply(client, activity::Mod_LoginGift::REQUEST_GIFT_LIST.protocol_res);
+  EXPECT_EQ(gift.body.readInt(), 2);
+  EXPECT_EQ(gift.body.readInt(), 0);
+  // Today's events: the sign-in done, the arena, the incense and the war's not yet.
+  Reply active = readReply(client, character::Mod_Player::RequestActiveValue.protocol_res);
+  active.body.setPosition(1 + 2 + 31 * 2);
+  std::vector<std::array<int, 3>> events(static_cast<std::size_t>(active.body.readByte()));
+  for (auto& [id, done, total] : events) {
+    id = active.body.readInt();
+    done = active.body.readByte();
+    total = active.body.readByte();
+  }
+  EXPECT_EQ(events, (std::vector<std::array<int, 3>>{{1, 1, 1}, {2, 0, 5}, {3, 0, 1}, {4, 0, 1}}));
+  EXPECT_EQ(nextCounters(client), (std::vector<std::int32_t>{0b111, 1, 0, 20}));
+  EXPECT_EQ(
+      nextDelta(client, character::PlayerDetailAttrEnum::EM_HUMAN_DETAIL_ATTR_IS_OPEN_DRAW_MONEY),
+      0);
 }
 
 TEST_F(FamilyIncenseTest, RefusedOfferingsChargeNothing) {

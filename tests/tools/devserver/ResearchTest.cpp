@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/tower/Mod_Tower.h"
 #include "character/HomeConst.h"
 #include "character/Mod_Home.h"
 #include "character/Mod_Player.h"
@@ -60,9 +61,30 @@ class ResearchSessionTest : public ::testing::Test {
     enterScene(client, guid);
     return guid;
   }
+  // The daily guide's twelve counts (1003 → 1006).
+  static std::vector<int> guideCounts(GameClient& client) {
+    client.send(progress::Mod_MiJi::REQUEST_DATA, {});
+    Reply reply = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
+    EXPECT_EQ(reply.body.length(), 48U);
+    std::vector<int> values;
+    while (reply.body.bytesAvailable() >= 4) values.push_back(reply.body.readInt());
+    return values;
+  }
+  // The code of the next home result (751), which shows no tip.
   static int result(GameClient& client) {
     Reply reply = readReply(client, Mod_Home::HOME_ACTION_RESULT.protocol_res);
     return reply.body.length() >= 4 ? reply.body.readInt() : -1;
+  }
+  // The code of the next operation result (130), whose tip the player sees: every research
+  // result comes so, and none of them as a home result.
+  static int operationResult(GameClient& client) {
+    Reply reply = client.read();
+    while (reply.number != -1 && reply.number != Mod_Player::OperatorResult.protocol_res) {
+      EXPECT_NE(reply.number, Mod_Home::HOME_ACTION_RESULT.protocol_res)
+          << "home result " << (reply.body.length() >= 4 ? reply.body.readInt() : -1);
+      reply = client.read();
+    }
+    return reply.body.length() >= 8 ? reply.body.readInt() : -1;
   }
   // The next single 611: id, seconds left, level.
   static std::tuple<int, std::uint32_t, int> technology(GameClient& client) {
@@ -88,17 +110,17 @@ TEST_F(ResearchSessionTest, TheMuseumTellsTheLevelsAndATechnologyIsLearnedAndSpe
   EXPECT_EQ(formations.body.readInt(), -1);
 
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_BEGIN);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_BEGIN);
   const auto [id, seconds, level] = technology(client);
   EXPECT_EQ(id, 1);
   EXPECT_GT(seconds, 0U);
   EXPECT_EQ(level, 0);
   client.send(Mod_Home::TECHNOLOGY_ACTION, {1, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_IN_LEVEL_UP);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_IN_LEVEL_UP);
 
   // The speed-up costs a started minute: one ingot.
   client.send(Mod_Home::TECHNOLOGY_ACTION, {2, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_SUCCESS);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_SUCCESS);
   EXPECT_EQ(technology(client), std::make_tuple(1, 0U, 1));
   devserver::Accounts accounts(server.database());
   EXPECT_EQ(accounts.stats(guid).ingots, 4);
@@ -112,10 +134,10 @@ TEST_F(ResearchSessionTest, ATechnologyAboveThePlayersLevelIsRefused) {
               {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
   EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL);
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_LACK_PLAYERLEVEL);
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 7});
   client.send(Mod_Home::TECHNOLOGY_ACTION, {0, 1});
-  EXPECT_EQ(result(client), OperatorResult::TECH_LEVEL_UP_BEGIN) << "id 7 has no answer";
+  EXPECT_EQ(operationResult(client), OperatorResult::TECH_LEVEL_UP_BEGIN) << "id 7 has no answer";
 }
 
 // The next single 613 after its flag: id, level, seconds left.
@@ -148,7 +170,7 @@ TEST_F(ResearchSessionTest, AFormationIsUpgradedFromItsBeadsOnTheQueueAndSpedUp)
 
   // Level 2 of formation 2 costs 200 of each bead and an hour and a half.
   client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
   EXPECT_EQ(formation(client), std::make_tuple(2, 1, 5400U));
   readReply(client, formation::Mod_Deploy::Deploy_List.protocol_res);
   {
@@ -157,13 +179,13 @@ TEST_F(ResearchSessionTest, AFormationIsUpgradedFromItsBeadsOnTheQueueAndSpedUp)
     EXPECT_EQ(accounts.families().purse(guid).beads, 50);
   }
   client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_TIME);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_TIME);
   client.send(Mod_Home::DEPLOY_ACTION, {0, 3});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_LACK_MONEY);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_LACK_MONEY);
 
   // The speed-up costs the started minutes: 90 ingots.
   client.send(Mod_Home::DEPLOY_ACTION, {1, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_SUCCESS);
   EXPECT_EQ(formation(client), std::make_tuple(2, 2, 0U));
   // The formation list follows each change, so the research window redraws.
   readReply(client, formation::Mod_Deploy::Deploy_List.protocol_res);
@@ -202,7 +224,7 @@ TEST_F(ResearchSessionTest, AFormationUpgradeIsRefusedByItsRule) {
   for (const auto& c : cases) {
     client.send(Mod_Home::DEPLOY_ACTION, {c.operation, c.id});
     if (c.code != -1) {
-      EXPECT_EQ(result(client), c.code) << c.operation << " " << c.id;
+      EXPECT_EQ(operationResult(client), c.code) << c.operation << " " << c.id;
     }
   }
   EXPECT_NE(server.logText().find("refused Mod_Home(module:6), DEPLOY_ACTION(action:14) 7"),
@@ -217,9 +239,9 @@ TEST_F(ResearchSessionTest, ABusyResearchQueueRefusesAFormation) {
               {character::HomeConst::CAVE_BUILDING_CLASS_TYPE_SCIENCE_MUSEUM, guid});
   EXPECT_EQ(result(client), OperatorResult::ENTER_CAVE_BUILDING_SUCCESS);
   client.send(Mod_Home::DEPLOY_ACTION, {0, 1});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_BEGIN);
   client.send(Mod_Home::DEPLOY_ACTION, {0, 2});
-  EXPECT_EQ(result(client), OperatorResult::MATRIX_LEVEL_UP_FULL_QUEQUE);
+  EXPECT_EQ(operationResult(client), OperatorResult::MATRIX_LEVEL_UP_FULL_QUEQUE);
 }
 
 TEST_F(ResearchSessionTest, MoneyIsDrawnAtTheRisingPriceWithinTheVipDraws) {
@@ -294,14 +316,7 @@ TEST_F(ResearchSessionTest, TheGoalChainMovesOnByClaimsOfTheCurrentReachedGoal) 
 TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveIntsThatFollowWhatWasDoneToday) {
   GameClient client(server.gamePort());
   const std::string guid = player(client, 20, 0);
-  const auto counts = [&client] {
-    client.send(progress::Mod_MiJi::REQUEST_DATA, {});
-    Reply reply = readReply(client, progress::Mod_MiJi::REQUEST_DATA.protocol_res);
-    EXPECT_EQ(reply.body.length(), 48U);
-    std::vector<int> values;
-    while (reply.body.bytesAvailable() >= 4) values.push_back(reply.body.readInt());
-    return values;
-  };
+  const auto counts = [&client] { return guideCounts(client); };
   // Bought and allowed: action points (2 a day at VIP 0), pool refreshes, tower fights,
   // escorts, arena challenges, dice-board points.
   EXPECT_EQ(counts(), (std::vector<int>{0, 2, 0, 3, 0, 10, 0, 4, 0, 15, 0, 5}));
@@ -310,6 +325,36 @@ TEST_F(ResearchSessionTest, TheGuideCountsAreTwelveIntsThatFollowWhatWasDoneToda
   devserver::Accounts(server.database()).dailyCounts().reset();
   EXPECT_EQ(counts()[6], 0) << "a day boundary starts the counts anew";
   EXPECT_NE(server.logText().find("counted activity 1 of " + guid), std::string::npos);
+}
+
+TEST_F(ResearchSessionTest, ATurnedDayOutlivesARestartWithWhatWasCountedAndTakenOnIt) {
+  using challenge::tower::Mod_Tower;
+  constexpr int kTowerReset = 4;
+  constexpr int kNoResetLeft = -758;
+  std::string guid;
+  {
+    GameClient client(server.gamePort());
+    guid = player(client, 20, 0);
+    const std::string turned =
+        httpExchange(server.httpPort(), "GET /control/newday HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_EQ(httpStatus(turned), 200);
+    EXPECT_EQ(httpBody(turned), "1 days on\n");
+    client.send(escort::Mod_Take_Bible::START, {});
+    // The one reset of a VIP 0 day, free, taken on the turned day.
+    client.send(Mod_Tower::GET_INFO, {kTowerReset, 0});
+    readReply(client, Mod_Tower::GET_INFO.protocol_res);
+    EXPECT_EQ(guideCounts(client)[6], 1);
+  }
+  server.stop();
+  EXPECT_EQ(devserver::Accounts(server.database()).daysTurned(), 1);
+  server.start();
+  GameClient again(server.gamePort());
+  logIn(again, "scholar");
+  enterScene(again, guid);
+  EXPECT_EQ(guideCounts(again)[6], 1) << "the escort of the turned day is still today's";
+  again.send(Mod_Tower::GET_INFO, {kTowerReset, 0});
+  EXPECT_EQ(readReply(again, Mod_Player::OperatorResult.protocol_res).body.readInt(), kNoResetLeft)
+      << "the reset of the turned day is still spent";
 }
 
 TEST(DailyCountStoreTest, CountsEachRoleAndKindForItsDayOnly) {
