@@ -2,12 +2,16 @@
 # SANITIZE=1 builds with clang 16 under AddressSanitizer and UndefinedBehaviorSanitizer, with the
 # coverage that libFuzzer reads, so that the sanitized tests and the fuzzing targets share one
 # build; SANITIZE=0 builds plainly with the default compiler.
+# A new folder builds with Ninja, which compiles a program's sources while the libraries it links
+# are still building; a folder made before keeps its generator.
 configure_build() {
   local dir=$1 sanitize=$2
+  local -a generator=()
+  [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
   if [ "$sanitize" = 1 ]; then
-    CC=clang-16 CXX=clang++-16 cmake -S . -B "$dir" -DVORN_SANITIZE=ON >/dev/null
+    CC=clang-16 CXX=clang++-16 cmake -S . -B "$dir" "${generator[@]}" -DVORN_SANITIZE=ON >/dev/null
   else
-    cmake -S . -B "$dir" -DVORN_SANITIZE=OFF >/dev/null
+    cmake -S . -B "$dir" "${generator[@]}" -DVORN_SANITIZE=OFF >/dev/null
   fi
 }
 

@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/setup.sh
-cmake -S . -B build >/dev/null
+source scripts/configure.sh
+configure_build build 0
 cmake --build build -j"$(nproc)" --target vorn vorn-devserver movies shield videos
 
 run=build/run

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-16 libclang-rt-16-dev lld clang-format
+  build-essential cmake ninja-build pkg-config clang-16 libclang-rt-16-dev lld clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   libasio-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libcpp-httplib-dev
   libpugixml-dev nlohmann-json3-dev liblzma-dev libzip-dev libstb-dev

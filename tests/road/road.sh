@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The player's road, run as processes: the development server and the headless client that
-# plays the input files of this folder. The runs go in lanes (lanes.txt): each lane is one new
-# player, whose account, server file and storage carry over from run to run, and starts with
-# 01-create; a run that no lane names makes a lane of its own after 01-create. Lanes run side by
-# side. A run holds when the client exits 0, its log has no contained fault, failed reply or null
+# plays the input files of this folder. 01-create makes a new player first; then the runs go in
+# lanes (lanes.txt): each lane starts from a copy of that new player (server file and storage),
+# which carries over from run to run of the lane; a run that no lane names makes a lane of its
+# own. Lanes run side by side. A run holds when the client exits 0, its log has no contained fault, failed reply or null
 # child, and the server's log has no HTTP 404. A line "# devserver: OPTIONS" of an input file
 # gives the server more options for that run; a line "# peer: NAME" plays NAME.peer beside it as
 # a second client, a new player of its own, which must hold too (its screenshots and log in the
@@ -11,11 +11,10 @@
 #
 # usage: bash tests/road/road.sh [BUILD_DIR [SHOTS_DIR]]
 # BUILD_DIR (default build) holds the built vorn, vorn-devserver and assets; the screenshots
-# and logs of each run stay in SHOTS_DIR/<run>/ (default BUILD_DIR/road), those of a lane's own
-# 01-create in SHOTS_DIR/lanes/<lane>/01-create/. Exits 1 when a run fails. VORN_ROAD_ONLY, an
-# extended regular expression, runs only the runs whose names match it, each lane still from
-# its 01-create (say "^31-fatecard$"). VORN_ROAD_JOBS lanes run at once (half the cores by
-# default).
+# and logs of each run stay in SHOTS_DIR/<run>/ (default BUILD_DIR/road). Exits 1 when a run
+# fails. VORN_ROAD_ONLY, an extended regular expression, runs only the runs whose names match it,
+# each lane still from the new player of 01-create (say "^31-fatecard$"). VORN_ROAD_JOBS lanes
+# run at once (as many as there are cores by default: a lane mostly waits on its timed input).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -100,7 +99,7 @@ run_one() {
       "$dir/peer.log" "$dir/peer" "$limit" &
     peer_pid=$!
   fi
-  play "$dir/settings.json" "$input" "$uid-$lane" "$out/lanes/$lane/storage" "$dir/client.log" \
+  play "$dir/settings.json" "$input" "$uid" "$out/lanes/$lane/storage" "$dir/client.log" \
     "$dir" "$limit"
   status=$?
   if [ -n "$peer_pid" ]; then
@@ -125,17 +124,16 @@ run_one() {
   return 1
 }
 
-# Plays a lane's runs in order after its 01-create; a failed run ends its lane. The lane's
-# report is printed whole at its end.
+# Plays a lane's runs in order, from a copy of the new player that 01-create left in the lane
+# "new"; a failed run ends its lane. The lane's report is printed whole at its end.
 run_lane() {
   local lane=$1
   shift
-  local log="$out/lanes/$lane/report" failed=0 run dir
+  local log="$out/lanes/$lane/report" failed=0 run
   mkdir -p "$out/lanes/$lane"
-  for run in 01-create "$@"; do
-    dir="$out/$run"
-    [ "$run" = 01-create ] && [ "$lane" != 01-create ] && dir="$out/lanes/$lane/01-create"
-    if ! run_one "$lane" "$here/$run.input" "$dir" >>"$log" 2>&1; then
+  [ "$lane" = new ] || cp -a "$out/lanes/new/accounts.sqlite" "$out/lanes/new/storage" "$out/lanes/$lane/"
+  for run in "$@"; do
+    if ! run_one "$lane" "$here/$run.input" "$out/$run" >>"$log" 2>&1; then
       failed=1
       break
     fi
@@ -164,12 +162,12 @@ for input in "$here"/*.input; do
   [ -n "${named[$run]:-}" ] && continue
   [[ $run =~ ${VORN_ROAD_ONLY:-.} ]] && lanes+=("$run")
 done
-if [ ${#lanes[@]} -eq 0 ] && [[ 01-create =~ ${VORN_ROAD_ONLY:-.} ]]; then lanes+=(""); fi
 
+run_lane new 01-create || exit 1
 source "$root/scripts/pool.sh"
-pool_jobs=${VORN_ROAD_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
+pool_jobs=${VORN_ROAD_JOBS:-$(nproc)}
 for lane in "${lanes[@]}"; do
   read -r -a runs <<<"$lane"
-  pool_add run_lane "${runs[0]:-01-create}" "${runs[@]}"
+  pool_add run_lane "${runs[0]}" "${runs[@]}"
 done
 pool_end
