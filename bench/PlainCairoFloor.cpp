@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@ namespace bench {
 
 namespace {
 
-constexpr double kTurn = 2 * M_PI;
+constexpr double kTurn = 2 * std::numbers::pi;
 
 // A filled ellipse of radii (rx, ry) centred on (x, y).
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
