@@ -84,7 +84,6 @@ class ChessScreen : public shell::testing::WindowFixture {
     });
     ui::Image::enterFrameImage();
     renderer.render(*stage);
-
   }
   void TestBody() override {}
 
