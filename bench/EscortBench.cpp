@@ -1,6 +1,6 @@
 // The escort road at 800×480 headless with 200 runners: a second of ticks (every runner counts
 // down and moves), and a runner change 913 read into the model and added with the re-sort of
-// the runners' depths. Goal: a median of 1 ms or less for each.
+// the runners' depths. Goal: a median of 2.8 times the plain cairo floor or less for each.
 
 #include <filesystem>
 #include <memory>

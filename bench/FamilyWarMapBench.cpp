@@ -3,7 +3,7 @@
 // second tick scans the enemy list; each frame one scene tick and a render of the stage, with
 // the own player at its half's far end (the view holds its whole half) or at the front line
 // (the view holds parts of both). And the four revive shadows, drawn, greyed and faded at each
-// background set-up.
+// background set-up. Goal: a frame's median of 11 times the plain cairo floor or less.
 
 #include <cmath>
 #include <memory>

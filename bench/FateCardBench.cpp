@@ -1,7 +1,7 @@
 // The fate-card hand window redrawn after a soul push: 14 souls in the soul bag of 15 open
 // slots and a full hand of 14 cells; each push moves one bag soul to the free slot, the
 // window goes over its 53 cells, draws the two that changed and the bonuses, then the stage
-// renders at 800 × 480. Goal: median at most 2 ms a redraw.
+// renders at 800 × 480. Goal: median at most 5.5 times the plain cairo floor a redraw.
 
 #include <cstdint>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the frame benchmarks share: where their crowd of figures stands on the 800 × 480 view
-// and the timing of one frame per iteration with the median that their goals are set on.
+// and the timing of one frame per iteration with the median and its ratio to the plain cairo
+// floor that their goals are set on.
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PlainCairoFloor.h"
 #include "scene/MapInfo.h"
 
 namespace bench {
@@ -34,7 +36,9 @@ inline scene::MapInfo crowdMapInfo(const std::string& url) {
 
 // Runs `between(index)` untimed, then `frame()` timed, once per iteration of the benchmark's
 // loop, and reports the median frame in milliseconds as "median_ms_per_frame" and the 99th
-// percentile as "p99_ms_per_frame".
+// percentile as "p99_ms_per_frame". Then the plain cairo floor runs as many frames (20 to 200)
+// and its median is reported as "floor_ms", the frame's median over it as "ratio_to_floor": the
+// figure that the goals are set on, which holds from one machine to another.
 template <class Between, class Frame>
 void timeFrames(benchmark::State& state, Between between, Frame frame) {
   std::vector<double> frames;
@@ -48,8 +52,12 @@ void timeFrames(benchmark::State& state, Between between, Frame frame) {
             .count());
   }
   std::sort(frames.begin(), frames.end());
-  state.counters["median_ms_per_frame"] = frames[frames.size() / 2];
+  const double median = frames[frames.size() / 2];
+  state.counters["median_ms_per_frame"] = median;
   state.counters["p99_ms_per_frame"] = frames[frames.size() * 99 / 100];
+  const double floor = floorMedianMs(std::clamp(static_cast<int>(frames.size()), 20, 200));
+  state.counters["floor_ms"] = floor;
+  state.counters["ratio_to_floor"] = median / floor;
 }
 
 // Reports the frames `renderer` drew since it had drawn `drawnBefore`, per iteration of the

@@ -1,6 +1,6 @@
 // The own farm window at 800 × 480 headless with 200 friends in the friend panel: a push of
 // the whole farm read and drawn, and a redraw of the stage with the panel unfolded.
-// Goal: a median of 2 ms or less for each.
+// Goal: a median of 5.5 times the plain cairo floor or less for each.
 
 #include <filesystem>
 #include <memory>

@@ -3,12 +3,13 @@
 // draws twenty fading damage numbers a frame, as a battle's strikes leave them, first solid
 // and then faded or tinted.
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "FrameBench.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -60,19 +61,15 @@ void BM_RenderMovingSprites(benchmark::State& state) {
     sprites.push_back(sprite);
   }
   renderer.render(*stage);
-
-  int frame = 0;
-  std::chrono::nanoseconds spent{0};
-  for (auto _ : state) {
-    ++frame;
-    for (std::size_t i = 0; i < sprites.size(); ++i)
-      sprites[i]->setX(static_cast<double>((i * 37 + frame) % 760));
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(renderer.render(*stage));
-    spent += std::chrono::steady_clock::now() - start;
-  }
-  state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(spent).count() /
-                                   static_cast<double>(state.iterations());
+  const std::uint64_t drawnBefore = renderer.redrawCount();
+  bench::timeFrames(
+      state,
+      [&sprites](int index) {
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+          sprites[i]->setX(static_cast<double>((i * 37 + std::size_t(index) + 1) % 760));
+      },
+      [&] { benchmark::DoNotOptimize(renderer.render(*stage)); });
+  bench::reportRedraws(state, renderer, drawnBefore);
 }
 BENCHMARK(BM_RenderMovingSprites)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -100,13 +97,20 @@ void BM_RenderFadingText(benchmark::State& state) {
     numbers.push_back(field);
   }
   renderer.render(*stage);
-  int frame = 0;
-  for (auto _ : state) {
-    ++frame;
-    for (const auto& field : numbers) field->setY(static_cast<double>((frame * 3) % 440));
-    benchmark::DoNotOptimize(renderer.render(*stage));
-  }
+  const std::uint64_t drawnBefore = renderer.redrawCount();
+  bench::timeFrames(
+      state,
+      [&numbers](int index) {
+        for (const auto& field : numbers) field->setY(static_cast<double>(((index + 1) * 3) % 440));
+      },
+      [&] { benchmark::DoNotOptimize(renderer.render(*stage)); });
+  bench::reportRedraws(state, renderer, drawnBefore);
 }
-BENCHMARK(BM_RenderFadingText)->ArgName("solid_faded_tinted")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_RenderFadingText)
+    ->ArgName("solid_faded_tinted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The research window at 800×480 headless: each step reads a technology push of all eight ids
 // into the research model, builds the entries with their tips, hands them to the grid, keeps
-// one tip shown as a hover shows it and draws the frame. Goal: a median under 2 ms.
+// one tip shown as a hover shows it and draws the frame. Goal: a median under 5.5 times the
+// plain cairo floor.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One short pass of every benchmark program, so that none stops working unseen. Builds the
 # benchmarks in the given build folder where needed, runs each from its folder, and fails when a
-# program fails or reports a benchmark that stopped with an error.
+# program fails or reports a benchmark that stopped with an error, or a frame benchmark whose
+# frames drew nothing (redraws_per_frame below 0.5): such a benchmark times no drawing.
 # Usage: scripts/bench-smoke.sh BUILD_DIR   (VORN_JOBS: parallel build jobs, default nproc)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,6 +27,18 @@ smoke() {
   if grep -q '"error_occurred": true' "$report"; then
     echo "benchmark pass: $target FAILED"
     grep -B2 -A2 '"error_message"' "$report"
+    return 1
+  fi
+  local idle
+  idle=$(python3 -c '
+import json, sys
+for run in json.load(open(sys.argv[1]))["benchmarks"]:
+    if run.get("redraws_per_frame", 1) < 0.5:
+        print("  %s: redraws_per_frame %.3g" % (run["name"], run["redraws_per_frame"]))
+' "$report")
+  if [ -n "$idle" ]; then
+    echo "benchmark pass: $target FAILED: frames that draw nothing"
+    echo "$idle"
     return 1
   fi
   echo "benchmark pass: $target"

@@ -270,6 +270,13 @@ void DisplayObject::announceChange() const {
 // --- Events
 
 bool DisplayObject::dispatchEvent(Event& event) {
+  // An event that no listener on its path hears runs nothing: so go most of the added and
+  // removed events of a subtree that is rebuilt.
+  if (!heardOnPath(event.type())) {
+    beginDispatch(event, this);
+    endDispatch(event);
+    return !event.isDefaultPrevented();
+  }
   // The chain is frozen here and holds every object on it alive to the end of the walk.
   const DisplayObjectPtr self = weak_from_this().lock();
   std::vector<DisplayObjectContainerPtr> ancestors;
@@ -287,6 +294,13 @@ bool DisplayObject::dispatchEvent(Event& event) {
   }
   endDispatch(event);
   return !event.isDefaultPrevented();
+}
+
+bool DisplayObject::heardOnPath(const std::string& type) const {
+  for (const DisplayObject* on = this; on; on = on->m_parent) {
+    if (on->hasEventListener(type)) return true;
+  }
+  return false;
 }
 
 // --- Tree links

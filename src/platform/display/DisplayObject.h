@@ -158,6 +158,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   void invalidateChildren() const;
   // Tells the ancestors, the stage and the masked object that something under them changed.
   void announceChange() const;
+  // Whether the object or an ancestor listens to events of that type.
+  bool heardOnPath(const std::string& type) const;
 
   std::string m_name;
   // Not owning: the parent owns its children and unlinks them when it goes. A plain pointer,

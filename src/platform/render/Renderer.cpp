@@ -58,9 +58,12 @@ cairo_operator_t operatorFor(BlendMode mode) {
 }
 
 // Grows box by where object's subtree draws through toSpace, and reach to how far the filters
-// on the way down spread that in device pixels. False for a subtree that holds a button.
+// on the way down spread that in device pixels. False for a subtree that holds a button. A
+// hidden object draws nothing: what it holds is not looked at (showing it again changes the
+// revision of every container above it).
 bool measureSubtree(const DisplayObject& object, const Matrix& toSpace,
                     std::optional<Rectangle>& box, double& reach) {
+  if (!object.visible()) return true;
   double inner = 0;
   if (const auto* container = asContainer(object)) {
     if (auto own = container->contentBounds(true))
@@ -309,7 +312,7 @@ void Renderer::drawChildren(RenderTarget& t, const DisplayObject& object, const 
     constexpr std::size_t kManyChildren = 16;
     const bool cull = container->children().size() >= kManyChildren;
     for (const auto& child : container->children()) {
-      if (child->maskOwner()) continue;
+      if (child->maskOwner() || !child->visible()) continue;
       const Matrix childToDevice = child->matrix() * toDevice;
       if (cull) {
         const auto* inner = asContainer(*child);

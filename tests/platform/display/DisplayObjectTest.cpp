@@ -356,6 +356,18 @@ TEST(DisplayObjectDispatch, CaptureTargetBubbleAndStops) {
          t.listen(t.top, false);
        },
        {"middle:bubble/leaf"}},
+      {"listeners on the top only hear both phases",
+       [](Tree& t) {
+         t.listen(t.top, true);
+         t.listen(t.top, false);
+       },
+       {"top:capture/leaf", "top:bubble/leaf"}},
+      {"listeners of another type hear nothing",
+       [](Tree& t) {
+         for (const auto& object : {t.top, t.middle, t.leaf})
+           object->addEventListener("pong", [&t](Event&) { t.log.push_back("pong"); });
+       },
+       {}},
       {"stopped in capture never reaches the target",
        [](Tree& t) {
          t.listen(t.top, true, [](Event& e) { e.stopPropagation(); });

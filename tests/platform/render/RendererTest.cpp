@@ -730,8 +730,8 @@ TEST_F(RendererTest, AFilteredPictureServesAcrossTheStageEdgeWhenItFitsTheStage)
 
 // A layer of many figures, most of them beyond the stage's right edge: a figure wholly out of
 // view is skipped, and each change that brings part of one into view (a move of the figure or
-// of a shape inside it, a shape that grows, a glow that spreads past the edge) draws it as a
-// fresh renderer does.
+// of a shape inside it, a shape that grows, a hidden shape shown, a glow that spreads past the
+// edge) draws it as a fresh renderer does.
 TEST_F(RendererTest, FiguresOutOfViewAreSkippedUntilTheyOrTheirContentReachIt) {
   auto layer = std::make_shared<Sprite>();
   stage.addChild(layer);
@@ -756,6 +756,12 @@ TEST_F(RendererTest, FiguresOutOfViewAreSkippedUntilTheyOrTheirContentReachIt) {
   holder->addChild(bodies[1]);
   figures[1]->setX(204);
   figures[1]->setY(80);
+  // The sixth figure holds a hidden shape that lies in view.
+  auto hidden = std::make_shared<Shape>();
+  hidden->graphics().beginFill(0x0000FF, 1);
+  hidden->graphics().drawRect(-150, 20, 10, 10);
+  hidden->setVisible(false);
+  figures[5]->addChild(hidden);
   render();
   expectRgb(25, 55, {0, 0, 255});
   expectRgb(198, 85, {255, 255, 255});
@@ -775,6 +781,7 @@ TEST_F(RendererTest, FiguresOutOfViewAreSkippedUntilTheyOrTheirContentReachIt) {
        },
        160, 55},
       {"a figure walks into view", [&] { figures[4]->setX(100); }, 105, 55},
+      {"a hidden shape inside a figure is shown", [&] { hidden->setVisible(true); }, 158, 75},
       {"a glow inside a figure spreads past the edge",
        [&] { holder->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 16, 16, 4, 1)}); }, 199,
        85},
