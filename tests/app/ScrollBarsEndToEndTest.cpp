@@ -20,6 +20,10 @@
 #include "family/FamilyEventView.h"
 #include "family/FamilyEvents.h"
 #include "family/FamilyPersonView.h"
+#include "family/FamilyRecruit.h"
+#include "family/FamilyRecruitView.h"
+#include "family/FamilySearch.h"
+#include "family/FamilySearchView.h"
 #include "family/FamilyViewInfo.h"
 #include "family/FamilyViewInfoView.h"
 #include "family/MyFamily.h"
@@ -183,7 +187,8 @@ TEST(ScrollBarsEndToEndTest, EveryListWindowScrollsByTheArrowsTheWheelAndBothDra
     seeded.families().saveMember(
         {.role = guid, .family = family.guid, .post = family::Family::LEADER});
     familyGuid = family.guid;
-    // Members and events enough to fill the family windows' lists past their views.
+    // Members, events, applicants and other families enough to fill the family windows' lists
+    // past their views.
     for (int n = 0; n < 16; ++n) {
       const std::string name = "族人" + std::to_string(n);
       const auto member = seeded.create("e2e-scroll-" + std::to_string(n), name, 1);
@@ -191,6 +196,21 @@ TEST(ScrollBarsEndToEndTest, EveryListWindowScrollsByTheArrowsTheWheelAndBothDra
       seeded.families().saveMember({.role = member.role->guid, .family = family.guid});
       seeded.families().addEvent(family.guid,
                                  {.type = 1, .time = n, .content = name + "加入了家族"});
+      const auto applicant =
+          seeded.create("e2e-scroll-a" + std::to_string(n), "求入" + std::to_string(n), 1);
+      ASSERT_TRUE(applicant.role);
+      seeded.families().addApplicant(family.guid, applicant.role->guid, n);
+      const auto leader =
+          seeded.create("e2e-scroll-l" + std::to_string(n), "别主" + std::to_string(n), 1);
+      ASSERT_TRUE(leader.role);
+      devserver::FamilyStore::Family other;
+      other.guid = seeded.newGuid();
+      other.name = "别家" + std::to_string(n);
+      other.leader = leader.role->guid;
+      other.creator = leader.role->guid;
+      seeded.families().save(other);
+      seeded.families().saveMember(
+          {.role = leader.role->guid, .family = other.guid, .post = family::Family::LEADER});
     }
   }
   ASSERT_TRUE(run.start()) << run.ports;
@@ -284,6 +304,30 @@ TEST(ScrollBarsEndToEndTest, EveryListWindowScrollsByTheArrowsTheWheelAndBothDra
              l, [&] { support::tapCentre(s, *own->getChild("_BtnEvent")); },
              [&] { return own->panel() == family::MyFamily::EVENT; }));
        }},
+      {"the family applicants",
+       [&](platform::Loop& l, platform::Stage& s) {
+         const auto own = view.myFamily();
+         own->show();
+         ASSERT_TRUE(pumpUntil(l, [&] { return own->inStage() && own->layoutObject(); }));
+         const auto recruit = view.familyRecruit();
+         ASSERT_TRUE(apptest::tapUntil(
+             l, [&] { support::tapCentre(s, *own->layoutObject()->getChild("_tabRecruit")); },
+             [&] { return recruit->inStage(); }));
+         ASSERT_TRUE(pumpUntil(l, [&] {
+           return recruit->layoutObject() && recruit->layoutObject()->rows().size() > 10;
+         })) << run.log();
+       },
+       [&] { view.familyRecruit()->close(); }},
+      {"the family list",
+       [&](platform::Loop& l, platform::Stage&) {
+         const auto search = view.familysearch();
+         search->show();
+         ASSERT_TRUE(pumpUntil(l, [&] {
+           return search->inStage() && search->layoutObject() &&
+                  !search->layoutObject()->rows().empty();
+         })) << run.log();
+       },
+       [&] { view.familysearch()->close(); }},
   };
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
