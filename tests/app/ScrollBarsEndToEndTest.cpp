@@ -9,6 +9,7 @@
 
 #include "ClientSession.h"
 #include "DevServerRun.h"
+#include "SeededFamily.h"
 #include "activity/ActivitiesWin.h"
 #include "activity/ActivitiesWinView.h"
 #include "activity/LoginGiftView.h"
@@ -177,40 +178,24 @@ TEST(ScrollBarsEndToEndTest, EveryListWindowScrollsByTheArrowsTheWheelAndBothDra
     const auto player = seeded.create("e2e-scroll", "卷轴客", 1);
     ASSERT_TRUE(player.role);
     seeded.setStats(player.role->guid, {.level = 40, .silver = 1000, .vipLevel = 1});
-    const std::string guid = player.role->guid;
-    devserver::FamilyStore::Family family;
-    family.guid = seeded.newGuid();
-    family.name = "青云阁";
-    family.leader = guid;
-    family.creator = guid;
-    seeded.families().save(family);
-    seeded.families().saveMember(
-        {.role = guid, .family = family.guid, .post = family::Family::LEADER});
-    familyGuid = family.guid;
+    familyGuid = apptest::foundFamily(seeded, player.role->guid, "青云阁");
     // Members, events, applicants and other families enough to fill the family windows' lists
     // past their views.
     for (int n = 0; n < 16; ++n) {
       const std::string name = "族人" + std::to_string(n);
       const auto member = seeded.create("e2e-scroll-" + std::to_string(n), name, 1);
       ASSERT_TRUE(member.role);
-      seeded.families().saveMember({.role = member.role->guid, .family = family.guid});
-      seeded.families().addEvent(family.guid,
+      seeded.families().saveMember({.role = member.role->guid, .family = familyGuid});
+      seeded.families().addEvent(familyGuid,
                                  {.type = 1, .time = n, .content = name + "加入了家族"});
       const auto applicant =
           seeded.create("e2e-scroll-a" + std::to_string(n), "求入" + std::to_string(n), 1);
       ASSERT_TRUE(applicant.role);
-      seeded.families().addApplicant(family.guid, applicant.role->guid, n);
+      seeded.families().addApplicant(familyGuid, applicant.role->guid, n);
       const auto leader =
           seeded.create("e2e-scroll-l" + std::to_string(n), "别主" + std::to_string(n), 1);
       ASSERT_TRUE(leader.role);
-      devserver::FamilyStore::Family other;
-      other.guid = seeded.newGuid();
-      other.name = "别家" + std::to_string(n);
-      other.leader = leader.role->guid;
-      other.creator = leader.role->guid;
-      seeded.families().save(other);
-      seeded.families().saveMember(
-          {.role = leader.role->guid, .family = other.guid, .post = family::Family::LEADER});
+      apptest::foundFamily(seeded, leader.role->guid, "别家" + std::to_string(n));
     }
   }
   ASSERT_TRUE(run.start()) << run.ports;
