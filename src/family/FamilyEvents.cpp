@@ -19,6 +19,7 @@ FamilyEvents::~FamilyEvents() { clearRows(); }
 void FamilyEvents::configBaseUI() {
   TitleWindow::configBaseUI();
   m_list = ui::requirePart<platform::DisplayObjectContainer>(*this, "_continer");
+  m_listY = m_list->y();
   m_scroll = ui::ScrollBar::create();
   m_scroll->setShowWidth(m_list->width());
   m_scroll->setShowHeight(m_list->height());
@@ -41,7 +42,10 @@ void FamilyEvents::clearRows() {
 
 void FamilyEvents::update() {
   clearRows();
+  // The bar closes on none and takes its resting y from the log's y at the next assignment:
+  // back to the top first, or a log scrolled before the refill would rest where it was.
   m_scroll->setTarget(nullptr);
+  m_list->setY(m_listY);
   const FamilyPtr own = Family::SelfFamily();
   if (!own) return;
   for (const FamilyEvent& event : own->EventList) {

@@ -46,6 +46,7 @@ class FamilyEvents : public core::TitleWindow, public IFamilyEvent {
   void clearRows();
 
   platform::DisplayObjectContainerPtr m_list;
+  double m_listY = 0;  // the log's y when its top shows
   std::shared_ptr<ui::ScrollBar> m_scroll;
   std::vector<std::shared_ptr<EventBox>> m_rows;
   LinkCallback m_onTextLink;

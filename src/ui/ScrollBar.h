@@ -36,6 +36,8 @@ class ScrollBar : public platform::Sprite {
   void setLiveY(int y);
 
   // --- Read by windows' tests and by the bar's own layout
+  const platform::DisplayObjectContainerPtr& target() const { return m_target; }
+  int speed() const { return m_speed; }
   double trackHeight() const { return m_trackHeight; }
   double thumbLength() const { return m_thumbLength; }
   double travel() const { return m_travel; }

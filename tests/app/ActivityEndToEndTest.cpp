@@ -6,6 +6,7 @@
 #include "ClientSession.h"
 #include "DevServerRun.h"
 #include "PictureWait.h"
+#include "SeededFamily.h"
 #include "activity/ActTimeItem.h"
 #include "activity/ActiveData.h"
 #include "activity/ActiveShop.h"
@@ -33,7 +34,6 @@
 #include "core/mvc/connection/Data.h"
 #include "core/mvc/window/View.h"
 #include "devserver/Accounts.h"
-#include "family/Family.h"
 #include "hud/FunctionType.h"
 #include "hud/functionlink/FunctionLinkLabel.h"
 #include "hud/toolbar/ToolBar.h"
@@ -69,14 +69,7 @@ TEST(ActivityEndToEndTest, TheStripAndTheActivitiesWindowLeadToTheDailyRewards) 
     devserver::RoleStats stats = seeded.stats(guid);
     stats.level = 40;
     seeded.setStats(guid, stats);
-    devserver::FamilyStore::Family family;
-    family.guid = seeded.newGuid();
-    family.name = "青云阁";
-    family.leader = guid;
-    family.creator = guid;
-    seeded.families().save(family);
-    seeded.families().saveMember(
-        {.role = guid, .family = family.guid, .post = family::Family::LEADER});
+    apptest::foundFamily(seeded, guid, "青云阁");
   }
   ASSERT_TRUE(run.start()) << run.ports;
   ClientSession session(run.client("e2e-activity"), platform::Loop::Clock::Manual);
