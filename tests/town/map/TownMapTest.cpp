@@ -241,6 +241,29 @@ TEST_F(TownMapTest, BesideTheOwnFigureInFrontOfThePortalTapsActOnWhatShows) {
   EXPECT_TRUE(map->inMove());
 }
 
+// Standing on the portal, the own figure covers the gate's middle: a tap on the figure where it
+// stands over the gate is one on the gate, which opens at once.
+TEST_F(TownMapTest, ATapOnTheOwnFigureStandingOnThePortalOpensIt) {
+  load(610, 330);
+  const auto portal = addPortal(scene::PortalInfo::TypeMission, 600, 300);
+  ASSERT_TRUE(waitFor([&] { return portal->width() > 0 && map->player()->width() > 0; }));
+  loop.advance(200);
+  ui::Image::enterFrameImage();
+  loop.advance(scene::MapSprite::TICK_MS * 8);  // the depth order puts the figure in front
+  const platform::Rectangle gate = portal->getBounds(map->avatarLayer().get());
+  const platform::Rectangle body = map->player()->getBounds(map->avatarLayer().get());
+  for (const double part : {0.35, 0.6}) {
+    SCOPED_TRACE(part);
+    portals.clear();
+    const double x = body.x + body.width / 2;
+    const double y = body.y + body.height * part;
+    ASSERT_TRUE(gate.contains(x, y));
+    tapAt(x, y);
+    EXPECT_EQ(portals, std::vector<int>{scene::PortalInfo::TypeMission});
+    EXPECT_FALSE(map->inMove());
+  }
+}
+
 TEST_F(TownMapTest, AGroundTapBeforeArrivalForgetsTheNpc) {
   load(300, 300);
   addNpc(3, 900, 300);
