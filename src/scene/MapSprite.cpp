@@ -294,7 +294,7 @@ void MapSprite::mapMouseMoveHandler(platform::MouseEvent& event) {
 }
 
 std::shared_ptr<AvatarBase> MapSprite::figureAtPointer(const platform::MouseEvent& event,
-                                                        const AvatarBase* through) const {
+                                                       const AvatarBase* through) const {
   std::shared_ptr<AvatarBase> figure =
       figureOf(dynamic_cast<platform::DisplayObject*>(event.target()));
   if (figure && (figure.get() == through || !drawnAt(*figure, event.stageX, event.stageY)))

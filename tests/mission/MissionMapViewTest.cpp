@@ -499,6 +499,5 @@ TEST_F(MissionMapViewTest, TheFirstPassOfMission1109OpensTheStoryPanelBeforeTheA
   EXPECT_EQ(mission->monsterList().size(), 2U) << "the advance waits for the story's finish";
 }
 
-
 }  // namespace
 }  // namespace mission
