@@ -9,7 +9,9 @@
 #include "launcher/Config.h"
 #include "platform/core/Loop.h"
 #include "platform/core/WhileAlive.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
 #include "platform/display/Stage.h"
 #include "platform/text/Utf8.h"
 #include "scene/FramePool.h"
@@ -129,7 +131,7 @@ void MissionMap::mapClickHandler(platform::MouseEvent& event) {
   updateFocusAvatar(figureAtPointer(event));
   const auto monster = std::dynamic_pointer_cast<scene::MapMonsterAvatar>(_focusAvatar);
   if (!monster) {
-    MapSprite::mapClickHandler(event);
+    if (!passToPlaced(event)) MapSprite::mapClickHandler(event);
     return;
   }
   if (inReach(*monster)) {
@@ -137,6 +139,29 @@ void MissionMap::mapClickHandler(platform::MouseEvent& event) {
     return;
   }
   UserMoveTo(static_cast<int>(monster->x()), static_cast<int>(monster->y()), MOVE_PRESS);
+}
+
+bool MissionMap::passToPlaced(const platform::MouseEvent& event) {
+  const std::shared_ptr<scene::AvatarBase>& figure = _focusAvatar;
+  if (!figure) return false;
+  const bool placed = std::any_of(_otherList.begin(), _otherList.end(),
+                                  [&](const auto& entry) { return entry.second == figure; });
+  if (!placed) return false;
+  for (auto* up = dynamic_cast<platform::DisplayObject*>(event.target()); up != nullptr;
+       up = up->parent().get()) {
+    if (up == figure.get()) return false;
+  }
+  const auto children = figure->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (!(*it)->hitTestPoint(event.stageX, event.stageY, true)) continue;
+    const platform::Point local = (*it)->globalToLocal({event.stageX, event.stageY});
+    platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN, false, false, local.x, local.y);
+    press.stageX = event.stageX;
+    press.stageY = event.stageY;
+    (*it)->dispatchEvent(press);
+    return press.propagationStopped();
+  }
+  return false;
 }
 
 void MissionMap::addMonsters(const std::vector<std::shared_ptr<scene::MonsterInfo>>& list) {

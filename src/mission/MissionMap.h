@@ -76,6 +76,10 @@ class MissionMap : public scene::MapSprite, public IMissionMap {
 
  private:
   bool inReach(const scene::AvatarBase& monster) const;
+  // A press that another figure's see-through box took over an object placed in the scene (the
+  // reward chest) is handed to that object, as one on its pixels would be; true when the object
+  // kept it.
+  bool passToPlaced(const platform::MouseEvent& event);
   void monsterChase();
   void monsterRandomMove();
   void monsterRandomSay();

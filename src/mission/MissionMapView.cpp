@@ -403,7 +403,8 @@ void MissionMapView::renderChest() {
       shell::Tip::getInstance().addTarget(clip, MissionRewardViewLang::GET_REWARD());
       m_chestListeners.listen(*clip, platform::MouseEvent::MOUSE_DOWN,
                               [this](platform::Event& event) {
-                                if (!_canClick) return;
+                                // Only a chest that rests on its waiting frame opens.
+                                if (!_canClick || !_chest->content()->mouseEnabled()) return;
                                 event.stopPropagation();
                                 chestClick();
                               });

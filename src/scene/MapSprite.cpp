@@ -293,18 +293,22 @@ void MapSprite::mapMouseMoveHandler(platform::MouseEvent& event) {
   updateFocusAvatar(figureAtPointer(event));
 }
 
-std::shared_ptr<AvatarBase> MapSprite::figureAtPointer(const platform::MouseEvent& event) const {
+std::shared_ptr<AvatarBase> MapSprite::figureAtPointer(const platform::MouseEvent& event,
+                                                       const AvatarBase* through) const {
   std::shared_ptr<AvatarBase> figure =
       figureOf(dynamic_cast<platform::DisplayObject*>(event.target()));
-  if (figure && !drawnAt(*figure, event.stageX, event.stageY))
-    figure = figureUnder(event.stageX, event.stageY);
+  if (figure && (figure.get() == through || !drawnAt(*figure, event.stageX, event.stageY)))
+    figure = figureUnder(event.stageX, event.stageY, through);
   return figure;
 }
 
-std::shared_ptr<AvatarBase> MapSprite::figureUnder(double stageX, double stageY) const {
+std::shared_ptr<AvatarBase> MapSprite::figureUnder(double stageX, double stageY,
+                                                   const AvatarBase* through) const {
   for (int i = _avatarLayer->numChildren() - 1; i >= 0; --i) {
     auto figure = std::dynamic_pointer_cast<AvatarBase>(_avatarLayer->getChildAt(i));
-    if (!figure || !figure->visible() || !figure->hitTestPoint(stageX, stageY)) continue;
+    if (!figure || figure.get() == through || !figure->visible() ||
+        !figure->hitTestPoint(stageX, stageY))
+      continue;
     if (dynamic_cast<MapNpcAvatar*>(figure.get()) || drawnAt(*figure, stageX, stageY))
       return figure;
   }

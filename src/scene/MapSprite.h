@@ -177,8 +177,10 @@ class MapSprite : public MapSpriteBase {
   // Highlights the figure under the pointer at most every 50 ms: the target's figure, or where
   // its pixel there is see-through, the front-most NPC or visibly drawn figure under it.
   void mapMouseMoveHandler(platform::MouseEvent& event);
-  // The figure under the event's point, as the highlight finds it.
-  std::shared_ptr<AvatarBase> figureAtPointer(const platform::MouseEvent& event) const;
+  // The figure under the event's point, as the highlight finds it; `through` (a figure that
+  // stands in front of what is tapped, such as the own one) is looked through.
+  std::shared_ptr<AvatarBase> figureAtPointer(const platform::MouseEvent& event,
+                                              const AvatarBase* through = nullptr) const;
   void mapPlayerLayerMouseOutHandler(platform::MouseEvent& event);
   // The figure loses its filters when another takes the highlight; the own figure gets none.
   virtual void updateFocusAvatar(const std::shared_ptr<AvatarBase>& figure);
@@ -223,7 +225,8 @@ class MapSprite : public MapSpriteBase {
   void removeLead();
   void showAutoFindWay();
   void removeAutoFindWay();
-  std::shared_ptr<AvatarBase> figureUnder(double stageX, double stageY) const;
+  std::shared_ptr<AvatarBase> figureUnder(double stageX, double stageY,
+                                          const AvatarBase* through) const;
 
   bool _warMouse = false;
   bool m_buttonDown = false;

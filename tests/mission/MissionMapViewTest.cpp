@@ -31,10 +31,13 @@
 #include "mission/reward/MissionChest.h"
 #include "mission/reward/MissionGet.h"
 #include "mission/reward/MissionRewardView.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/InputRouter.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/formats/Xml.h"
+#include "platform/render/DrawToBitmap.h"
 #include "scene/MapMonsterAvatar.h"
 #include "scene/MapPlayerAvatar.h"
 #include "scene/MapSprite.h"
@@ -53,6 +56,21 @@ constexpr const char* kConfig = R"(<Config><chapters>
 </chapters><CopySceneMonsters/><Scores/>
 <Monsters><Monster id="1" name="野狼" model="monster_1"/><Monster id="2" name="山贼" model="monster_2"/></Monsters>
 </Config>)";
+
+// The scene figure whose pixels show on top at a stage point, or none.
+platform::DisplayObjectPtr topFigureAt(const platform::DisplayObjectContainer& layer, double x,
+                                       double y) {
+  for (int i = layer.numChildren() - 1; i >= 0; --i) {
+    const platform::DisplayObjectPtr figure = layer.getChildAt(i);
+    platform::BitmapData pixel(1, 1, true, 0);
+    platform::Matrix shift;
+    const platform::Point local = figure->globalToLocal({x, y});
+    shift.translate(-local.x, -local.y);
+    platform::drawToBitmap(pixel, *figure, shift);
+    if (pixel.getPixel32(0, 0) != 0) return figure;
+  }
+  return nullptr;
+}
 
 // The mission scene view over the scripted game server: the first town stands, the mission
 // files are in the package.
@@ -417,22 +435,53 @@ TEST_F(MissionMapViewTest, OneBoxRequestUntilTheBoxOrABagRefusalThenPickingUpRet
   EXPECT_EQ(sentSoFar(), enterRequest(1, player()->avatarInfo->x(), player()->avatarInfo->y()));
 }
 
-// Where the last fight left the player, a tap on the waiting chest's lid, its middle or its
-// bottom strip, through the stage, asks for the box.
-TEST_F(MissionMapViewTest, ATapAnywhereOnTheWaitingChestAsksForTheBox) {
-  for (const double part : {0.2, 0.5, 0.9}) {
-    SCOPED_TRACE(part);
-    enterMission();
-    reachChest();
-    const platform::Rectangle box = mission->chest()->content()->getBounds(stage.get());
-    const double x = box.x + box.width / 2;
-    const double y = box.y + box.height * part;
+// Wherever the player stands round the waiting chest, in front of it or behind, a tap through
+// the stage on any point where the chest shows on top asks for the box once; the own figure's
+// see-through box over the chest does not take the tap as a walk. A tap while it drops in asks
+// nothing.
+TEST_F(MissionMapViewTest, ATapOnAnyVisiblePartOfTheWaitingChestAsksForTheBoxOnce) {
+  enterMission();
+  data.mission()->giftId = 7;
+  reachChest();
+  const auto clip = mission->chest()->content();
+  const auto chest = clip->parent();
+  const auto layer = scene()->avatarLayer();
+  const auto tapAt = [&](double x, double y) {
     stage->input().pointerMove(x, y);
     stage->input().pointerDown(x, y);
     stage->input().pointerUp(x, y);
-    EXPECT_EQ(framesOf(sentSoFar(), 234).size(), 1U);
-    mission->clear();
+  };
+  struct Stand {
+    int dx;
+    int dy;
+  };
+  for (const Stand stand : {Stand{-40, 0}, Stand{0, 30}, Stand{-30, 60}, Stand{30, -20},
+                            Stand{45, 15}, Stand{60, 40}}) {
+    SCOPED_TRACE(std::to_string(stand.dx) + ", " + std::to_string(stand.dy));
+    scene()->player()->move(static_cast<int>(chest->x()) + stand.dx,
+                            static_cast<int>(chest->y()) + stand.dy);
+    loop.advance(scene::MapSprite::TICK_MS * 8);  // the depth order
+    const platform::Rectangle box = clip->getBounds(stage.get());
+    int taps = 0;
+    for (double y = box.y + 1; y < box.y + box.height; y += 6) {
+      for (double x = box.x + 1; x < box.x + box.width; x += 6) {
+        if (topFigureAt(*layer, x, y) != chest) continue;
+        ++taps;
+        tapAt(x, y);
+        ASSERT_EQ(framesOf(sentSoFar(), 234), std::vector<Bytes>{chooseRequest(7)})
+            << "at " << x - box.x << ", " << y - box.y << " of the chest";
+        tapAt(x, y);
+        ASSERT_TRUE(framesOf(sentSoFar(), 234).empty()) << "one request until an answer";
+        push(130, operation(core::OperatorResult::PACK_FULL), [&] { return mission->canClick(); });
+      }
+    }
+    EXPECT_GT(taps, 100) << "most of the chest shows";
   }
+
+  mission->chest()->initChest();
+  const platform::Rectangle box = clip->getBounds(stage.get());
+  tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  EXPECT_TRUE(framesOf(sentSoFar(), 234).empty()) << "the chest that drops in is not open yet";
 }
 
 TEST_F(MissionMapViewTest, TheFirstPassOfMission1109OpensTheStoryPanelBeforeTheAdvance) {

@@ -117,7 +117,9 @@ void TownMap::walkToPortal(const std::shared_ptr<scene::MapPortalAvatar>& portal
 
 void TownMap::mapClickHandler(platform::MouseEvent& event) {
   if (!_player || _pause) return;
-  updateFocusAvatar(figureAtPointer(event));
+  // The own figure standing on a portal or beside an NPC hides part of it: a tap on the figure
+  // is one on what lies under it.
+  updateFocusAvatar(figureAtPointer(event, _player.get()));
   const std::shared_ptr<scene::AvatarBase> focus = _focusAvatar;
   if (auto npc = std::dynamic_pointer_cast<scene::MapNpcAvatar>(focus)) {
     if (!inTalkRange(*npc)) {

@@ -113,6 +113,18 @@ class TownMapTest : public scene::testing::FigureSceneFixture {
     map->addPortal(record);
     return map->portals().at(type);
   }
+  // The own figure at (x, y) by the mission portal at (600, 300), both pictures shown and in
+  // depth order.
+  std::shared_ptr<scene::MapPortalAvatar> standByPortal(int x, int y) {
+    load(x, y);
+    const auto portal = addPortal(scene::PortalInfo::TypeMission, 600, 300);
+    EXPECT_TRUE(waitFor([&] { return portal->width() > 0 && map->player()->width() > 0; }));
+    // The gate's picture fades in on the frames of the view root, which this scene runs alone.
+    loop.advance(200);
+    ui::Image::enterFrameImage();
+    loop.advance(scene::MapSprite::TICK_MS * 8);
+    return portal;
+  }
   // A tap on a scene point through the stage's input.
   void tapAt(double x, double y) {
     stage->input().pointerMove(x - map->cameraX(), y - map->cameraY());
@@ -225,12 +237,7 @@ TEST_F(TownMapTest, APortalWithinAHundredPixelsOpensAtOnce) {
 // The own figure standing in front of the portal, as a walk to it leaves it: a tap on the
 // gate beside the figure opens it, and one on open ground beside both walks there.
 TEST_F(TownMapTest, BesideTheOwnFigureInFrontOfThePortalTapsActOnWhatShows) {
-  load(630, 310);
-  const auto portal = addPortal(scene::PortalInfo::TypeMission, 600, 300);
-  ASSERT_TRUE(waitFor([&] { return portal->width() > 0 && map->player()->width() > 0; }));
-  // The gate's picture fades in on the frames of the view root, which this scene runs alone.
-  loop.advance(200);
-  ui::Image::enterFrameImage();
+  const auto portal = standByPortal(630, 310);
   const platform::Rectangle gate = portal->getBounds(map->avatarLayer().get());
   ASSERT_LT(gate.x + 12, map->player()->getBounds(map->avatarLayer().get()).x);
   tapAt(gate.x + 12, gate.y + gate.height / 2);
@@ -239,6 +246,24 @@ TEST_F(TownMapTest, BesideTheOwnFigureInFrontOfThePortalTapsActOnWhatShows) {
   tapAt(gate.x + gate.width + 40, gate.y + gate.height - 10);
   EXPECT_EQ(clicks.back(), "ground");
   EXPECT_TRUE(map->inMove());
+}
+
+// Standing on the portal, the own figure covers the gate's middle: a tap on the figure where it
+// stands over the gate is one on the gate, which opens at once.
+TEST_F(TownMapTest, ATapOnTheOwnFigureStandingOnThePortalOpensIt) {
+  const auto portal = standByPortal(610, 330);
+  const platform::Rectangle gate = portal->getBounds(map->avatarLayer().get());
+  const platform::Rectangle body = map->player()->getBounds(map->avatarLayer().get());
+  for (const double part : {0.35, 0.6}) {
+    SCOPED_TRACE(part);
+    portals.clear();
+    const double x = body.x + body.width / 2;
+    const double y = body.y + body.height * part;
+    ASSERT_TRUE(gate.contains(x, y));
+    tapAt(x, y);
+    EXPECT_EQ(portals, std::vector<int>{scene::PortalInfo::TypeMission});
+    EXPECT_FALSE(map->inMove());
+  }
 }
 
 TEST_F(TownMapTest, AGroundTapBeforeArrivalForgetsTheNpc) {
