@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Graphics.h"
@@ -150,6 +151,8 @@ class Renderer {
 
   cairo_surface_t* m_surface = nullptr;
   cairo_surface_t* m_back = nullptr;  // where the next frame is drawn
+  // Where m_back differs from m_surface, in whole pixels; everywhere when unset.
+  std::optional<std::vector<Rectangle>> m_backStale;
   std::uint64_t m_lastRevision = 0;
   std::uint64_t m_lastBitmapVersion = 0;
   Rectangle m_lastDrawn;
