@@ -91,6 +91,13 @@ devserver_start "$out/level1" "$out/accounts.sqlite"
 measure "$out/level1" "$out/level1/road.input"
 kill -TERM "$server_pid"; wait "$server_pid" 2>/dev/null
 
+mkdir -p "$out/mission"
+join_inputs "$road/01-create.input" "idle 3000" "shot mem-town-before-mission" "$road/09-mission.input" \
+  "idle 3000" "shot mem-town-after-mission" "idle 2000" >"$out/mission/road.input"
+devserver_start "$out/mission" "$out/mission/accounts.sqlite" --least-level 20
+measure "$out/mission" "$out/mission/road.input"
+kill -TERM "$server_pid"; wait "$server_pid" 2>/dev/null
+
 join_inputs "$road/53-function-bar.input" "$here/memory/round.input" "shot mem-windows-22" \
   "$here/memory/battles.input" "$here/memory/round.input" "$here/memory/round.input" \
   "$here/memory/round.input" "shot mem-windows-60-battles-4" "idle 3000" "shot mem-idle-start" \
