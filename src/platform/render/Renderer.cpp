@@ -127,6 +127,9 @@ Renderer::~Renderer() {
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto& [key, entry] : *kept) cairo_surface_destroy(entry.surface);
   }
+  for (auto& [field, picture] : m_texts) {
+    if (picture.surface) cairo_surface_destroy(picture.surface);
+  }
   for (cairo_surface_t* frame : {m_surface, m_back})
     if (frame) cairo_surface_destroy(frame);
 }
@@ -250,6 +253,10 @@ bool Renderer::failed(cairo_t* cr) {
   // Groups and filtered pictures of the failed drawing may carry the error too.
   m_filterCache.clear();
   m_pool.clear();
+  for (auto& [field, picture] : m_texts) {
+    if (picture.surface) cairo_surface_destroy(picture.surface);
+  }
+  m_texts.clear();
   return true;
 }
 
@@ -561,6 +568,14 @@ void Renderer::endFrame(const std::vector<Rectangle>* areas) {
       ++it;
     else
       it = m_subtrees.erase(it);
+  }
+  for (auto it = m_texts.begin(); sweep && it != m_texts.end();) {
+    if (std::exchange(it->second.usedThisFrame, false)) {
+      ++it;
+    } else {
+      if (it->second.surface) cairo_surface_destroy(it->second.surface);
+      it = m_texts.erase(it);
+    }
   }
   std::erase_if(m_drawn, [](const auto& kept) {
     const auto source = kept.second.source.lock();

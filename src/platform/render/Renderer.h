@@ -188,6 +188,25 @@ class Renderer {
     bool usedThisFrame = false;
   };
   std::unordered_map<const DisplayObject*, SubtreeExtent> m_subtrees;
+  // A text field's picture in device pixels, kept from its second drawing at one content
+  // revision and one placement within a device pixel, so that a field drawn in frame after
+  // frame (beside an idle animation) is laid down again instead of laid out. Kept while it is
+  // drawn, like the subtree extents.
+  struct TextPicture {
+    std::uint64_t serial = 0;  // tells a reused address from the field
+    std::uint64_t revision = 0;
+    Matrix place;  // the field's transform to device pixels less its whole-pixel translation
+    int x = 0;     // where the picture's corner lies from the whole-pixel translation
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    cairo_surface_t* surface = nullptr;
+    bool usedThisFrame = false;
+  };
+  std::unordered_map<const DisplayObject*, TextPicture> m_texts;
+  // The field's kept picture for toDevice, made now on its second drawing there; null where
+  // the field is to be painted as it is.
+  const TextPicture* textPicture(const TextField& field, const Matrix& toDevice);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include <cairo.h>
@@ -505,9 +506,70 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   cairo_surface_destroy(surface);
 }
 
+const Renderer::TextPicture* Renderer::textPicture(const TextField& field,
+                                                   const Matrix& toDevice) {
+  // A field's picture is at most this many pixels; a larger one is painted as it is.
+  constexpr double kMostPicturePixels = 512.0 * 512.0;
+  Matrix place = toDevice;
+  place.tx -= std::floor(toDevice.tx);
+  place.ty -= std::floor(toDevice.ty);
+  TextPicture& kept = m_texts[&field];
+  kept.usedThisFrame = true;
+  const bool same = kept.serial == field.serial() &&
+                    kept.revision == field.contentRevision() && kept.place == place;
+  if (same && kept.surface) return &kept;
+  if (kept.surface) cairo_surface_destroy(std::exchange(kept.surface, nullptr));
+  if (!same) {
+    // Its first drawing here: painted as it is, a picture only if it is drawn here again.
+    kept.serial = field.serial();
+    kept.revision = field.contentRevision();
+    kept.place = place;
+    return nullptr;
+  }
+  const auto box = field.boundsThrough(place, true);
+  if (!box || box->isEmpty()) return nullptr;
+  const double x0 = std::floor(box->left());
+  const double y0 = std::floor(box->top());
+  const double width = std::ceil(box->right()) - x0;
+  const double height = std::ceil(box->bottom()) - y0;
+  if (width * height > kMostPicturePixels) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+  cairo_t* cr = cairo_create(surface);
+  Matrix inPicture = place;
+  inPicture.tx -= x0;
+  inPicture.ty -= y0;
+  setCairoMatrix(cr, inPicture);
+  field.paint(cr);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS &&
+                     cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  if (!drawn) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_surface_flush(surface);
+  kept.surface = surface;
+  kept.x = static_cast<int>(x0);
+  kept.y = static_cast<int>(y0);
+  kept.width = static_cast<int>(width);
+  kept.height = static_cast<int>(height);
+  return &kept;
+}
+
 void Renderer::drawText(RenderTarget& t, const TextField& field, const Matrix& toDevice,
                         const ColorTransform& ct) {
   cairo_t* cr = t.cr;
+  // An upright field drawn onto the frame's own pixels is laid from its kept picture.
+  const bool upright = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
+  if (ct == ColorTransform{} && !t.maskMode && t.pixels && !t.uses && upright) {
+    if (const TextPicture* picture = textPicture(field, toDevice)) {
+      paintPart(t, picture->surface, {0, 0, picture->width, picture->height, false},
+                static_cast<int>(std::floor(toDevice.tx)) + picture->x,
+                static_cast<int>(std::floor(toDevice.ty)) + picture->y, 1);
+      return;
+    }
+  }
   if (ct == ColorTransform{} || t.maskMode) {
     cairo_save(cr);
     setCairoMatrix(cr, toDevice);
