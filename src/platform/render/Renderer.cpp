@@ -127,9 +127,7 @@ Renderer::~Renderer() {
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto& [key, entry] : *kept) cairo_surface_destroy(entry.surface);
   }
-  for (auto& [field, picture] : m_texts) {
-    if (picture.surface) cairo_surface_destroy(picture.surface);
-  }
+  dropLeaves();
   for (cairo_surface_t* frame : {m_surface, m_back})
     if (frame) cairo_surface_destroy(frame);
 }
@@ -253,11 +251,15 @@ bool Renderer::failed(cairo_t* cr) {
   // Groups and filtered pictures of the failed drawing may carry the error too.
   m_filterCache.clear();
   m_pool.clear();
-  for (auto& [field, picture] : m_texts) {
+  dropLeaves();
+  return true;
+}
+
+void Renderer::dropLeaves() {
+  for (auto& [object, picture] : m_leaves) {
     if (picture.surface) cairo_surface_destroy(picture.surface);
   }
-  m_texts.clear();
-  return true;
+  m_leaves.clear();
 }
 
 void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
@@ -569,12 +571,12 @@ void Renderer::endFrame(const std::vector<Rectangle>* areas) {
     else
       it = m_subtrees.erase(it);
   }
-  for (auto it = m_texts.begin(); sweep && it != m_texts.end();) {
+  for (auto it = m_leaves.begin(); sweep && it != m_leaves.end();) {
     if (std::exchange(it->second.usedThisFrame, false)) {
       ++it;
     } else {
       if (it->second.surface) cairo_surface_destroy(it->second.surface);
-      it = m_texts.erase(it);
+      it = m_leaves.erase(it);
     }
   }
   std::erase_if(m_drawn, [](const auto& kept) {

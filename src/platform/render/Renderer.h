@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -188,14 +189,14 @@ class Renderer {
     bool usedThisFrame = false;
   };
   std::unordered_map<const DisplayObject*, SubtreeExtent> m_subtrees;
-  // A text field's picture in device pixels, kept from its second drawing at one content
-  // revision and one placement within a device pixel, so that a field drawn in frame after
-  // frame (beside an idle animation) is laid down again instead of laid out. Kept while it is
-  // drawn, like the subtree extents.
-  struct TextPicture {
-    std::uint64_t serial = 0;  // tells a reused address from the field
+  // A text field's or a shape's picture in device pixels, kept from its second drawing at one
+  // content revision and one placement within a device pixel, so that what is drawn in frame
+  // after frame (beside an idle animation) is laid down again instead of laid out or filled.
+  // Kept while it is drawn, like the subtree extents.
+  struct LeafPicture {
+    std::uint64_t serial = 0;  // tells a reused address from the object
     std::uint64_t revision = 0;
-    Matrix place;  // the field's transform to device pixels less its whole-pixel translation
+    Matrix place;  // the object's transform to device pixels less its whole-pixel translation
     int x = 0;     // where the picture's corner lies from the whole-pixel translation
     int y = 0;
     int width = 0;
@@ -203,10 +204,14 @@ class Renderer {
     cairo_surface_t* surface = nullptr;
     bool usedThisFrame = false;
   };
-  std::unordered_map<const DisplayObject*, TextPicture> m_texts;
-  // The field's kept picture for toDevice, made now on its second drawing there; null where
-  // the field is to be painted as it is.
-  const TextPicture* textPicture(const TextField& field, const Matrix& toDevice);
+  std::unordered_map<const DisplayObject*, LeafPicture> m_leaves;
+  using PaintLeaf = std::function<void(RenderTarget& t, const Matrix& toDevice)>;
+  // Lays the object's kept picture for toDevice onto t's pixels, making it now on its second
+  // drawing there with paint; false, having drawn nothing, where the object is to be painted
+  // as it is (not upright, not onto the frame's own pixels, or drawn there the first time).
+  bool layLeaf(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+               const PaintLeaf& paint);
+  void dropLeaves();
 };
 
 }  // namespace platform
