@@ -6,12 +6,14 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/core/LogOutput.h"
 #include "platform/core/Loop.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/Point.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Stage.h"
+#include "platform/system/Memory.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -167,9 +169,36 @@ bool InputPlayer::play(const InputScript::Step& step, const platform::StagePtr& 
     case Kind::Fetch:
       m_hooks.fetch(step.text);
       break;
+    case Kind::Resident:
+      resident(step);
+      break;
     case Kind::Quit:
       m_hooks.quit();
       break;
   }
   return true;
+}
+
+void InputPlayer::resident(const InputScript::Step& step) {
+  platform::Memory::releaseFreed();
+  const double mb = static_cast<double>(platform::Memory::residentBytes()) / (1024 * 1024);
+  if (step.growthMb < 0) {
+    m_resident[step.text] = mb;
+    platform::LogOutput::write("debug", "resident memory", step.text + ":", mb, "MB");
+    return;
+  }
+  const auto noted = m_resident.find(step.text);
+  if (noted == m_resident.end()) {
+    m_hooks.fail("line " + std::to_string(step.line) + ": no resident memory was noted as " +
+                 step.text);
+    return;
+  }
+  const double growth = mb - noted->second;
+  platform::LogOutput::write("debug", "resident memory:", mb, "MB,", growth, "MB more than",
+                             step.text);
+  if (growth > step.growthMb) {
+    m_hooks.fail("line " + std::to_string(step.line) + ": the resident memory grew by " +
+                 std::to_string(growth) + " MB since " + step.text + ", more than " +
+                 std::to_string(step.growthMb));
+  }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "InputScript.h"
@@ -27,6 +29,8 @@ class InputPlayer : public std::enable_shared_from_this<InputPlayer> {
   // False while a press, wait or gone step is not met yet.
   bool play(const InputScript::Step& step, const platform::StagePtr& stage);
   void scheduleNext();
+  // Notes or checks the resident memory of a resident step.
+  void resident(const InputScript::Step& step);
 
   platform::Loop& m_loop;
   std::weak_ptr<platform::Stage> m_stage;
@@ -35,4 +39,6 @@ class InputPlayer : public std::enable_shared_from_this<InputPlayer> {
   std::size_t m_next = 0;
   // The loop's time the script's times count from; moves on by each wait's lateness.
   std::int64_t m_origin = 0;
+  // The resident memories noted so far, in megabytes by name.
+  std::map<std::string, double> m_resident;
 };

@@ -194,6 +194,19 @@ void fetch(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   out.push_back(step);
 }
 
+void resident(std::int64_t at, std::istream& words, std::vector<Step>& out) {
+  Step step;
+  step.at = at;
+  step.kind = Kind::Resident;
+  if (!(words >> step.text)) throw std::invalid_argument("wants the resident memory's name");
+  if (std::string word; words >> word) {
+    step.growthMb = number<double>(word, "the megabytes it may grow by");
+    if (!(step.growthMb >= 0)) throw std::invalid_argument("wants megabytes of at least 0");
+  }
+  endOfLine(words);
+  out.push_back(step);
+}
+
 void quit(std::int64_t at, std::istream& words, std::vector<Step>& out) {
   endOfLine(words);
   Step step;
@@ -214,6 +227,7 @@ const std::map<std::string, Action> kActions{{"tap", tap},
                                              {"gone", rest<Kind::Gone>},
                                              {"shot", shot},
                                              {"fetch", fetch},
+                                             {"resident", resident},
                                              {"quit", quit}};
 
 }  // namespace

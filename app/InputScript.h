@@ -24,6 +24,10 @@
 //   TIME fetch PATH               a GET of PATH ("/control/...") on the resource server, which
 //                                 the development server answers; an answer other than 2xx
 //                                 fails the run, and the later steps do not wait for it
+//   TIME resident NAME            notes the process's resident memory as NAME, measured once
+//                                 the freed blocks are given back to the system
+//   TIME resident NAME MB         the same measure, logged; a growth of more than MB megabytes
+//                                 since NAME was noted fails the run, as does a NAME not noted
 //   TIME quit                     the end of the run, as a quit of the client
 //
 // TIME is in milliseconds from the start of the run; blank lines and lines that start with
@@ -37,7 +41,9 @@
 class InputScript {
  public:
   struct Step {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Text, Press, Wait, Gone, Shot, Fetch, Quit };
+    enum class Kind {
+      Down, Move, Up, KeyDown, KeyUp, Text, Press, Wait, Gone, Shot, Fetch, Resident, Quit
+    };
     std::int64_t at = 0;
     // The script's line, for the message of a failure.
     int line = 0;
@@ -47,8 +53,11 @@ class InputScript {
     double y = 0;
     int keyCode = 0;
     std::uint32_t charCode = 0;
-    // The typed text, the words looked for, the shot's name or the fetched path.
+    // The typed text, the words looked for, the shot's name, the fetched path or the name of
+    // a resident memory.
     std::string text;
+    // A resident check's allowed growth in megabytes; below 0 for a step that notes one.
+    double growthMb = -1;
 
     bool operator==(const Step&) const = default;
   };

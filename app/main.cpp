@@ -9,6 +9,7 @@
 #include "ClientSession.h"
 #include "CommandLine.h"
 #include "platform/core/LogOutput.h"
+#include "platform/system/Memory.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ int usageError(const CommandLineError& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::Memory::shareOneArena();
   CommandLine line;
   try {
     line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));

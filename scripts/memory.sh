@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the client's memory and idle CPU on a scripted road against the development
 # server: resident memory (VmRSS, and its peak VmHWM) of a new player at level 1 in the town,
-# then of one client process at level 46 after about 20 windows, and after about 55 windows and
-# 4 battles, then the CPU it spends over 30 s idle in the empty town (in % of one core).
+# then of one client process at level 46 after about 20 windows, after about 55 windows and
+# 4 battles, and back in town after a mission, then the CPU it spends over 30 s idle in the
+# empty town (in % of one core).
 #
 # usage: bash scripts/memory.sh [BUILD_DIR]   (default build; vorn, vorn-devserver and the
 # assets built). Headless by default; VORN_MEMORY_DISPLAY=:N runs the client in a window on
@@ -27,7 +28,8 @@ failed=0
 source "$root/scripts/devserver.sh"
 
 # Joins input files into one, each part's times moved after the end of the one before; the
-# parts' quits and comments are dropped. Arguments: files, or "shot NAME" and "idle MS" steps.
+# parts' quits, resident memory steps and comments are dropped. Arguments: files, or "shot NAME"
+# and "idle MS" steps.
 join_inputs() {
   local offset=0 part
   for part in "$@"; do
@@ -35,7 +37,7 @@ join_inputs() {
       shot\ *) echo "$offset $part"; offset=$((offset + 100)) ;;
       idle\ *) offset=$((offset + ${part#idle })) ;;
       *)
-        awk -v at="$offset" '/^[0-9]/ && $2 != "quit" { $1 += at; print }' "$part"
+        awk -v at="$offset" '/^[0-9]/ && $2 != "quit" && $2 != "resident" { $1 += at; print }' "$part"
         offset=$(awk -v at="$offset" '/^[0-9]/ && $2 != "quit" { last = $1 }
           END { print at + last + 1000 }' "$part")
         ;;
@@ -93,7 +95,8 @@ kill -TERM "$server_pid"; wait "$server_pid" 2>/dev/null
 
 join_inputs "$road/53-function-bar.input" "$here/memory/round.input" "shot mem-windows-22" \
   "$here/memory/battles.input" "$here/memory/round.input" "$here/memory/round.input" \
-  "$here/memory/round.input" "shot mem-windows-60-battles-4" "idle 3000" "shot mem-idle-start" \
+  "$here/memory/round.input" "shot mem-windows-60-battles-4" "$road/54-mission-memory.input" \
+  "idle 3000" "shot mem-windows-60-battles-4-mission" "idle 3000" "shot mem-idle-start" \
   "idle $((idle_seconds * 1000))" "shot mem-idle-end" "idle 2000" >"$out/windows/road.input"
 devserver_start "$out/windows" "$out/accounts.sqlite" --least-level 46
 measure "$out/windows" "$out/windows/road.input"

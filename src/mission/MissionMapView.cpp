@@ -41,6 +41,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/system/Memory.h"
 #include "scene/FramePool.h"
 #include "scene/Map.h"
 #include "scene/MapInfo.h"
@@ -499,6 +500,8 @@ void MissionMapView::clear() {
   if (m_listId != 0) launcher::File::stopLoadList(std::exchange(m_listId, 0));
   closeAward();
   _view->war()->clearRoles();
+  // The mission's scene, battles and drama are gone: the pages their blocks held go back.
+  platform::Memory::releaseFreed();
 }
 
 void MissionMapView::showLoading() {

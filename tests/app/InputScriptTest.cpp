@@ -44,6 +44,8 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
       "570 gone 背包\n"
       "580 pressby -5 70.5 村 长\n"
       "590 fetch /control/newday?x=1\n"
+      "595 resident town\n"
+      "596 resident town 20.5\n"
       "600 quit\n");
   std::vector<std::pair<std::int64_t, Kind>> timeline;
   for (const auto& step : script.steps()) timeline.emplace_back(step.at, step.kind);
@@ -62,6 +64,8 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
                                                                   {570, Kind::Gone},
                                                                   {580, Kind::Press},
                                                                   {590, Kind::Fetch},
+                                                                  {595, Kind::Resident},
+                                                                  {596, Kind::Resident},
                                                                   {600, Kind::Quit}}));
   const auto& steps = script.steps();
   EXPECT_DOUBLE_EQ(steps[3].x, 15);
@@ -79,6 +83,10 @@ TEST(InputScriptTest, ActionsExpandIntoRouterSteps) {
   EXPECT_DOUBLE_EQ(steps[13].x, -5);
   EXPECT_DOUBLE_EQ(steps[13].y, 70.5);
   EXPECT_EQ(steps[14].text, "/control/newday?x=1");
+  EXPECT_EQ(steps[15].text, "town");
+  EXPECT_LT(steps[15].growthMb, 0);
+  EXPECT_EQ(steps[16].text, "town");
+  EXPECT_DOUBLE_EQ(steps[16].growthMb, 20.5);
 }
 
 TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
@@ -108,7 +116,11 @@ TEST(InputScriptTest, AnUnreadableLineIsRefusedWithItsNumber) {
                           "10 gone",
                           "10 fetch",
                           "10 fetch control/newday",
-                          "10 fetch /a /b"}) {
+                          "10 fetch /a /b",
+                          "10 resident",
+                          "10 resident town x",
+                          "10 resident town -1",
+                          "10 resident town 5 6"}) {
     try {
       parse("# fine\n100 tap 1 2\n" + std::string(bad) + "\n200 tap 1 2\n");
       ADD_FAILURE() << bad;
@@ -395,6 +407,23 @@ TEST(InputScriptTest, AWaitNeverMetFailsTheRunWithItsLine) {
       << run.ends[0];
   run.loop.advance(1000);
   EXPECT_EQ(run.ends.size(), 1u) << "nothing plays after a failure";
+}
+
+TEST(InputScriptTest, AResidentCheckFailsTheRunOnGrowthOrOnANameNeverNoted) {
+  for (const auto& [script, fault] : std::vector<std::pair<std::string, std::string>>{
+           {"0 resident town\n10 resident town 100000\n20 resident elsewhere 5\n",
+            "line 3: no resident memory was noted as elsewhere"},
+           {"0 resident town\n10 resident town 0\n", "line 2: the resident memory grew by"}}) {
+    ButtonStage run;
+    // Pages touched between the two steps, so that the second one sees some growth.
+    std::vector<char> grown;
+    run.play(script);
+    run.loop.advance(1);
+    grown.assign(8 * 1024 * 1024, 1);
+    run.loop.advance(100);
+    ASSERT_EQ(run.ends.size(), 1u) << script;
+    EXPECT_NE(run.ends[0].find(fault), std::string::npos) << run.ends[0];
+  }
 }
 
 // A real run: a shot lands beside the last screenshot, and the quit ends the run with 0.

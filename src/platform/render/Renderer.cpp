@@ -99,6 +99,20 @@ std::optional<Rectangle> rectangleOf(const DisplayObject& mask, const Matrix& to
                               std::max(a.y, b.y));
 }
 
+// Copies the whole-pixel rectangle `area` of one frame-sized ARGB32 surface into another.
+void copyPixels(cairo_surface_t* from, cairo_surface_t* to, const Rectangle& area) {
+  const int stride = cairo_image_surface_get_stride(to);
+  const auto offset = static_cast<std::ptrdiff_t>(area.y) * stride +
+                      static_cast<std::ptrdiff_t>(area.x) * 4;
+  const unsigned char* source = cairo_image_surface_get_data(from) + offset;
+  unsigned char* target = cairo_image_surface_get_data(to) + offset;
+  const auto rowBytes = static_cast<std::size_t>(area.width) * 4;
+  for (int row = 0; row < static_cast<int>(area.height); ++row) {
+    std::memcpy(target + static_cast<std::ptrdiff_t>(row) * stride,
+                source + static_cast<std::ptrdiff_t>(row) * stride, rowBytes);
+  }
+}
+
 Rectangle clipOf(cairo_t* cr) {
   double x0, y0, x1, y1;
   cairo_save(cr);
@@ -116,6 +130,7 @@ Renderer::~Renderer() {
   for (auto* kept : {&m_tinted, &m_mirrored}) {
     for (auto& [key, entry] : *kept) cairo_surface_destroy(entry.surface);
   }
+  dropLeaves();
   for (cairo_surface_t* frame : {m_surface, m_back})
     if (frame) cairo_surface_destroy(frame);
 }
@@ -146,6 +161,7 @@ bool Renderer::render(const Stage& stage) {
   if (!sized(m_back)) {
     if (m_back) cairo_surface_destroy(m_back);
     m_back = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    m_backStale.reset();
   }
 
   const Rectangle all{0, 0, double(w), double(h)};
@@ -153,9 +169,11 @@ bool Renderer::render(const Stage& stage) {
   if (!whole) {
     // Each changed area is drawn into a part of a copy of the last frame, cut out of it as
     // a surface of its own, so that what reaches the area's edges draws as in a whole frame.
+    // The copy brings over only where the frame before the last one differs from it.
     cairo_surface_flush(m_surface);
-    std::memcpy(cairo_image_surface_get_data(m_back), cairo_image_surface_get_data(m_surface),
-                static_cast<std::size_t>(cairo_image_surface_get_stride(m_back)) * h);
+    for (const Rectangle& stale : m_backStale ? *m_backStale : parts) {
+      copyPixels(m_surface, m_back, stale);
+    }
     cairo_surface_mark_dirty(m_back);
     parts = *areas;
   }
@@ -184,6 +202,7 @@ bool Renderer::render(const Stage& stage) {
   if (dropped) {
     cairo_surface_destroy(m_back);
     m_back = nullptr;
+    m_backStale.reset();
     // The records describe the frame that was lost.
     m_damage.forget();
     return false;
@@ -192,6 +211,12 @@ bool Renderer::render(const Stage& stage) {
   cairo_surface_mark_dirty(m_back);
   cairo_surface_flush(m_back);
   std::swap(m_surface, m_back);
+  // The frame now behind differs from the new one where the new one drew.
+  if (whole) {
+    m_backStale.reset();
+  } else {
+    m_backStale = parts;
+  }
   ++m_redrawCount;
   endFrame(whole ? nullptr : &*areas);
   return true;
@@ -229,7 +254,15 @@ bool Renderer::failed(cairo_t* cr) {
   // Groups and filtered pictures of the failed drawing may carry the error too.
   m_filterCache.clear();
   m_pool.clear();
+  dropLeaves();
   return true;
+}
+
+void Renderer::dropLeaves() {
+  for (auto& [object, picture] : m_leaves) {
+    if (picture.surface) cairo_surface_destroy(picture.surface);
+  }
+  m_leaves.clear();
 }
 
 void Renderer::drawNode(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
@@ -540,6 +573,14 @@ void Renderer::endFrame(const std::vector<Rectangle>* areas) {
       ++it;
     else
       it = m_subtrees.erase(it);
+  }
+  for (auto it = m_leaves.begin(); sweep && it != m_leaves.end();) {
+    if (std::exchange(it->second.usedThisFrame, false)) {
+      ++it;
+    } else {
+      if (it->second.surface) cairo_surface_destroy(it->second.surface);
+      it = m_leaves.erase(it);
+    }
   }
   std::erase_if(m_drawn, [](const auto& kept) {
     const auto source = kept.second.source.lock();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Graphics.h"
@@ -150,6 +152,8 @@ class Renderer {
 
   cairo_surface_t* m_surface = nullptr;
   cairo_surface_t* m_back = nullptr;  // where the next frame is drawn
+  // Where m_back differs from m_surface, in whole pixels; everywhere when unset.
+  std::optional<std::vector<Rectangle>> m_backStale;
   std::uint64_t m_lastRevision = 0;
   std::uint64_t m_lastBitmapVersion = 0;
   Rectangle m_lastDrawn;
@@ -185,6 +189,29 @@ class Renderer {
     bool usedThisFrame = false;
   };
   std::unordered_map<const DisplayObject*, SubtreeExtent> m_subtrees;
+  // A text field's or a shape's picture in device pixels, kept from its second drawing at one
+  // content revision and one placement within a device pixel, so that what is drawn in frame
+  // after frame (beside an idle animation) is laid down again instead of laid out or filled.
+  // Kept while it is drawn, like the subtree extents.
+  struct LeafPicture {
+    std::uint64_t serial = 0;  // tells a reused address from the object
+    std::uint64_t revision = 0;
+    Matrix place;  // the object's transform to device pixels less its whole-pixel translation
+    int x = 0;     // where the picture's corner lies from the whole-pixel translation
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    cairo_surface_t* surface = nullptr;
+    bool usedThisFrame = false;
+  };
+  std::unordered_map<const DisplayObject*, LeafPicture> m_leaves;
+  using PaintLeaf = std::function<void(RenderTarget& t, const Matrix& toDevice)>;
+  // Lays the object's kept picture for toDevice onto t's pixels, making it now on its second
+  // drawing there with paint; false, having drawn nothing, where the object is to be painted
+  // as it is (not upright, not onto the frame's own pixels, or drawn there the first time).
+  bool layLeaf(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+               const PaintLeaf& paint);
+  void dropLeaves();
 };
 
 }  // namespace platform

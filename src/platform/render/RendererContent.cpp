@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include <cairo.h>
@@ -184,9 +185,19 @@ void Renderer::drawContent(RenderTarget& t, const DisplayObject& object, const M
     case DisplayObject::Kind::Text:
       drawText(t, static_cast<const TextField&>(object), toDevice, ct);
       break;
-    case DisplayObject::Kind::Shape:
-      drawGraphics(t, static_cast<const Shape&>(object).graphics(), toDevice, ct);
+    case DisplayObject::Kind::Shape: {
+      const Graphics& g = static_cast<const Shape&>(object).graphics();
+      // A kept picture of a bitmap fill would miss the changes of the bitmap's pixels.
+      const bool plain = std::none_of(g.commands().begin(), g.commands().end(), [](const auto& c) {
+        return std::holds_alternative<Graphics::BeginBitmapFill>(c);
+      });
+      const auto paint = [this, &g, &ct](RenderTarget& picture, const Matrix& m) {
+        drawGraphics(picture, g, m, ct);
+      };
+      const bool laid = plain && ct == ColorTransform{} && layLeaf(t, object, toDevice, paint);
+      if (!laid) drawGraphics(t, g, toDevice, ct);
       break;
+    }
     default:
       break;
   }
@@ -505,9 +516,75 @@ void Renderer::drawBitmap(RenderTarget& t, const Bitmap& bitmap, const Matrix& t
   cairo_surface_destroy(surface);
 }
 
+bool Renderer::layLeaf(RenderTarget& t, const DisplayObject& object, const Matrix& toDevice,
+                       const PaintLeaf& paint) {
+  // A picture is at most this many pixels; a larger object is painted as it is.
+  constexpr double kMostPicturePixels = 512.0 * 512.0;
+  // Hairlines and edges on whole pixels may reach past the bounds by as much.
+  constexpr double kEdge = 2;
+  const bool upright = toDevice.a == 1 && toDevice.d == 1 && toDevice.b == 0 && toDevice.c == 0;
+  if (t.maskMode || !t.pixels || t.uses || !upright) return false;
+  const double baseX = std::floor(toDevice.tx);
+  const double baseY = std::floor(toDevice.ty);
+  Matrix place = toDevice;
+  place.tx -= baseX;
+  place.ty -= baseY;
+  LeafPicture& kept = m_leaves[&object];
+  kept.usedThisFrame = true;
+  const bool same = kept.serial == object.serial() &&
+                    kept.revision == object.contentRevision() && kept.place == place;
+  if (!same || !kept.surface) {
+    if (kept.surface) cairo_surface_destroy(std::exchange(kept.surface, nullptr));
+    if (!same) {
+      // Its first drawing here: painted as it is, a picture only if it is drawn here again.
+      kept.serial = object.serial();
+      kept.revision = object.contentRevision();
+      kept.place = place;
+      return false;
+    }
+    const auto box = object.boundsThrough(place, true);
+    if (!box || box->isEmpty()) return false;
+    const double x0 = std::floor(box->left()) - kEdge;
+    const double y0 = std::floor(box->top()) - kEdge;
+    const double width = std::ceil(box->right()) + kEdge - x0;
+    const double height = std::ceil(box->bottom()) + kEdge - y0;
+    if (width * height > kMostPicturePixels) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+    cairo_t* cr = cairo_create(surface);
+    Matrix inPicture = place;
+    inPicture.tx -= x0;
+    inPicture.ty -= y0;
+    const Rectangle all{0, 0, width, height};
+    RenderTarget picture{cr, false, t.smoothAll, nullptr, all, all, nullptr};
+    paint(picture, inPicture);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS &&
+                       cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (!drawn) {
+      cairo_surface_destroy(surface);
+      return false;
+    }
+    cairo_surface_flush(surface);
+    kept.surface = surface;
+    kept.x = static_cast<int>(x0);
+    kept.y = static_cast<int>(y0);
+    kept.width = static_cast<int>(width);
+    kept.height = static_cast<int>(height);
+  }
+  paintPart(t, kept.surface, {0, 0, kept.width, kept.height, false},
+            static_cast<int>(baseX) + kept.x, static_cast<int>(baseY) + kept.y, 1);
+  return true;
+}
+
 void Renderer::drawText(RenderTarget& t, const TextField& field, const Matrix& toDevice,
                         const ColorTransform& ct) {
   cairo_t* cr = t.cr;
+  const auto paint = [&field](RenderTarget& picture, const Matrix& m) {
+    setCairoMatrix(picture.cr, m);
+    field.paint(picture.cr);
+  };
+  if (ct == ColorTransform{} && layLeaf(t, field, toDevice, paint)) return;
   if (ct == ColorTransform{} || t.maskMode) {
     cairo_save(cr);
     setCairoMatrix(cr, toDevice);

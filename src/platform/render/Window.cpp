@@ -1,6 +1,9 @@
 #include "platform/render/Window.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cairo.h>
 
 #include "platform/core/ErrorEvent.h"
@@ -54,12 +57,10 @@ bool Window::open() {
       SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        m_stage.stageWidth(), m_stage.stageHeight(), SDL_WINDOW_RESIZABLE);
   if (!m_window) return fail();
-  // cairo draws the frame; SDL only shows it, through its software renderer on the window's
-  // own framebuffer. An accelerated renderer would load an OpenGL driver, and with a software
+  // cairo draws the frame; SDL only copies the pixels that changed onto the window's own
+  // framebuffer. An accelerated framebuffer would load an OpenGL driver, and with a software
   // rasteriser (llvmpipe) that alone holds some 90 MB.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-  if (!m_sdlRenderer) return fail();
   m_sdlClipboard = std::make_unique<SdlClipboard>();
   m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   int w = 0;
@@ -73,16 +74,13 @@ bool Window::open() {
 
 void Window::close() {
   if (m_handCursor) SDL_FreeCursor(m_handCursor);
-  if (m_texture) SDL_DestroyTexture(m_texture);
-  if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
   if (m_window) {
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   m_handCursor = nullptr;
   m_showingHand = false;
-  m_texture = nullptr;
-  m_sdlRenderer = nullptr;
+  m_shownSurface = nullptr;
   m_window = nullptr;
   m_sdlClipboard.reset();
 }
@@ -128,31 +126,39 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::present() {
   cairo_surface_t* surface = m_renderer.surface();
-  if (!surface || !m_sdlRenderer) return;
-  const int w = cairo_image_surface_get_width(surface);
-  const int h = cairo_image_surface_get_height(surface);
-  const bool resized = !m_texture || w != m_textureWidth || h != m_textureHeight;
-  if (resized) {
-    if (m_texture) SDL_DestroyTexture(m_texture);
-    // ARGB8888 is SDL's name for cairo's native-endian 0xAARRGGBB.
-    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, w, h);
-    m_textureWidth = w;
-    m_textureHeight = h;
-  }
-  if (!m_texture) return;
-  const int stride = cairo_image_surface_get_stride(surface);
-  const Rectangle part = resized ? Rectangle{0, 0, double(w), double(h)}
-                                 : m_unshown.intersection({0, 0, double(w), double(h)});
+  SDL_Surface* shown = surface ? SDL_GetWindowSurface(m_window) : nullptr;
+  if (!shown) return;
+  const int w = std::min(cairo_image_surface_get_width(surface), shown->w);
+  const int h = std::min(cairo_image_surface_get_height(surface), shown->h);
+  // A framebuffer made anew (the first, or after a resize) holds nothing of the frame yet.
+  const bool fresh = shown != m_shownSurface || shown->w != m_shownWidth || shown->h != m_shownHeight;
+  m_shownSurface = shown;
+  m_shownWidth = shown->w;
+  m_shownHeight = shown->h;
+  const Rectangle part = (fresh ? Rectangle{0, 0, double(shown->w), double(shown->h)} : m_unshown)
+                             .intersection({0, 0, double(w), double(h)});
   m_unshown = {};
-  if (!part.isEmpty()) {
-    const SDL_Rect rect{int(part.x), int(part.y), int(part.width), int(part.height)};
-    SDL_UpdateTexture(m_texture, &rect,
-                      cairo_image_surface_get_data(surface) + rect.y * stride + rect.x * 4, stride);
+  if (part.isEmpty()) return;
+  const SDL_Rect rect{int(part.x), int(part.y), int(part.width), int(part.height)};
+  const int stride = cairo_image_surface_get_stride(surface);
+  const std::uint8_t* from = cairo_image_surface_get_data(surface) + rect.y * stride + rect.x * 4;
+  if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
+  const SDL_PixelFormat& format = *shown->format;
+  auto* to = static_cast<std::uint8_t*>(shown->pixels) + rect.y * shown->pitch +
+             rect.x * format.BytesPerPixel;
+  if (format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+      format.Bmask == 0xFF) {
+    // The framebuffer lays out its pixels as cairo does (its alpha byte unused or the same).
+    for (int row = 0; row < rect.h; ++row) {
+      std::memcpy(to + row * shown->pitch, from + row * stride, std::size_t(rect.w) * 4);
+    }
+  } else {
+    // ARGB8888 is SDL's name for cairo's native-endian 0xAARRGGBB.
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, from, stride, format.format, to,
+                      shown->pitch);
   }
-  SDL_RenderClear(m_sdlRenderer);
-  SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
-  SDL_RenderPresent(m_sdlRenderer);
+  if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+  SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
 }
 
 bool Window::saveScreenshot(const std::string& path) {

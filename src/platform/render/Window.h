@@ -11,8 +11,7 @@
 #include "platform/render/SdlInput.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Cursor;
 
 namespace platform {
@@ -72,12 +71,12 @@ class Window : public EventDispatcher {
   std::unique_ptr<Clipboard> m_memoryClipboard;
   std::unique_ptr<Clipboard> m_sdlClipboard;
   SDL_Window* m_window = nullptr;
-  SDL_Renderer* m_sdlRenderer = nullptr;
-  SDL_Texture* m_texture = nullptr;
   SDL_Cursor* m_handCursor = nullptr;
-  int m_textureWidth = 0;
-  int m_textureHeight = 0;
-  // What the frames drawn since the texture was last filled changed.
+  // The window's framebuffer as last filled, and its size then.
+  SDL_Surface* m_shownSurface = nullptr;
+  int m_shownWidth = 0;
+  int m_shownHeight = 0;
+  // What the frames drawn since the framebuffer was last filled changed.
   Rectangle m_unshown;
   bool m_showingHand = false;
 };

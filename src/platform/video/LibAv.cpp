@@ -18,11 +18,23 @@ std::vector<std::string> LibAv::defaultFiles() {
           VORN_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR)};
 }
 
-const LibAv* LibAv::get(std::string& error) {
+std::shared_ptr<const LibAv> LibAv::get(std::string& error) {
   static std::string why;
-  static const std::unique_ptr<LibAv> loaded = load(defaultFiles(), why);
-  if (!loaded) error = why;
-  return loaded.get();
+  static std::weak_ptr<const LibAv> held;
+  if (!why.empty()) {
+    error = why;
+    return nullptr;
+  }
+  std::shared_ptr<const LibAv> loaded = held.lock();
+  if (loaded) return loaded;
+  loaded = load(defaultFiles(), why);
+  if (!loaded) {
+    error = why;
+    return nullptr;
+  }
+  loaded->av_log_set_level(AV_LOG_QUIET);
+  held = loaded;
+  return loaded;
 }
 
 std::unique_ptr<LibAv> LibAv::load(const std::vector<std::string>& files, std::string& error) {

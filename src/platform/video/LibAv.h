@@ -28,8 +28,9 @@ namespace platform {
                                   X(sws_freeContext)
 
 // The video libraries (libavformat, libavcodec, libswscale, libavutil), opened with dlopen
-// when the first video plays, so that a run without video never loads them nor the codec
-// libraries they bring.
+// when a video plays and closed again when the last decoder goes, so that a run without video
+// never loads them nor the codec libraries they bring, and a run after its videos holds them
+// no longer.
 class LibAv {
  public:
 #define VORN_LIBAV_MEMBER(name) decltype(&::name) name = nullptr;
@@ -38,9 +39,9 @@ class LibAv {
 
   // The libraries this build was compiled against, by file name.
   static std::vector<std::string> defaultFiles();
-  // The process's libraries, opened on the first call; null, with error saying why, when
-  // they cannot be loaded (then every later call says the same).
-  static const LibAv* get(std::string& error);
+  // The process's libraries, opened unless a holder still has them; null, with error saying
+  // why, when they cannot be loaded (then every later call says the same).
+  static std::shared_ptr<const LibAv> get(std::string& error);
   // Opens these libraries and finds every function in them; null with error set otherwise.
   static std::unique_ptr<LibAv> load(const std::vector<std::string>& files, std::string& error);
 

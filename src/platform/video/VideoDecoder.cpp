@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "platform/display/BitmapData.h"
 #include "platform/video/LibAv.h"
@@ -77,16 +76,13 @@ bool fitsCaps(int width, int height) {
          std::int64_t{width} * height <= VideoDecoder::kMaxPixels;
 }
 
-void quietLibraries(const LibAv& av) {
-  static std::once_flag once;
-  std::call_once(once, [&av] { av.av_log_set_level(AV_LOG_QUIET); });
-}
-
 }  // namespace
 
 struct VideoDecoder::State {
-  explicit State(const LibAv& api) : av(api) {}
+  explicit State(std::shared_ptr<const LibAv> api) : libraries(std::move(api)), av(*libraries) {}
 
+  // Holds the libraries open while the decoder lives.
+  std::shared_ptr<const LibAv> libraries;
   const LibAv& av;
   Input input;
   AVIOContext* io = nullptr;
@@ -120,7 +116,6 @@ struct VideoDecoder::State {
   }
 
   bool open(std::string& why) {
-    quietLibraries(av);
     auto* buffer = static_cast<unsigned char*>(av.av_malloc(kIoBufferSize));
     if (!buffer) return (why = "out of memory", false);
     io = av.avio_alloc_context(buffer, kIoBufferSize, 0, &input, &Input::read, nullptr,
@@ -237,9 +232,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::start(std::unique_ptr<State> state,
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& path,
                                                  std::string& error) {
-  const LibAv* av = LibAv::get(error);
+  std::shared_ptr<const LibAv> av = LibAv::get(error);
   if (!av) return nullptr;
-  auto state = std::make_unique<State>(*av);
+  auto state = std::make_unique<State>(std::move(av));
   state->input.file = std::fopen(path.c_str(), "rb");
   if (!state->input.file) {
     error = "cannot open " + path.string();
@@ -250,9 +245,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& pa
 
 std::unique_ptr<VideoDecoder> VideoDecoder::fromBytes(std::vector<std::uint8_t> bytes,
                                                       std::string& error) {
-  const LibAv* av = LibAv::get(error);
+  std::shared_ptr<const LibAv> av = LibAv::get(error);
   if (!av) return nullptr;
-  auto state = std::make_unique<State>(*av);
+  auto state = std::make_unique<State>(std::move(av));
   state->input.bytes = std::move(bytes);
   return start(std::move(state), error);
 }
