@@ -3,11 +3,12 @@
 # plays the input files of this folder. 01-create makes a new player first; then the runs go in
 # lanes (lanes.txt): each lane starts from a copy of that new player (server file and storage),
 # which carries over from run to run of the lane; a run that no lane names makes a lane of its
-# own. Lanes run side by side. A run holds when the client exits 0, its log has no contained fault, failed reply or null
-# child, and the server's log has no HTTP 404. A line "# devserver: OPTIONS" of an input file
-# gives the server more options for that run; a line "# peer: NAME" plays NAME.peer beside it as
-# a second client, a new player of its own, which must hold too (its screenshots and log in the
-# run's peer/ and peer.log).
+# own. Lanes run side by side. A run holds when the client exits 0, its log has no contained
+# fault, failed reply or null child, and the server's log has no HTTP 404. A line
+# "# devserver: OPTIONS" of an input file gives the server more options for that run, a line
+# "# sanitizer: OPTIONS" its client more AddressSanitizer options in a sanitized build; a line
+# "# peer: NAME" plays NAME.peer beside it as a second client, a new player of its own, which
+# must hold too (its screenshots and log in the run's peer/ and peer.log).
 #
 # usage: bash tests/road/road.sh [BUILD_DIR [SHOTS_DIR]]
 # BUILD_DIR (default build) holds the built vorn, vorn-devserver and assets; the screenshots
@@ -60,7 +61,8 @@ stop_server() {
 play() {
   local settings=$1 input=$2 id=$3 storage=$4 log=$5 shots=$6 limit=$7
   mkdir -p "$shots"
-  timeout -k 5 "$limit" "$client" --headless --verbose --server "127.0.0.1:$game" \
+  ASAN_OPTIONS="$ASAN_OPTIONS$(sed -n 's/^# sanitizer: /:/p' "$input")" \
+    timeout -k 5 "$limit" "$client" --headless --verbose --server "127.0.0.1:$game" \
     --resources "http://127.0.0.1:$http/" --package "$assets" --storage "$storage" \
     --settings "$settings" --uid "$id" --input "$input" \
     --screenshot "$shots/last.png" >"$log" 2>&1
