@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+
 namespace platform {
 
 namespace {
@@ -19,8 +21,11 @@ std::vector<std::string> LibAv::defaultFiles() {
 }
 
 std::shared_ptr<const LibAv> LibAv::get(std::string& error) {
+  // Decoders open on any thread: one of them loads the libraries, the others wait for it.
+  static std::mutex loading;
   static std::string why;
   static std::weak_ptr<const LibAv> held;
+  const std::lock_guard lock(loading);
   if (!why.empty()) {
     error = why;
     return nullptr;
